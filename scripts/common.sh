@@ -1,0 +1,46 @@
+# Shared by ./run, ./test, bench/run and .ci/run. Source it from the project's root.
+
+# Installs the packages of packages.txt that are missing.
+install_packages() {
+    local package missing=() sudo=()
+    while read -r package; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done < <(grep -E '^[a-z]' packages.txt)
+    ((${#missing[@]})) || return 0
+
+    echo "Installing: ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# Starts a PostgreSQL server that listens on a private socket and is removed when the script ends.
+# Its connection string is left in PDVEX_TEST_SERVER.
+start_scratch_server() {
+    server_bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+    server_folder=$(mktemp -d /tmp/pdvex-pg.XXXXXX)
+    as_owner=(env -C "$server_folder")
+    if ((EUID == 0)); then # the server refuses to run as root
+        chown postgres "$server_folder"
+        as_owner+=(setpriv --reuid=postgres --regid=postgres --init-groups)
+    fi
+    trap stop_scratch_server EXIT
+
+    "${as_owner[@]}" "$server_bin/initdb" -D data -U pdvex -A trust -E UTF8 --locale=C.UTF-8 --no-sync >/dev/null
+    "${as_owner[@]}" "$server_bin/pg_ctl" -D data -l log -w start -o "-k $server_folder -c listen_addresses= \
+        -c fsync=off -c full_page_writes=off -c max_locks_per_transaction=256" >/dev/null
+    export PDVEX_TEST_SERVER="host=$server_folder user=pdvex"
+}
+
+stop_scratch_server() {
+    "${as_owner[@]}" "$server_bin/pg_ctl" -D data -m immediate stop >/dev/null 2>&1 || true
+    rm -rf "$server_folder"
+}

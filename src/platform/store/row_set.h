@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/store/record.h"
+
+#include <vector>
+
+namespace pdvex {
+
+/// One term of an order: a field, or descending(field).
+struct SortKey {
+    SortKey(const Field& by) : field(by) {}
+
+    Field field;
+    bool descending = false;
+};
+
+SortKey descending(const Field& field);
+
+/// Rows in memory: a query's result, a report's feed, a temporary table.
+class RowSet {
+public:
+    explicit RowSet(const Fields& fields = {}) : shape_(std::make_shared<Shape>(fields)) {}
+    explicit RowSet(ShapePtr shape, std::vector<Record> rows = {})
+        : shape_(std::move(shape)), rows_(std::move(rows)) {}
+
+    const Shape& shape() const { return *shape_; }
+    const Fields& fields() const { return shape_->fields(); }
+
+    int size() const { return int(rows_.size()); }
+    bool empty() const { return rows_.empty(); }
+    Record& operator[](int row) { return rows_[row]; }
+    const Record& operator[](int row) const { return rows_[row]; }
+    auto begin() { return rows_.begin(); }
+    auto end() { return rows_.end(); }
+    auto begin() const { return rows_.begin(); }
+    auto end() const { return rows_.end(); }
+
+    /// Adds a blank row. The reference lasts until the next row is added.
+    Record& append() { return rows_.emplace_back(shape_); }
+    /// Adds a row with the values of `source`, matched by name.
+    Record& append(const Record& source);
+    void removeIf(const auto& test) { std::erase_if(rows_, test); }
+
+    /// Sorts as lists are shown (see compareForLists); equal rows keep their order.
+    void sortBy(const std::vector<SortKey>& keys);
+    /// The same rows with more columns, which start empty.
+    RowSet withFields(const Fields& extra) const;
+    Decimal sum(const Field& field) const;
+
+private:
+    ShapePtr shape_;
+    std::vector<Record> rows_;
+};
+
+} // namespace pdvex

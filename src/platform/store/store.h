@@ -1,0 +1,151 @@
+#pragma once
+
+#include "platform/store/query.h"
+#include "platform/store/store_error.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace pdvex {
+
+class Driver;
+struct Statement;
+
+/// Where the databases are: one SQLite file each, or the schemas of a PostgreSQL database.
+struct StoreLocation {
+    struct File {
+        QString database;
+        QString path;
+        bool mustExist = false; ///< another program's file is never created
+    };
+
+    /// Every database of the store; the first is the main one. On a server the paths are not used.
+    std::vector<File> files;
+    /// A libpq connection string, or empty for SQLite.
+    QString server;
+
+    /// `<name>.dbc` in the folder for each name, and the server that its `server.conf` names, if any.
+    static StoreLocation inFolder(const QString& folder, const QStringList& databases);
+};
+
+/// What a write compares with the stored row first. A difference is a WriteConflict.
+enum class WriteCheck {
+    Forced,        ///< nothing; the row must only still be there
+    ChangedFields, ///< the view's key fields and the fields that are being changed
+    AllFields,
+};
+
+/// One workstation's connection to the databases. Every failure is a StoreError.
+/// While it lives it holds the shared use of each database.
+class Store {
+public:
+    using Status = std::function<void(const QString& line)>;
+
+    explicit Store(const StoreLocation& location);
+    ~Store();
+
+    /// Called with true again and again while another workstation is waited for, then once with false.
+    void onWait(std::function<void(bool waiting)> handler);
+
+    // Reading. No read stays open.
+
+    RowSet select(const Query& query);
+    std::optional<Record> first(Query query);
+    /// The first stored row whose `key` is exactly `code`.
+    std::optional<Record> find(const Field& key, const Value& code);
+    /// As find(), with a blank row for a code that is not on file.
+    Record findOrBlank(const Field& key, const Value& code);
+    /// The rows of many codes, in few statements. The rows of one code are in stored order.
+    RowSet findAll(const Field& key, std::vector<Value> codes);
+    bool contains(const Field& key, const Value& code);
+    /// The row of that id as it is stored now.
+    std::optional<Record> reread(const Record& row);
+    qint64 count(const Table& table, const Condition& where = {});
+
+    // Writing. Outside a Transaction each write is a transaction of its own.
+
+    RowId insert(const Record& row);
+    /// Appends the rows, matching fields by name.
+    void insert(const Table& table, const RowSet& rows);
+    /// Sends the columns in which `changed` differs from `read`, the row as it was read.
+    void update(const Record& read, const Record& changed, WriteCheck check = WriteCheck::Forced,
+                const Fields& keyFields = {});
+    /// False when the row was gone already.
+    bool remove(const Record& row);
+    qint64 removeAll(const Table& table, const Condition& where = {});
+
+    // Structure.
+
+    /// Creates the database empty, replacing its tables, and reports each step.
+    void create(const Database& database, const Status& status = {});
+    /// Creates it when it has no tables yet. Throws when it holds none but foreign ones.
+    void createIfMissing(const Database& database, const Status& status = {});
+    QStringList tableNames(const QString& database);
+    /// A table as the engine describes it, for one that has no declaration. Null when there is none.
+    std::unique_ptr<Table> describe(const QString& database, const QString& table);
+    /// Writes a consistent copy as the SQLite file `<folder>/<name>.dbc`, which is replaced only once the
+    /// copy is complete. Snapshots taken inside one Transaction agree with each other.
+    void snapshot(const Database& database, const QString& folder);
+
+    // Maintenance.
+
+    /// False at once when another store uses the database. Until share(), nobody else can open it.
+    bool tryExclusive(const QString& database);
+    void share(const QString& database);
+
+    // For tests and benchmarks.
+
+    struct Counters {
+        qint64 statements = 0;
+        qint64 rowsRead = 0;
+    };
+    Counters counters() const { return counters_; }
+    /// The engine's own account of how it would run the query.
+    QString explain(const Query& query);
+
+private:
+    friend class Transaction;
+
+    Store(const StoreLocation& location, bool holdUse);
+
+    using Rows = std::vector<std::vector<QVariant>>;
+    struct Outcome {
+        Rows rows;
+        qint64 affected = 0;
+    };
+
+    Outcome run(const Statement& statement);
+    Outcome write(const Statement& statement);
+    void createTable(const Table& table, const std::vector<Tag>& tags);
+
+    std::unique_ptr<Driver> driver_;
+    Counters counters_;
+    int depth_ = 0;       ///< open transactions, nested ones included
+    bool doomed_ = false; ///< a statement failed, and nothing has undone it yet
+};
+
+/// All or nothing, across databases. Writers take turns: constructing one waits for the turn. It rolls
+/// back unless committed. Never show a box while one is open.
+///
+/// Transactions nest. An inner one that fails undoes only its own writes, so later ones can still be tried.
+class Transaction {
+public:
+    explicit Transaction(Store& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    /// Throws when the commit fails, or when a statement of the transaction has failed.
+    void commit();
+
+private:
+    Store& store_;
+    int level_;
+    bool open_ = true;
+};
+
+} // namespace pdvex
