@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/rights.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <memory>
+
+namespace pdvex {
+
+class Desktop;
+class OperationLog;
+class Paths;
+class Scope;
+class Settings;
+class Store;
+
+/// One run of the program at one workstation: its settings, its store and its user.
+class Session {
+public:
+    /// Starts up in the program folder, creating whatever a new site lacks and overwriting nothing.
+    /// Throws an Error that is fit to show when the program cannot run there.
+    Session(const QString& programFolder, Desktop& desktop);
+    ~Session();
+
+    /// For the start of every screen: applies the date form and the language, and takes today's date.
+    void refreshEnvironment();
+
+    Store& store() const { return *store_; }
+    const Paths& paths() const { return *paths_; }
+    Desktop& desktop() const { return desktop_; }
+    OperationLog& log() const { return *log_; }
+
+    /// The reference lasts as long as the session, and shows what was saved last.
+    const Settings& settings() const { return *settings_; }
+    /// Rewrites the settings file. When that fails it throws, and the settings in force stay as they were.
+    void saveSettings(const Settings& settings);
+
+    /// The working date, `_xtoday`.
+    QDate today() const { return today_; }
+    static QString version() { return QStringLiteral("06.00.0029"); }
+    /// `_xsysrunid`, which ends the note of every log row.
+    const QString& runId() const { return runId_; }
+    /// `_xsysidkey`, the key of the log rows of the program's exits.
+    const QString& exitKey() const { return exitKey_; }
+
+    /// Until this is called the user is "SA" and has every right.
+    void logIn(const QString& user, RightsMatrix rights, bool hidePrices = false);
+    const QString& user() const { return user_; }
+    QTime loginTime() const { return loginTime_; }
+    /// `_xnoutprimk`: the user may not see the prices on subcontractors' receipts.
+    bool hidesPrices() const { return hidePrices_; }
+    /// Allows everything while passwords are off.
+    Rights rightsOf(MenuPlace place) const;
+    /// True when the user may NOT open the function.
+    bool isgetright(MenuPlace place) const { return !rightsOf(place).allows(1); }
+
+    /// A fresh unique name. Kind 'F' gives it as a full path in the temporary folder, without an extension.
+    QString tempfile(char kind) const;
+
+    /// The variables that every layout and site program can read, as they are now.
+    Scope globals() const;
+
+private:
+    Desktop& desktop_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Paths> paths_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<OperationLog> log_;
+    QDate today_;
+    QString runId_;
+    QString exitKey_;
+    QString user_ = QStringLiteral("SA");
+    QTime loginTime_;
+    bool hidePrices_ = false;
+    RightsMatrix rights_;
+};
+
+} // namespace pdvex

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace pdvex {
+
+/// A message for the user to finish and send. Empty members are not set on it.
+struct MailDraft {
+    QString address;
+    QString subject;
+    QString text;
+    QString attachment; ///< the full path of one file
+
+    bool operator==(const MailDraft&) const = default;
+};
+
+/// The clock and the other programs of the workstation. No text ever passes through a shell, and a
+/// started program is not waited for. Each `bool` is false when nothing could be started.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    virtual QDateTime now() const = 0;
+    QDate today() const { return now().date(); }
+
+    /// Shows a file or a web address in the program that the desktop has for it.
+    virtual bool open(const QString& fileOrUrl) = 0;
+    /// An empty `folder` is the current one.
+    virtual bool start(const QString& program, const QStringList& arguments, const QString& folder) = 0;
+    virtual bool startCalculator() = 0;
+    virtual bool compose(const MailDraft& draft) = 0;
+    /// Returns at once. A missing file plays the system's default sound.
+    virtual void playSound(const QString& path) = 0;
+
+    virtual QString hostName() const = 0;
+    virtual QString osUser() const = 0;
+    /// Name and version, such as "Windows 6.01".
+    virtual QString operatingSystem() const = 0;
+};
+
+} // namespace pdvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/desktop/desktop.h"
+
+namespace pdvex {
+
+/// The desktop that the program really runs on.
+class SystemDesktop : public Desktop {
+public:
+    QDateTime now() const override;
+
+    bool open(const QString& fileOrUrl) override;
+    bool start(const QString& program, const QStringList& arguments, const QString& folder) override;
+    bool startCalculator() override;
+    bool compose(const MailDraft& draft) override;
+    void playSound(const QString& path) override;
+
+    QString hostName() const override;
+    QString osUser() const override;
+    QString operatingSystem() const override;
+};
+
+} // namespace pdvex

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/desktop/desktop.h"
+
+#include <vector>
+
+namespace pdvex::test {
+
+/// Records what the program asks of the desktop, and starts nothing. Its clock stands still.
+class FakeDesktop : public Desktop {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString folder;
+    };
+
+    QDate date{2024, 1, 5};
+    QTime time{9, 30};
+    QString system = "Windows 6.01";
+    bool works = true; ///< false: a desktop on which nothing is installed
+
+    QStringList opened;
+    std::vector<Start> started;
+    int calculators = 0;
+    std::vector<MailDraft> drafts;
+    QStringList sounds;
+
+    QDateTime now() const override { return {date, time}; }
+
+    bool open(const QString& fileOrUrl) override {
+        opened << fileOrUrl;
+        return works;
+    }
+    bool start(const QString& program, const QStringList& arguments, const QString& folder) override {
+        started.push_back({program, arguments, folder});
+        return works;
+    }
+    bool startCalculator() override {
+        ++calculators;
+        return works;
+    }
+    bool compose(const MailDraft& draft) override {
+        drafts.push_back(draft);
+        return works;
+    }
+    void playSound(const QString& path) override { sounds << path; }
+
+    QString hostName() const override { return "office-1"; }
+    QString osUser() const override { return "clerk"; }
+    QString operatingSystem() const override { return system; }
+};
+
+} // namespace pdvex::test
