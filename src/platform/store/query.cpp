@@ -46,6 +46,11 @@ Query& Query::where(const Condition& condition) {
     return *this;
 }
 
+Query& Query::withId(RowId id) {
+    id_ = id;
+    return *this;
+}
+
 Query& Query::orderBy(std::vector<SortKey> keys) {
     order_ = std::move(keys);
     return *this;

@@ -34,6 +34,8 @@ public:
     Query& require(const Field& key, const Field& code, const Fields& fields = {});
     /// Several calls must all hold.
     Query& where(const Condition& condition);
+    /// Keeps only the row of this id.
+    Query& withId(RowId id);
     Query& orderBy(std::vector<SortKey> keys);
     Query& limit(int rows);
 
@@ -76,6 +78,7 @@ private:
     std::vector<Output> extra_;
     std::vector<Join> joins_;
     Condition where_;
+    RowId id_ = 0;
     Fields groups_;
     std::vector<SortKey> order_;
     std::optional<Record> beyond_;

@@ -13,6 +13,7 @@
 namespace pdvex {
 
 class Driver;
+struct Outcome;
 struct Statement;
 
 /// Where the databases are: one SQLite file each, or the schemas of a PostgreSQL database.
@@ -112,13 +113,9 @@ private:
 
     Store(const StoreLocation& location, bool holdUse);
 
-    using Rows = std::vector<std::vector<QVariant>>;
-    struct Outcome {
-        Rows rows;
-        qint64 affected = 0;
-    };
-
     Outcome run(const Statement& statement);
+    void runOnce(const QString& sql, const QString& subject = {});
+    Outcome guarded(const std::function<Outcome()>& execute);
     Outcome write(const Statement& statement);
     void createTable(const Table& table, const std::vector<Tag>& tags);
 

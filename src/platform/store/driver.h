@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/store/store.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <unordered_map>
+
+namespace pdvex {
+
+/// The hidden id's column, the last of every table.
+inline constexpr char kIdColumn[] = "_id";
+
+struct Statement {
+    QString sql;
+    std::vector<Value> values;
+    /// What it works on, for the error message.
+    QString subject;
+};
+
+struct Outcome {
+    std::vector<std::vector<QVariant>> rows;
+    qint64 affected = 0;
+};
+
+QString quoted(const QString& identifier);
+
+/// A Qt SQL connection that gives its name back when it ends.
+class Connection {
+public:
+    explicit Connection(const QString& qtDriver);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    QSqlDatabase& operator*() { return database_; }
+    QSqlDatabase* operator->() { return &database_; }
+
+private:
+    QSqlDatabase database_;
+};
+
+/// All that differs between the engines. Only the store sees it.
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    /// Runs a statement to its end, waiting for other workstations as long as it takes.
+    Outcome execute(const Statement& statement);
+    /// For statements that are run once, or cannot be prepared.
+    Outcome executeOnce(const QString& sql, const QString& subject = {});
+    void forgetStatements() { prepared_.clear(); }
+
+    /// Waits for the writers' turn.
+    void begin();
+    void commit();
+    void rollback() noexcept;
+
+    virtual bool tryExclusive(const QString& database) = 0;
+    virtual void share(const QString& database) = 0;
+
+    virtual void createSchema(const QString& database) = 0;
+    virtual QStringList tableNames(const QString& database) = 0;
+    /// Name and declared type of each column.
+    virtual Outcome columns(const QString& database, const QString& table) = 0;
+    virtual Outcome explain(const Statement& statement) = 0;
+
+    /// The quoted name that qualifies the database's tables.
+    virtual QString schema(const QString& database) const = 0;
+    /// What a database is called in messages.
+    virtual QString describe(const QString& database) const = 0;
+    virtual QString idName() const = 0;
+    virtual QString idDefinition() const = 0;
+    /// "<index> ON <table>".
+    virtual QString indexOn(const QString& index, const Table& table) const = 0;
+    virtual QString emptyDate() const = 0;
+    /// What makes a text column compare by plain bytes.
+    virtual QString byteOrder() const { return {}; }
+
+    std::function<void(bool waiting)> onWait;
+
+protected:
+    explicit Driver(const QString& qtDriver) : connection_(qtDriver) {}
+
+    virtual void takeTurn() = 0;
+    /// Whether the statement only has to be tried again.
+    virtual bool mustWait(const QSqlError&) const { return false; }
+    /// A chance to note the failure, and its reason in the user's words.
+    virtual QString reasonFor(const QSqlError& error) = 0;
+    /// Called before each statement outside a transaction.
+    virtual void ensureConnected() {}
+
+    /// Repeats `attempt` until it gives true, telling the user's side that it is waiting.
+    void repeatWhileWaiting(const std::function<bool()>& attempt);
+    QString bindable(const Value& value) const;
+    QSqlDatabase& connection() { return *connection_; }
+
+private:
+    Outcome finish(QSqlQuery& query, const QString& subject, const std::function<bool()>& run);
+
+    Connection connection_;
+    std::unordered_map<QString, QSqlQuery> prepared_;
+    bool inTransaction_ = false;
+    bool notifying_ = false;
+};
+
+/// Without `holdUse` the files are private, and no use locks are made beside them.
+std::unique_ptr<Driver> openSqlite(const std::vector<StoreLocation::File>& files, bool holdUse);
+std::unique_ptr<Driver> openPostgres(const QString& server, const QStringList& databases);
+
+[[noreturn]] void throwUnderMaintenance(const QString& database);
+
+} // namespace pdvex

@@ -1,0 +1,77 @@
+#include "platform/store/row_buffer.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace pdvex {
+
+RowBuffer::RowBuffer(Store& store, const View& view)
+    : store_(&store), view_(&view), shape_(view.query().shape()) {}
+
+RowBuffer::RowBuffer(const RowSet& rows)
+    : shape_(std::make_shared<Shape>(rows.shape())), stored_(rows.begin(), rows.end()), rows_(stored_) {}
+
+void RowBuffer::requery(const Value& parameter) {
+    const RowSet read = store_->select(view_->query(parameter));
+    stored_.assign(read.begin(), read.end());
+    revert();
+}
+
+void RowBuffer::reset() {
+    stored_.clear();
+    revert();
+}
+
+void RowBuffer::revert() {
+    rows_ = stored_;
+    rearranged_ = false;
+}
+
+Record& RowBuffer::insert(int position) {
+    rearranged_ = true;
+    return *rows_.emplace(rows_.begin() + position, shape_);
+}
+
+void RowBuffer::remove(int row) {
+    rearranged_ = true;
+    rows_.erase(rows_.begin() + row);
+}
+
+void RowBuffer::write(WriteCheck check) const {
+    if (!view_ || !view_->sendsUpdates())
+        return;
+
+    QSet<RowId> kept;
+    for (const Record& row : rows_)
+        kept.insert(row.id());
+
+    Transaction transaction(*store_);
+    QHash<RowId, const Record*> read;
+    for (const Record& row : stored_) {
+        read.insert(row.id(), &row);
+        if (!kept.contains(row.id()))
+            store_->remove(row);
+    }
+
+    const bool keepOrder = rearranged_ && view_->header();
+    RowId newest = 0;
+    for (const Record& row : rows_) {
+        const Record* before = read.take(row.id()); // a copy of a row is a new row
+        if (!before) {
+            newest = store_->insert(row);
+            continue;
+        }
+        if (*before != row)
+            store_->update(*before, row, check, view_->keyFields());
+        if (!keepOrder || row.id() > newest) {
+            newest = row.id();
+        } else if (const std::optional<Record> moved = store_->reread(row)) {
+            // The row moves as it is stored now, with whatever others have posted to it.
+            store_->remove(*moved);
+            newest = store_->insert(*moved);
+        }
+    }
+    transaction.commit();
+}
+
+} // namespace pdvex
