@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/layout.h"
+#include "platform/values/error.h"
 
 #include <QByteArray>
 
@@ -15,5 +16,7 @@ void saveLayout(const Layout& layout, const QString& path);
 Layout parseLayout(const QByteArray& json, const QString& fileName);
 /// One item per line, in a fixed order, without what is as the default.
 QByteArray layoutJson(const Layout& layout);
+
+Error layoutError(const QString& fileName, const Error& cause);
 
 } // namespace pdvex::report

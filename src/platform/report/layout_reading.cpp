@@ -1,10 +1,10 @@
+#include "platform/desktop/files.h"
 #include "platform/report/json_reader.h"
 #include "platform/report/layout_file.h"
 #include "platform/report/shorthands.h"
 #include "platform/values/error.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 
 namespace pdvex::report {
@@ -92,6 +92,10 @@ Layout readLayout(const QJsonObject& json) {
 
 } // namespace
 
+Error layoutError(const QString& fileName, const Error& cause) {
+    return Error(QString("報表格式檔 %1 有誤: %2").arg(QDir::toNativeSeparators(fileName), cause.message()));
+}
+
 Layout parseLayout(const QByteArray& json, const QString& fileName) {
     try {
         QJsonParseError fault;
@@ -106,10 +110,7 @@ Layout parseLayout(const QByteArray& json, const QString& fileName) {
 }
 
 Layout loadLayout(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QString("無法開啟報表格式檔 %1").arg(QDir::toNativeSeparators(path)));
-    return parseLayout(file.readAll(), path);
+    return parseLayout(readFile(path), path);
 }
 
 } // namespace pdvex::report

@@ -1,6 +1,6 @@
+#include "platform/desktop/files.h"
 #include "platform/report/layout_file.h"
 #include "platform/report/layout_keys.h"
-#include "platform/report/whole_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -159,7 +159,7 @@ QByteArray layoutJson(const Layout& layout) {
 void saveLayout(const Layout& layout, const QString& path) {
     const QByteArray content = layoutJson(layout);
     parseLayout(content, path); // a good file is never replaced by one that would not load
-    writeWholeFile(path, content);
+    writeFile(path, content);
 }
 
 } // namespace pdvex::report

@@ -1,7 +1,9 @@
 #include "platform/report/page_painter.h"
 
 #include "platform/report/typesetting.h"
+#include "platform/values/error.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 namespace pdvex::report {
@@ -99,6 +101,19 @@ void paintPage(QPainter& painter, const Page& page) {
         painter.drawLine(line.line.p1() * kDotsPerMillimetre, line.line.p2() * kDotsPerMillimetre);
     }
     painter.restore();
+}
+
+void paintPages(QPainter& painter, QPagedPaintDevice& device, std::span<const Page> pages,
+                const Progress& progress) {
+    painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
+    for (int done = 0; const Page& page : pages) {
+        if (done > 0 && !device.newPage())
+            throw Error(QString("無法列印第 %1 頁").arg(done + 1));
+        paintPage(painter, page);
+        ++done;
+        if (progress)
+            progress(done, int(pages.size()));
+    }
 }
 
 QImage pageImage(const Page& page, const QSizeF& paper, double dotsPerInch) {
