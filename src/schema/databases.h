@@ -32,7 +32,7 @@ void _indexga(Store& store, const Store::Status& status = {});
 void _indexck(Store& store, const Store::Status& status = {});
 void _indexcr(Store& store, const Store::Status& status = {});
 void _indextax(Store& store, const Store::Status& status = {});
-/// Makes `pd` in its earlier layout.
+/// Makes `pd` in its earlier layout. One of its views reads the suppliers, so `st` must exist.
 void _index(Store& store, const Store::Status& status = {});
 
 } // namespace pdvex::db
