@@ -55,8 +55,8 @@ constexpr Setting kNotZero[] = {
 
 Settings firstSettings() {
     Settings settings;
-    for (const char k : std::string_view(" 234567890"))
-        settings.setmark(k, 1, 500, QString(500, u'0'));
+    for (const char k : Settings::kMainStrings)
+        settings.setmark(k, 1, Settings::kLength, QString(Settings::kLength, u'0'));
     for (const Setting& setting : kNotZero)
         settings.setmark(setting.string, setting.pos, setting.len, setting.text);
     settings.temppath = "tmp\\";

@@ -11,7 +11,6 @@
 namespace pdvex {
 namespace {
 
-constexpr int kLength = 500;
 constexpr std::string_view kStringNames = " 234567890abcdefghij";
 
 constexpr std::pair<const char*, QString Settings::*> kTexts[] = {
@@ -51,8 +50,8 @@ QString variableOf(char k) {
 /// A string as it is used, from what the file holds of it.
 QString completed(char k, const QString& stored) {
     if (k >= 'a')
-        return isBlank(stored) ? QString(kLength, u'0') : stored;
-    return padToWidth(k != Settings::kFirst && isBlank(stored) ? QString(400, u'0') : stored, kLength);
+        return isBlank(stored) ? QString(Settings::kLength, u'0') : stored;
+    return padToWidth(k != Settings::kFirst && isBlank(stored) ? QString(400, u'0') : stored, Settings::kLength);
 }
 
 /// What follows the first `width` positions; a character that they split leaves a blank.

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@ namespace pdvex {
 class Settings {
 public:
     static constexpr char kFirst = ' ';
+    /// The strings that the forms and the console edit. Each has kLength positions.
+    static constexpr std::string_view kMainStrings = " 234567890";
+    static constexpr int kLength = 500;
     static constexpr int kDefaultColour = 14215660;
 
     /// As an empty file would give them: the first string blank, the others zeros.

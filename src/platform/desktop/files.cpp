@@ -3,6 +3,7 @@
 #include "platform/values/error.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 namespace pdvex {
@@ -32,6 +33,24 @@ void writeFile(const QString& path, const QByteArray& content) {
 void makeFolder(const QString& path) {
     if (!QDir().mkpath(path))
         throw Error("無法建立資料夾 " + QDir::toNativeSeparators(path));
+}
+
+QString uniqueName() {
+    QString name = "_";
+    while (name.size() < 10)
+        name += QString::number(QRandomGenerator::system()->bounded(36), 36).toUpper();
+    return name;
+}
+
+void erasetemp(const QString& path) {
+    const QFileInfo stem(path);
+    if (stem.fileName().isEmpty())
+        return;
+    QDir folder = stem.dir();
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (name.startsWith(stem.fileName() + u'.'))
+            folder.remove(name);
+    }
 }
 
 } // namespace pdvex

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-/// Whole files. Every failure is an Error that names the file.
+/// Whole files. A failure is an Error that names the file.
 namespace pdvex {
 
 QByteArray readFile(const QString& path);
@@ -11,5 +11,10 @@ QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& content);
 /// Makes the folder, and those above it, when missing.
 void makeFolder(const QString& path);
+
+/// An underscore and nine random letters and digits: a name for a temporary file, or the key of a run.
+QString uniqueName();
+/// Deletes the files whose name is this path, a point and any extension. Those that won't go are left.
+void erasetemp(const QString& path);
 
 } // namespace pdvex

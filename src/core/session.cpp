@@ -1,0 +1,90 @@
+#include "core/session.h"
+
+#include "core/formats.h"
+#include "core/language.h"
+#include "core/operation_log.h"
+#include "core/settings.h"
+#include "core/site.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
+#include "platform/script/scope.h"
+#include "platform/store/store.h"
+
+#include <QDir>
+
+namespace pdvex {
+
+Session::Session(const QString& programFolder, Desktop& desktop)
+    : desktop_(desktop),
+      settings_(std::make_unique<Settings>(openSettings(Paths(programFolder)))),
+      paths_(std::make_unique<Paths>(sitePaths(programFolder, *settings_))),
+      runId_(uniqueName()),
+      exitKey_(uniqueName()),
+      loginTime_(desktop.now().time()) {
+    // Phrase lists always read the program's own phrase table.
+    settings_->setmark(Settings::kFirst, 106, 1, "1");
+    refreshEnvironment();
+    furnishSite(*paths_, *settings_);
+    store_ = openDatabases(*paths_, *settings_);
+    log_ = std::make_unique<OperationLog>(*this);
+}
+
+Session::~Session() = default;
+
+void Session::refreshEnvironment() {
+    setDateForm(settings_->dateForm());
+    setEnglish(settings_->english());
+    today_ = desktop_.today();
+}
+
+void Session::saveSettings(const Settings& settings) {
+    settings.save(paths_->resolve(kSettingsFile));
+    *settings_ = settings;
+}
+
+void Session::logIn(const QString& user, RightsMatrix rights, bool hidePrices) {
+    user_ = user;
+    rights_ = std::move(rights);
+    hidePrices_ = hidePrices;
+    loginTime_ = desktop_.now().time();
+}
+
+Rights Session::rightsOf(MenuPlace place) const {
+    return settings_->passwordsOn() ? rights_.at(place) : Rights();
+}
+
+QString Session::tempfile(char kind) const {
+    if (kind != 'F')
+        return uniqueName();
+    const QFileInfo folder(paths_->resolve(settings_->temppath));
+    return QDir(folder.isDir() && folder.isWritable() ? folder.filePath() : QDir::tempPath())
+        .filePath(uniqueName());
+}
+
+Scope Session::globals() const {
+    Scope scope{{"_xtoday", today_},
+                {"_xnowuser", user_},
+                {"_xverno", version()},
+                {"_xsysrunid", runId_},
+                {"_xsysidkey", exitKey_},
+                {"_xsyspath", ownFolders().join(u';')},
+                {"_xlogin_time", loginTime_.toString("HH:mm:ss")},
+                {"_xnoutprimk", int(hidePrices_)}};
+    for (const auto& [name, value] : settings_->variables())
+        scope.set(name, value);
+
+    const std::pair<QString, Mask> masks[] = {{"cqty", settings_->quantityMask()},
+                                              {"cpri", settings_->priceMask()},
+                                              {"camo", settings_->amountMask()},
+                                              {"cbom", settings_->billQuantityMask()}};
+    for (const auto& [stem, mask] : masks) {
+        const QString decimals = QString::number(mask.decimals);
+        scope.set(stem + "dec", decimals).set(stem + "pic", getimk(mask.width, decimals));
+    }
+    // The names of the five dealer prices.
+    for (int price = 1; price <= 5; ++price)
+        scope.set("cname" + QString::number(price), settings_->getmark(294 + 2 * price, 2).trimmed());
+    return scope;
+}
+
+} // namespace pdvex

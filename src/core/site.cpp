@@ -1,0 +1,85 @@
+#include "core/site.h"
+
+#include "core/settings.h"
+#include "platform/desktop/files.h"
+#include "platform/store/store.h"
+#include "schema/databases.h"
+
+#include <QDirIterator>
+
+namespace pdvex {
+
+Settings openSettings(const Paths& paths) {
+    const QString path = paths.resolve(kSettingsFile);
+    if (!QFile::exists(path)) {
+        makeFolder(paths.programFolder());
+        firstSettings().save(path);
+    }
+    return Settings::load(path);
+}
+
+QStringList ownFolders() {
+    return {"data", "jpg", "prg", "rpt", "upt", "lib"};
+}
+
+Paths sitePaths(const QString& programFolder, const Settings& settings) {
+    QStringList folders = {R"(\vuvazud\dll)", R"(\vuvazud\jpg)", R"(\vuvazud\prg)", R"(\vuvazud\tools)"};
+    folders << ownFolders();
+    if (settings.inventoryLinked())
+        folders << settings.getnmark('4', 1, 30).trimmed();
+    if (settings.ledgerLinked())
+        folders << settings.getnmark('4', 31, 30).trimmed();
+    folders.removeAll(QString());
+    return Paths(programFolder, folders);
+}
+
+void furnishSite(const Paths& paths, const Settings& settings) {
+    for (const char* folder : {"data", "upd", "bak", "jpg", "prg", "rpt"})
+        makeFolder(paths.resolve(folder));
+    // A mistyped temporary folder must not keep the user from the form that corrects it.
+    QDir().mkpath(paths.resolve(settings.temppath));
+
+    const QDir shipped(":/shipped");
+    for (QDirIterator files(shipped.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString source = files.next();
+        const QString target = paths.resolve(shipped.relativeFilePath(source));
+        if (!QFile::exists(target)) {
+            makeFolder(QFileInfo(target).path());
+            writeFile(target, readFile(source));
+        }
+    }
+}
+
+bool isLinked(const QString& database, const Settings& settings) {
+    if (database == u"ga")
+        return settings.inventoryLinked() || settings.ledgerLinked();
+    return (database == u"st" || database == u"ck") && settings.inventoryLinked();
+}
+
+std::unique_ptr<Store> openDatabases(const Paths& paths, const Settings& settings) {
+    QStringList names;
+    for (const Database* database : db::programDatabases())
+        names << database->name;
+
+    StoreLocation location = StoreLocation::inFolder(paths.resolve("data"), names);
+    for (StoreLocation::File& file : location.files) {
+        const QString name = file.database + ".dbc";
+        file.mustExist = isLinked(file.database, settings);
+        file.path = paths.resolve("data/" + name);
+        if (file.mustExist && location.server.isEmpty()) {
+            const std::optional<QString> found = paths.find(name);
+            if (!found)
+                throw Error(QString("找不到 ERP 連結的資料庫 %1,請檢查連結的資料庫路徑").arg(name));
+            file.path = *found;
+        }
+    }
+
+    auto store = std::make_unique<Store>(location);
+    for (const Database* database : db::programDatabases()) {
+        if (!isLinked(database->name, settings))
+            store->createIfMissing(*database);
+    }
+    return store;
+}
+
+} // namespace pdvex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/desktop/paths.h"
+
+#include <memory>
+
+/// The program folder with what is in it, and how the first start furnishes an empty one.
+namespace pdvex {
+
+class Settings;
+class Store;
+
+inline constexpr char kSettingsFile[] = "sysinit.ovl";
+
+/// The site's settings. A site that has none gets the first settings.
+Settings openSettings(const Paths& paths);
+
+/// The search path: the shared tools, the program's own folders, then the data of the linked programs.
+Paths sitePaths(const QString& programFolder, const Settings& settings);
+/// The program's own part of it, `_xsyspath`.
+QStringList ownFolders();
+
+/// Makes the work folders, and copies in the shipped layouts and programs that are missing.
+void furnishSite(const Paths& paths, const Settings& settings);
+
+/// Whether the database is a linked program's, which we use but never create or rebuild.
+bool isLinked(const QString& database, const Settings& settings);
+/// Opens the program's databases, creating those of its own that are missing.
+std::unique_ptr<Store> openDatabases(const Paths& paths, const Settings& settings);
+
+} // namespace pdvex
