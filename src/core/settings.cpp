@@ -51,7 +51,8 @@ QString variableOf(char k) {
 QString completed(char k, const QString& stored) {
     if (k >= 'a')
         return isBlank(stored) ? QString(Settings::kLength, u'0') : stored;
-    return padToWidth(k != Settings::kFirst && isBlank(stored) ? QString(400, u'0') : stored, Settings::kLength);
+    return padToWidth(k != Settings::kFirst && isBlank(stored) ? QString(400, u'0') : stored,
+                      Settings::kLength);
 }
 
 /// What follows the first `width` positions; a character that they split leaves a blank.

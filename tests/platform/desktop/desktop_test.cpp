@@ -1,0 +1,81 @@
+#include "platform/desktop/files.h"
+#include "platform/desktop/paths.h"
+#include "platform/desktop/system_desktop.h"
+#include "platform/desktop/system_guard.h"
+#include "support/fake_desktop.h"
+#include "support/scratch_site.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace pdvex::test {
+namespace {
+
+TEST(Paths, NamesResolveWhateverTheirCaseAndSlashes) {
+    const ScratchSite site;
+    site.write("Rpt/rGoods.frx", "");
+    site.write("Rpt/rgoods.frx.bak", "");
+    const Paths paths(site.folder());
+
+    EXPECT_EQ(paths.resolve(R"(RPT\RGOODS.FRX  )"), site.path("Rpt/rGoods.frx"));
+    EXPECT_EQ(paths.resolve(R"(rpt\New\Mine.frx)"), site.path("Rpt/New/Mine.frx"));
+    EXPECT_EQ(paths.resolve(site.path("rpt/").replace('/', '\\')), site.path("Rpt"));
+    EXPECT_EQ(paths.resolve(""), site.folder());
+}
+
+TEST(Paths, FindTakesTheProgramFolderFirstAndThenTheSearchPathInOrder) {
+    const ScratchSite site;
+    for (const char* name : {"a.prg", "prg/a.prg", "prg/B.PRG", "lib/b.prg", "lib/c.prg", "prg/c.prg/inside"})
+        site.write(name, "");
+    const Paths paths(site.folder(), {"missing", R"(PRG\)", site.path("lib")});
+
+    EXPECT_EQ(paths.find("a.prg"), site.path("a.prg"));
+    EXPECT_EQ(paths.find("b.prg"), site.path("prg/B.PRG"));
+    EXPECT_EQ(paths.find("c.prg"), site.path("lib/c.prg"));
+    EXPECT_EQ(paths.find("d.prg"), std::nullopt);
+}
+
+TEST(SystemGuard, ComparesAsTextUnlessSwitchedOff) {
+    const ScratchSite site;
+    const Paths paths(site.folder());
+    FakeDesktop desktop;
+    for (const char* accepted : {"Windows 6.01", "Windows 6.02 ", "Windows 10.00", "linux 6.1"}) {
+        desktop.system = accepted;
+        EXPECT_NO_THROW(checkOperatingSystem(desktop, paths)) << accepted;
+    }
+    desktop.system = "Windows 6.03";
+    EXPECT_THROW(checkOperatingSystem(desktop, paths), Refusal);
+    site.write("SYSINIT.PAS", "");
+    EXPECT_NO_THROW(checkOperatingSystem(desktop, paths));
+}
+
+TEST(Files, ErasetempTakesTheCompanionsAndNothingElse) {
+    const ScratchSite site;
+    for (const char* name : {"_T1.dbf", "_T1.cdx", "_T12.dbf", "_T1"})
+        site.write(name, "");
+    erasetemp(site.path("_T1"));
+    erasetemp(site.path("*"));
+    EXPECT_THAT(QDir(site.folder()).entryList(QDir::Files), testing::ElementsAre("_T1", "_T12.dbf"));
+}
+
+TEST(SystemDesktop, AMailDraftReachesTheMailProgramAsInertArguments) {
+    const ScratchSite site;
+    site.write("a b;$(c).pdf", "");
+    site.write("bin/xdg-email", "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$0.new\" && mv \"$0.new\" \"$0.got\"\n");
+    QFile::setPermissions(site.path("bin/xdg-email"), QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray searched = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", searched); });
+    qputenv("PATH", site.path("bin").toUtf8() + ':' + searched);
+
+    ASSERT_TRUE(SystemDesktop().compose({"--x@y.tw?bcc=z", "單&", "`a`\n", site.path("a b;$(c).pdf")}));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(site.path("bin/xdg-email.got")); }, 30'000));
+    EXPECT_EQ(QString(site.read("bin/xdg-email.got")),
+              "--utf8\n--attach\n" + site.path("a b;$(c).pdf") +
+                  "\nmailto:--x@y.tw%3Fbcc%3Dz?subject=%E5%96%AE%26&body=%60a%60%0A\n");
+}
+
+} // namespace
+} // namespace pdvex::test
