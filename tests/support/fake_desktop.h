@@ -25,6 +25,7 @@ public:
     int calculators = 0;
     std::vector<MailDraft> drafts;
     QStringList sounds;
+    std::vector<Shortcut> shortcuts;
 
     QDateTime now() const override { return {date, time}; }
 
@@ -45,6 +46,7 @@ public:
         return works;
     }
     void playSound(const QString& path) override { sounds << path; }
+    void makeShortcut(const Shortcut& shortcut) override { shortcuts.push_back(shortcut); }
 
     QString hostName() const override { return "office-1"; }
     QString osUser() const override { return "clerk"; }

@@ -15,6 +15,17 @@ struct MailDraft {
     bool operator==(const MailDraft&) const = default;
 };
 
+/// An icon on the user's desktop that starts a program.
+struct Shortcut {
+    QString name; ///< without folder and extension
+    QString program;
+    QString icon; ///< a file, perhaps followed by a comma and the number of an icon in it
+    QString folder;
+    QString description;
+
+    bool operator==(const Shortcut&) const = default;
+};
+
 /// The clock and the other programs of the workstation. No text ever passes through a shell, and a
 /// started program is not waited for. Each `bool` is false when nothing could be started.
 class Desktop {
@@ -32,6 +43,8 @@ public:
     virtual bool compose(const MailDraft& draft) = 0;
     /// Returns at once. A missing file plays the system's default sound.
     virtual void playSound(const QString& path) = 0;
+    /// Replaces one of the same name. Throws Error when it cannot be written.
+    virtual void makeShortcut(const Shortcut& shortcut) = 0;
 
     virtual QString hostName() const = 0;
     virtual QString osUser() const = 0;

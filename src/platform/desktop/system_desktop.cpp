@@ -1,5 +1,7 @@
 #include "platform/desktop/system_desktop.h"
 
+#include "platform/desktop/shortcut_file.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QOperatingSystemVersion>
@@ -82,6 +84,10 @@ void SystemDesktop::playSound(const QString& path) {
     else
         startAny(*this, {"canberra-gtk-play"}, {"--id=bell"});
 #endif
+}
+
+void SystemDesktop::makeShortcut(const Shortcut& shortcut) {
+    writeShortcut(shortcut, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 }
 
 QString SystemDesktop::hostName() const {

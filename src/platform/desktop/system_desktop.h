@@ -14,6 +14,7 @@ public:
     bool startCalculator() override;
     bool compose(const MailDraft& draft) override;
     void playSound(const QString& path) override;
+    void makeShortcut(const Shortcut& shortcut) override;
 
     QString hostName() const override;
     QString osUser() const override;

@@ -69,6 +69,18 @@ public:
 
     lxw_error write(lxw_row_t row, lxw_col_t column, const Cell& cell) {
         lxw_format* format = formatFor(styleOf(cell));
+        lxw_error outcome = LXW_NO_ERROR;
+        if (cell.span > 1)
+            outcome = worksheet_merge_range(sheet_, row, column, row, column + cell.span - 1, "", format);
+        if (!outcome && !cell.picture.isEmpty())
+            outcome = worksheet_insert_image_buffer(sheet_, row, column,
+                                                    reinterpret_cast<const uchar*>(cell.picture.constData()),
+                                                    cell.picture.size());
+        return outcome ? outcome : writeValue(row, column, cell, format);
+    }
+
+private:
+    lxw_error writeValue(lxw_row_t row, lxw_col_t column, const Cell& cell, lxw_format* format) {
         if (!cell.value || *cell.value == Value(QDate()))
             return worksheet_write_blank(sheet_, row, column, format);
         const Value& value = *cell.value;
@@ -84,7 +96,6 @@ public:
         return worksheet_write_string(sheet_, row, column, cellText(value.toString()).constData(), format);
     }
 
-private:
     lxw_format* formatFor(const CellStyle& style) {
         const auto known = std::ranges::find(formats_, style, &std::pair<CellStyle, lxw_format*>::first);
         if (known != formats_.end())
@@ -103,6 +114,8 @@ private:
             format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
         if (style.wrap)
             format_set_text_wrap(format);
+        if (style.fill)
+            format_set_bg_color(format, *style.fill ? *style.fill : quint32(LXW_COLOR_BLACK));
         format_set_left(format, borderCode(style.left));
         format_set_right(format, borderCode(style.right));
         format_set_top(format, borderCode(style.top));
@@ -141,6 +154,15 @@ void Workbook::save(const QString& path) const {
         worksheet_gridlines(writer.sheet(), LXW_HIDE_ALL_GRIDLINES);
     for (const auto& [column, width] : columnWidths_)
         check(worksheet_set_column(writer.sheet(), column - 1, column - 1, width, nullptr));
+    for (const auto& [row, height] : rowHeights_)
+        check(worksheet_set_row(writer.sheet(), row - 1, height, nullptr));
+    if (longSide_) {
+        constexpr uint8_t kA4 = 9;
+        worksheet_set_paper(writer.sheet(), kA4);
+        worksheet_fit_to_pages(writer.sheet(), 1, 0);
+        if (longSide_ == Qt::Horizontal)
+            worksheet_set_landscape(writer.sheet());
+    }
     for (const auto& [place, cell] : cells_)
         check(writer.write(place.first - 1, place.second - 1, cell));
     check(writer.finish());

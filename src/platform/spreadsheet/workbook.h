@@ -18,6 +18,7 @@ struct CellStyle {
     Align align = Align::General;
     bool alignTop = false;
     bool wrap = false;
+    std::optional<quint32> fill; ///< 0xRRGGBB
     Border left = Border::None;
     Border right = Border::None;
     Border top = Border::None;
@@ -33,6 +34,8 @@ struct Cell {
     /// Each kind is written as what it is: a text never becomes a number, a formula or markup.
     std::optional<Value> value;
     CellStyle style;
+    int span = 1;       ///< the columns that it is merged over
+    QByteArray picture; ///< a PNG file, shown from the cell's corner in the size that the file states
 };
 
 /// A workbook of one sheet, filled in memory in any order. Rows and columns count from 1.
@@ -42,7 +45,10 @@ public:
     Cell& cell(int row, int column);
     /// In characters, as spreadsheets measure it.
     void setColumnWidth(int column, double width) { columnWidths_[column] = width; }
+    void setRowHeight(int row, double points) { rowHeights_[row] = points; }
     void hideGridLines() { gridLines_ = false; }
+    /// Makes the sheet print one A4 page wide.
+    void fitToPageWidth(Qt::Orientation longSide) { longSide_ = longSide; }
 
     /// Writes an `.xlsx` file, which is replaced only once it is complete. A failure is an Error that names
     /// it.
@@ -51,7 +57,9 @@ public:
 private:
     std::map<std::pair<int, int>, Cell> cells_;
     std::map<int, double> columnWidths_;
+    std::map<int, double> rowHeights_;
     bool gridLines_ = true;
+    std::optional<Qt::Orientation> longSide_;
 };
 
 } // namespace pdvex
