@@ -79,15 +79,18 @@ Block Block::takeTop(double room) {
         }
     };
     const auto nothingInside = [](auto&, auto&) {};
-    part(&Page::texts, [&](PlacedText& upper, PlacedText& lower) { partLines(upper, lower, linesAbove(upper, cut)); });
+    part(&Page::texts,
+         [&](PlacedText& upper, PlacedText& lower) { partLines(upper, lower, linesAbove(upper, cut)); });
     part(&Page::boxes, nothingInside);
     part(&Page::pictures, nothingInside);
     part(&Page::barcodes, nothingInside);
     for (const auto& [line, look] : content.lines) {
         if (isAbove(std::min(line.y1(), line.y2())))
-            top.content.lines.push_back({{line.x1(), std::min(line.y1(), cut), line.x2(), std::min(line.y2(), cut)}, look});
+            top.content.lines.push_back(
+                {{line.x1(), std::min(line.y1(), cut), line.x2(), std::min(line.y2(), cut)}, look});
         if (!isAbove(std::max(line.y1(), line.y2())))
-            rest.content.lines.push_back({{line.x1(), carried(line.y1()), line.x2(), carried(line.y2())}, look});
+            rest.content.lines.push_back(
+                {{line.x1(), carried(line.y1()), line.x2(), carried(line.y2())}, look});
     }
     *this = std::move(rest);
     return top;

@@ -136,7 +136,8 @@ QString Composer::format(const Value& value, const Item& item) {
         return value.toString();
     // The settings hold their decimals as texts.
     const qint64 decimals = Decimal::leading(values_.of(item.decimals).toString()).toInt();
-    return Mask{.decimals = int(std::clamp<qint64>(decimals, 0, Decimal::kMaxDecimals)), .commas = true}.format(value.number());
+    return Mask{.decimals = int(std::clamp<qint64>(decimals, 0, Decimal::kMaxDecimals)), .commas = true}
+        .format(value.number());
 }
 
 QString Composer::fillIn(const Item& label) {

@@ -20,8 +20,14 @@ class Paginator {
 public:
     Paginator(const Layout& layout, RowValues& values, Composer& composer, int rowCount,
               std::function<void(int rowsDone)> pageDone)
-        : layout_(layout), paper_(layout.paper), values_(values), composer_(composer), rowCount_(rowCount),
-          pageDone_(std::move(pageDone)), groupStarts_(layout.groups.size()), groupKeys_(layout.groups.size()) {
+        : layout_(layout),
+          paper_(layout.paper),
+          values_(values),
+          composer_(composer),
+          rowCount_(rowCount),
+          pageDone_(std::move(pageDone)),
+          groupStarts_(layout.groups.size()),
+          groupKeys_(layout.groups.size()) {
         values_.supply("_pageno", [this] { return pages_.size(); });
     }
 
@@ -78,7 +84,8 @@ private:
         if (headers > 0)
             endLabelRow();
         // No header is left at the foot of a page without its first row.
-        if (hasBody_ && (newPage || (headers > 0 && headers + roomToStart(detail(), compose(detail())) > room())))
+        if (hasBody_ &&
+            (newPage || (headers > 0 && headers + roomToStart(detail(), compose(detail())) > room())))
             turnPage();
         for (; groupsOpen_ < groupCount(); ++groupsOpen_)
             print(header(groupsOpen_));
@@ -243,7 +250,8 @@ Document paginate(const Layout& layout, const QString& fileName, const Feed& fee
                 throw;
             throw layoutError(fileName, error);
         }
-        if (!countWasRead || std::exchange(pageCount, int(document.pages.size())) == int(document.pages.size()))
+        if (!countWasRead ||
+            std::exchange(pageCount, int(document.pages.size())) == int(document.pages.size()))
             break;
     }
     return document;

@@ -34,7 +34,8 @@ Decimal RowValues::total(Total kind, const QString& expression, int first, int e
         const Value value = of(expression);
         if (kind == Total::Sum && value.kind() != Value::Kind::Number && !value.isEmpty())
             throw Error(QString("%1 不是數字,無法合計").arg(expression));
-        totals.push_back(totals.back() + (kind == Total::Sum ? value.number() : Decimal(value.isEmpty() ? 0 : 1)));
+        totals.push_back(totals.back() +
+                         (kind == Total::Sum ? value.number() : Decimal(value.isEmpty() ? 0 : 1)));
     }
     moveTo(current);
     return totals[end] - totals[first];

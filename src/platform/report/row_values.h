@@ -14,7 +14,9 @@ public:
     explicit RowValues(const Feed& feed);
     RowValues(const RowValues&) = delete;
 
-    void supply(const QString& name, std::function<Value()> value) { evaluator_.supply(name, std::move(value)); }
+    void supply(const QString& name, std::function<Value()> value) {
+        evaluator_.supply(name, std::move(value));
+    }
     /// Beyond the rows lies a blank one.
     void moveTo(int row);
 
