@@ -9,11 +9,15 @@ bool crosses(const QRectF& rect, double cut) {
     return rect.top() < cut - kTolerance && rect.bottom() > cut + kTolerance;
 }
 
-/// The lowest place within `room` that goes through no picture, barcode or first line of a text.
+/// The lowest place within `room` that goes through no picture or barcode, and parts no text's first or last
+/// line from its edge.
 double cleanCut(const Page& content, double room) {
     std::vector<QRectF> solids;
-    for (const PlacedText& text : content.texts)
-        solids.push_back({text.rect.topLeft(), QSizeF(1, text.inset + lineHeight(text.look))});
+    for (const PlacedText& text : content.texts) {
+        const double line = lineHeight(text.look), last = text.inset + (text.lines.size() - 1) * line;
+        solids.push_back({0, text.rect.top(), 1, text.inset + line});
+        solids.push_back({0, text.rect.top() + last, 1, line + text.inset});
+    }
     for (const PlacedPicture& picture : content.pictures)
         solids.push_back(picture.rect);
     for (const PlacedBarcode& barcode : content.barcodes)

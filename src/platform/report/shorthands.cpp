@@ -153,6 +153,9 @@ Band Shorthands::fieldBlock(const QJsonArray& rows) const {
             band.items.push_back(
                 label(caption, between(left, left + kFieldCaption, band.height, kRow), "caption"));
             cell.rect = between(left + kFieldCaption, right, band.height, kRow);
+            if (cell.look.align ==
+                Align::Auto) // a number at the right would seem to belong to the next caption
+                cell.look.align = Align::Left;
             band.items.push_back(cell);
             left = right;
         }

@@ -10,7 +10,8 @@ namespace pdvex::report {
 namespace {
 
 constexpr double kLineSpacing = 1.35;
-constexpr double kSmallestShare = 0.6; // of its size, to which a text shrinks before it is cut
+constexpr double kSmallestShare = 0.6;        // of its size, to which a text shrinks before it is cut
+constexpr double kSmallestShareOfCode = 0.75; // likewise, before a code is broken
 constexpr double kLargestInset = 1.2;
 
 int dotsOf(const Look& look) {
@@ -102,6 +103,13 @@ void shrink(PlacedText& placed, double room, bool mayCut) {
     placed.lines = {line};
 }
 
+/// A code reads better a little smaller than broken in two.
+bool isCodeThatNearlyFits(const PlacedText& placed, double room) {
+    const auto inCode = [](QChar character) { return character > u' ' && character <= u'~'; };
+    const double width = std::ranges::all_of(placed.text, inCode) ? widthOf(placed.text, placed.look) : 0;
+    return width > room && width * kSmallestShareOfCode <= room;
+}
+
 void wrapWithin(PlacedText& placed, double room) {
     Look& look = placed.look;
     const auto linesHeld = [&] { return std::max(1, int(placed.rect.height() / lineHeight(look))); };
@@ -153,6 +161,8 @@ PlacedText fitText(const QString& text, const Value& value, const QRectF& rect, 
 
     if (overflow == Overflow::Wrap)
         wrapWithin(placed, room);
+    else if (isCodeThatNearlyFits(placed, room))
+        shrink(placed, room, false);
     else
         placed.lines = wrapped(placed.text, look, room);
     const double oneLine = lineHeight(placed.look), allLines = oneLine * placed.lines.size();

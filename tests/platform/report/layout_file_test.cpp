@@ -1,3 +1,4 @@
+#include "platform/desktop/files.h"
 #include "platform/report/report_support.h"
 
 namespace pdvex::report {
@@ -10,6 +11,14 @@ TEST(LayoutFile, EveryShippedLayoutLoadsAndSurvivesSaving) {
         const Layout layout = loadLayout(file.filePath());
         EXPECT_TRUE(parseLayout(layoutJson(layout), "saved") == layout) << file.fileName().toStdString();
     }
+}
+
+TEST(LayoutFile, TheExamplesOfTheManualLoad) {
+    const QString manual = QString::fromUtf8(readFile(SHIPPED_LAYOUTS "/../docs/layouts.md"));
+    const QStringList examples = manual.split("```json").mid(1);
+    ASSERT_FALSE(examples.isEmpty());
+    for (const QString& example : examples)
+        EXPECT_NO_THROW(parseLayout(example.section("```", 0, 0).toUtf8(), "layouts.md"));
 }
 
 TEST(LayoutFile, IsWrittenBackAsItWasRead) {

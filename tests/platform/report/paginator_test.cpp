@@ -58,6 +58,26 @@ TEST(Paginator, ShorthandsMakeAWholeDocumentWithOrWithoutRows) {
     EXPECT_THAT(printed(feedOf({})), ElementsAre(head + "合計|0.0|核准"));
 }
 
+TEST(Paginator, RelatedRowsAreReadFromTheStoreAtOnce) {
+    static const struct Part : Table {
+        Part() : Table("pd", "part") {}
+        Text partno{this, "partno", 20};
+        Text partname{this, "partname", 20};
+    } part;
+    const test::ScratchSite site;
+    Store store(site.location({"pd"}));
+    store.create({"pd", {&part}});
+    store.insert(Record(part).set(part.partno, "b1").set(part.partname, "螺帽"));
+
+    const qint64 before = store.counters().statements;
+    Feed feed = kFive;
+    feed.relate(store, code, part.partno);
+    EXPECT_THAT(
+        outline(run(R"({"detail": {"items": [{"label": "{part.partname}.", "at": [0, 0, 20, 5]}]}})", feed)),
+        ElementsAre(". / . / . / 螺帽. / ."));
+    EXPECT_EQ(store.counters().statements - before, 1);
+}
+
 TEST(Paginator, NumbersStayExactTypedAndWhole) {
     const Decimal huge = 123456789012345.678_d;
     const Document document = run(R"({"summary": {"items": [

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+/// Each row of the benchmark is one source file in this folder, with one `const Row`.
+namespace pdvex::bench {
+
+/// Medians, both in the same unit: milliseconds unless the row says otherwise.
+struct Figures {
+    double ours;
+    double floor;
+};
+
+/// Constructing one adds it to the benchmark.
+struct Row {
+    Row(const QString& name, std::function<Figures()> measure);
+};
+
+/// Times the two in turns, so that a busy machine slows both alike, after one round to warm up.
+Figures timeInTurns(int rounds, const std::function<void()>& ours, const std::function<void()>& floor);
+
+} // namespace pdvex::bench
