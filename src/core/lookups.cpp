@@ -4,16 +4,6 @@
 #include "schema/databases.h"
 
 namespace pdvex {
-namespace {
-
-const Table& tableNamed(const QString& name) {
-    const Table* table = db::findTable(name.trimmed());
-    if (!table)
-        throw Error("沒有資料表 " + name);
-    return *table;
-}
-
-} // namespace
 
 Value Lookups::getname(const Value& code, const QString& table, const QString& key, const QString& result) {
     return lookUp(table, {{key, code}}, result, "");
@@ -49,7 +39,7 @@ Value Lookups::getbfldname(const QString& code, const QString& table, const QStr
                            const QString& result, const QString& type, int count) {
     if (isBlank(code) || count < 1)
         return {};
-    const Table& searched = tableNamed(table);
+    const Table& searched = db::tableNamed(table);
     const Field& field = searched.field(key);
     const QString start = cutToWidth(code, field.width());
     // A code that is filled with blanks is a whole key.
@@ -65,7 +55,7 @@ Value Lookups::getbfldname(const QString& code, const QString& table, const QStr
 
 Value Lookups::lookUp(const QString& table, const std::vector<Key>& keys, const QString& result,
                       const std::optional<Value>& otherwise) {
-    const Table& searched = tableNamed(table);
+    const Table& searched = db::tableNamed(table);
     Query query = from(searched);
     for (const Key& key : keys)
         query.where(searched.field(key.field) == key.code);

@@ -19,13 +19,13 @@ QString following(const QString& start, const QString& last, int digits) {
 
 /// Reads the counter row that `rowOf` picks, and gives the number that `next` makes of its value.
 /// A take reads only once it has the turn to write.
-QString advance(Store& store, const Text& counter, Draw draw, const auto& rowOf, const auto& next) {
+QString advance(Store& store, const Field& counter, Draw draw, const auto& rowOf, const auto& next) {
     std::optional<Transaction> transaction;
     if (draw == Draw::Take)
         transaction.emplace(store);
     const std::optional<Record> stored = rowOf();
     Record row = stored.value_or(Record(*counter.table()));
-    const QString number = next(row[counter]);
+    const QString number = next(row.value(counter).text());
     if (transaction) {
         row.set(counter, number);
         if (stored)
@@ -64,7 +64,7 @@ QString next(const Numbering& numbering, Store& store, const Settings& settings,
 
 } // namespace
 
-QString getbotno(Store& store, const Text& counter, const QString& prefix, Draw draw, int digits) {
+QString getbotno(Store& store, const Field& counter, const QString& prefix, Draw draw, int digits) {
     return advance(
         store, counter, draw, [&] { return store.first(from(*counter.table())); },
         // The prefix always fills one place, or the serial could not be read back.
@@ -73,14 +73,14 @@ QString getbotno(Store& store, const Text& counter, const QString& prefix, Draw 
         });
 }
 
-QString getbotn(Store& store, const Text& counter, const QString& head, Draw draw, const QString& stamp,
+QString getbotn(Store& store, const Field& counter, const QString& head, Draw draw, const QString& stamp,
                 int digits) {
     const auto periodRow = [&]() -> std::optional<Record> {
         // A day's number can begin with a month's stamp, so the length must match too.
         const Query rows =
             from(*counter.table()).where(beginsWith(counter, stamp)).orderBy({descending(counter)});
         for (const Record& row : store.select(rows)) {
-            if (row[counter].size() == stamp.size() + digits)
+            if (row.value(counter).text().size() == stamp.size() + digits)
                 return row;
         }
         return std::nullopt;

@@ -15,11 +15,11 @@ enum class Draw { Peek, Take };
 
 /// A continuous number: the prefix and the serial that follows the one in `counter`, a field of a one-row
 /// table. The stored prefix is ignored, so a new prefix continues the serial.
-QString getbotno(Store& store, const Text& counter, const QString& prefix, Draw draw, int digits = 5);
+QString getbotno(Store& store, const Field& counter, const QString& prefix, Draw draw, int digits = 5);
 
 /// A period's number: head, stamp, and a serial that starts again with every stamp. The table of `counter`
 /// has a row for each period, holding its last number without the head.
-QString getbotn(Store& store, const Text& counter, const QString& head, Draw draw, const QString& stamp,
+QString getbotn(Store& store, const Field& counter, const QString& head, Draw draw, const QString& stamp,
                 int digits);
 
 /// How one kind of document is numbered:

@@ -109,6 +109,13 @@ const Table* findTable(const QString& name) {
     return findIn(&Database::tables, &Table::tableName, name);
 }
 
+const Table& tableNamed(const QString& name) {
+    const Table* table = findTable(name.trimmed());
+    if (!table)
+        throw Error("沒有資料表 " + name);
+    return *table;
+}
+
 const View* findView(const QString& name) {
     return findIn(&Database::views, &View::name, name);
 }

@@ -23,6 +23,8 @@ std::vector<const Database*> programDatabases();
 /// In any of the six databases, whatever the case. Null when there is none.
 const Table* findTable(const QString& name);
 const View* findView(const QString& name);
+/// For a name that a site program gives. Throws Error when there is no such table.
+const Table& tableNamed(const QString& name);
 
 // The creation programs. Each makes its database anew, with every table empty, and reports each step.
 

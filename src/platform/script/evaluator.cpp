@@ -13,16 +13,6 @@ const Value* fieldOf(const Record* row, const QString& name) {
     return index < 0 ? nullptr : &row->at(index);
 }
 
-/// An object whose members a function gives.
-class Lookup : public ScriptObject {
-public:
-    explicit Lookup(std::function<ScriptValue(const QString&)> find) : find_(std::move(find)) {}
-    ScriptValue get(const QString& name) override { return find_(name); }
-
-private:
-    std::function<ScriptValue(const QString&)> find_;
-};
-
 } // namespace
 
 /// All names here are in lower case.
@@ -53,7 +43,7 @@ public:
     /// Started only for the first expression that needs it.
     Program& program() {
         if (!program_) {
-            environment_.open(std::make_shared<Lookup>([this](const QString& name) {
+            environment_.open(computedObject([this](const QString& name) {
                 const auto value = find(name);
                 return value ? ScriptValue(*value) : ScriptValue(aliasObject(name));
             }));
@@ -65,7 +55,7 @@ public:
 private:
     ScriptObjectPtr aliasObject(const QString& alias) {
         if (!aliases_.contains(alias) && (related.contains(alias) || rowHasTable(alias))) {
-            aliases_[alias] = std::make_shared<Lookup>([this, alias](const QString& name) {
+            aliases_[alias] = computedObject([this, alias](const QString& name) {
                 if (const auto value = find(alias, name))
                     return *value;
                 throw Error(QString("找不到 %1.%2").arg(alias, name));

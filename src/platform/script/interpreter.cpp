@@ -27,15 +27,6 @@ QDate dateOf(double day) {
 /// bytecode interpreter does not. Qt reads the choice when an engine is made.
 [[maybe_unused]] const bool kInterpreted = qputenv("QV4_FORCE_INTERPRETER", "1");
 
-/// The members of an object that a program made, copied when it was handed over.
-class CopiedObject : public ScriptObject {
-public:
-    ScriptValue get(const QString& name) override { return members.value(name); }
-    QStringList names() override { return members.keys(); }
-
-    QMap<QString, ScriptValue> members;
-};
-
 } // namespace
 
 Interpreter::Interpreter(Environment& environment)
@@ -65,6 +56,7 @@ ScriptValue Interpreter::invoke(const QString& operation, const QJSValueList& ar
         watchdog_.restart();
         engine_.setInterrupted(false);
     }
+    askWhenOverdue();
     const QScopedValueRollback nested(depth_, depth_ + 1);
     const Watchdog::Turn turn(watchdog_, true);
     const QJSValue outcome = prelude_.property("attempt").call(QJSValueList{operation} + arguments);
@@ -93,19 +85,24 @@ ScriptError Interpreter::located(const QJSValue& thrown, const Source& otherwise
     return {sources_[index].name, sources_[index].hasLines ? innermost.captured(2).toInt() : 0, reason};
 }
 
+void Interpreter::askWhenOverdue() {
+    if (!watchdog_.isOverdue() || engine_.isInterrupted())
+        return;
+    if (environment_.askToGoOn && environment_.askToGoOn())
+        watchdog_.restart();
+    else
+        engine_.setInterrupted(true);
+}
+
 QJSValue Interpreter::serve(const std::function<QJSValue()>& work) {
     const Watchdog::Turn turn(watchdog_, false);
     try {
-        if (watchdog_.isOverdue() && !engine_.isInterrupted()) {
-            if (environment_.askToGoOn && environment_.askToGoOn())
-                watchdog_.restart();
-            else
-                engine_.setInterrupted(true);
-        }
+        askWhenOverdue();
         if (!engine_.isInterrupted())
             return work();
     } catch (const ScriptError& error) {
-        passing_ = error;
+        if (error.line() > 0)
+            passing_ = error;
         engine_.throwError(error.message());
     } catch (const std::exception& error) {
         engine_.throwError(QString::fromUtf8(error.what()));
@@ -166,11 +163,8 @@ QJSValue Interpreter::toScript(const ScriptValue& given) {
     }
     if (const ScriptObjectPtr object = given.asObject())
         return prelude_.property("object").call({numberOf(object)});
-    if (given.asFunction()) {
-        const auto holder = std::make_shared<CopiedObject>();
-        holder->members.insert("call", given);
-        return prelude_.property("method").call({numberOf(holder), "call"});
-    }
+    if (given.asFunction())
+        return prelude_.property("method").call({numberOf(plainObject({{"call", given}})), "call"});
     return {};
 }
 
@@ -214,10 +208,10 @@ ScriptValue Interpreter::fromScript(const QJSValue& value) {
         return objects_.at(number.toInt());
     if (const QJSValue day = value.property("julianDay"); day.isNumber())
         return dateOf(day.toNumber());
-    const auto copy = std::make_shared<CopiedObject>();
+    ScriptMembers copy;
     for (QJSValueIterator member(value); member.next();)
-        copy->members.insert(member.name().toLower(), fromScript(member.value()));
-    return copy;
+        copy.emplace(member.name().toLower(), fromScript(member.value()));
+    return plainObject(std::move(copy));
 }
 
 } // namespace pdvex

@@ -40,7 +40,8 @@ private:
     ScriptValue fromScript(const QJSValue& value);
     ScriptList listFromScript(const QJSValue& array);
     int numberOf(const ScriptObjectPtr& object);
-    /// Does C++ work for a program: asks whether to go on when that is due, and lets no exception out.
+    void askWhenOverdue();
+    /// Does C++ work for a program, and lets no exception out.
     QJSValue serve(const std::function<QJSValue()>& work);
     ScriptError located(const QJSValue& thrown, const Source& otherwise) const;
 

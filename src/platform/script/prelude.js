@@ -141,7 +141,7 @@
             const program = { spellings: spellingsIn(text), declared: Object.create(null) };
             programs.unshift(program);
             try {
-                code.call(variables)(evaluate => { program.evaluate = evaluate; });
+                code.call(variables).call(variables, evaluate => { program.evaluate = evaluate; });
             } finally {
                 programs.shift();
             }

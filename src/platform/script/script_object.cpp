@@ -3,7 +3,27 @@
 #include "platform/values/dates.h"
 #include "platform/values/error.h"
 
+#include <QMap>
+
 namespace pdvex {
+namespace {
+
+struct PlainObject : ScriptObject {
+    ScriptValue get(const QString& name) override { return members.value(name); }
+    QStringList names() override { return members.keys(); }
+
+    QMap<QString, ScriptValue> members;
+};
+
+struct ComputedObject : ScriptObject {
+    ScriptValue get(const QString& name) override { return read(name); }
+    bool set(const QString& name, const ScriptValue& value) override { return write && write(name, value); }
+
+    std::function<ScriptValue(const QString&)> read;
+    std::function<bool(const QString&, const ScriptValue&)> write;
+};
+
+} // namespace
 
 ScriptObjectPtr ScriptValue::asObject() const {
     const auto* object = std::get_if<ScriptObjectPtr>(&held_);
@@ -68,6 +88,20 @@ ScriptValue ScriptObject::call(const QString& name, const ScriptArguments& argum
     if (!member.asFunction())
         throw Error(QString("%1 不是函數").arg(name));
     return (*member.asFunction())(arguments);
+}
+
+ScriptObjectPtr plainObject(ScriptMembers members) {
+    auto object = std::make_shared<PlainObject>();
+    object->members = QMap(std::move(members));
+    return object;
+}
+
+ScriptObjectPtr computedObject(std::function<ScriptValue(const QString&)> get,
+                               std::function<bool(const QString&, const ScriptValue&)> set) {
+    auto object = std::make_shared<ComputedObject>();
+    object->read = std::move(get);
+    object->write = std::move(set);
+    return object;
 }
 
 } // namespace pdvex

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -97,5 +98,15 @@ public:
     /// Throws Error when the member is no function.
     ScriptValue call(const QString& name, const ScriptArguments& arguments);
 };
+
+/// By lower-case name.
+using ScriptMembers = std::map<QString, ScriptValue>;
+
+/// An object with these members, which cannot be changed. An object that a program made arrives as one.
+ScriptObjectPtr plainObject(ScriptMembers members);
+
+/// An object whose members two functions read and change.
+ScriptObjectPtr computedObject(std::function<ScriptValue(const QString& name)> get,
+                               std::function<bool(const QString& name, const ScriptValue&)> set = {});
 
 } // namespace pdvex

@@ -46,7 +46,7 @@ public:
     /// In characters, as spreadsheets measure it.
     void setColumnWidth(int column, double width) { columnWidths_[column] = width; }
     void setRowHeight(int row, double points) { rowHeights_[row] = points; }
-    void hideGridLines() { gridLines_ = false; }
+    void showGridLines(bool shown) { gridLines_ = shown; }
     /// Makes the sheet print one A4 page wide.
     void fitToPageWidth(Qt::Orientation longSide) { longSide_ = longSide; }
 
