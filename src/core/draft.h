@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/lines.h"
+#include "platform/store/cursor.h"
+
+#include <deque>
+
+namespace pdvex {
+
+/// Some write of Draft::save() failed, and nothing was stored.
+class SaveFailure : public StoreError {
+public:
+    SaveFailure(const QString& reason, QString code) : StoreError(reason), code_(std::move(code)) {}
+    /// Eleven flags, for the header and each set of lines in turn: '0' where the write failed.
+    const QString& code() const { return code_; }
+
+private:
+    QString code_;
+};
+
+/// The refusal of a new record's key that is on file already.
+Refusal keyInUse();
+
+/// The record that a screen shows and edits, with its lines: everything between a screen and the store,
+/// without a widget.
+class Draft {
+public:
+    Draft(Store& store, const View& view);
+    /// A master table, edited directly in the order of a tag.
+    Draft(Store& store, const Tag& order);
+    Draft(const Draft&) = delete;
+
+    Lines& addLines(const View& view, LineRules rules);
+
+    Store& store() const { return store_; }
+    const Field& key() const { return key_; }
+    bool isView() const { return isView_; }
+    /// After moving it, call loadLines().
+    Cursor& cursor() { return cursor_; }
+    const Cursor& cursor() const { return cursor_; }
+    Record& header() { return cursor_.record(); }
+    const Record& header() const { return cursor_.record(); }
+    const std::deque<Lines>& lines() const { return lines_; }
+
+    void loadLines();
+    /// A blank header without lines.
+    void startNew();
+    /// Drops all changes without reading anything.
+    void revert();
+    void dropEmptyLines();
+    /// Call once the key is final.
+    void stampLines();
+
+    /// Throws Refusal for a blank key that lines would hang on, or a new key that is on file.
+    /// Only inside the saving transaction is its answer final.
+    void checkKey() const;
+    /// Writes header and lines in one transaction and gives the header's id. A record without lines must
+    /// not have been changed by anybody else; one with lines is written regardless.
+    RowId save() const;
+    /// Deletes the header and all lines stored under its key, in one transaction.
+    void remove() const;
+
+private:
+    Store& store_;
+    Cursor cursor_;
+    Field key_;
+    bool isView_;
+    std::deque<Lines> lines_;
+};
+
+} // namespace pdvex

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/store/row_buffer.h"
+
+#include <functional>
+
+namespace pdvex {
+
+using LineTest = std::function<bool(const Record& line)>;
+
+/// The usual test for a line that is not worth saving: this field is empty.
+LineTest without(const Field& field);
+
+struct LineRules {
+    /// Such lines are dropped at save.
+    LineTest isEmpty;
+    /// A serial that stays with the line however it is renumbered, and the header's field that holds the
+    /// last one given.
+    const Integer* serial = nullptr;
+    const Integer* lastSerial = nullptr;
+    /// What other documents post to. A copied line starts without it.
+    Fields posted;
+    /// Whether a save writes the header's `datadate` into the lines', when both have one.
+    bool dated = true;
+};
+
+/// The lines that a grid edits: those of a document, or a whole small table.
+class Lines : public RowBuffer {
+public:
+    /// `header` is the row on screen, for lines that have one. It is kept by address.
+    Lines(Store& store, const View& view, LineRules rules, Record* header = nullptr);
+    explicit Lines(const RowSet& rows) : RowBuffer(rows) {}
+
+    bool isEmptyLine(const Record& line) const { return rules_.isEmpty && rules_.isEmpty(line); }
+    void dropEmptyLines();
+    /// Writes the header's key and date into every line, and a serial into those without one.
+    void stamp();
+
+    /// Does nothing to a line that has one, or to lines without serials.
+    void giveSerial(Record& line);
+    /// Numbers the lines 1, 2, 3 in their numeric `line_no`, or else `no`.
+    void renumber();
+    /// Appends a new line with the values of this one, its memos apart.
+    void appendCopyOf(int row);
+
+private:
+    LineRules rules_;
+    Record* header_ = nullptr;
+};
+
+} // namespace pdvex

@@ -1,0 +1,141 @@
+#include "core/posting.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace pdvex {
+namespace {
+
+/// The rows that one save touches: each is read once, changed in memory and written once.
+class Ledger {
+public:
+    explicit Ledger(Store& store) : store_(store) {}
+
+    void takeBack(const Postings& postings) {
+        for (const Posting& posting : postings) {
+            if (Record* row = rowOf(posting, false))
+                row->add(posting.balance, -posting.amount);
+        }
+    }
+
+    void apply(const Postings& postings) {
+        for (const Posting& posting : postings) {
+            if (Record* row = rowOf(posting, posting.createsRow)) {
+                row->add(posting.balance, posting.amount);
+                if (posting.then)
+                    posting.then(*row);
+            }
+        }
+    }
+
+    void write() const {
+        for (const auto& [read, now] : rows_) {
+            if (now.id() == 0)
+                store_.insert(now);
+            else if (now != read)
+                store_.update(read, now);
+        }
+    }
+
+private:
+    struct Touched {
+        Record read;
+        Record now;
+    };
+
+    Record* rowOf(const Posting& posting, bool create) {
+        const Table& table = *posting.balance.table();
+        QStringList identity{table.tableName()};
+        Condition isRow;
+        for (const auto& [field, value] : posting.key) {
+            identity << field.name() << value.toString();
+            isRow = isRow && field == value;
+        }
+        if (Record* known = byKey_.value(identity))
+            return known;
+
+        std::optional<Record> row = store_.first(from(table).where(isRow));
+        if (!row && create) {
+            row.emplace(table);
+            for (const auto& [field, value] : posting.key)
+                row->set(field, value);
+        }
+        if (!row)
+            return nullptr;
+        // One row can be reached by two different keys.
+        Record*& same = byId_[{&table, row->id()}];
+        if (!same || row->id() == 0)
+            same = &rows_.emplace_back(Touched{*row, *row}).now;
+        return byKey_[identity] = same;
+    }
+
+    Store& store_;
+    std::deque<Touched> rows_;
+    QHash<QStringList, Record*> byKey_;
+    QHash<std::pair<const Table*, RowId>, Record*> byId_;
+};
+
+std::optional<Document> storedNow(const Draft& draft) {
+    const Record* read = draft.cursor().stored();
+    const std::optional<Record> header = read ? draft.store().reread(*read) : std::nullopt;
+    if (!header)
+        return std::nullopt;
+    Document document{*header};
+    for (const Lines& lines : draft.lines())
+        document.lines.push_back(draft.store().select(lines.view().query(header->value(*lines.view().headerKey()))));
+    return document;
+}
+
+bool wasReadFrom(const Draft& draft, const Document& stored) {
+    const auto sameRows = [](const Lines& lines, const RowSet& rows) {
+        return std::ranges::equal(lines.stored(), rows);
+    };
+    return *draft.cursor().stored() == stored.header && std::ranges::equal(draft.lines(), stored.lines, sameRows);
+}
+
+} // namespace
+
+const RowSet& Document::linesIn(const Table& table) const {
+    const auto found = std::ranges::find(lines, &table, [](const RowSet& rows) { return rows.shape().table(); });
+    if (found == lines.end())
+        throw Error(QString("單據沒有 %1 的明細").arg(table.tableName()));
+    return *found;
+}
+
+RowId saveDocument(const Draft& draft, const PostingRule& postingsOf) {
+    Transaction transaction(draft.store());
+    draft.checkKey();
+
+    Ledger ledger(draft.store());
+    if (!draft.cursor().isNew()) {
+        const std::optional<Document> stored = storedNow(draft);
+        if (!stored || !wasReadFrom(draft, *stored))
+            throw WriteConflict("這張單據已被其他使用者修改或刪除");
+        ledger.takeBack(postingsOf(*stored));
+    }
+
+    const RowId id = draft.cursor().write(WriteCheck::Forced);
+    Document edited{draft.header()};
+    for (const Lines& lines : draft.lines()) {
+        lines.write();
+        edited.lines.push_back(lines.rows());
+    }
+    ledger.apply(postingsOf(edited));
+    ledger.write();
+    transaction.commit();
+    return id;
+}
+
+void deleteDocument(const Draft& draft, const PostingRule& postingsOf) {
+    Transaction transaction(draft.store());
+    if (const std::optional<Document> stored = storedNow(draft)) {
+        Ledger ledger(draft.store());
+        ledger.takeBack(postingsOf(*stored));
+        draft.remove();
+        ledger.write();
+    }
+    transaction.commit();
+}
+
+} // namespace pdvex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/draft.h"
+
+#include <functional>
+#include <vector>
+
+/// The one path by which documents move balances. A kind of document says only what it posts; saving and
+/// deleting are the same for all.
+namespace pdvex {
+
+/// A document as plain values: as it is stored, or as it is about to be.
+struct Document {
+    Record header;
+    std::vector<RowSet> lines;
+
+    /// Its lines in that table.
+    const RowSet& linesIn(const Table& table) const;
+};
+
+/// A signed change of one number, in the first stored row that has the key.
+struct Posting {
+    using Key = std::vector<std::pair<Field, Value>>;
+
+    Field balance;
+    Key key;
+    Decimal amount;
+    /// Without a row the posting is skipped, unless it may create one. Taking back never creates.
+    bool createsRow = false;
+    /// What else happens to the row once the amount is posted. It is never taken back.
+    std::function<void(Record& row)> then;
+};
+
+using Postings = std::vector<Posting>;
+using PostingRule = std::function<Postings(const Document&)>;
+
+/// In one transaction: checks the number, takes back what the stored version posted, writes the document
+/// and applies its postings. Gives the header's id.
+/// Throws WriteConflict when the stored version is no longer the one that the draft was read from.
+RowId saveDocument(const Draft& draft, const PostingRule& postingsOf);
+
+/// Takes back what the document posted as it is stored now, and deletes it. Nothing happens when it is gone.
+void deleteDocument(const Draft& draft, const PostingRule& postingsOf);
+
+} // namespace pdvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/form.h"
+
+namespace pdvex {
+
+/// A modal form whose fields always take entry, with an OK and a Cancel button. Esc cancels.
+/// All such small windows share one start program, `Scr_stdforms`.
+class Dialog : public Form {
+public:
+    Dialog(const Opening& opening, const QString& name, const QString& caption);
+
+    /// The body, above the two buttons.
+    void setContent(const Item& content, const QString& okCaption = {});
+    /// True after OK.
+    bool ask();
+    void accept();
+
+    bool keyPressed(const QKeyEvent& key) override;
+
+private:
+    bool accepted_ = false;
+};
+
+/// Asks for the values of the fields in `content`. Nothing when it is cancelled.
+std::optional<Record> askFor(Workbench& bench, const QString& name, const QString& caption, const Item& content,
+                             const QString& okCaption = {});
+
+} // namespace pdvex

@@ -1,0 +1,47 @@
+#include "framework/entry.h"
+
+#include <algorithm>
+
+namespace pdvex {
+
+Entry field(const Field& of, const QString& caption) {
+    return {of, caption};
+}
+
+Entry key(const Field& of, const QString& caption, const QString& picker) {
+    Entry entry(of, caption);
+    entry.picker = picker;
+    return entry;
+}
+
+Entry shown(const Field& of, const QString& caption) {
+    return Entry(of, caption).readOnly();
+}
+
+Entry& Entry::options(const QStringList& labels, Look style) {
+    std::vector<Option> numbered;
+    for (const QString& label : labels)
+        numbered.push_back({label, numbered.size() + 1});
+    return dropDown([numbered] { return numbered; }).set(look, style);
+}
+
+Entry& Entry::phrases(const QString& group) {
+    return set(phraseBook, Phrases{group});
+}
+
+bool Entry::isEnabledFor(const Record& record) const {
+    return !isReadOnly && std::ranges::all_of(conditions, [&](const Test& test) { return test(record); });
+}
+
+QString Entry::format(const Value& value) const {
+    if (listed) {
+        for (const Option& option : listed()) {
+            if (option.value == value)
+                return option.label;
+        }
+        return value.isEmpty() ? QString() : value.toString();
+    }
+    return value.kind() == Value::Kind::Number ? effectiveMask().format(value.number()) : value.toString();
+}
+
+} // namespace pdvex

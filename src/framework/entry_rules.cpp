@@ -1,0 +1,98 @@
+#include "framework/entry_rules.h"
+
+#include "core/draft.h"
+#include "core/language.h"
+#include "framework/form.h"
+#include "framework/messages.h"
+#include "framework/phrase_list.h"
+#include "platform/values/text.h"
+
+namespace pdvex {
+namespace {
+
+bool passesKeyCheck(Form& form, const Entry& entry, const Value& code) {
+    if (!entry.codes || code.isEmpty())
+        return true;
+    const bool onFile = form.store().contains(*entry.codes, code);
+    if (entry.isMainKey && onFile)
+        throw keyInUse();
+    if (entry.isMainKey || onFile || entry.unknownCode == Entry::Unknown::Passes)
+        return true;
+    stopBox(bilingual("此資料不在檔內", "Numbers are not file"));
+    return entry.unknownCode == Entry::Unknown::Warns;
+}
+
+} // namespace
+
+std::unique_ptr<Editor> editorFor(Form& form, Entry& entry, Editor::Place place) {
+    if (!entry.codes && !entry.picker.isEmpty())
+        entry.codes = form.bench().registry().chooser(entry.picker).key;
+    if (!entry.picker.isEmpty() && entry.toolTip.isEmpty())
+        entry.toolTip = bilingual("按滑鼠二下可瀏覽資料", "Browsable data under the mouse two");
+
+    const bool upperCase = entry.isUpperCase || (entry.isKey() && form.settings().is(80, '1'));
+    std::unique_ptr<Editor> editor = Editor::create(entry, place, upperCase);
+    editor->widget()->setObjectName(entry.name);
+    editor->widget()->setAccessibleName(entry.caption);
+    editor->widget()->setToolTip(entry.toolTip);
+    return editor;
+}
+
+bool acceptsEntry(const Form& form, const Entry& entry, const Record& record) {
+    return (entry.isMainKey ? form.state() == FormState::Adding : form.isEntering()) && entry.isEnabledFor(record);
+}
+
+void enterEntry(Form& form, const Entry& entry, Record& record) {
+    if (entry.fillsToday && record.value(entry.field).isEmpty())
+        record.set(entry.field, form.session().today());
+    for (const Entry::Hook& hook : entry.enterHooks)
+        hook(record);
+}
+
+void changeEntry(const Entry& entry, Record& record, const Value& value) {
+    const Value before = record.value(entry.field);
+    if (record.set(entry.field, value).value(entry.field) == before)
+        return;
+    for (const Entry::Hook& hook : entry.changeHooks)
+        hook(record);
+}
+
+void takeTyped(Editor& editor, const Entry& entry, Record& record) {
+    if (const std::optional<Value> typed = editor.typed()) {
+        editor.accept(entry.field.conform(*typed));
+        changeEntry(entry, record, *typed);
+    }
+}
+
+bool leaveEntry(Form& form, const Entry& entry, Record& record) {
+    if (!passesKeyCheck(form, entry, record.value(entry.field)))
+        return false;
+    for (const auto& check : entry.checks) {
+        if (!check(record))
+            return false;
+    }
+    for (const Entry::Hook& hook : entry.leaveHooks)
+        hook(record);
+    return true;
+}
+
+bool offerChoices(Form& form, const Entry& entry, const QString& caption, Record& record) {
+    const QString text = record.value(entry.field).text();
+    if (entry.doubleClick) {
+        entry.doubleClick(record);
+    } else if (!entry.picker.isEmpty()) {
+        if (const std::optional<QString> code = form.bench().choose(entry.picker, text))
+            changeEntry(entry, record, *code);
+    } else if (entry.phraseBook) {
+        const QString& group = entry.phraseBook->group;
+        if (const auto phrase = choosePhrase(form.bench(), group.isEmpty() ? caption : group, group.isEmpty())) {
+            const QString longer = text.trimmed() + *phrase;
+            changeEntry(entry, record, entry.field.width() > 0 ? cutToWidth(longer, entry.field.width()) : longer);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace pdvex

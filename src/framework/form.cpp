@@ -1,0 +1,220 @@
+#include "framework/form.h"
+
+#include "core/language.h"
+#include "core/operation_log.h"
+#include "framework/field_control.h"
+#include "framework/messages.h"
+#include "framework/start_program.h"
+#include "framework/theme.h"
+#include "platform/desktop/paths.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace pdvex {
+namespace {
+
+/// A strip along the top or the foot, set off by a line.
+QWidget* strip(Form& form, const Item& content, const char* edge) {
+    auto* frame = new QFrame(&form);
+    frame->setObjectName("strip");
+    frame->setStyleSheet(QString("#strip { background: rgba(255, 255, 255, 110); border-%1: 1px solid %2; }")
+                             .arg(edge, kRule.name()));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(8, 4, 8, 4);
+    const Item::Built built = content.build(form);
+    layout->addWidget(built.widget, 0, built.growsAcross ? Qt::Alignment() : Qt::AlignLeft);
+    return frame;
+}
+
+} // namespace
+
+Form::Form(const Opening& opening, const QString& name, const QString& caption)
+    : bench_(opening.bench), rights_(opening.rights), own_(std::make_shared<Shape>()), startProgram_("Scr_" + name) {
+    session().refreshEnvironment();
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAutoFillBackground(true);
+    focusKeys_ = {{Qt::Key_F5, "fgetkey1"}, {Qt::Key_F6, "xbrowse1"}, {Qt::Key_F7, "getkey1"}};
+}
+
+Form::~Form() {
+    // The controls go before their widgets, which must not call back into them meanwhile.
+    active_ = nullptr;
+    for (QWidget* child : findChildren<QWidget*>())
+        child->blockSignals(true);
+}
+
+void Form::setBody(const Item& body, const std::optional<Item>& top, const std::optional<Item>& foot) {
+    const Entries entries = Column{body, top.value_or(gap()), foot.value_or(gap())}.entries();
+    Fields held;
+    for (const Entry& entry : entries) {
+        if (entry.isBound() && &recordWith(entry.field) == &own_)
+            held.push_back(entry.field);
+    }
+    own_ = Record(std::make_shared<Shape>(held));
+    for (const Entry& entry : entries) {
+        if (entry.initial)
+            recordWith(entry.field).set(entry.field, *entry.initial);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QWidget* middle = Column{body}.build(*this).widget;
+    middle->setContentsMargins(12, 10, 12, 10);
+    layout->addWidget(middle, 1);
+    if (top)
+        layout->insertWidget(0, strip(*this, *top, "bottom"));
+    if (foot)
+        layout->addWidget(strip(*this, *foot, "top"));
+}
+
+void Form::addShortcut(const QString& prompt, std::function<void()> action) {
+    shortcuts_.emplace_back(prompt, std::move(action));
+}
+
+void Form::start() {
+    if (takesColour_) {
+        const int colour = settings().formrgb;
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, QColor(colour & 0xff, colour >> 8 & 0xff, colour >> 16 & 0xff));
+        setPalette(colours);
+    }
+    setWindowIcon(session().paths().find("odm.ini") ? icon("mail") : QApplication::windowIcon());
+    refresh();
+    runStartProgram(*this);
+    if (settings().logOn())
+        logAction(bilingual("進入處理", "Enter ther form"), "Form1");
+    refresh();
+}
+
+void Form::exec() {
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : bench_.window();
+    setParent(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    start();
+    if (finished_)
+        return;
+
+    const QRect room = owner->screen()->availableGeometry().adjusted(8, 32, -8, -8);
+    resize(sizeHint().boundedTo(room.size()));
+    const QPoint corner = (owner->isVisible() ? owner->geometry() : room).center() - rect().center();
+    move(std::clamp(corner.x(), room.left(), std::max(room.left(), room.right() - width())),
+         std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+    clearNotice();
+    show();
+    activateWindow();
+
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+}
+
+void Form::finish() {
+    finished_ = true;
+    active_ = nullptr;
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()); window && !isWindow()) {
+        window->close();
+    } else {
+        hide();
+        if (loop_)
+            loop_->quit();
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->setAccepted(finished_);
+}
+
+void Form::showEvent(QShowEvent*) {
+    if (!active_ && (isEntering() || isWindow()))
+        reportingErrors([this] { moveToFirst(); });
+}
+
+void Form::activate() {
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!window || isWindow())
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    if (bench_.activeSubWindow() != window)
+        bench_.setActiveSubWindow(window);
+    restoreFocus();
+}
+
+Record& Form::recordWith(const Field& field) {
+    const int index = bound_ ? bound_->shape().find(field) : -1;
+    return index >= 0 && bound_->shape().fields()[index].is(field) ? *bound_ : own_;
+}
+
+Value Form::valueOf(const Entry& entry, const Record& record) const {
+    if (entry.compute)
+        return entry.compute(record);
+    const int column = record.shape().find(entry.field);
+    const bool joined = column >= 0 && record.shape().fields()[column].is(entry.field) &&
+                        entry.field.table() != record.shape().table() && record.shape().table();
+    if (!entry.lookedUp || joined)
+        return record.value(entry.field);
+
+    const Value& code = record.value(entry.lookedUp->code);
+    if (code.isEmpty())
+        return entry.field.emptyValue();
+    const std::pair name(entry.lookedUp->key.fullName(), code.toString());
+    if (!lookedUp_.contains(name)) {
+        const std::optional<Record> found = store().find(entry.lookedUp->key, code);
+        if (!found)
+            return entry.field.emptyValue();
+        lookedUp_[name] = std::make_shared<Record>(*found);
+    }
+    return lookedUp_[name]->value(entry.field);
+}
+
+void Form::refresh() {
+    if (finished_)
+        return;
+    for (const auto& control : controls_)
+        control->refresh();
+    if (active_ && !checking_ && !active_->canEnter())
+        dropActive();
+}
+
+void Form::rewind() {
+    for (const auto& control : controls_)
+        control->rewind();
+}
+
+void Form::setState(FormState state) {
+    dropActive();
+    state_ = state;
+    lookedUp_.clear();
+    refresh();
+}
+
+bool Form::press(const QString& name) {
+    auto* button = dynamic_cast<Button*>(control(name));
+    if (button)
+        button->press();
+    return button != nullptr;
+}
+
+void Form::logAction(const QString& key, const QString& command) const {
+    session().log().insertlog(windowTitle(), key, command);
+}
+
+void Form::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    addEditActions(menu, active_ ? focusWidget() : nullptr);
+    if (!shortcuts_.empty())
+        menu.addSeparator();
+    for (const auto& [prompt, action] : shortcuts_)
+        menu.addAction(prompt, [action = action] { reportingErrors(action); });
+    menu.exec(event->globalPos());
+}
+
+} // namespace pdvex

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "core/session.h"
+#include "core/settings.h"
+#include "framework/layout.h"
+#include "framework/workbench.h"
+#include "platform/store/store.h"
+
+#include <QWidget>
+
+class QEventLoop;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace pdvex {
+
+class FieldControl;
+
+/// `pcondflag`. Fields take entry only while adding or editing.
+enum class FormState { Adding = 1, Browsing = 2, Editing = 3, Deleting = 4, Undoing = 7 };
+
+/// The base of every window of the program (`stdforms`): its state, its rights, its controls and the focus
+/// among them. It has no close box, and ends only by finish().
+class Form : public QWidget {
+public:
+    Form(const Opening& opening, const QString& name, const QString& caption);
+    ~Form() override;
+
+    Workbench& bench() const { return bench_; }
+    Session& session() const { return bench_.session(); }
+    Store& store() const { return session().store(); }
+    const Settings& settings() const { return session().settings(); }
+    const Rights& rights() const { return rights_; }
+
+    // Building, in the constructor of a screen.
+
+    /// `top` and `foot` are strips of buttons. The focus visits the body first.
+    void setBody(const Item& body, const std::optional<Item>& top = {}, const std::optional<Item>& foot = {});
+    /// Fields of this record's table are edited in it. The form itself holds the values of all others.
+    void bindTo(Record& record) { bound_ = &record; }
+    template <class T, class... Arguments>
+    T& add(Arguments&&... arguments) {
+        auto control = std::make_unique<T>(*this, std::forward<Arguments>(arguments)...);
+        return static_cast<T&>(*controls_.emplace_back(std::move(control)));
+    }
+    void setOpensModal(bool modal) { modal_ = modal; }
+    bool opensModal() const { return modal_; }
+    /// `pxytype`: 1 to 4 for the workbench's anchors; anything else is the middle.
+    void setPlacement(int type) { placement_ = type; }
+    int placement() const { return placement_; }
+    /// `pscrprg`: the name of the start program and of the adjustment window; at first "Scr_" and the name.
+    void setStartProgram(const QString& name) { startProgram_ = name; }
+    const QString& startProgram() const { return startProgram_; }
+    /// Keeps the house colour, whatever the site's screen colour.
+    void keepColour() { takesColour_ = false; }
+    /// F5, F6 and F7 go to the first key field, grid and plain field unless they are given a control.
+    void setFocusKey(Qt::Key key, const QString& control) { focusKeys_[key] = control; }
+    /// An entry of the right-click menu, after the edit actions.
+    void addShortcut(const QString& prompt, std::function<void()> action);
+
+    // Life.
+
+    /// Colours the form, runs the site's start program and logs the entry.
+    virtual void start();
+    /// Starts the form as a modal window, and returns when it has finished.
+    void exec();
+    void finish();
+    bool isFinished() const { return finished_; }
+    /// Brings the form to the front.
+    void activate();
+
+    // Values.
+
+    /// The bound record, or else the form's own values.
+    Record& record() { return bound_ ? *bound_ : own_; }
+    /// The one of the two that holds the field.
+    Record& recordWith(const Field& field);
+    /// What an entry shows for a record. Rows that were looked up are remembered until the state is set.
+    Value valueOf(const Entry& entry, const Record& record) const;
+    /// Makes every control show the values and the state as they are now.
+    void refresh();
+
+    FormState state() const { return state_; }
+    bool isEntering() const { return state_ == FormState::Adding || state_ == FormState::Editing; }
+    /// Leaves the control in use without a check.
+    void setState(FormState state);
+
+    // Focus.
+
+    /// Null when there is none of that name, in any case. The first key field, plain field and grid are
+    /// also `fgetkey1`, `getkey1` and `xbrowse1`, and so on.
+    Control* control(const QString& name) const;
+    FieldControl& fieldOf(const Field& field) const;
+    Control* activeControl() const { return active_; }
+    /// Takes and checks what was typed in the control in use. False when it was refused.
+    bool settle();
+    /// False when the control in use refuses to be left, or this one cannot be entered.
+    bool moveTo(Control& target);
+    bool moveTo(const QString& name);
+    void moveOn(bool forward = true);
+    void moveToFirst();
+    void turnTo(QTabWidget& pages, int page);
+    /// Gives Qt's focus back to the control in use.
+    void restoreFocus();
+
+    // For controls.
+
+    /// Something may have been typed since settle().
+    void unsettle() { settled_ = false; }
+    /// Enter, Tab and the up and down arrows. False for any other key.
+    bool movesOn(const QKeyEvent& key);
+    /// The keys that work everywhere on the form. False for any other.
+    virtual bool keyPressed(const QKeyEvent& key);
+
+protected:
+    /// Presses the button of that name, if the form has one.
+    bool press(const QString& button);
+    void logAction(const QString& key, const QString& command) const;
+
+    /// Leaves the control in use without a check.
+    void dropActive();
+    /// Tells the controls that another record is shown.
+    void rewind();
+
+private:
+    bool commitActive();
+
+    bool focusNextPrevChild(bool) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent*) override { activate(); }
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    Workbench& bench_;
+    Rights rights_;
+    FormState state_ = FormState::Browsing;
+    Record* bound_ = nullptr;
+    Record own_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    Control* active_ = nullptr;
+    bool settled_ = false;
+    bool checking_ = false;
+    mutable QHash<std::pair<QString, QString>, std::shared_ptr<const Record>> lookedUp_;
+
+    QString startProgram_;
+    QHash<int, QString> focusKeys_;
+    std::vector<std::pair<QString, std::function<void()>>> shortcuts_;
+    bool modal_ = false;
+    bool takesColour_ = true;
+    int placement_ = 0;
+    bool finished_ = false;
+    QEventLoop* loop_ = nullptr;
+};
+
+} // namespace pdvex

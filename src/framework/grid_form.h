@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/form.h"
+#include "framework/line_grid.h"
+
+namespace pdvex {
+
+/// A screen that keeps a whole small table in one grid, under the grid bar (`cmdmenu2`).
+class GridForm : public Form {
+public:
+    struct Options {
+        /// F3 and F4 work only under a bar named "cmdmenu1".
+        QString barName = "cmdmenu1";
+        QString helpTopic;
+        int visibleRows = 14;
+    };
+
+    /// Rows in which `essential` is empty are dropped at save.
+    GridForm(const Opening& opening, const QString& name, const QString& caption, const View& view,
+             const Field& essential);
+
+    void start() override;
+
+protected:
+    Lines& lines() { return lines_; }
+    void setColumns(Entries columns, const Options& options);
+    void setColumns(Entries columns) { setColumns(std::move(columns), Options()); }
+    /// For a screen with more on it than the grid.
+    void setContent(const Item& content, const Options& options);
+
+    /// The empty rows are gone. A Refusal keeps the entry on screen.
+    virtual void beforeSave() {}
+    /// Inside the saving transaction, with the rows written. A Refusal takes them back, and keeps the entry.
+    virtual void checkStored() {}
+
+private:
+    void showStored();
+    void edit();
+    void save();
+
+    Lines lines_;
+};
+
+} // namespace pdvex

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/layout.h"
+
+namespace pdvex {
+
+class Workbench;
+
+/// Calculator, help and calendar (`fhelp`). The help button works only with a topic.
+Item helpBar(Form& form, const QString& topic = {});
+
+/// The calendar, for looking dates up.
+void showCalendar(Form& form);
+
+/// The help texts, at the first one whose title begins with `topic`, or whose number it is.
+void showHelp(Workbench& bench, const QString& topic = {});
+
+} // namespace pdvex

@@ -1,0 +1,153 @@
+#include "framework/messages.h"
+
+#include "core/language.h"
+#include "platform/values/error.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace pdvex {
+namespace {
+
+using Box = QMessageBox;
+
+/// A one-line message over the middle of the main window.
+class Notice : public QLabel {
+public:
+    static inline QPointer<Notice> shown;
+
+    static void show(const QString& message, bool waitForKey) {
+        if (!shown)
+            shown = new Notice;
+        shown->setText(message);
+        shown->adjustSize();
+        QWidget* over = QApplication::activeWindow();
+        while (over && over->parentWidget())
+            over = over->parentWidget()->window();
+        if (over)
+            shown->move(over->geometry().center() - shown->rect().center());
+        shown->setVisible(true);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+        if (waitForKey && shown) {
+            QEventLoop loop;
+            shown->waiting_ = &loop;
+            loop.exec();
+        }
+    }
+
+private:
+    Notice() : QLabel(nullptr, Qt::ToolTip) {
+        setObjectName("notice");
+        setTextFormat(Qt::PlainText);
+        setStyleSheet("#notice { background: #2f3e4e; color: white; padding: 12px 24px; }");
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
+            return false;
+        if (!waiting_) {
+            hide();
+            return false;
+        }
+        std::exchange(waiting_, nullptr)->quit();
+        return true;
+    }
+
+    QEventLoop* waiting_ = nullptr;
+};
+
+const QHash<Box::StandardButton, std::pair<Answer, const char*>> kButtons{
+    {Box::Ok, {Answer::Ok, "OK"}},
+    {Box::Cancel, {Answer::Cancel, "Cancel"}},
+    {Box::Abort, {Answer::Abort, "&Abort"}},
+    {Box::Retry, {Answer::Retry, "&Retry"}},
+    {Box::Ignore, {Answer::Ignore, "&Ignore"}},
+    {Box::Yes, {Answer::Yes, "&Yes"}},
+    {Box::No, {Answer::No, "&No"}},
+};
+
+/// The first button is the default one.
+Answer ask(Box::Icon icon, const char* title, const QString& message,
+           const QList<Box::StandardButton>& buttons) {
+    clearNotice();
+    Box box(icon, bilingual(title, "Message window"),
+            QString(message).replace("\r\n", "\n").replace('\r', '\n'), Box::NoButton,
+            QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    for (const Box::StandardButton button : buttons) {
+        box.addButton(button);
+        if (english())
+            box.button(button)->setText(kButtons[button].second);
+    }
+    box.setDefaultButton(buttons.first());
+    return kButtons.value(Box::StandardButton(box.exec())).first;
+}
+
+constexpr char kMessage[] = "訊息視窗";
+constexpr char kAlert[] = "警示視窗";
+constexpr char kChoice[] = "選擇視窗";
+
+} // namespace
+
+Answer msgbox(const QString& text) {
+    const char letter = text.isEmpty() ? '\0' : text[0].toUpper().toLatin1();
+    const QString message = text.mid(1).trimmed();
+    switch (letter) {
+    case 'S':
+        return ask(Box::Information, kMessage, message, {Box::Ok});
+    case 'W':
+        return ask(Box::Critical, kAlert, message, {Box::Ok});
+    case 'X':
+        return ask(Box::Critical, kAlert, message, {Box::Ok, Box::Cancel});
+    case 'Y':
+        return ask(Box::Question, kChoice, message, {Box::Yes, Box::No});
+    case 'Z':
+        return ask(Box::Question, kChoice, message, {Box::Yes, Box::No, Box::Cancel});
+    case 'R':
+        return ask(Box::Question, kMessage, message, {Box::Retry, Box::Cancel});
+    case 'I':
+        return ask(Box::Question, kMessage, message, {Box::Abort, Box::Retry, Box::Ignore});
+    case 'C':
+    case 'D':
+        Notice::show(message, letter == 'D');
+        break;
+    default:
+        break;
+    }
+    return Answer::None;
+}
+
+void stopBox(const QString& message) {
+    ask(Box::Critical, kMessage, message, {Box::Ok});
+}
+
+void warningBox(const QString& message) {
+    ask(Box::Warning, kMessage, message, {Box::Ok});
+}
+
+bool confirmedCautiously(const QString& question) {
+    return ask(Box::Question, kMessage, question, {Box::No, Box::Yes}) == Answer::Yes;
+}
+
+void clearNotice() {
+    delete Notice::shown;
+}
+
+bool reportingErrors(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const Refusal& refusal) {
+        stopBox(refusal.message());
+    } catch (const std::exception& failure) {
+        msgbox('W' + QString::fromUtf8(failure.what()));
+    }
+    return false;
+}
+
+} // namespace pdvex

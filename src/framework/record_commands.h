@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/layout.h"
+
+/// The buttons that the record bar and the grid bar have in common.
+namespace pdvex {
+
+enum class RecordCommand { New, Search, Edit, Delete, Close, Save, Undo, Print, Adjust };
+
+/// With its texts, its right, and the states in which it is enabled. Without an action it is hidden.
+Command recordCommand(Form& form, RecordCommand which, std::function<void()> action);
+
+/// Says so while the form is adding or editing.
+Item stateBadge();
+
+/// Opens the form's adjustment window, or else the generic one.
+void adjust(Form& form);
+
+/// A failure message, with the reason on a line of its own.
+QString withReason(const QString& message, const class Error& failure);
+
+} // namespace pdvex

@@ -1,0 +1,259 @@
+#include "framework/record_form.h"
+
+#include "core/language.h"
+#include "core/numbering.h"
+#include "framework/field_control.h"
+#include "framework/help_bar.h"
+#include "framework/messages.h"
+#include "framework/record_commands.h"
+
+#include <QApplication>
+
+namespace pdvex {
+
+RecordForm::RecordForm(const Opening& opening, const QString& name, const QString& caption, const View& view)
+    : Form(opening, name, caption), draft_(store(), view) {
+    bindTo(draft_.header());
+}
+
+RecordForm::RecordForm(const Opening& opening, const QString& name, const QString& caption, const Tag& order)
+    : Form(opening, name, caption), draft_(store(), order) {
+    bindTo(draft_.header());
+}
+
+void RecordForm::setContent(const Item& content, Offers offers) {
+    setBody(content, Beside{recordBar(offers), gap(), stateBadge()},
+            Beside{navigationBar(offers.browse), gap(), helpBar(*this, offers.helpTopic)});
+}
+
+Item RecordForm::recordBar(const Offers& offers) {
+    using enum RecordCommand;
+    const auto command = [this](RecordCommand which, std::function<void()> action, bool offered = true) {
+        return recordCommand(*this, which, offered ? std::move(action) : nullptr);
+    };
+    std::vector<Command> commands{
+        command(New, [this] { startNew(); }),
+        command(Search, [this, finder = offers.search] { find(finder); }, bool(offers.search)),
+        command(Edit, [this] { startEdit(); }),
+        command(Delete, [this] { remove(); }),
+        command(Close, [this] { leave(); }),
+        {},
+        command(Save, [this] { save(); }),
+        command(Undo, [this] { undo(); }),
+        {},
+        command(Print, [this, dialog = offers.print] { print(dialog); }, !offers.print.isEmpty()),
+        command(Adjust, [this] { adjust(*this); }, offers.adjust),
+    };
+    commands.insert(commands.end(), offers.commands.begin(), offers.commands.end());
+    return bar("cmdmenu1", commands);
+}
+
+Item RecordForm::navigationBar(const Finder& browse) {
+    const auto towards = [this](Edge end) { return [this, end] { return !isEntering() && edge_ != end; }; };
+    return bar("fpointer1",
+               {{"topbtn", bilingual("首筆", " Top"), 'I', "first_page", bilingual("最前一筆", "Top data"),
+                 [this] { goToEnd(Edge::First); }, towards(Edge::First)},
+                {"backbtn", bilingual("上筆", "Back"), 'J', "chevron_left", bilingual("上筆", "Back data"),
+                 [this] { stepTowards(Edge::First); }, towards(Edge::First)},
+                {"nextbtn", bilingual("下筆", "Next"), 'K', "chevron_right", bilingual("下筆", "Next data"),
+                 [this] { stepTowards(Edge::Last); }, towards(Edge::Last)},
+                {"endbtn", bilingual("尾筆", " End"), 'L', "last_page", bilingual("最後一筆", " End data"),
+                 [this] { goToEnd(Edge::Last); }, towards(Edge::Last)},
+                {"browbtn", bilingual("瀏灠", "Brow"), 'M', "table_rows", bilingual("瀏灠", "Brower data"),
+                 [this, browse] { find(browse); }, [this] { return !isEntering(); }, {},
+                 browse && !settings().is(29, '!')}},
+               Button::Look::Compact);
+}
+
+void RecordForm::numberBy(const Numbering& numbering, const Date& date, const QString& noDate) {
+    numbering_ = &numbering;
+    numberDate_ = &date;
+    fieldOf(draft_.key()).entry().enabledWhen([this](const Record&) {
+        return numbering_->mode(settings()) == Numbering::Mode::Typed;
+    });
+    fieldOf(date).entry().todayIfEmpty().check([this, noDate](Record& header) {
+        if (!isAdding() || !numbering_->isDated(settings()))
+            return true;
+        header.set(draft_.key(), numbering_->peek(store(), settings(), header[*numberDate_]));
+        return header[*numberDate_].isValid() || msgbox(noDate) == Answer::Cancel;
+    });
+}
+
+LineGrid& RecordForm::lineGrid(const QString& name) const {
+    return dynamic_cast<LineGrid&>(*control(name));
+}
+
+void RecordForm::start() {
+    draft_.cursor().first();
+    showStored();
+    Form::start();
+}
+
+/// Shows the cursor's row with its stored lines, browsing.
+void RecordForm::showStored(Edge edge) {
+    edge_ = edge;
+    draft_.revert();
+    setState(FormState::Browsing);
+    draft_.loadLines();
+    afterLoad();
+    rewind();
+    refresh();
+}
+
+void RecordForm::showKey(const QString& key) {
+    if (!draft_.cursor().seek(draft_.key(), key))
+        draft_.cursor().first();
+    showStored();
+}
+
+void RecordForm::find(const Finder& finder) {
+    // A master screen goes to its first record even when the user cancelled.
+    if (const std::optional<QString> key = finder(); key || !draft_.isView())
+        showKey(key.value_or(QString()));
+}
+
+void RecordForm::goToEnd(Edge end) {
+    const bool found = end == Edge::First ? draft_.cursor().first() : draft_.cursor().last();
+    showStored(found ? end : edge_);
+    if (!found)
+        msgbox(bilingual("S檔內無任何資料", "WFile without any data"));
+}
+
+void RecordForm::stepTowards(Edge end) {
+    Cursor& cursor = draft_.cursor();
+    const bool back = end == Edge::First;
+    if (back ? cursor.previous() : cursor.next()) {
+        showStored();
+        return;
+    }
+    const bool hasRows = back ? cursor.first() : cursor.last();
+    showStored(hasRows ? end : edge_);
+    QApplication::beep();
+    warningBox(!hasRows ? bilingual("檔內無任何資料", "File without any data")
+               : back   ? bilingual("已最上一筆", "The first data")
+                        : bilingual("已最後一筆", "Has been for the last data"));
+}
+
+void RecordForm::startNew() {
+    const QString number = numbering_ ? numbering_->peek(store(), settings()) : QString();
+    setState(FormState::Browsing);
+    draft_.startNew();
+    rewind();
+    setState(FormState::Adding);
+    if (numbering_)
+        record().set(draft_.key(), number);
+    afterNew();
+    refresh();
+    if (!(numbering_ && numbering_->isDated(settings()) && moveTo(fieldOf(*numberDate_))) && !activeControl())
+        moveToFirst();
+}
+
+void RecordForm::startEdit() {
+    // The edit starts from what is stored now, not from what has been on screen since the morning.
+    if (!draft_.cursor().reread()) {
+        if (!draft_.cursor().next())
+            draft_.cursor().last();
+        showStored();
+        msgbox("S 無資料可修改，請點選新增功能");
+        return;
+    }
+    setState(FormState::Browsing);
+    draft_.loadLines();
+    afterLoad();
+    setState(FormState::Editing);
+    afterEdit();
+    if (!activeControl())
+        moveToFirst();
+}
+
+void RecordForm::save() {
+    const bool wasNew = isAdding();
+    dropActive(); // its line may be about to go
+    draft_.dropEmptyLines();
+    beforeSave();
+    if (wasNew && numbering_ && numbering_->mode(settings()) != Numbering::Mode::Typed)
+        record().set(draft_.key(), numbering_->take(store(), settings(), record()[*numberDate_]));
+    draft_.stampLines();
+
+    RowId id = 0;
+    try {
+        id = write();
+    } catch (const StoreError& failure) {
+        draft_.revert();
+        setState(FormState::Browsing);
+        saveFailed(failure);
+        showStored();
+        return;
+    }
+
+    // It is stored: whatever fails from here on, it must not be saved again.
+    setState(FormState::Browsing);
+    if (!draft_.cursor().goTo(id))
+        draft_.cursor().last();
+    showStored();
+    if (goesOnAfterSave(wasNew))
+        press(wasNew ? "newbtn" : "editbtn");
+}
+
+bool RecordForm::goesOnAfterSave(bool) {
+    return !settings().is(113, '1') && confirmed(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue"));
+}
+
+void RecordForm::saveFailed(const StoreError& failure) {
+    const auto* withCode = dynamic_cast<const SaveFailure*>(&failure);
+    const QString text = bilingual("S存檔不成功!請檢查及重新輸入!(", "SSave unsuccessful,please check and re-input!!(");
+    msgbox(withReason(text + (withCode ? withCode->code() : "01111111111") + ')', failure));
+    draft_.cursor().last();
+}
+
+bool RecordForm::confirmDelete() {
+    return confirmedCautiously(bilingual("是否確定刪除?", "Are you sure you deleted?"));
+}
+
+QString RecordForm::deleteFailedMessage() const {
+    return bilingual("S存檔不成功!請重存!", "SSave unsuccessful re-deposit!");
+}
+
+void RecordForm::remove() {
+    Cursor& cursor = draft_.cursor();
+    if (!cursor.hasRow())
+        return;
+    setState(FormState::Deleting);
+    if (!confirmDelete())
+        return;
+    try {
+        erase();
+    } catch (const StoreError& failure) {
+        msgbox(withReason(deleteFailedMessage(), failure));
+        cursor.last();
+        showStored();
+        return;
+    }
+    const bool wasLast = !cursor.next();
+    if (wasLast)
+        cursor.last();
+    showStored(wasLast ? Edge::Last : Edge::None);
+}
+
+void RecordForm::undo() {
+    const bool wasNew = isAdding();
+    setState(FormState::Undoing);
+    draft_.revert();
+    if (wasNew || !draft_.cursor().reread())
+        draft_.cursor().last();
+    showStored();
+    logAction(keyText(), "abortbtn");
+}
+
+void RecordForm::print(const QString& dialog) {
+    // Whoever may not adjust this screen may not adjust its print either.
+    constexpr int kAdjust = 7;
+    bench().open(dialog, Rights(rights().allows(kAdjust) ? "1111111111" : "1111110111"), keyText());
+}
+
+void RecordForm::leave() {
+    logAction(keyText(), "closebtn");
+    finish();
+}
+
+} // namespace pdvex

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/draft.h"
+#include "framework/form.h"
+#include "framework/line_grid.h"
+
+namespace pdvex {
+
+struct Numbering;
+
+/// A maintenance screen that shows one record at a time, with the record bar (`cmdmenu`) above and the
+/// navigation bar (`fpointer`) below. A screen describes itself in its constructor and overrides the hooks
+/// that it needs.
+class RecordForm : public Form {
+public:
+    /// Gives the key to go to, or nothing when the user cancelled.
+    using Finder = std::function<std::optional<QString>()>;
+
+    /// What the bars offer beyond the usual. A button without its function is hidden.
+    struct Offers {
+        Finder search;
+        Finder browse;
+        /// The print dialog, which is opened with the key on screen.
+        QString print;
+        bool adjust = true;
+        /// Buttons of the screen's own, behind those of the record bar.
+        std::vector<Command> commands;
+        QString helpTopic;
+    };
+
+    RecordForm(const Opening& opening, const QString& name, const QString& caption, const View& view);
+    RecordForm(const Opening& opening, const QString& name, const QString& caption, const Tag& order);
+
+    void start() override;
+
+protected:
+    Draft& draft() { return draft_; }
+    void setContent(const Item& content, Offers offers);
+    /// New records get their number by this scheme. Call it after setContent().
+    /// `noDate` is the 'X' message for an empty date where the number needs one.
+    void numberBy(const Numbering& numbering, const Date& date, const QString& noDate);
+    bool isAdding() const { return state() == FormState::Adding; }
+    LineGrid& lineGrid(const QString& name = "xbrowse1") const;
+    /// Shows the record of that key, or the first one.
+    void showKey(const QString& key);
+
+    /// Gives a new record its first values.
+    virtual void afterNew() {}
+    virtual void afterEdit() {}
+    /// Another record is shown, or the same one as it is stored.
+    virtual void afterLoad() {}
+    /// The empty lines are gone and the number is not taken yet. A Refusal keeps the entry on screen.
+    virtual void beforeSave() {}
+
+    // What a screen that posts replaces.
+    virtual RowId write() { return draft_.save(); }
+    virtual void erase() { draft_.remove(); }
+    virtual bool confirmDelete();
+    virtual bool goesOnAfterSave(bool wasNew);
+    virtual void saveFailed(const StoreError& failure);
+    virtual QString deleteFailedMessage() const;
+
+private:
+    /// Which of the moving buttons have nowhere to go.
+    enum class Edge { None, First, Last };
+
+    Item recordBar(const Offers& offers);
+    Item navigationBar(const Finder& browse);
+
+    void showStored(Edge edge = Edge::None);
+    void startNew();
+    void startEdit();
+    void save();
+    void remove();
+    void undo();
+    void print(const QString& dialog);
+    void leave();
+    void find(const Finder& finder);
+    void goToEnd(Edge end);
+    void stepTowards(Edge end);
+    QString keyText() const { return draft_.header().value(draft_.key()).toString(); }
+
+    Draft draft_;
+    const Numbering* numbering_ = nullptr;
+    const Date* numberDate_ = nullptr;
+    Edge edge_ = Edge::None;
+};
+
+} // namespace pdvex

@@ -1,0 +1,189 @@
+#include "framework/rows_view.h"
+
+#include "framework/editor.h"
+#include "framework/form.h"
+#include "framework/messages.h"
+#include "framework/theme.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace pdvex {
+namespace {
+
+constexpr int kRowHeight = 25;
+constexpr int kMarkWidth = 20;
+constexpr QColor kMarkedColumn{0xff, 0xf6, 0xd0};
+
+} // namespace
+
+class RowsView::Model : public QAbstractTableModel {
+public:
+    Model(RowsView& view, Form& form, Source source)
+        : QAbstractTableModel(&view), view_(view), form_(form), source_(std::move(source)) {}
+
+    int marked = -1;
+
+    void sync() {
+        if (const int size = source_.size(); size > rows_) {
+            beginInsertRows({}, rows_, size - 1);
+            rows_ = size;
+            endInsertRows();
+        } else if (size < rows_) {
+            beginRemoveRows({}, size, rows_ - 1);
+            rows_ = size;
+            endRemoveRows();
+        }
+    }
+
+    int rowCount(const QModelIndex& = {}) const override { return rows_; }
+    int columnCount(const QModelIndex& = {}) const override { return int(view_.columns_.size()); }
+    bool canFetchMore(const QModelIndex&) const override { return !failed_ && source_.hasMore && source_.hasMore(); }
+    void fetchMore(const QModelIndex& parent) override {
+        if (canFetchMore(parent)) {
+            failed_ = true; // no second read while the box of a failure is up
+            failed_ = !reportingErrors(source_.readMore);
+            sync();
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Vertical)
+            return role == Qt::DisplayRole && section == view_.currentRow() ? QVariant("▸") : QVariant();
+        if (role == Qt::DisplayRole)
+            return view_.columns_[section].caption;
+        if (role == Qt::BackgroundRole && section == marked)
+            return kMarkedColumn;
+        return {};
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const Entry& column = view_.columns_[index.column()];
+        const bool isTick = column.field.type() == Field::Type::Logical;
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignVCenter | (isTick ? Qt::AlignHCenter : column.alignsRight() ? Qt::AlignRight : Qt::AlignLeft));
+        if (index.row() >= source_.size())
+            return {};
+        if (role == Qt::BackgroundRole && index.column() == marked)
+            return kMarkedColumn;
+        if (role == Qt::BackgroundRole && column.isReadOnly && form_.isEntering() && editable())
+            return kShownBase;
+        if (role != Qt::DisplayRole)
+            return {};
+        try {
+            const Value value = form_.valueOf(column, source_.at(index.row()));
+            return isTick ? QString(value.logical() ? "☑" : "☐") : column.format(value).section('\n', 0, 0);
+        } catch (const Error&) {
+            return "?"; // no box can be shown while painting; the user's next command will tell
+        }
+    }
+
+private:
+    bool editable() const { return !std::ranges::all_of(view_.columns_, &Entry::isReadOnly); }
+
+    RowsView& view_;
+    Form& form_;
+    Source source_;
+    int rows_ = 0;
+    bool failed_ = false;
+};
+
+RowsView::RowsView(Form& form, Entries& columns, Source source, int visibleRows)
+    : QTableView(&form), columns_(columns), model_(new Model(*this, form, std::move(source))),
+      visibleRows_(visibleRows) {
+    setObjectName("Grid1");
+    setModel(model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setRowColour(QColor(0xdc, 0xeb, 0xf7));
+
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->setMinimumSectionSize(kMarkWidth);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    horizontalHeader()->setFixedHeight(kRowHeight + 2);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setFixedWidth(kMarkWidth);
+
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const int width = std::max(naturalWidth(columns[i], Editor::Place::Cell, fontMetrics()),
+                                   fontMetrics().horizontalAdvance(columns[i].caption) + 14);
+        setColumnWidth(i, width);
+        setColumnHidden(i, !columns[i].isVisible);
+        naturalWidth_ += columnWidth(i);
+        if (columns[i].isVisible && columns[i].field.kind() == Value::Kind::Text && width > stretchedWidth_) {
+            stretched_ = i;
+            stretchedWidth_ = width;
+        }
+    }
+}
+
+void RowsView::sync() {
+    model_->sync();
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+void RowsView::setCurrent(int row, int column) {
+    setCurrentIndex(model_->index(row, column));
+    scrollTo(currentIndex());
+}
+
+void RowsView::setRowColour(QColor colour) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, colour);
+    colours.setColor(QPalette::HighlightedText, kInk);
+    setPalette(colours);
+}
+
+void RowsView::markColumn(int column) {
+    model_->marked = column;
+    sync();
+}
+
+int RowsView::columnNamed(const QString& name) const {
+    const auto found = std::ranges::find_if(
+        columns_, [&](const Entry& column) { return column.name.compare(name, Qt::CaseInsensitive) == 0; });
+    return found == columns_.end() ? -1 : int(found - columns_.begin());
+}
+
+int RowsView::heightFor(int rows) const {
+    return (rows + 1) * kRowHeight + 2 + 2 * frameWidth();
+}
+
+QSize RowsView::sizeHint() const {
+    return {naturalWidth_ + kMarkWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+            heightFor(visibleRows_)};
+}
+
+QSize RowsView::minimumSizeHint() const {
+    return {std::min(240, naturalWidth_), heightFor(3)};
+}
+
+void RowsView::resizeEvent(QResizeEvent* event) {
+    if (stretched_ >= 0 && !isColumnHidden(stretched_)) {
+        const int others = horizontalHeader()->length() - columnWidth(stretched_);
+        setColumnWidth(stretched_, std::max(stretchedWidth_, viewport()->width() - others));
+    }
+    QTableView::resizeEvent(event);
+}
+
+void RowsView::updateGeometries() {
+    QTableView::updateGeometries();
+    if (onRearranged)
+        onRearranged();
+}
+
+void RowsView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    verticalHeader()->viewport()->update();
+}
+
+} // namespace pdvex

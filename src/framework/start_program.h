@@ -1,0 +1,11 @@
+#pragma once
+
+namespace pdvex {
+
+class Form;
+
+/// Runs the site's start program of a form, if there is one, with the form as `ooKey`. When it fails the
+/// user is told, and what it changed until then stays.
+void runStartProgram(Form& form);
+
+} // namespace pdvex

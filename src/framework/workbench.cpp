@@ -1,0 +1,81 @@
+#include "framework/workbench.h"
+
+#include "core/language.h"
+#include "core/session.h"
+#include "framework/form.h"
+#include "framework/messages.h"
+#include "platform/store/store.h"
+
+#include <QMdiSubWindow>
+
+namespace pdvex {
+
+Workbench::Workbench(Session& session, const Registry& registry) : session_(session), registry_(registry) {
+    setBackground(QColor(0xd5, 0xdd, 0xe4));
+    setOption(DontMaximizeSubWindowOnActivation);
+    setActivationOrder(ActivationHistoryOrder);
+    session_.store().onWait([](bool waiting) {
+        if (waiting)
+            msgbox(bilingual("C其他使用者存檔中,請稍後....", "CAnother user is saving, please wait...."));
+        else
+            clearNotice();
+    });
+    connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
+        if (auto* form = window ? dynamic_cast<Form*>(window->widget()) : nullptr)
+            form->restoreFocus();
+    });
+}
+
+Workbench::~Workbench() {
+    disconnect(this, &QMdiArea::subWindowActivated, this, nullptr);
+    qDeleteAll(subWindowList());
+    session_.store().onWait({});
+}
+
+void Workbench::open(const QString& name, const Rights& rights, const Value& argument) {
+    if (Form* form = opened(name)) {
+        form->activate();
+        return;
+    }
+    std::unique_ptr<Form> form = registry_.screen(name)({*this, rights, argument});
+    open_[name.toLower()] = form.get();
+    if (form->opensModal()) {
+        form->exec();
+    } else {
+        form->start();
+        dock(form.release());
+    }
+}
+
+void Workbench::open(const QString& name, MenuPlace place) {
+    if (session_.isgetright(place))
+        msgbox("S 使用權限不足,不可使用此功能");
+    else
+        open(name, session_.rightsOf(place));
+}
+
+Form* Workbench::opened(const QString& name) const {
+    Form* form = open_.value(name.toLower());
+    return form && !form->isFinished() ? form : nullptr;
+}
+
+std::optional<QString> Workbench::choose(const QString& name, const QString& start) {
+    return registry_.chooser(name).ask(*this, start);
+}
+
+void Workbench::dock(Form* form) {
+    QMdiSubWindow* window = addSubWindow(form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                   Qt::WindowMinMaxButtonsHint);
+    window->setFocusPolicy(Qt::NoFocus); // a click on a form must not take the focus from its field
+    window->setSystemMenu(nullptr);
+    window->resize(window->sizeHint().boundedTo(viewport()->size()));
+
+    const QPoint spare(viewport()->width() - window->width(), viewport()->height() - window->height());
+    const int anchor = form->placement() - 1;
+    const QPoint wanted = anchor >= 0 && anchor < int(anchors.size()) ? anchors[anchor] : spare / 2;
+    window->move(std::clamp(wanted.x(), 0, std::max(0, spare.x())), std::clamp(wanted.y(), 0, std::max(0, spare.y())));
+    window->show();
+    form->activate();
+}
+
+} // namespace pdvex
