@@ -83,7 +83,8 @@ std::optional<Document> storedNow(const Draft& draft) {
         return std::nullopt;
     Document document{*header};
     for (const Lines& lines : draft.lines())
-        document.lines.push_back(draft.store().select(lines.view().query(header->value(*lines.view().headerKey()))));
+        document.lines.push_back(
+            draft.store().select(lines.view().query(header->value(*lines.view().headerKey()))));
     return document;
 }
 
@@ -91,13 +92,15 @@ bool wasReadFrom(const Draft& draft, const Document& stored) {
     const auto sameRows = [](const Lines& lines, const RowSet& rows) {
         return std::ranges::equal(lines.stored(), rows);
     };
-    return *draft.cursor().stored() == stored.header && std::ranges::equal(draft.lines(), stored.lines, sameRows);
+    return *draft.cursor().stored() == stored.header &&
+           std::ranges::equal(draft.lines(), stored.lines, sameRows);
 }
 
 } // namespace
 
 const RowSet& Document::linesIn(const Table& table) const {
-    const auto found = std::ranges::find(lines, &table, [](const RowSet& rows) { return rows.shape().table(); });
+    const auto found =
+        std::ranges::find(lines, &table, [](const RowSet& rows) { return rows.shape().table(); });
     if (found == lines.end())
         throw Error(QString("單據沒有 %1 的明細").arg(table.tableName()));
     return *found;

@@ -32,7 +32,8 @@ QAbstractButton* makeWidget(Button::Look look) {
     }
     auto* button = new Prompt<QToolButton>;
     button->setAutoRaise(true);
-    button->setToolButtonStyle(look == Button::Look::Tool ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+    button->setToolButtonStyle(look == Button::Look::Tool ? Qt::ToolButtonTextUnderIcon
+                                                          : Qt::ToolButtonTextBesideIcon);
     button->setIconSize(look == Button::Look::Tool ? QSize(24, 24) : QSize(20, 20));
     return button;
 }
@@ -62,8 +63,9 @@ Button::Button(Form& form, Command command, Look look)
 }
 
 bool Button::isDenied() const {
-    return !command_.visible ||
-           !std::ranges::all_of(command_.rights, [this](int position) { return form_.rights().allows(position); });
+    return !command_.visible || !std::ranges::all_of(command_.rights, [this](int position) {
+        return form_.rights().allows(position);
+    });
 }
 
 bool Button::isAllowed() const {

@@ -56,7 +56,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel: // scrolling past a list or a spinner must not change it
         return form_.activeControl() != this && !qobject_cast<QAbstractScrollArea*>(watched->parent());
     case QEvent::FocusIn: // Qt moved the focus after all, as it does when a window is activated
-        QMetaObject::invokeMethod(this, [this] { form_.restoreFocus(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { form_.restoreFocus(); }, Qt::QueuedConnection);
         return false;
     default:
         return false;
@@ -93,7 +94,8 @@ void addEditActions(QMenu& menu, QWidget* box) {
                                                        {bilingual("貼 上", "Paste"), "paste"},
                                                        {bilingual("全 選", "Select all"), "selectAll"}};
     for (const auto& [prompt, slot] : actions)
-        menu.addAction(prompt, [box, slot = slot] { QMetaObject::invokeMethod(box, slot); })->setEnabled(isText);
+        menu.addAction(prompt, [box, slot = slot] { QMetaObject::invokeMethod(box, slot); })
+            ->setEnabled(isText);
 }
 
 } // namespace pdvex

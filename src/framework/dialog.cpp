@@ -6,7 +6,8 @@
 
 namespace pdvex {
 
-Dialog::Dialog(const Opening& opening, const QString& name, const QString& caption) : Form(opening, name, caption) {
+Dialog::Dialog(const Opening& opening, const QString& name, const QString& caption)
+    : Form(opening, name, caption) {
     setOpensModal(true);
     setStartProgram("Scr_stdforms");
     setState(FormState::Editing);
@@ -39,8 +40,8 @@ bool Dialog::keyPressed(const QKeyEvent& key) {
     return (key.key() == Qt::Key_Escape && press("Command2")) || Form::keyPressed(key);
 }
 
-std::optional<Record> askFor(Workbench& bench, const QString& name, const QString& caption, const Item& content,
-                             const QString& okCaption) {
+std::optional<Record> askFor(Workbench& bench, const QString& name, const QString& caption,
+                             const Item& content, const QString& okCaption) {
     Dialog dialog(bench, name, caption);
     dialog.setContent(content, okCaption);
     return dialog.ask() ? std::optional(dialog.record()) : std::nullopt;

@@ -23,7 +23,7 @@ private:
 };
 
 /// Asks for the values of the fields in `content`. Nothing when it is cancelled.
-std::optional<Record> askFor(Workbench& bench, const QString& name, const QString& caption, const Item& content,
-                             const QString& okCaption = {});
+std::optional<Record> askFor(Workbench& bench, const QString& name, const QString& caption,
+                             const Item& content, const QString& okCaption = {});
 
 } // namespace pdvex

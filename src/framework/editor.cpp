@@ -33,14 +33,17 @@ public:
     }
     /// Enter starts a new line, but passes through a box that is still empty.
     bool wantsKey(int key) const override {
-        return !box_->document()->isEmpty() && (isUpOrDown(key) || key == Qt::Key_Return || key == Qt::Key_Enter);
+        return !box_->document()->isEmpty() &&
+               (isUpOrDown(key) || key == Qt::Key_Return || key == Qt::Key_Enter);
     }
 
 private:
     struct Box : QPlainTextEdit {
         explicit Box(int lines) : rows(lines) {}
         QSize sizeHint() const override { return {320, rows * fontMetrics().lineSpacing() + 12}; }
-        QSize minimumSizeHint() const override { return {120, std::min(rows, 2) * fontMetrics().lineSpacing() + 12}; }
+        QSize minimumSizeHint() const override {
+            return {120, std::min(rows, 2) * fontMetrics().lineSpacing() + 12};
+        }
         int rows;
     };
 
@@ -145,7 +148,8 @@ private:
         options_ = entry_.listed();
         auto current = std::ranges::find(options_, value, &Option::value);
         if (current == options_.end()) // a stored value is shown, and kept, even when it is no longer listed
-            current = options_.insert(options_.begin(), {value.isEmpty() ? QString() : value.toString(), value});
+            current =
+                options_.insert(options_.begin(), {value.isEmpty() ? QString() : value.toString(), value});
         box_->clear();
         for (const Option& option : options_)
             box_->addItem(option.label);

@@ -50,11 +50,15 @@ struct Entry {
     Entry& span(int count) { return set(columnSpan, count); }
     Entry& visible(bool shown) { return set(isVisible, shown); }
     Entry& secret() { return set(look, Look::Secret); }
-    Entry& spin(int lowest, int highest) { return set(look, Look::Spin).set(spinRange, std::pair(lowest, highest)); }
+    Entry& spin(int lowest, int highest) {
+        return set(look, Look::Spin).set(spinRange, std::pair(lowest, highest));
+    }
     /// Radio buttons for the values 1, 2, 3... A blank label hides its button and keeps its number.
     Entry& options(const QStringList& labels, Look style = Look::Radio);
     /// A list that is read whenever the field is entered.
-    Entry& dropDown(std::function<std::vector<Option>()> read) { return set(look, Look::DropDown).set(listed, read); }
+    Entry& dropDown(std::function<std::vector<Option>()> read) {
+        return set(look, Look::DropDown).set(listed, read);
+    }
 
     // Where the value comes from.
 

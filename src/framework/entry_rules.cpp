@@ -39,7 +39,8 @@ std::unique_ptr<Editor> editorFor(Form& form, Entry& entry, Editor::Place place)
 }
 
 bool acceptsEntry(const Form& form, const Entry& entry, const Record& record) {
-    return (entry.isMainKey ? form.state() == FormState::Adding : form.isEntering()) && entry.isEnabledFor(record);
+    return (entry.isMainKey ? form.state() == FormState::Adding : form.isEntering()) &&
+           entry.isEnabledFor(record);
 }
 
 void enterEntry(Form& form, const Entry& entry, Record& record) {
@@ -85,9 +86,11 @@ bool offerChoices(Form& form, const Entry& entry, const QString& caption, Record
             changeEntry(entry, record, *code);
     } else if (entry.phraseBook) {
         const QString& group = entry.phraseBook->group;
-        if (const auto phrase = choosePhrase(form.bench(), group.isEmpty() ? caption : group, group.isEmpty())) {
+        if (const auto phrase =
+                choosePhrase(form.bench(), group.isEmpty() ? caption : group, group.isEmpty())) {
             const QString longer = text.trimmed() + *phrase;
-            changeEntry(entry, record, entry.field.width() > 0 ? cutToWidth(longer, entry.field.width()) : longer);
+            changeEntry(entry, record,
+                        entry.field.width() > 0 ? cutToWidth(longer, entry.field.width()) : longer);
         }
     } else {
         return false;

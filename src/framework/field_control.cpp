@@ -10,7 +10,9 @@
 namespace pdvex {
 
 FieldControl::FieldControl(Form& form, Entry entry)
-    : Control(form, entry.name), entry_(std::move(entry)), editor_(editorFor(form, entry_, Editor::Place::Form)) {
+    : Control(form, entry.name),
+      entry_(std::move(entry)),
+      editor_(editorFor(form, entry_, Editor::Place::Form)) {
     QWidget* box = editor_->widget();
     box->setParent(&form);
     for (QWidget* part : editor_->parts())
@@ -76,7 +78,8 @@ void FieldControl::refresh() {
 bool FieldControl::keyPressed(const QKeyEvent& key) {
     if (key.key() == Qt::Key_F2 && entry_.isKey())
         return doubleClicked(widget());
-    if (key.key() == Qt::Key_Down && key.modifiers() == Qt::ControlModifier) // the double-click of the keyboard
+    if (key.key() == Qt::Key_Down &&
+        key.modifiers() == Qt::ControlModifier) // the double-click of the keyboard
         return doubleClicked(widget());
     return !editor_->wantsKey(key.key()) && form_.movesOn(key);
 }

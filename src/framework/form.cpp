@@ -34,7 +34,10 @@ QWidget* strip(Form& form, const Item& content, const char* edge) {
 } // namespace
 
 Form::Form(const Opening& opening, const QString& name, const QString& caption)
-    : bench_(opening.bench), rights_(opening.rights), own_(std::make_shared<Shape>()), startProgram_("Scr_" + name) {
+    : bench_(opening.bench),
+      rights_(opening.rights),
+      own_(std::make_shared<Shape>()),
+      startProgram_("Scr_" + name) {
     session().refreshEnvironment();
     setObjectName(name);
     setWindowTitle(caption);
@@ -119,13 +122,10 @@ void Form::exec() {
 void Form::finish() {
     finished_ = true;
     active_ = nullptr;
-    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()); window && !isWindow()) {
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()); window && !isWindow())
         window->close();
-    } else {
+    else
         hide();
-        if (loop_)
-            loop_->quit();
-    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -135,6 +135,11 @@ void Form::closeEvent(QCloseEvent* event) {
 void Form::showEvent(QShowEvent*) {
     if (!active_ && (isEntering() || isWindow()))
         reportingErrors([this] { moveToFirst(); });
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    if (loop_ && !event->spontaneous())
+        loop_->quit();
 }
 
 void Form::activate() {

@@ -119,7 +119,8 @@ void Form::moveOn(bool forward) {
 }
 
 void Form::moveToFirst() {
-    const auto first = std::ranges::find_if(controls_, [](const auto& control) { return control->canEnter(); });
+    const auto first =
+        std::ranges::find_if(controls_, [](const auto& control) { return control->canEnter(); });
     if (first != controls_.end())
         moveTo(**first);
 }
@@ -177,7 +178,8 @@ bool Form::keyPressed(const QKeyEvent& key) {
         return true;
     }
     const bool turnsPage = key.key() == Qt::Key_PageDown || key.key() == Qt::Key_PageUp;
-    if (auto* pages = findChild<QTabWidget*>(); pages && turnsPage && key.modifiers() == Qt::ControlModifier) {
+    if (auto* pages = findChild<QTabWidget*>();
+        pages && turnsPage && key.modifiers() == Qt::ControlModifier) {
         const int step = key.key() == Qt::Key_PageDown ? 1 : pages->count() - 1;
         turnTo(*pages, (pages->currentIndex() + step) % pages->count());
         return true;
@@ -197,7 +199,8 @@ bool Form::focusNextPrevChild(bool) {
     if (hasFocus())
         return false;
     setFocus();
-    QMetaObject::invokeMethod(this, [this] { restoreFocus(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { restoreFocus(); }, Qt::QueuedConnection);
     return true;
 }
 

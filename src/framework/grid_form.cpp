@@ -20,11 +20,12 @@ void GridForm::setContent(const Item& content, const Options& options) {
         logAction(bilingual("離開處理", "Quit"), "closebtn");
         finish();
     };
-    const Item buttons = bar(options.barName, {recordCommand(*this, RecordCommand::Edit, [this] { edit(); }),
-                                               recordCommand(*this, RecordCommand::Close, leave),
-                                               {},
-                                               recordCommand(*this, RecordCommand::Save, [this] { save(); }),
-                                               recordCommand(*this, RecordCommand::Undo, [this] { showStored(); })});
+    const Item buttons =
+        bar(options.barName, {recordCommand(*this, RecordCommand::Edit, [this] { edit(); }),
+                              recordCommand(*this, RecordCommand::Close, leave),
+                              {},
+                              recordCommand(*this, RecordCommand::Save, [this] { save(); }),
+                              recordCommand(*this, RecordCommand::Undo, [this] { showStored(); })});
     setBody(content, Beside{buttons, gap(), stateBadge()}, Beside{gap(), helpBar(*this, options.helpTopic)});
 }
 
@@ -57,7 +58,8 @@ void GridForm::save() {
         checkStored();
         transaction.commit();
     } catch (const StoreError& failure) {
-        outcome = withReason(bilingual("W存檔不成功!請重存!", "WSave unsuccessful,please check and re-save!"), failure);
+        outcome = withReason(bilingual("W存檔不成功!請重存!", "WSave unsuccessful,please check and re-save!"),
+                             failure);
     }
     setState(FormState::Browsing);
     msgbox(outcome);

@@ -21,13 +21,28 @@ Item helpBar(Form& form, const QString& topic) {
             throw Error(bilingual("無法啟動計算機", "The calculator cannot be started"));
     };
     return bar("fhelp1",
-               {{.name = "cacul", .caption = "計算", .accessKey = 'X', .icon = "calculate", .tip = "計算機",
-                 .action = calculate, .checksEntry = false},
-                {.name = "kvhelp", .caption = "說明", .accessKey = 'Z', .icon = "help_outline", .tip = "操作說明",
+               {{.name = "cacul",
+                 .caption = "計算",
+                 .accessKey = 'X',
+                 .icon = "calculate",
+                 .tip = "計算機",
+                 .action = calculate,
+                 .checksEntry = false},
+                {.name = "kvhelp",
+                 .caption = "說明",
+                 .accessKey = 'Z',
+                 .icon = "help_outline",
+                 .tip = "操作說明",
                  .action = [&form, topic] { showHelp(form.bench(), topic); },
-                 .enabled = [topic] { return !topic.isEmpty(); }, .checksEntry = false},
-                {.name = "cale", .caption = "日曆", .accessKey = 'Y', .icon = "calendar_month", .tip = "萬年曆",
-                 .action = [&form] { showCalendar(form); }, .checksEntry = false}},
+                 .enabled = [topic] { return !topic.isEmpty(); },
+                 .checksEntry = false},
+                {.name = "cale",
+                 .caption = "日曆",
+                 .accessKey = 'Y',
+                 .icon = "calendar_month",
+                 .tip = "萬年曆",
+                 .action = [&form] { showCalendar(form); },
+                 .checksEntry = false}},
                Button::Look::Compact);
 }
 
@@ -57,7 +72,8 @@ void showHelp(Workbench& bench, const QString& topic) {
     auto* text = new QPlainTextEdit;
     text->setObjectName("details");
     text->setReadOnly(true);
-    text->setPlaceholderText(topics.empty() ? bilingual("尚未建立任何操作說明", "There are no help texts yet") : QString());
+    text->setPlaceholderText(topics.empty() ? bilingual("尚未建立任何操作說明", "There are no help texts yet")
+                                            : QString());
     QObject::connect(titles, &QListWidget::currentRowChanged, text,
                      [&](int row) { text->setPlainText(row < 0 ? QString() : topics[row][helpkv.details]); });
 

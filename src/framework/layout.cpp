@@ -67,7 +67,9 @@ Item::Item(const Entry& entry) : entries_{entry}, span_(entry.columnSpan) {
 }
 
 Item::Item(const Command& command) {
-    build_ = [command](Form& form) { return Built{nullptr, form.add<Button>(command, Button::Look::Push).widget()}; };
+    build_ = [command](Form& form) {
+        return Built{nullptr, form.add<Button>(command, Button::Look::Push).widget()};
+    };
 }
 
 Item::Item(QWidget* widget) {
@@ -113,9 +115,11 @@ Item::Built Item::buildGrid(Form& form, const std::vector<Item>& rows) {
             if (built.label) {
                 const bool tall = built.widget->sizeHint().height() > 2 * built.label->sizeHint().height();
                 built.label->setContentsMargins(x > 0 ? kGutter : 0, tall ? 3 : 0, 0, 0);
-                grid->addWidget(built.label, y, x++, Qt::AlignRight | (tall ? Qt::AlignTop : Qt::AlignVCenter));
+                grid->addWidget(built.label, y, x++,
+                                Qt::AlignRight | (tall ? Qt::AlignTop : Qt::AlignVCenter));
             }
-            grid->addWidget(built.widget, y, x, 1, end - x, built.growsAcross ? Qt::Alignment() : Qt::AlignLeft);
+            grid->addWidget(built.widget, y, x, 1, end - x,
+                            built.growsAcross ? Qt::Alignment() : Qt::AlignLeft);
             if (built.growsDown) {
                 grid->setRowStretch(y, 1);
                 whole.growsDown = true;

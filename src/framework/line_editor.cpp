@@ -103,7 +103,8 @@ bool LineEditor::wantsKey(int key) const {
 bool LineEditor::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && kind() == Value::Kind::Date && isEmpty_)
         return true; // an empty date is typed from its start, wherever it was clicked
-    if (event->type() == QEvent::KeyPress && std::exchange(untouched_, false) && kind() == Value::Kind::Number) {
+    if (event->type() == QEvent::KeyPress && std::exchange(untouched_, false) &&
+        kind() == Value::Kind::Number) {
         // A number is typed afresh, rather than behind the decimals of the old one.
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (typed.size() == 1 && (typed[0].isDigit() || typed == u"-" || typed == u"."))

@@ -17,7 +17,10 @@ Item grid(Lines& lines, Entries columns, GridOptions options) {
 }
 
 LineGrid::LineGrid(Form& form, Lines& lines, Entries columns, GridOptions options)
-    : Control(form, options.name), lines_(lines), columns_(std::move(columns)), options_(std::move(options)),
+    : Control(form, options.name),
+      lines_(lines),
+      columns_(std::move(columns)),
+      options_(std::move(options)),
       panel_(new QWidget(&form)),
       view_(new RowsView(form, columns_,
                          {.size = [&lines] { return lines.size(); },
@@ -49,7 +52,8 @@ LineGrid::LineGrid(Form& form, Lines& lines, Entries columns, GridOptions option
         return;
     auto* buttons = new QVBoxLayout;
     layout->addLayout(buttons);
-    const auto addButton = [&](const char* name, const char* icon, const QString& tip, void (LineGrid::*action)()) {
+    const auto addButton = [&](const char* name, const char* icon, const QString& tip,
+                               void (LineGrid::*action)()) {
         const Command command{.name = name,
                               .icon = icon,
                               .tip = tip,
@@ -194,7 +198,8 @@ void LineGrid::step(int direction) {
     if (!form_.settle() || form_.activeControl() != this)
         return;
     std::optional<Cell> next = nextEditable(at_, direction);
-    if (!next && direction > 0 && options_.addsLines && !lines_.empty() && !lines_.isEmptyLine(lines_[at_.row])) {
+    if (!next && direction > 0 && options_.addsLines && !lines_.empty() &&
+        !lines_.isEmptyLine(lines_[at_.row])) {
         lines_.append();
         next = nextEditable(at_, direction);
     }
@@ -286,7 +291,8 @@ bool LineGrid::keyPressed(const QKeyEvent& key) {
         (this->*actions[code])();
         return true;
     }
-    if (editor() && (editor()->wantsKey(code) || (key.modifiers() & Qt::ShiftModifier && code != Qt::Key_Backtab)))
+    if (editor() &&
+        (editor()->wantsKey(code) || (key.modifiers() & Qt::ShiftModifier && code != Qt::Key_Backtab)))
         return false;
 
     const int last = std::max(0, lines_.size() - 1);

@@ -23,13 +23,14 @@ std::optional<QString> choosePhrase(Workbench& bench, const QString& group, bool
     phrases.sortBy({phrase.phrasename});
 
     const auto window = [](const char* name, const char* caption, const char* text, const char* code) {
-        return ListWindow{name, caption, {shown(phrase.phrasename, text).width(44), shown(phrase.phraseno, code)}};
+        return ListWindow{
+            name, caption, {shown(phrase.phrasename, text).width(44), shown(phrase.phraseno, code)}};
     };
-    const std::optional<QString> chosen =
-        pickFrom(bench,
-                 ofGroupOnly ? window("seekphra", "片語選擇視窗", "片  語  內  容", "代號")
-                             : window("lookphrase", "片語參考檔查詢視窗", "片      語       內        容", "片語代號"),
-                 std::move(phrases));
+    const std::optional<QString> chosen = pickFrom(
+        bench,
+        ofGroupOnly ? window("seekphra", "片語選擇視窗", "片  語  內  容", "代號")
+                    : window("lookphrase", "片語參考檔查詢視窗", "片      語       內        容", "片語代號"),
+        std::move(phrases));
     return chosen && !chosen->isEmpty() ? std::optional(chosen->trimmed()) : std::nullopt;
 }
 

@@ -51,7 +51,9 @@ private:
 class ListDialog : public Dialog {
 public:
     ListDialog(Workbench& bench, const ListWindow& window, RowSet rows, std::optional<Pager> pager = {})
-        : Dialog(bench, window.name, window.caption), columns_(window.columns), rows_(std::move(rows)),
+        : Dialog(bench, window.name, window.caption),
+          columns_(window.columns),
+          rows_(std::move(rows)),
           pager_(std::move(pager)) {
         if (pager_)
             readMore();
@@ -112,7 +114,10 @@ public:
             moveTo("showgrid1");
         };
         return pick(Row{
-            field(sortBox_, "排序欄位").options(captions, Entry::Look::DropDown).initially(1).onChange(resort),
+            field(sortBox_, "排序欄位")
+                .options(captions, Entry::Look::DropDown)
+                .initially(1)
+                .onChange(resort),
             field(quickSearch_, "速        查").width(24).onLeave([this](Record&) { search(); }),
         });
     }
@@ -139,8 +144,9 @@ private:
             sought = parseDate(text).value_or(QDate());
         else if (by.kind() == Value::Kind::Number)
             sought = Decimal::leading(text);
-        const auto found = std::ranges::partition_point(
-            rows_, [&](const Record& row) { return !text.isEmpty() && compareForLists(row.value(by), sought) < 0; });
+        const auto found = std::ranges::partition_point(rows_, [&](const Record& row) {
+            return !text.isEmpty() && compareForLists(row.value(by), sought) < 0;
+        });
         view_->scrollToBottom(); // so that the row found comes to the top
         view_->setCurrent(int(found - rows_.begin()), sortColumn());
     }
@@ -185,7 +191,8 @@ void addPicker(Registry& registry, const QString& name, const QString& caption, 
     registry.addChooser(name, {ask, view.parameterField()});
 }
 
-std::optional<QString> browse(Workbench& bench, const ListWindow& window, Query rows, std::vector<SortChoice> sorts) {
+std::optional<QString> browse(Workbench& bench, const ListWindow& window, Query rows,
+                              std::vector<SortChoice> sorts) {
     if (sorts.empty()) {
         for (const Entry& column : window.columns)
             sorts.push_back({column.caption, column.field});

@@ -10,9 +10,11 @@ constexpr char kNotSaved[] = "S存檔不成功,請重存!";
 
 } // namespace
 
-PostingForm::PostingForm(const Opening& opening, const QString& name, const QString& caption, const View& view,
-                         PostingRule postingsOf, QString editSaved)
-    : RecordForm(opening, name, caption, view), postingsOf_(std::move(postingsOf)), editSaved_(std::move(editSaved)) {}
+PostingForm::PostingForm(const Opening& opening, const QString& name, const QString& caption,
+                         const View& view, PostingRule postingsOf, QString editSaved)
+    : RecordForm(opening, name, caption, view),
+      postingsOf_(std::move(postingsOf)),
+      editSaved_(std::move(editSaved)) {}
 
 bool PostingForm::confirmDelete() {
     return confirmed("Y確定刪除本筆資料");

@@ -56,7 +56,8 @@ std::optional<QString> ask(Workbench& bench, const DocumentQuery& query) {
                range(end(first, query.periodCaption + " 從:"), end(last, "至:"))};
     for (Entry filter : query.filters)
         rows.push_back(filter.enabledWhen(withoutNumber));
-    const std::optional<Record> typed = askFor(bench, query.name, query.caption, Column(rows), query.okCaption);
+    const std::optional<Record> typed =
+        askFor(bench, query.name, query.caption, Column(rows), query.okCaption);
     if (!typed)
         return std::nullopt;
     if (!withoutNumber(*typed))

@@ -33,7 +33,8 @@ Item RecordForm::recordBar(const Offers& offers) {
     };
     std::vector<Command> commands{
         command(New, [this] { startNew(); }),
-        command(Search, [this, finder = offers.search] { find(finder); }, bool(offers.search)),
+        command(
+            Search, [this, finder = offers.search] { find(finder); }, bool(offers.search)),
         command(Edit, [this] { startEdit(); }),
         command(Delete, [this] { remove(); }),
         command(Close, [this] { leave(); }),
@@ -41,8 +42,10 @@ Item RecordForm::recordBar(const Offers& offers) {
         command(Save, [this] { save(); }),
         command(Undo, [this] { undo(); }),
         {},
-        command(Print, [this, dialog = offers.print] { print(dialog); }, !offers.print.isEmpty()),
-        command(Adjust, [this] { adjust(*this); }, offers.adjust),
+        command(
+            Print, [this, dialog = offers.print] { print(dialog); }, !offers.print.isEmpty()),
+        command(
+            Adjust, [this] { adjust(*this); }, offers.adjust),
     };
     commands.insert(commands.end(), offers.commands.begin(), offers.commands.end());
     return bar("cmdmenu1", commands);
@@ -59,8 +62,14 @@ Item RecordForm::navigationBar(const Finder& browse) {
                  [this] { stepTowards(Edge::Last); }, towards(Edge::Last)},
                 {"endbtn", bilingual("尾筆", " End"), 'L', "last_page", bilingual("最後一筆", " End data"),
                  [this] { goToEnd(Edge::Last); }, towards(Edge::Last)},
-                {"browbtn", bilingual("瀏灠", "Brow"), 'M', "table_rows", bilingual("瀏灠", "Brower data"),
-                 [this, browse] { find(browse); }, [this] { return !isEntering(); }, {},
+                {"browbtn",
+                 bilingual("瀏灠", "Brow"),
+                 'M',
+                 "table_rows",
+                 bilingual("瀏灠", "Brower data"),
+                 [this, browse] { find(browse); },
+                 [this] { return !isEntering(); },
+                 {},
                  browse && !settings().is(29, '!')}},
                Button::Look::Compact);
 }
@@ -196,12 +205,14 @@ void RecordForm::save() {
 }
 
 bool RecordForm::goesOnAfterSave(bool) {
-    return !settings().is(113, '1') && confirmed(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue"));
+    return !settings().is(113, '1') &&
+           confirmed(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue"));
 }
 
 void RecordForm::saveFailed(const StoreError& failure) {
     const auto* withCode = dynamic_cast<const SaveFailure*>(&failure);
-    const QString text = bilingual("S存檔不成功!請檢查及重新輸入!(", "SSave unsuccessful,please check and re-input!!(");
+    const QString text =
+        bilingual("S存檔不成功!請檢查及重新輸入!(", "SSave unsuccessful,please check and re-input!!(");
     msgbox(withReason(text + (withCode ? withCode->code() : "01111111111") + ')', failure));
     draft_.cursor().last();
 }

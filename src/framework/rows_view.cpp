@@ -38,7 +38,9 @@ public:
 
     int rowCount(const QModelIndex& = {}) const override { return rows_; }
     int columnCount(const QModelIndex& = {}) const override { return int(view_.columns_.size()); }
-    bool canFetchMore(const QModelIndex&) const override { return !failed_ && source_.hasMore && source_.hasMore(); }
+    bool canFetchMore(const QModelIndex&) const override {
+        return !failed_ && source_.hasMore && source_.hasMore();
+    }
     void fetchMore(const QModelIndex& parent) override {
         if (canFetchMore(parent)) {
             failed_ = true; // no second read while the box of a failure is up
@@ -61,7 +63,9 @@ public:
         const Entry& column = view_.columns_[index.column()];
         const bool isTick = column.field.type() == Field::Type::Logical;
         if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignVCenter | (isTick ? Qt::AlignHCenter : column.alignsRight() ? Qt::AlignRight : Qt::AlignLeft));
+            return int(Qt::AlignVCenter | (isTick                 ? Qt::AlignHCenter
+                                           : column.alignsRight() ? Qt::AlignRight
+                                                                  : Qt::AlignLeft));
         if (index.row() >= source_.size())
             return {};
         if (role == Qt::BackgroundRole && index.column() == marked)
@@ -89,7 +93,9 @@ private:
 };
 
 RowsView::RowsView(Form& form, Entries& columns, Source source, int visibleRows)
-    : QTableView(&form), columns_(columns), model_(new Model(*this, form, std::move(source))),
+    : QTableView(&form),
+      columns_(columns),
+      model_(new Model(*this, form, std::move(source))),
       visibleRows_(visibleRows) {
     setObjectName("Grid1");
     setModel(model_);

@@ -73,7 +73,8 @@ void Workbench::dock(Form* form) {
     const QPoint spare(viewport()->width() - window->width(), viewport()->height() - window->height());
     const int anchor = form->placement() - 1;
     const QPoint wanted = anchor >= 0 && anchor < int(anchors.size()) ? anchors[anchor] : spare / 2;
-    window->move(std::clamp(wanted.x(), 0, std::max(0, spare.x())), std::clamp(wanted.y(), 0, std::max(0, spare.y())));
+    window->move(std::clamp(wanted.x(), 0, std::max(0, spare.x())),
+                 std::clamp(wanted.y(), 0, std::max(0, spare.y())));
     window->show();
     form->activate();
 }

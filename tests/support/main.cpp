@@ -7,7 +7,9 @@
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREEN);
+    // The program and the test take turns inside the event loop; see GuiFiber.
+    qputenv("QT_NO_GLIB", "1");
     QApplication application(argc, argv);
     if (QApplication::arguments().contains("--engine=postgres"))
         pdvex::test::engine = pdvex::test::Engine::Postgres;

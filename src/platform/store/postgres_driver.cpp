@@ -36,8 +36,6 @@ public:
         ensureConnected();
     }
 
-    ~PostgresDriver() override { connection().close(); } // spares a round trip for each prepared statement
-
     bool tryExclusive(const QString& database) override {
         if (!exclusive_.contains(database) && useLock("pg_try_advisory_lock", database))
             exclusive_ << database;
@@ -96,8 +94,8 @@ private:
     void ensureConnected() override {
         if (connected_)
             return;
-        connection().close();
         forgetStatements();
+        connection().close();
         exclusive_.clear();
         if (!connection().open())
             throw StoreError("無法連接資料庫伺服器:" + connection().lastError().databaseText().trimmed());
@@ -105,6 +103,7 @@ private:
         for (const QString& database : databases_) {
             if (!useLock("pg_try_advisory_lock_shared", database)) {
                 connected_ = false;
+                forgetStatements();
                 connection().close();
                 throwUnderMaintenance(database);
             }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/session.h"
+#include "shell/main_window.h"
+
+#include <optional>
+
+namespace pdvex {
+
+/// One run of the program, from start-up to shut-down.
+class Application {
+public:
+    Application(QString programFolder, Desktop& desktop, Registry screens);
+
+    /// Starts up as far as the menu. False when the program is to end at once; the user has been told why.
+    bool start();
+
+    /// Both exist once start() has got that far.
+    Session& session() { return session_.value(); }
+    MainWindow& window() { return window_.value(); }
+
+private:
+    bool logIn();
+
+    QString folder_;
+    Desktop& desktop_;
+    Registry registry_;
+    std::optional<Session> session_;
+    std::optional<MainWindow> window_;
+};
+
+} // namespace pdvex

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pdvex {
+
+class Registry;
+
+void registerPhraseBook(Registry& registry);
+void registerProcessSteps(Registry& registry);
+
+} // namespace pdvex

@@ -1,0 +1,127 @@
+#include "framework/messages.h"
+#include "sample_screen.h"
+
+namespace pdvex::test {
+namespace {
+
+using namespace db;
+
+using RecordBar = SampleStory;
+
+TEST_F(RecordBar, HasNothingToEditOrDeleteInAnEmptyTable) {
+    open();
+    click("修改");
+    answer("無資料可修改，請點選新增功能");
+    click("刪除");
+    click("首筆");
+    answer("檔內無任何資料");
+    click("計算");
+    EXPECT_EQ(desktop.calculators, 1);
+    click("日曆");
+    EXPECT_EQ(title(), "萬年曆");
+}
+
+TEST_F(RecordBar, RefusesABlankOrUsedKeyAndKeepsTheEntry) {
+    given({{manucmdi.goodno, "stray"}});
+    open();
+    click("新增");
+    fill("checkman", "王");
+    click("存檔");
+    answer("編號不可空白");
+
+    fill("tradeno", "S1\n");
+    given({{manucmd.tradeno, "S1"}});
+    click("存檔");
+    answer("此編號已存在檔內");
+
+    fill("tradeno", "S2");
+    click("存檔");
+    answer("存檔完畢!是否繼續", "Yes");
+    EXPECT_EQ(focus(), "tradeno");
+    EXPECT_THAT(stored({manucmd.tradeno, manucmd.checkman}), ElementsAre("S1|", "S2|王"));
+    EXPECT_THAT(stored({manucmdi.tradeno}), ElementsAre(""));
+}
+
+TEST_F(RecordBar, AFailedSaveStoresNothingAndSaysWhichWriteFailed) {
+    given({{manucmd.tradeno, "S1"}});
+    given({{manucmd.tradeno, "S2"}});
+    given({{manucmdi.tradeno, "S1"}, {manucmdi.goodno, "M"}});
+    open();
+    click("修改");
+    fill("checkman", "王");
+    click("明細");
+    store().removeAll(manucmdi);
+    click("存檔");
+    answer("存檔不成功!請檢查及重新輸入!(10111111111)");
+    EXPECT_THAT(stored({manucmd.checkman}), ElementsAre("", ""));
+    EXPECT_EQ(text("tradeno"), "S2");
+}
+
+TEST_F(RecordBar, StepsThroughTwinsAndPastADeletedRecord) {
+    for (const auto& [number, mark] : {std::pair("B", "1"), {"A", "2"}, {"B", "3"}, {"C", "4"}})
+        given({{manucmd.tradeno, number}, {manucmd.checkman, mark}});
+    open();
+    click("下筆");
+    store().removeAll(manucmd, manucmd.checkman == "1");
+    press(Qt::ALT | Qt::Key_K);
+    EXPECT_EQ(text("checkman"), "3");
+    click("下筆");
+    click("下筆");
+    answer("已最後一筆");
+    EXPECT_FALSE(isEnabled("尾筆"));
+
+    click("刪除");
+    answer("是否確定刪除?", "Yes");
+    EXPECT_EQ(text("checkman"), "3");
+}
+
+TEST_F(RecordBar, ADeniedCommandCannotBeReachedByAnyRoute) {
+    site.write("prg/Scr_sample.prg", "ooKey.editbtn.Visible = true; ooKey.editbtn.Enabled = true;");
+    given({{manucmd.tradeno, "S1"}});
+    open(Rights("1010111111"));
+    EXPECT_FALSE(isShown("新增"));
+    press(Qt::ALT | Qt::Key_A);
+    press(Qt::ALT | Qt::Key_E);
+    click("修改");
+    EXPECT_FALSE(isEnabled("存檔"));
+}
+
+TEST_F(RecordBar, SpeaksEnglish) {
+    setmark(97, "!", '0');
+    open();
+    click("Top");
+    EXPECT_EQ(title(), "Message window");
+    answer("File without any data");
+}
+
+TEST_F(RecordBar, AFailingStartProgramKeepsItsChangesAndTheScreenWorks) {
+    site.write("prg/SCR_Sample.prg", "OOKEY.fgetkey1.Label1.Caption = '工單';\n"
+                                     "ooKey.xbrowse1.Grid1.Column2.Header1.Caption = '零件';\n"
+                                     "ooKey.datadate.Visible = false;\n"
+                                     "ooKey.nothing.Caption = '';");
+    open();
+    EXPECT_TRUE(box().contains("第 4 行"));
+    answer("調整程式prg\\Scr_sample.prg有誤,請修正");
+    EXPECT_TRUE(isShown("工單"));
+    click("新增");
+    type("S1\n");
+    EXPECT_EQ(focus(), "line_no");
+    click("明細");
+    EXPECT_EQ(rows({"零件"}).size(), 1);
+}
+
+TEST_F(RecordBar, MessagesAnswerByTheirLetter) {
+    Answer answered = Answer::None;
+    perform([&] { answered = msgbox("x  <b>日期</b> "); });
+    EXPECT_EQ(title(), "警示視窗");
+    answer("<b>日期</b>", "Cancel");
+    EXPECT_EQ(answered, Answer::Cancel);
+
+    perform([&] { answered = msgbox("D請按任一鍵"); });
+    EXPECT_EQ(answered, Answer::Cancel) << "it still waits";
+    type(" ");
+    EXPECT_EQ(answered, Answer::None);
+}
+
+} // namespace
+} // namespace pdvex::test

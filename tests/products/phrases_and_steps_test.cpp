@@ -1,0 +1,74 @@
+#include "schema/phrases.h"
+#include "schema/resources.h"
+#include "support/story.h"
+
+namespace pdvex::test {
+namespace {
+
+using namespace db;
+
+using PhraseBook = Story;
+using ProcessSteps = Story;
+
+TEST_F(PhraseBook, IsKeptWithTheKeyboardAloneAndSurvivesARestart) {
+    menu("片語資料建立");
+    press(Qt::ALT | Qt::Key_A);
+    type("共用片語\n");
+    EXPECT_EQ(text("datadate"), "113.01.05");
+    type("\n急件\nA\n請小心輕放\n\n已付款\n\n");
+    screenshot("phrase");
+    press(Qt::Key_F3);
+    answer("存檔完畢!是否繼續", "No");
+
+    restart();
+    menu("片語資料建立");
+    EXPECT_EQ(text("phmstno"), "共用片語");
+    EXPECT_THAT(rows(), ElementsAre("已付款||3", "急件|A|1", "請小心輕放||2"));
+}
+
+TEST_F(PhraseBook, NeverGivesASerialTwiceNorTouchesAnotherGroup) {
+    for (const char* group : {"A1", "A10"}) {
+        given({{phmst.phmstno, group}, {phmst.imaxno, 2}});
+        given({{phrase.phmstno, group}, {phrase.phrasename, "one"}, {phrase.pkno, 1}});
+        given({{phrase.phmstno, group}, {phrase.phrasename, "two"}, {phrase.pkno, 2}});
+    }
+    menu("片語資料建立");
+    click("修改");
+    clickCell(1, "片語內容");
+    click("Scmdbtn2");
+    click("Scmdbtn3");
+    type("three");
+    click("存檔");
+    answer("存檔完畢!是否繼續", "No");
+    EXPECT_THAT(rows({"片語內容", "序號"}), ElementsAre("one|1", "three|3"));
+
+    click("刪除");
+    answer("是否確定刪除?", "Yes");
+    EXPECT_THAT(stored({phrase.phmstno, phrase.phrasename}), ElementsAre("A10|one", "A10|two"));
+    EXPECT_EQ(text("phmstno"), "A10");
+}
+
+TEST_F(ProcessSteps, AreTypedInCapitalsAndNeedACodeOfTheirOwn) {
+    menu("加工工序資料建立");
+    press(Qt::ALT | Qt::Key_E);
+    type("ab-1\n車削\n\n研磨");
+    press(Qt::Key_Down);
+    type("Ab-1\n鑽孔");
+    screenshot("workno");
+    press(Qt::Key_F3);
+    answer("工序代號 AB-1 重複");
+    EXPECT_THAT(stored({workno.work_no}), IsEmpty());
+
+    fillCell(1, "工序代號", "a0");
+    press(Qt::Key_F3);
+    answer("存檔完畢!");
+    EXPECT_THAT(rows(), ElementsAre("A0|鑽孔", "AB-1|車削"));
+
+    click("修改");
+    type("x");
+    press(Qt::Key_F4);
+    EXPECT_THAT(rows(), ElementsAre("A0|鑽孔", "AB-1|車削"));
+}
+
+} // namespace
+} // namespace pdvex::test
