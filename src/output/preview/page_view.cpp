@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kGap = 16;
 constexpr QColor kDesk{0x8a, 0x93, 0x9b};
-constexpr QColor kMatch{0xff, 0xe0, 0x00, 0x60};
-constexpr QColor kMarkedMatch{0xff, 0x80, 0x00, 0x80};
+constexpr QColor kMatch{0xff, 0xf0, 0x90};
+constexpr QColor kMarkedMatch{0xff, 0xb8, 0x60};
 
 const report::Document kNoDocument;
 
@@ -152,6 +152,7 @@ void PageView::paintEvent(QPaintEvent* event) {
         painter.translate(sheet.topLeft());
         painter.scale(pixelsPerMillimetre(), pixelsPerMillimetre());
         report::paintPage(painter, document_->pages[page - 1]);
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply); // as a marker pen does
         for (const Match& match : std::ranges::equal_range(matches_, page, {}, &Match::page))
             painter.fillRect(match.rect, &match == &matches_[marked_] ? kMarkedMatch : kMatch);
         painter.restore();

@@ -140,7 +140,8 @@ QToolBar* PreviewWindow::makePagingBar() {
     bar->addWidget(status_ = named("status", new QLabel));
     status_->setTextFormat(Qt::PlainText);
     status_->setIndent(16);
-    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // takes the room that is left
+    status_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    status_->setMinimumWidth(1); // a long path must not push the zoom out of sight
 
     addButton(*bar, "zoomOut", "zoom_out", bilingual("縮小", "Zoom out"), [this] { view_->stepZoom(-1); }, QKeySequence::ZoomOut);
     bar->addWidget(zoom_ = newZoomList(*view_));
