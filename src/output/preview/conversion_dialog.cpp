@@ -18,8 +18,8 @@ constexpr int kContentWidth = 440;
 QComboBox* formatList(const QString& target) {
     const QString stored = report::kStoredFormat;
     const std::pair<QString, QString> formats[] = {
-        {"Excel", "XLS"}, {"HTML", "HTML"}, {"PDF", "PDF"}, {"Word", "DOC"}, {stored + " File", stored},
-        {"XML File", "XML"}, {"TXT", "TXT"}, {"TIF", "TIF"}, {"JPG", "JPG"}};
+        {"Excel", "XLS"},    {"HTML", "HTML"}, {"PDF", "PDF"}, {"Word", "DOC"}, {stored + " File", stored},
+        {"XML File", "XML"}, {"TXT", "TXT"},   {"TIF", "TIF"}, {"JPG", "JPG"}};
     auto* list = named("format", new QComboBox);
     for (const auto& [text, code] : formats)
         list->addItem(text, code);
@@ -58,7 +58,8 @@ std::optional<ConversionOptions> askConversionOptions(const QString& cTarget, co
     fileName->setFocus();
     fileName->setSelection(0, int(fileName->text().indexOf('.')));
 
-    if (!dialog.ask(bilingual("產生檔案(&G)", "&Generated file"), bilingual("取   消(&C)", "&Canceled")) || fileName->text().trimmed().isEmpty())
+    if (!dialog.ask(bilingual("產生檔案(&G)", "&Generated file"), bilingual("取   消(&C)", "&Canceled")) ||
+        fileName->text().trimmed().isEmpty())
         return std::nullopt;
     return ConversionOptions{fileName->text(), pages->scope()};
 }

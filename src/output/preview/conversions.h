@@ -22,6 +22,7 @@ struct Conversion {
 std::vector<Conversion> conversions();
 
 /// Asks for a name and pages, and writes the file. Gives its path, or nothing when the user gave up.
-std::optional<QString> convert(const Conversion& conversion, const report::Document& document, const Paths& paths);
+std::optional<QString> convert(const Conversion& conversion, const report::Document& document,
+                               const Paths& paths);
 
 } // namespace pdvex

@@ -35,7 +35,8 @@ bool SmallDialog::ask(const QString& acceptCaption, const QString& rejectCaption
     return exec() == Accepted;
 }
 
-PageScopeChoice::PageScopeChoice(const QString& rangeCaption, int digits, const QString& hint, const QString& proposal) {
+PageScopeChoice::PageScopeChoice(const QString& rangeCaption, int digits, const QString& hint,
+                                 const QString& proposal) {
     setObjectName("Optiongroup1");
     auto* all = named("Option1", new QRadioButton("全部", this));
     some_ = named("Option2", new QRadioButton(rangeCaption, this));

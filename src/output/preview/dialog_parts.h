@@ -32,7 +32,8 @@ private:
 class PageScopeChoice : public QWidget {
 public:
     /// Choosing the second option puts `proposal` into the box, if there is one.
-    PageScopeChoice(const QString& rangeCaption, int digits, const QString& hint, const QString& proposal = {});
+    PageScopeChoice(const QString& rangeCaption, int digits, const QString& hint,
+                    const QString& proposal = {});
 
     /// Empty for all pages, else as typed: "5-12".
     QString scope() const;

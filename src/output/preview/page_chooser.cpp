@@ -11,7 +11,9 @@ namespace {
 using report::PageRange;
 
 PageRange typedRange(const QString& scope) {
-    const auto number = [&](int part) { return int(Decimal::leading(scope.section('-', part, part)).toInt()); };
+    const auto number = [&](int part) {
+        return int(Decimal::leading(scope.section('-', part, part)).toInt());
+    };
     return {number(0), number(1)};
 }
 

@@ -24,7 +24,8 @@ void addRows(RowSet& rows, const char* source, const std::vector<Setting>& setti
         rows.append()
             .setAt(0, source)
             .setAt(1, english() || chinese.isEmpty() ? name : chinese + '(' + name + ')')
-            .setAt(2, isText ? cutToWidth(value.text(), rows.fields()[2].width()) : value.number().toString(2));
+            .setAt(2,
+                   isText ? cutToWidth(value.text(), rows.fields()[2].width()) : value.number().toString(2));
     }
 }
 
@@ -45,7 +46,8 @@ RowSet pageSetupRows(const QPrinter& printer) {
     QPageLayout page = printer.pageLayout();
     page.setUnits(QPageLayout::Millimeter);
     const QSize sheet = (page.fullRect().size() * 10).toSize();
-    const QMargins least = (page.minimumMargins() * 100).toMargins(), margins = (page.margins() * 100).toMargins();
+    const QMargins least = (page.minimumMargins() * 100).toMargins(),
+                   margins = (page.margins() * 100).toMargins();
     const report::PrinterBlock block = settingsOf(printer);
     const QPrinterInfo about(printer);
 

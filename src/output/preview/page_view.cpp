@@ -72,7 +72,9 @@ int PageView::pitch() const {
 
 QRect PageView::sheetRect(int page) const {
     const int left = std::max(kGap, (viewport()->width() - sheetSize().width()) / 2);
-    return {QPoint(left - horizontalScrollBar()->value(), kGap + (page - 1) * pitch() - verticalScrollBar()->value()), sheetSize()};
+    return {QPoint(left - horizontalScrollBar()->value(),
+                   kGap + (page - 1) * pitch() - verticalScrollBar()->value()),
+            sheetSize()};
 }
 
 void PageView::arrange() {
@@ -121,14 +123,17 @@ void PageView::collectMatches(const QString& words) {
         for (const report::PlacedText& text : document_->pages[page - 1].texts) {
             // People type a number without its commas.
             const bool isNumber = text.value.kind() == Value::Kind::Number;
-            if (text.text.contains(words, Qt::CaseInsensitive) || (isNumber && QString(text.text).remove(',').contains(words)))
+            if (text.text.contains(words, Qt::CaseInsensitive) ||
+                (isNumber && QString(text.text).remove(',').contains(words)))
                 matches_.push_back({page, inkOf(text)});
         }
 }
 
 void PageView::reveal(const Match& match) {
     const double scale = pixelsPerMillimetre();
-    const QRect place = QRectF(match.rect.topLeft() * scale + sheetRect(match.page).topLeft(), match.rect.size() * scale).toRect();
+    const QRect place =
+        QRectF(match.rect.topLeft() * scale + sheetRect(match.page).topLeft(), match.rect.size() * scale)
+            .toRect();
     if (!viewport()->rect().contains(place)) {
         const QPoint shift = place.center() - viewport()->rect().center();
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + shift.x());

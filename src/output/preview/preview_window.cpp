@@ -28,7 +28,8 @@ QToolBar* newBar(const QString& name, int iconSize) {
     return bar;
 }
 
-QAction* addButton(QToolBar& bar, const QString& name, const QString& iconName, const QString& label, const std::function<void()>& action, const QKeySequence& key = {}) {
+QAction* addButton(QToolBar& bar, const QString& name, const QString& iconName, const QString& label,
+                   const std::function<void()>& action, const QKeySequence& key = {}) {
     QAction* button = bar.addAction(icon(iconName), label, key, &bar, [action] { reportingErrors(action); });
     bar.widgetForAction(button)->setObjectName(name);
     return button;
@@ -57,9 +58,12 @@ QComboBox* newZoomList(PageView& view) {
 
 } // namespace
 
-PreviewWindow::PreviewWindow(const QString& name, const QString& caption, const Printers& printers, const report::Document& document)
-    : QDialog(QApplication::activeWindow(), Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      view_(new PageView), toolbar_(newBar("tbrpreviewer", 24)) {
+PreviewWindow::PreviewWindow(const QString& name, const QString& caption, const Printers& printers,
+                             const report::Document& document)
+    : QDialog(QApplication::activeWindow(),
+              Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      view_(new PageView),
+      toolbar_(newBar("tbrpreviewer", 24)) {
     setObjectName(name);
     setWindowTitle(caption);
     toolbar_->setWindowTitle(caption);
@@ -89,7 +93,8 @@ PreviewWindow::PreviewWindow(const QString& name, const QString& caption, const 
     view_->setFocus();
 }
 
-QAction* PreviewWindow::addTool(const QString& name, const QString& iconName, const QString& label, const QString& tooltip, const std::function<void()>& action) {
+QAction* PreviewWindow::addTool(const QString& name, const QString& iconName, const QString& label,
+                                const QString& tooltip, const std::function<void()>& action) {
     QAction* tool = addButton(*toolbar_, name, iconName, label, action);
     tool->setToolTip(tooltip);
     toolbar_->widgetForAction(tool)->setMinimumWidth(56);
@@ -115,8 +120,12 @@ QToolBar* PreviewWindow::makeFindBar() {
     words_->setFixedWidth(260);
     words_->setPlaceholderText(bilingual("輸入要尋找的文字", "Text to find"));
     bar->addWidget(words_);
-    addButton(*bar, "findPrevious", "keyboard_arrow_up", bilingual("上一個", "Previous"), [this] { find(-1); }, Qt::SHIFT | Qt::Key_F3);
-    addButton(*bar, "findNext", "keyboard_arrow_down", bilingual("下一個", "Next"), [this] { find(1); }, Qt::Key_F3);
+    addButton(
+        *bar, "findPrevious", "keyboard_arrow_up", bilingual("上一個", "Previous"), [this] { find(-1); },
+        Qt::SHIFT | Qt::Key_F3);
+    addButton(
+        *bar, "findNext", "keyboard_arrow_down", bilingual("下一個", "Next"), [this] { find(1); },
+        Qt::Key_F3);
     addButton(*bar, "closeFind", "close", bilingual("關閉", "Close"), [this] { closeFindBar(); });
     bar->addWidget(found_ = named("found", new QLabel));
     return bar;
@@ -124,9 +133,14 @@ QToolBar* PreviewWindow::makeFindBar() {
 
 QToolBar* PreviewWindow::makePagingBar() {
     QToolBar* bar = newBar("pagingBar", 20);
-    const auto turn = [this](int pages) { return [this, pages] { view_->goToPage(view_->currentPage() + pages); }; };
-    backward_ = {addButton(*bar, "firstPage", "first_page", bilingual("第一頁", "First page"), [this] { view_->goToPage(1); }, Qt::Key_Home),
-                 addButton(*bar, "previousPage", "chevron_left", bilingual("上一頁", "Previous page"), turn(-1), Qt::Key_PageUp)};
+    const auto turn = [this](int pages) {
+        return [this, pages] { view_->goToPage(view_->currentPage() + pages); };
+    };
+    backward_ = {addButton(
+                     *bar, "firstPage", "first_page", bilingual("第一頁", "First page"),
+                     [this] { view_->goToPage(1); }, Qt::Key_Home),
+                 addButton(*bar, "previousPage", "chevron_left", bilingual("上一頁", "Previous page"),
+                           turn(-1), Qt::Key_PageUp)};
     bar->addWidget(page_ = named("page", new QSpinBox));
     page_->setButtonSymbols(QSpinBox::NoButtons);
     page_->setAlignment(Qt::AlignRight);
@@ -134,8 +148,11 @@ QToolBar* PreviewWindow::makePagingBar() {
     page_->setKeyboardTracking(false);
     connect(page_, &QSpinBox::valueChanged, view_, &PageView::goToPage);
     bar->addWidget(pageCount_ = named("pageCount", new QLabel));
-    forward_ = {addButton(*bar, "nextPage", "chevron_right", bilingual("下一頁", "Next page"), turn(1), Qt::Key_PageDown),
-                addButton(*bar, "lastPage", "last_page", bilingual("最後一頁", "Last page"), [this] { view_->goToPage(view_->pageCount()); }, Qt::Key_End)};
+    forward_ = {addButton(*bar, "nextPage", "chevron_right", bilingual("下一頁", "Next page"), turn(1),
+                          Qt::Key_PageDown),
+                addButton(
+                    *bar, "lastPage", "last_page", bilingual("最後一頁", "Last page"),
+                    [this] { view_->goToPage(view_->pageCount()); }, Qt::Key_End)};
 
     bar->addWidget(status_ = named("status", new QLabel));
     status_->setTextFormat(Qt::PlainText);
@@ -143,9 +160,13 @@ QToolBar* PreviewWindow::makePagingBar() {
     status_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     status_->setMinimumWidth(1); // a long path must not push the zoom out of sight
 
-    addButton(*bar, "zoomOut", "zoom_out", bilingual("縮小", "Zoom out"), [this] { view_->stepZoom(-1); }, QKeySequence::ZoomOut);
+    addButton(
+        *bar, "zoomOut", "zoom_out", bilingual("縮小", "Zoom out"), [this] { view_->stepZoom(-1); },
+        QKeySequence::ZoomOut);
     bar->addWidget(zoom_ = newZoomList(*view_));
-    addButton(*bar, "zoomIn", "zoom_in", bilingual("放大", "Zoom in"), [this] { view_->stepZoom(1); }, QKeySequence::ZoomIn);
+    addButton(
+        *bar, "zoomIn", "zoom_in", bilingual("放大", "Zoom in"), [this] { view_->stepZoom(1); },
+        QKeySequence::ZoomIn);
     return bar;
 }
 
@@ -166,7 +187,8 @@ void PreviewWindow::find(int direction) {
     if (words_->text().isEmpty())
         found_->clear();
     else
-        found_->setText(of == 0 ? bilingual("找不到", "Not found") : bilingual("第 %1 筆,共 %2 筆", "%1 of %2").arg(number).arg(of));
+        found_->setText(of == 0 ? bilingual("找不到", "Not found")
+                                : bilingual("第 %1 筆,共 %2 筆", "%1 of %2").arg(number).arg(of));
 }
 
 void PreviewWindow::closeFindBar() {
@@ -187,7 +209,8 @@ void PreviewWindow::showPosition() {
     for (QAction* action : forward_)
         action->setEnabled(page < count);
     zoom_->setPlaceholderText(percent(view_->zoom()));
-    zoom_->setCurrentIndex(view_->fit() == PageView::Fit::None ? zoom_->findData(view_->zoom()) : int(view_->fit()) - 1);
+    zoom_->setCurrentIndex(view_->fit() == PageView::Fit::None ? zoom_->findData(view_->zoom())
+                                                               : int(view_->fit()) - 1);
 }
 
 } // namespace pdvex

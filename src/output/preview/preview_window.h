@@ -22,12 +22,14 @@ class Printers;
 class PreviewWindow : public QDialog {
 public:
     /// Printing is always of this document, whatever is shown later.
-    PreviewWindow(const QString& name, const QString& caption, const Printers& printers, const report::Document& document);
+    PreviewWindow(const QString& name, const QString& caption, const Printers& printers,
+                  const report::Document& document);
 
     PageView& view() const { return *view_; }
     QToolBar& toolbar() const { return *toolbar_; }
     /// A failure of `action` ends in a stop box.
-    QAction* addTool(const QString& name, const QString& iconName, const QString& label, const QString& tooltip, const std::function<void()>& action);
+    QAction* addTool(const QString& name, const QString& iconName, const QString& label,
+                     const QString& tooltip, const std::function<void()>& action);
     void setStatus(const QString& text);
 
     /// Shows it maximised, until the user closes it.

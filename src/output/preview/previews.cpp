@@ -30,13 +30,15 @@ QString askStoredReport(QWidget& parent, const QString& folder) {
 } // namespace
 
 void showPreview(const Printers& printers, const report::Document& document) {
-    const QString caption = bilingual("螢幕預視", "Preview") + (document.name.isEmpty() ? "" : " - " + document.name);
+    const QString caption =
+        bilingual("螢幕預視", "Preview") + (document.name.isEmpty() ? "" : " - " + document.name);
     PreviewWindow("preview", caption, printers, document).run();
 }
 
 void showKvpreview(const Session& session, const Printers& printers, const report::Document& document) {
     report::Document opened; // only looked at: printing and converting stay with `document`
-    PreviewWindow window("kvpreview", bilingual("報表預覽器 V1.0", "Report Preview V1.0"), printers, document);
+    PreviewWindow window("kvpreview", bilingual("報表預覽器 V1.0", "Report Preview V1.0"), printers,
+                         document);
 
     window.toolbar().addSeparator();
     window.addTool("open", "folder_open", bilingual("開啟", "Open"), {}, [&] {
@@ -45,16 +47,20 @@ void showKvpreview(const Session& session, const Printers& printers, const repor
             return;
         opened = report::readStoredReport(path);
         window.view().setDocument(opened);
-        window.setStatus(bilingual("已開啟 %1 (列印與轉檔仍使用原來的報表)", "Showing %1 (print and convert still use the first report)").arg(QFileInfo(path).fileName()));
+        window.setStatus(bilingual("已開啟 %1 (列印與轉檔仍使用原來的報表)",
+                                   "Showing %1 (print and convert still use the first report)")
+                             .arg(QFileInfo(path).fileName()));
     });
     for (const Conversion& conversion : conversions())
-        window.addTool(conversion.code, conversion.iconName, conversion.label, conversion.tooltip, [&, conversion] {
-            window.setStatus({});
-            if (const auto path = convert(conversion, document, session.paths()))
-                window.setStatus(bilingual("已產生 ", "Written: ") + QDir::toNativeSeparators(*path));
-        });
+        window.addTool(
+            conversion.code, conversion.iconName, conversion.label, conversion.tooltip, [&, conversion] {
+                window.setStatus({});
+                if (const auto path = convert(conversion, document, session.paths()))
+                    window.setStatus(bilingual("已產生 ", "Written: ") + QDir::toNativeSeparators(*path));
+            });
     window.toolbar().addSeparator();
-    window.addTool("mail", "mail", bilingual("郵件", "Mail"), "E-MAIL電子郵件", [&] { kvmail(session.desktop()); });
+    window.addTool("mail", "mail", bilingual("郵件", "Mail"), "E-MAIL電子郵件",
+                   [&] { kvmail(session.desktop()); });
     window.run();
 }
 

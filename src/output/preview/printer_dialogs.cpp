@@ -26,7 +26,9 @@ public:
         setCurrentIndex(std::max(findData(current), 0));
     }
 
-    std::optional<int> code() const { return currentIndex() > 0 ? std::optional(currentData().toInt()) : std::nullopt; }
+    std::optional<int> code() const {
+        return currentIndex() > 0 ? std::optional(currentData().toInt()) : std::nullopt;
+    }
 };
 
 Choices::Entries installedPrinters() {
@@ -38,15 +40,18 @@ Choices::Entries installedPrinters() {
 
 Choices::Entries papers() {
     Choices::Entries papers;
-    for (const auto id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::JisB4, QPageSize::JisB5, QPageSize::Letter, QPageSize::Legal})
+    for (const auto id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::JisB4, QPageSize::JisB5,
+                          QPageSize::Letter, QPageSize::Legal})
         papers.append({QPageSize::name(id), QPageSize::windowsId(id)});
     return papers;
 }
 
 /// With their Windows codes, as a printer block holds them.
 Choices::Entries trays() {
-    return {{bilingual("上層紙匣", "Upper tray"), 1}, {bilingual("中層紙匣", "Middle tray"), 3},
-            {bilingual("下層紙匣", "Lower tray"), 2}, {bilingual("手動送紙", "Manual feed"), 4},
+    return {{bilingual("上層紙匣", "Upper tray"), 1},
+            {bilingual("中層紙匣", "Middle tray"), 3},
+            {bilingual("下層紙匣", "Lower tray"), 2},
+            {bilingual("手動送紙", "Manual feed"), 4},
             {bilingual("連續報表紙", "Tractor feed"), 8}};
 }
 
@@ -58,9 +63,11 @@ public:
         body().addLayout(form_);
         form_->setSpacing(10);
         const QString usual = QPrinterInfo::defaultPrinterName();
-        printer_ = add(bilingual("印表機", "Printer"),
-                       new Choices("printer", bilingual("系統預設印表機", "Default printer") + (usual.isEmpty() ? "" : " (" + usual + ')'),
-                                   installedPrinters(), printer));
+        printer_ =
+            add(bilingual("印表機", "Printer"), new Choices("printer",
+                                                            bilingual("系統預設印表機", "Default printer") +
+                                                                (usual.isEmpty() ? "" : " (" + usual + ')'),
+                                                            installedPrinters(), printer));
     }
 
     template <class Widget>
@@ -85,14 +92,21 @@ std::optional<QString> askPrinter(const QString& current) {
 
 std::optional<report::PrinterBlock> askPrinterSetup(const report::PrinterBlock& current) {
     PrinterDialog dialog("printerSetup", bilingual("印表機設定", "Print Set"), current.device);
-    auto* paper = dialog.add(bilingual("紙張", "Paper"), new Choices("paper", bilingual("依報表格式", "As the report"), papers(), current.paperSize.value_or(0)));
-    auto* tray = dialog.add(bilingual("紙張來源", "Source"), new Choices("source", bilingual("自動", "Automatic"), trays(), current.source.value_or(0)));
+    auto* paper =
+        dialog.add(bilingual("紙張", "Paper"), new Choices("paper", bilingual("依報表格式", "As the report"),
+                                                           papers(), current.paperSize.value_or(0)));
+    auto* tray =
+        dialog.add(bilingual("紙張來源", "Source"), new Choices("source", bilingual("自動", "Automatic"),
+                                                                trays(), current.source.value_or(0)));
     auto* copies = dialog.add(bilingual("份數", "Copies"), named("copies", new QSpinBox));
     copies->setRange(1, 999);
     copies->setValue(current.copies.value_or(1));
     if (!dialog.confirmed())
         return std::nullopt;
-    return report::PrinterBlock{.device = dialog.printer(), .paperSize = paper->code(), .source = tray->code(), .copies = copies->value()};
+    return report::PrinterBlock{.device = dialog.printer(),
+                                .paperSize = paper->code(),
+                                .source = tray->code(),
+                                .copies = copies->value()};
 }
 
 } // namespace pdvex

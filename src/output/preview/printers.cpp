@@ -31,7 +31,8 @@ void Printers::print(const report::Document& document, report::PageRange range) 
         block.source = chosen_.source;
     if (!block.copies)
         block.copies = chosen_.copies;
-    withProgress(bilingual("列印中", "Printing"), [&](const report::Progress& progress) { report::print(job, *printer, range, progress); });
+    withProgress(bilingual("列印中", "Printing"),
+                 [&](const report::Progress& progress) { report::print(job, *printer, range, progress); });
 }
 
 void Printers::choosePrinter() {

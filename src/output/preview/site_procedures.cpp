@@ -23,16 +23,24 @@ void set92pzno(const Session& session, const Printers& printers, const QString& 
 
     report::Layout layout = report::loadLayout(path);
     const PrinterBlock stored = layout.printer, current = printers.current();
-    for (const auto setting : {&PrinterBlock::paperSize, &PrinterBlock::paperWidth, &PrinterBlock::paperLength, &PrinterBlock::source, &PrinterBlock::copies})
+    for (const auto setting : {&PrinterBlock::paperSize, &PrinterBlock::paperWidth,
+                               &PrinterBlock::paperLength, &PrinterBlock::source, &PrinterBlock::copies})
         if (stored.*setting)
             layout.printer.*setting = current.*setting;
     if (layout.printer != stored)
         report::saveLayout(layout, path);
 }
 
-void genlnk(const Session& session, const QString& name, const QString& program, const QString& icon, const QString& folder) {
-    const auto full = [&](const QString& path) { return path.trimmed().isEmpty() ? QString() : session.paths().resolve(path.trimmed()); };
-    session.desktop().makeShortcut({.name = name.trimmed(), .program = full(program), .icon = full(icon), .folder = full(folder),
+void genlnk(const Session& session, const QString& name, const QString& program, const QString& icon,
+            const QString& folder) {
+    const auto full = [&](const QString& path) {
+        return path.trimmed().isEmpty() ? QString() : session.paths().resolve(path.trimmed());
+    };
+    session.desktop().makeShortcut(
+        {.name = name.trimmed(),
+         .program = full(program),
+         .icon = full(icon),
+         .folder = full(folder),
          .description = bilingual("岫禾ERP執行捷徑 2005.05.10", "Tovrane ERP run path 2005.05.10")});
 }
 

@@ -13,6 +13,7 @@ class Session;
 void set92pzno(const Session& session, const Printers& printers, const QString& layoutFile);
 
 /// Puts a shortcut on the user's desktop.
-void genlnk(const Session& session, const QString& name, const QString& program, const QString& icon, const QString& folder);
+void genlnk(const Session& session, const QString& name, const QString& program, const QString& icon,
+            const QString& folder);
 
 } // namespace pdvex

@@ -38,7 +38,7 @@ struct PreviewFixture : testing::Test, Driver {
     FakeDesktop desktop;
     Session session{site.folder(), desktop};
     Printers printers;
-    report::Document document = sampleReport({"甲", "乙", "丙"});
+    report::Document document = sampleReport({"甲", "庚", "丙"});
 };
 
 } // namespace pdvex::test

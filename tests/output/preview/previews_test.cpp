@@ -26,7 +26,8 @@ struct PreviewTest : PreviewFixture {
 };
 
 TEST(PageRanges, ThePreviewPutsThemInOrder) {
-    const std::pair<QString, PageRange> cases[] = {{"5-9", {5, 9}}, {"9-5", {5, 9}}, {"0-3", {1, 3}}, {"7-", {7, 7}}, {"-", {1, 1}}, {"", {0, 0}}};
+    const std::pair<QString, PageRange> cases[] = {{"5-9", {5, 9}}, {"9-5", {5, 9}}, {"0-3", {1, 3}},
+                                                   {"7-", {7, 7}},  {"-", {1, 1}},   {"", {0, 0}}};
     for (const auto& [scope, range] : cases)
         EXPECT_EQ(orderedRange(scope), range) << scope.toStdString();
 }
@@ -77,7 +78,7 @@ TEST_F(PreviewTest, ThePlainPreviewPagesFindsAndPrintsButDoesNotConvert) {
     EXPECT_FALSE(QFile::exists(site.path("printed.pdf")));
     click("print");
     typeRange("3-2");
-    EXPECT_EQ(printed(), "乙 丙");
+    EXPECT_EQ(printed(), "庚 丙");
 
     click("quit");
     EXPECT_TRUE(closed);
@@ -85,8 +86,9 @@ TEST_F(PreviewTest, ThePlainPreviewPagesFindsAndPrintsButDoesNotConvert) {
 
 TEST_F(PreviewTest, EveryButtonWritesItsKindOfFile) {
     const std::tuple<QString, QString, QByteArray> kinds[] = {
-        {"XLS", "output.xlsx", "PK"},         {"DOC", "output.DOC", "{\\rtf1"},    {"PDF", "output.PDF", "%PDF"},
-        {"HTML", "output.HTML", "<!DOCTYPE"}, {"TXT", "output.TXT", "\uFEFF甲"}, {"PDR", "output.PDR", "PDR"}};
+        {"XLS", "output.xlsx", "PK"},      {"DOC", "output.DOC", "{\\rtf1"},
+        {"PDF", "output.PDF", "%PDF"},     {"HTML", "output.HTML", "<!DOCTYPE"},
+        {"TXT", "output.TXT", "\uFEFF甲"}, {"PDR", "output.PDR", "PDR"}};
     openKvpreview();
     for (const auto& [button, file, start] : kinds) {
         click(button);
@@ -109,7 +111,7 @@ TEST_F(PreviewTest, ARangeIsShownAndThenConvertedUnderTheNameAsTyped) {
     typeRange("9-2");
     EXPECT_FALSE(QFile::exists(site.path("mine")));
     type(" ");
-    EXPECT_EQ(site.read("mine"), "\uFEFF乙\r\n丙\r\n");
+    EXPECT_EQ(site.read("mine"), "\uFEFF庚\r\n丙\r\n");
 }
 
 TEST_F(PreviewTest, AConversionThatIsGivenUpOrFailsWritesNothing) {
@@ -128,7 +130,7 @@ TEST_F(PreviewTest, AConversionThatIsGivenUpOrFailsWritesNothing) {
     fill("fileName", "missing\\output.xlsx");
     type("\n");
     EXPECT_TRUE(box().contains("missing/output.xlsx"));
-    type("\n");
+    answer(box());
     EXPECT_THAT(outputs(), ElementsAre());
     EXPECT_EQ(text("pageCount"), "/ 3 頁");
 }
@@ -142,12 +144,12 @@ TEST_F(PreviewTest, AnOpenedReportIsOnlyShownAndOutlastsAFailedOpen) {
 
     openFile("bad.PDR");
     EXPECT_TRUE(box().contains("bad.PDR"));
-    type("\n");
+    answer(box());
     EXPECT_EQ(text("pageCount"), "/ 2 頁");
 
     click("print");
     type("\n");
-    EXPECT_EQ(printed(), "甲 乙 丙");
+    EXPECT_EQ(printed(), "甲 庚 丙");
 }
 
 TEST_F(PreviewTest, MailStartsAnEmptyMessageOrSaysWhyNot) {

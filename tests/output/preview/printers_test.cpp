@@ -53,8 +53,10 @@ TEST(PageSetupRows, GiveTheWidthDividedAndTheLengthAsStored) {
     QStringList rows;
     for (const Record& row : pageSetupRows(printer))
         rows << row.at(0).text() + '|' + row.at(1).text() + '|' + row.at(2).text();
-    EXPECT_THAT(rows, testing::IsSupersetOf(QStringList{"PAGESETUPDLG|紙張高(Paper height)|2970.00", "DEVMODE|紙張寬(Paper width)|210.00",
-                                             "DEVMODE|紙張長(Paper length)|2970.00", "DEVMODE|頁號(Paper size)|9.00", "DEVMODE|Ditherting type|0.00"}));
+    EXPECT_THAT(rows, testing::IsSupersetOf(QStringList{
+                          "PAGESETUPDLG|紙張高(Paper height)|2970.00", "DEVMODE|紙張寬(Paper width)|210.00",
+                          "DEVMODE|紙張長(Paper length)|2970.00", "DEVMODE|頁號(Paper size)|9.00",
+                          "DEVMODE|Ditherting type|0.00"}));
 }
 
 TEST_F(PrintersTest, Set92pznoRewritesOnlyWhatALayoutStoresAndOnlyWhenAllowed) {
@@ -70,7 +72,8 @@ TEST_F(PrintersTest, Set92pznoRewritesOnlyWhatALayoutStoresAndOnlyWhenAllowed) {
     setSetting(92, " ");
     set92pzno(session, printers, "rone");
     set92pzno(session, printers, "rpt\\rnone.frx");
-    EXPECT_EQ(report::loadLayout(site.path("rpt/rone.frx")).printer, (report::PrinterBlock{.device = "old", .paperSize = 8, .paperLength = 4200}));
+    EXPECT_EQ(report::loadLayout(site.path("rpt/rone.frx")).printer,
+              (report::PrinterBlock{.device = "old", .paperSize = 8, .paperLength = 4200}));
     EXPECT_EQ(site.read("rpt/rnone.frx"), "{ }");
 }
 

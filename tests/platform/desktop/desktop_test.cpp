@@ -2,8 +2,8 @@
 #include "platform/desktop/paths.h"
 #include "platform/desktop/shortcut_file.h"
 #include "platform/desktop/system_desktop.h"
-#include "platform/values/error.h"
 #include "platform/desktop/system_guard.h"
+#include "platform/values/error.h"
 #include "support/fake_desktop.h"
 #include "support/scratch_site.h"
 
@@ -66,7 +66,8 @@ TEST(Shortcuts, NoTextAddsAKeyOrLeavesTheFolder) {
     const ScratchSite site;
     writeShortcut({"生產", "/opt/a $b%f", "/opt/a.ico,0", "/opt\nExec=other", "說明"}, site.path("Desktop"));
     EXPECT_THAT(QString(site.read("Desktop/生產.desktop")).split('\n'),
-                testing::IsSupersetOf(QStringList{R"(Exec="/opt/a \\$b%%f")", R"(Path=/opt\nExec=other)", "Icon=/opt/a.ico"}));
+                testing::IsSupersetOf(
+                    QStringList{R"(Exec="/opt/a \\$b%%f")", R"(Path=/opt\nExec=other)", "Icon=/opt/a.ico"}));
     EXPECT_THROW(writeShortcut({.name = "../elsewhere"}, site.path("Desktop")), Error);
 }
 

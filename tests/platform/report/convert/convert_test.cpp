@@ -6,7 +6,6 @@
 #include "support/saved_sheet.h"
 #include "support/scratch_site.h"
 
-
 #include <gmock/gmock.h>
 
 namespace pdvex::report {
@@ -34,7 +33,8 @@ Document listOf(const QStringList& codes, const QByteArray& more = {}) {
 
 /// One page with something of every kind.
 Document drawing() {
-    Document document = listOf({"A<1> & \"2\""}, R"(, "pageFooter": {"items": [{"barcode": "'AB1'", "at": [0, 0, 40, 2]},
+    Document document =
+        listOf({"A<1> & \"2\""}, R"(, "pageFooter": {"items": [{"barcode": "'AB1'", "at": [0, 0, 40, 2]},
         {"line": [50, 2, 20, 0]}, {"box": [80, 0, 9, 2], "fill": "#ff0000"}]})");
     QImage photo(4, 2, QImage::Format_RGB32);
     photo.fill(Qt::blue);
@@ -60,7 +60,8 @@ TEST_F(ConvertTest, ASpreadsheetIsOneTableOfTypedCellsWithItsHeadingOnce) {
     ASSERT_EQ(document.pages.size(), 2);
     const auto sheet = sheetOf(document);
 
-    EXPECT_THAT(sheet.lines().mid(3), ElementsAre("代號|日期|數量", "007|45293|1000.5", "=1+1|45293|2001", "螺絲|45293|3001.5", "合計||6003"));
+    EXPECT_THAT(sheet.lines().mid(3), ElementsAre("代號|日期|數量", "007|45293|1000.5", "=1+1|45293|2001",
+                                                  "螺絲|45293|3001.5", "合計||6003"));
     EXPECT_EQ(sheet["A1"].text, "大同機械");
     EXPECT_TRUE(sheet["A5"].isText);
     EXPECT_FALSE(sheet["A6"].hasFormula);
@@ -91,7 +92,8 @@ TEST_F(ConvertTest, DataNeverBecomesMarkup) {
     const QString html = QString::fromStdString(converted(writeHtml, document));
     EXPECT_THAT(html.toStdString(), AllOf(HasSubstr(">&lt;b&gt;%1&amp;<"), Not(HasSubstr("x'}"))));
     EXPECT_EQ(html.count("</title>") + html.count("</style>"), 2);
-    EXPECT_THAT(converted(writeWordProcessorFile, document), AllOf(HasSubstr(R"( \{\\b \u-30790\'3f\}\cell)"), HasSubstr(R"(x'\}</style>)")));
+    EXPECT_THAT(converted(writeWordProcessorFile, document),
+                AllOf(HasSubstr(R"( \{\\b \u-30790\'3f\}\cell)"), HasSubstr(R"(x'\}</style>)")));
 }
 
 TEST_F(ConvertTest, PicturesAndBarcodesGoAlong) {
@@ -110,7 +112,8 @@ TEST_F(ConvertTest, AStoredReportLooksAsItDid) {
         const Document read = readStoredReport(site.path(name));
         EXPECT_EQ(read.name, original.name);
         ASSERT_EQ(read.pages.size(), 1);
-        EXPECT_TRUE(pageImage(read.pages[0], read.paper, 100) == pageImage(original.pages[0], original.paper, 100));
+        EXPECT_TRUE(pageImage(read.pages[0], read.paper, 100) ==
+                    pageImage(original.pages[0], original.paper, 100));
     }
 }
 
@@ -126,17 +129,21 @@ TEST_F(ConvertTest, ADamagedStoredReportIsRefusedByName) {
         {"nan.xml", R"(<report paper="0 0 210 297"><page><text at="0 0 nan 1"/></page></report>)"}};
     for (const auto& [name, content] : files) {
         site.write(name, content);
-        EXPECT_THAT([&] { readStoredReport(site.path(name)); }, ThrowsMessage<Error>(HasSubstr(name.toStdString())));
+        EXPECT_THAT([&] { readStoredReport(site.path(name)); },
+                    ThrowsMessage<Error>(HasSubstr(name.toStdString())));
     }
 }
 
 TEST_F(ConvertTest, AFailedConversionNamesItsFileAndLeavesNothing) {
     const Document document = listOf({"A", "B", "C"});
-    for (const auto write : {writeSpreadsheet, writeWordProcessorFile, writeHtml, writePlainText, writeStoredReport})
-        EXPECT_THAT([&] { write(document, site.path("missing/out")); }, ThrowsMessage<Error>(HasSubstr("missing/out")));
+    for (const auto write :
+         {writeSpreadsheet, writeWordProcessorFile, writeHtml, writePlainText, writeStoredReport})
+        EXPECT_THAT([&] { write(document, site.path("missing/out")); },
+                    ThrowsMessage<Error>(HasSubstr("missing/out")));
 
     site.write("page2.JPG/in the way", "");
-    EXPECT_THAT([&] { writeJpegs(document, site.path("page")); }, ThrowsMessage<Error>(HasSubstr("page2.JPG")));
+    EXPECT_THAT([&] { writeJpegs(document, site.path("page")); },
+                ThrowsMessage<Error>(HasSubstr("page2.JPG")));
     EXPECT_FALSE(QFile::exists(site.path("page1.JPG")));
 }
 
