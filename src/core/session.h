@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <memory>
 
 namespace pdvex {
@@ -15,6 +16,7 @@ class OperationLog;
 class Paths;
 class Scope;
 class Settings;
+class SiteProgram;
 class Store;
 
 /// One run of the program at one workstation: its settings, its store and its user.
@@ -62,6 +64,8 @@ public:
 
     /// The variables that every layout and site program can read, as they are now.
     Scope globals() const;
+    /// Offers every site program the procedures of the layers above this one.
+    std::function<void(SiteProgram&)> equipProgram = [](SiteProgram&) {};
 
 private:
     Desktop& desktop_;

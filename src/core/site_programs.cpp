@@ -41,6 +41,7 @@ SiteProgram::SiteProgram(Session& session, const Environment& extras, ShowBox sh
     environment_.offer("msgbox", [this](Arguments a) { return msgbox(a[0].text()); });
     offerSharedProcedures(environment_, session);
     offerTables();
+    session.equipProgram(*this);
 }
 
 void SiteProgram::run(const QString& path) {

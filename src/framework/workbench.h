@@ -9,6 +9,7 @@
 
 namespace pdvex {
 
+class Printers;
 class Session;
 
 /// The inside of the main window, where screens open, and their way to the session and to each other.
@@ -33,6 +34,8 @@ public:
     std::array<QPoint, 4> anchors{};
     /// Ends the program.
     std::function<void()> quit;
+    /// The run's current printer, which the application sets before any screen opens.
+    Printers* printers = nullptr;
 
 private:
     void dock(Form* form);

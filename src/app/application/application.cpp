@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "framework/messages.h"
 #include "framework/theme.h"
+#include "output/preview/site_procedures.h"
 #include "platform/desktop/paths.h"
 #include "platform/desktop/system_guard.h"
 #include "platform/values/error.h"
@@ -18,7 +19,11 @@ bool Application::start() {
     try {
         checkOperatingSystem(desktop_, Paths(folder_));
         session_.emplace(folder_, desktop_);
+        session_->equipProgram = [this](SiteProgram& program) {
+            offerWorkstationProcedures(program, printers_);
+        };
         window_.emplace(*session_, registry_);
+        window_->bench().printers = &printers_;
         window_->showMaximized();
         reportingErrors([this] { session_->log().archiveIfOvergrown({msgbox, confirmed}); });
         clearNotice();

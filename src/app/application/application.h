@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session.h"
+#include "output/preview/printers.h"
 #include "shell/main_window.h"
 
 #include <optional>
@@ -25,6 +26,7 @@ private:
     QString folder_;
     Desktop& desktop_;
     Registry registry_;
+    Printers printers_;
     std::optional<Session> session_;
     std::optional<MainWindow> window_;
 };

@@ -46,12 +46,14 @@ void Printers::setUp(const Settings& settings) {
         chosen_ = askPrinterSetup(chosen_).value_or(chosen_);
 }
 
-void Printers::setprinter() {
+bool Printers::setprinter() {
     const auto printer = openPrinter();
     QPageSetupDialog dialog(printer.get(), QApplication::activeWindow());
     dialog.setObjectName("setprinter");
-    if (dialog.exec() == QDialog::Accepted)
-        csResult_ = pageSetupRows(*printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    csResult_ = pageSetupRows(*printer);
+    return true;
 }
 
 PrinterBlock Printers::current() const {

@@ -25,7 +25,8 @@ public:
     /// paper, tray and copies hold for the following print runs.
     void setUp(const Settings& settings);
     /// Shows the system's page setup and lists what was chosen in csResult(). It changes no print run.
-    void setprinter();
+    /// False when it is cancelled.
+    bool setprinter();
     /// Nothing until a setprinter() has been confirmed.
     const std::optional<RowSet>& csResult() const { return csResult_; }
 

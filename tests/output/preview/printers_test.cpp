@@ -1,3 +1,4 @@
+#include "core/site_programs.h"
 #include "output/preview/page_setup_rows.h"
 #include "output/preview/preview_fixture.h"
 #include "output/preview/site_procedures.h"
@@ -16,6 +17,13 @@ struct PrintersTest : PreviewFixture {
         openSetup();
         select("paper", "A3");
         click("Command1");
+    }
+    void runProgram(const QByteArray& source) {
+        session.equipProgram = [this](SiteProgram& program) {
+            offerWorkstationProcedures(program, printers);
+        };
+        site.write("prg/test.prg", source);
+        perform([this] { runSiteProgram(session, site.path("prg/test.prg"), {}, {}); });
     }
     bool printsOn(const QString& paper) const {
         printers.print(document);
@@ -42,8 +50,16 @@ TEST_F(PrintersTest, Setting85ListsThePageSetupInstead) {
     EXPECT_FALSE(printers.csResult());
     openSetup();
     type("\n");
-    ASSERT_TRUE(printers.csResult());
-    EXPECT_EQ(printers.csResult()->size(), 29);
+    runProgram("writeText('rows', csResult.count())");
+    EXPECT_EQ(site.read("rows"), "29");
+}
+
+TEST_F(PrintersTest, AProgramGetsThePageSetupAsItsCurrentTableAndCanMakeAShortcut) {
+    runProgram("setprinter(); genlnk(src + ' ', 'pdvex', '', 'data');");
+    type("\n");
+    EXPECT_THAT(desktop.shortcuts,
+                testing::ElementsAre(Shortcut{"PAGESETUPDLG", site.path("pdvex"), "", site.path("data"),
+                                              "岫禾ERP執行捷徑 2005.05.10"}));
 }
 
 TEST(PageSetupRows, GiveTheWidthDividedAndTheLengthAsStored) {
@@ -66,12 +82,11 @@ TEST_F(PrintersTest, Set92pznoRewritesOnlyWhatALayoutStoresAndOnlyWhenAllowed) {
     chooseA3();
 
     setSetting(92, "0");
-    set92pzno(session, printers, "rone");
+    runProgram("set92pzno('rone')");
     EXPECT_EQ(site.read("rpt/rone.frx"), stored);
 
     setSetting(92, " ");
-    set92pzno(session, printers, "rone");
-    set92pzno(session, printers, "rpt\\rnone.frx");
+    runProgram(R"(set92pzno("rone"); set92pzno("rpt\\rnone.frx");)");
     EXPECT_EQ(report::loadLayout(site.path("rpt/rone.frx")).printer,
               (report::PrinterBlock{.device = "old", .paperSize = 8, .paperLength = 4200}));
     EXPECT_EQ(site.read("rpt/rnone.frx"), "{ }");
