@@ -4,6 +4,11 @@
 
 namespace pdvex::report {
 
+void Paper::requireRoom() const {
+    if (across < 1 || detailWidth() <= 0 || size.isEmpty() || size.shrunkBy(margins).isEmpty())
+        throw Refusal("紙張扣除邊界後沒有可列印的範圍");
+}
+
 Item Layout::newItem(Item::Kind kind, const QString& text, const QRectF& rect, const QString& style) const {
     const QString chosen = style.isEmpty() ? usualStyle(kind) : style;
     if (!styles.contains(chosen))

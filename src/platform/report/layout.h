@@ -72,6 +72,8 @@ struct Paper {
 
     double bodyWidth() const { return size.width() - margins.left() - margins.right(); }
     double detailWidth() const { return (bodyWidth() - gap * (across - 1)) / across; }
+    /// Throws Refusal when margins and gaps leave nothing to print on.
+    void requireRoom() const;
 
     bool operator==(const Paper&) const = default;
 };

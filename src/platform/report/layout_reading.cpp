@@ -48,11 +48,8 @@ Band readBand(ObjectReader& parent, const QString& key, const Layout& layout) {
 void readSettings(ObjectReader& reader, Layout& layout) {
     reader("name", layout.name);
 
-    Paper& paper = layout.paper;
-    paperKeys(reader, paper);
-    if (paper.across < 1 || paper.detailWidth() <= 0 || paper.size.isEmpty() ||
-        paper.size.shrunkBy(paper.margins).isEmpty())
-        throw Error("紙張扣除邊界後沒有可列印的範圍");
+    paperKeys(reader, layout.paper);
+    layout.paper.requireRoom();
 
     ObjectReader printer(reader.take<QJsonObject>("printer"));
     printerKeys(printer, layout.printer);
