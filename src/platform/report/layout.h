@@ -71,6 +71,7 @@ struct Paper {
     double gap = 0; ///< between them
 
     double bodyWidth() const { return size.width() - margins.left() - margins.right(); }
+    double bodyHeight() const { return size.height() - margins.top() - margins.bottom(); }
     double detailWidth() const { return (bodyWidth() - gap * (across - 1)) / across; }
     /// Throws Refusal when margins and gaps leave nothing to print on.
     void requireRoom() const;

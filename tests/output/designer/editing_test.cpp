@@ -53,6 +53,7 @@ TEST(ItemEdits, ResizingNeverTurnsAnItemOverAndGrowsItsBand) {
         {Qt::RightEdge | Qt::BottomEdge, {-99, -99}, {40, 1, 1, 1}, 8},
         {Qt::LeftEdge | Qt::TopEdge, {-99, -99}, {0, 0, 60, 7}, 8},
         {Qt::LeftEdge | Qt::TopEdge, {99, 99}, {59, 6, 1, 1}, 8},
+        {Qt::BottomEdge, {0, 999}, {40, 1, 20, 276}, 277},
         {Qt::RightEdge, {999, 5}, {40, 1, 150, 6}, 8},
     };
     for (const auto& [edges, by, rect, height] : cases) {

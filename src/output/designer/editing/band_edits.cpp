@@ -53,8 +53,7 @@ void removeBand(Design& design, BandId id) {
 }
 
 void setBandHeight(Design& design, BandId id, double height) {
-    const report::Paper& paper = design.layout.paper;
-    height = std::clamp(height, 0.0, paper.size.shrunkBy(paper.margins).height());
+    height = std::clamp(height, 0.0, design.layout.paper.bodyHeight());
     for (const Item& item : design[id].items)
         height = std::max(height, item.rect.normalized().bottom());
     design[id].height = tidy(height);

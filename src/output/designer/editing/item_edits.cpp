@@ -36,7 +36,10 @@ double stepWithin(double step, double from, double to, double room) {
     return std::clamp(step, std::min(0.0, -from), std::max(0.0, room - to));
 }
 
-void setRect(Design& design, ItemId id, const QRectF& rect) {
+void setRect(Design& design, ItemId id, QRectF rect) {
+    const double room = design.layout.paper.bodyHeight();
+    rect.moveTop(std::min(rect.top(), room - std::min(kSmallest, rect.height())));
+    rect.setBottom(std::min(rect.bottom(), room));
     design[id].rect = {tidy(rect.x()), tidy(rect.y()), tidy(rect.width()), tidy(rect.height())};
     if (rect.bottom() > design[id.band].height)
         setBandHeight(design, id.band, rect.bottom());
