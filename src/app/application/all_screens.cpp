@@ -12,6 +12,7 @@ Registry allScreens() {
     // Products
     registerPhraseBook(registry);
     registerProcessSteps(registry);
+    registerProductionLinePrint(registry);
 
     return registry;
 }

@@ -31,8 +31,12 @@ void Printers::print(const report::Document& document, report::PageRange range) 
         block.source = chosen_.source;
     if (!block.copies)
         block.copies = chosen_.copies;
-    withProgress(bilingual("列印中", "Printing"),
-                 [&](const report::Progress& progress) { report::print(job, *printer, range, progress); });
+    const bool finished =
+        withProgress(bilingual("列印中", "Printing"), [&](const report::Progress& progress) {
+            report::print(job, *printer, range, progress);
+        });
+    if (finished && onPrinted)
+        onPrinted(job, range);
 }
 
 void Printers::choosePrinter() {

@@ -3,6 +3,7 @@
 #include "platform/report/page_range.h"
 #include "platform/store/row_set.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,8 @@ public:
     report::PrinterBlock current() const;
     /// From now on every print run replaces this PDF file instead.
     void printToFile(const QString& path) { file_ = path; }
+    /// Hears of every print run that has ended well.
+    std::function<void(const report::Document&, report::PageRange)> onPrinted;
 
 private:
     std::unique_ptr<QPrinter> openPrinter() const;

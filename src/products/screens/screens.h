@@ -6,5 +6,6 @@ class Registry;
 
 void registerPhraseBook(Registry& registry);
 void registerProcessSteps(Registry& registry);
+void registerProductionLinePrint(Registry& registry);
 
 } // namespace pdvex
