@@ -52,18 +52,21 @@ Form::~Form() {
         child->blockSignals(true);
 }
 
-void Form::setBody(const Item& body, const std::optional<Item>& top, const std::optional<Item>& foot) {
-    const Entries entries = Column{body, top.value_or(gap()), foot.value_or(gap())}.entries();
-    Fields held;
+void Form::holdValuesOf(const Entries& entries) {
+    Fields held = own_.shape().fields();
     for (const Entry& entry : entries) {
         if (entry.isBound() && &recordWith(entry.field) == &own_)
             held.push_back(entry.field);
     }
-    own_ = Record(std::make_shared<Shape>(held));
+    own_ = Record(std::make_shared<Shape>(held)).assign(own_);
     for (const Entry& entry : entries) {
         if (entry.initial)
             recordWith(entry.field).set(entry.field, *entry.initial);
     }
+}
+
+void Form::setBody(const Item& body, const std::optional<Item>& top, const std::optional<Item>& foot) {
+    holdValuesOf(Column{body, top.value_or(gap()), foot.value_or(gap())}.entries());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -71,10 +74,25 @@ void Form::setBody(const Item& body, const std::optional<Item>& top, const std::
     QWidget* middle = Column{body}.build(*this).widget;
     middle->setContentsMargins(12, 10, 12, 10);
     layout->addWidget(middle, 1);
+    appended_ = new QHBoxLayout;
+    appended_->setSpacing(6);
+    appended_->addStretch();
+    layout->addLayout(appended_);
     if (top)
         layout->insertWidget(0, strip(*this, *top, "bottom"));
     if (foot)
         layout->addWidget(strip(*this, *foot, "top"));
+}
+
+QWidget* Form::append(const Item& item) {
+    if (!appended_)
+        throw Error(QString("%1 不能加入物件").arg(objectName()));
+    holdValuesOf(item.entries());
+    QWidget* widget = item.build(*this).widget;
+    widget->adjustSize();
+    appended_->setContentsMargins(12, 0, 12, 10);
+    appended_->insertWidget(appended_->count() - 1, widget, 0, Qt::AlignTop);
+    return widget;
 }
 
 void Form::addShortcut(const QString& prompt, std::function<void()> action) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QEventLoop;
+class QHBoxLayout;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -36,6 +37,8 @@ public:
 
     /// `top` and `foot` are strips of buttons. The focus visits the body first.
     void setBody(const Item& body, const std::optional<Item>& top = {}, const std::optional<Item>& foot = {});
+    /// Puts one more item below the body, behind those that were put there before.
+    QWidget* append(const Item& item);
     /// Fields of this record's table are edited in it. The form itself holds the values of all others.
     void bindTo(Record& record) { bound_ = &record; }
     template <class T, class... Arguments>
@@ -123,6 +126,7 @@ protected:
     void rewind();
 
 private:
+    void holdValuesOf(const Entries& entries);
     bool commitActive();
 
     bool focusNextPrevChild(bool) override;
@@ -152,6 +156,7 @@ private:
     int placement_ = 0;
     bool finished_ = false;
     QEventLoop* loop_ = nullptr;
+    QHBoxLayout* appended_ = nullptr;
 };
 
 } // namespace pdvex

@@ -15,7 +15,7 @@ namespace {
 /// An empty frame for a path that names no picture.
 class Picture : public Control {
 public:
-    Picture(Form& form, const Text& path, QSize frame)
+    Picture(Form& form, const Field& path, QSize frame)
         : Control(form, "Image1"), path_(path), label_(new QLabel(&form)) {
         label_->setObjectName("Image1");
         label_->setFixedSize(frame);
@@ -28,7 +28,7 @@ public:
     bool canEnter() const override { return false; }
     void rewind() override { shown_.reset(); }
     void refresh() override {
-        const QString path = form_.recordWith(path_)[path_].trimmed();
+        const QString path = form_.recordWith(path_).value(path_).text().trimmed();
         if (path == std::exchange(shown_, path))
             return;
         const std::optional<QString> file =
@@ -37,12 +37,12 @@ public:
     }
 
 private:
-    Text path_;
+    Field path_;
     QLabel* label_;
     std::optional<QString> shown_;
 };
 
-void choosePicture(Form& form, const Text& path) {
+void choosePicture(Form& form, const Field& path) {
     QFileDialog dialog(&form, "請選一張圖形檔:", form.session().paths().resolve("jpg"),
                        "JPG (*.jpg *.jpeg *.JPG)");
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -53,7 +53,7 @@ void choosePicture(Form& form, const Text& path) {
 
 } // namespace
 
-Item pictureField(const Text& path, QSize frame) {
+Item pictureField(const Field& path, QSize frame) {
     const Entry pathField = field(path, bilingual("照片檔名", "ImagePath")).width(46);
     const auto build = [=](Form& form) {
         const Command browse{.name = path.name() + "btn",

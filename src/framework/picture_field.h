@@ -5,6 +5,6 @@
 namespace pdvex {
 
 /// A picture's path with a browse button, above the picture itself (`getimage`).
-Item pictureField(const Text& path, QSize frame = {420, 260});
+Item pictureField(const Field& path, QSize frame = {420, 260});
 
 } // namespace pdvex

@@ -3,11 +3,13 @@
 #include "framework/field_control.h"
 #include "framework/form.h"
 #include "framework/rows_view.h"
+#include "framework/site_controls.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QTabWidget>
 
 namespace pdvex {
@@ -24,6 +26,8 @@ public:
     ScriptValue get(const QString& name) override {
         if (all_.contains(name))
             return all_[name].first();
+        if (methods.contains(name))
+            return methods[name];
         return member ? member(name) : ScriptValue();
     }
 
@@ -34,6 +38,7 @@ public:
         return bool(setter);
     }
 
+    QHash<QString, ScriptValue> methods;
     std::function<ScriptValue(const QString& name)> member;
 
 private:
@@ -124,6 +129,21 @@ void addGeometry(Properties& object, Form& form, QWidget* widget) {
         });
 }
 
+/// The texts that a widget keeps for site programs, such as `pmailaddr`.
+void addTexts(Properties& object, QWidget* widget) {
+    for (const QByteArray& name : widget->dynamicPropertyNames()) {
+        if (name.startsWith('p'))
+            object.add(name, [=] { return widget->property(name).toString(); }, [=](auto& to) { widget->setProperty(name, to.text()); });
+    }
+}
+
+void addItems(Properties& object, QListWidget* list) {
+    object.add("value", [=] { return list->currentItem() ? list->currentItem()->text() : QString(); },
+        [=](auto& to) { list->setCurrentItem(list->findItems(to.text(), Qt::MatchExactly).value(0)); });
+    object.methods["additem"] = [=](const ScriptArguments& a) { list->addItem(a[0].text()); };
+    object.methods["clear"] = [=](const ScriptArguments&) { list->clear(); };
+}
+
 PropertiesPtr widgetObject(Form& form, QWidget* widget);
 
 ScriptValue columnObject(RowsView& view, int column) {
@@ -173,6 +193,19 @@ PropertiesPtr fieldObject(Form& form, FieldControl& field) {
     return object;
 }
 
+/// The fields of a range or of a picture field, by the names that they have inside it.
+FieldControl* partOf(Form& form, QWidget* parent, const QString& name) {
+    static const QHash<QString, int> places{{"getkey1", 0}, {"xbeginno", 0}, {"xendno", 1}};
+    if (parent == &form || !places.contains(name))
+        return nullptr;
+    QList<FieldControl*> fields;
+    for (QWidget* child : parent->findChildren<QWidget*>()) {
+        if (auto* field = dynamic_cast<FieldControl*>(form.control(child->objectName())); field && field->widget() == child)
+            fields << field;
+    }
+    return fields.value(places[name]);
+}
+
 ScriptValue memberOf(Form& form, QWidget* parent, const QString& name) {
     auto* view = dynamic_cast<RowsView*>(parent);
     if (!view && parent != &form && !parent->findChild<QTabWidget*>())
@@ -188,6 +221,8 @@ ScriptValue memberOf(Form& form, QWidget* parent, const QString& name) {
         auto* field = dynamic_cast<FieldControl*>(control);
         return field ? fieldObject(form, *field) : widgetObject(form, control->widget());
     }
+    if (FieldControl* part = partOf(form, parent, name))
+        return fieldObject(form, *part);
     for (QWidget* child : parent->findChildren<QWidget*>()) {
         if (child->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return widgetObject(form, child);
@@ -209,6 +244,9 @@ PropertiesPtr widgetObject(Form& form, QWidget* widget) {
     addCaption(*object, widget);
     addLooks(*object, widget);
     addGeometry(*object, form, widget);
+    addTexts(*object, widget);
+    if (auto* list = qobject_cast<QListWidget*>(widget))
+        addItems(*object, list);
     object->member = [&form, widget](const QString& name) { return memberOf(form, widget, name); };
     return object;
 }
@@ -216,10 +254,16 @@ PropertiesPtr widgetObject(Form& form, QWidget* widget) {
 } // namespace
 
 ScriptObjectPtr scriptObjectOf(Form& form) {
-    // Lays the form out, so that positions and sizes are known before it is shown.
-    form.resize(form.sizeHint());
-    form.grab(QRect(0, 0, 1, 1));
-    return widgetObject(form, &form);
+    if (!form.isVisible()) { // lays it out, so that positions and sizes are known before it is shown
+        form.resize(form.sizeHint());
+        form.grab(QRect(0, 0, 1, 1));
+    }
+    const PropertiesPtr object = widgetObject(form, &form);
+    object->add("pxytype", [&form] { return form.placement(); }, [&form](auto& to) { form.setPlacement(to.integer()); });
+    object->methods["addobject"] = [&form](const ScriptArguments& a) {
+        addSiteControl(form, a[0].text().trimmed(), a[1].text().trimmed(), a[2].text().trimmed());
+    };
+    return object;
 }
 
 } // namespace pdvex

@@ -10,6 +10,28 @@
 #include <QFileInfo>
 
 namespace pdvex {
+namespace {
+
+constexpr const char* kShortcuts[] = {"pshortcut1", "pshortcut2", "pshortcut3", "pshortcut4", "pshortcut5"};
+
+void runOn(Form& form, const QString& path) {
+    runSiteProgram(form.session(), path, Environment().offer("ooKey", scriptObjectOf(form)), showProgramBox);
+}
+
+/// Each is a prompt, an "@" and a program. The first blank one ends them.
+void addShortcuts(Form& form) {
+    for (const char* name : kShortcuts) {
+        const QString entry = form.property(name).toString();
+        if (entry.trimmed().isEmpty())
+            return;
+        form.addShortcut(entry.section('@', 0, 0), [&form, program = entry.section('@', 1).trimmed()] {
+            if (form.settle())
+                runFormProgram(form, program);
+        });
+    }
+}
+
+} // namespace
 
 int showProgramBox(const QString& text) {
     return int(msgbox(text));
@@ -20,13 +42,29 @@ void runStartProgram(Form& form) {
     const QString path = form.session().paths().resolve(name);
     if (!QFileInfo::exists(path))
         return;
+    for (const char* shortcut : kShortcuts)
+        form.setProperty(shortcut, QString(""));
     try {
-        runSiteProgram(form.session(), path, Environment().offer("ooKey", scriptObjectOf(form)),
-                       showProgramBox);
+        runOn(form, path);
     } catch (const Error& failure) {
         msgbox(bilingual("W調整程式", "WAdjustment program ") + name +
                bilingual("有誤,請修正", " errors,please modify") + '\n' + failure.message());
     }
+    addShortcuts(form);
+}
+
+void runFormProgram(Form& form, const QString& name) {
+    const QString notMade = "W程式檔" + name + "未建立,請先建立!";
+    const QString file = QFileInfo(name).suffix().isEmpty() ? name + ".prg" : name;
+    try {
+        if (const std::optional<QString> path = form.session().paths().find(file))
+            runOn(form, *path);
+        else
+            msgbox(notMade);
+    } catch (const Error& failure) {
+        msgbox(notMade + '\n' + failure.message());
+    }
+    form.refresh();
 }
 
 } // namespace pdvex

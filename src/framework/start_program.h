@@ -13,4 +13,8 @@ int showProgramBox(const QString& text);
 /// user is told, and what it changed until then stays.
 void runStartProgram(Form& form);
 
+/// Runs the program behind a site's own button or right-click entry, with the form as `ooKey`. It is found
+/// along the search path. The user is told when it is missing or fails.
+void runFormProgram(Form& form, const QString& name);
+
 } // namespace pdvex

@@ -43,11 +43,15 @@ void Printers::choosePrinter() {
     chosen_.device = askPrinter(chosen_.device).value_or(chosen_.device);
 }
 
+void Printers::chooseSetup() {
+    chosen_ = askPrinterSetup(chosen_).value_or(chosen_);
+}
+
 void Printers::setUp(const Settings& settings) {
     if (settings.is(85, '1'))
         setprinter();
     else
-        chosen_ = askPrinterSetup(chosen_).value_or(chosen_);
+        chooseSetup();
 }
 
 bool Printers::setprinter() {

@@ -22,8 +22,9 @@ public:
 
     /// Lets the user choose the current printer.
     void choosePrinter();
-    /// The print bar's setup button: setprinter() when setting 85 asks for it, else a dialog whose printer,
-    /// paper, tray and copies hold for the following print runs.
+    /// A dialog whose printer, paper, tray and copies hold for the following print runs.
+    void chooseSetup();
+    /// The print bar's setup button: setprinter() when setting 85 asks for it, else chooseSetup().
     void setUp(const Settings& settings);
     /// Shows the system's page setup and lists what was chosen in csResult(). It changes no print run.
     /// False when it is cancelled.

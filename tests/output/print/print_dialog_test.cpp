@@ -1,9 +1,8 @@
-#include "core/operation_log.h"
 #include "output/print/print_dialog.h"
 #include "platform/desktop/files.h"
-#include "platform/desktop/paths.h"
 #include "schema/picking.h"
 #include "schema/resources.h"
+#include "support/doc_examples.h"
 #include "support/print_story.h"
 
 namespace pdvex::test {
@@ -25,7 +24,6 @@ protected:
     void open(const QString& dialog = "pworkline", const Rights& rights = {}) {
         perform([=, this] { bench().open(dialog, rights); });
     }
-    QString path(const QString& name) const { return session().paths().resolve(name); }
 };
 
 TEST_F(PrintDialogs, PrintsTheLinesOfARangeThatOpensWithEveryCode) {
@@ -51,6 +49,170 @@ TEST_F(PrintDialogs, PrintsTheLinesOfARangeThatOpensWithEveryCode) {
     fill("bline_no", "C");
     EXPECT_THAT(printOut(*this, bench()).pages, IsEmpty());
     answer("無此資料");
+}
+
+TEST_F(PrintDialogs, RightsAndSettingsHideButtons) {
+    const auto hidden = [this](const char* rights) {
+        open("pworkline", Rights(rights));
+        QStringList names{"prtbtn", "prvbtn", "trsbtn", "prtsetbtn", "exportbtn", "prgsetbtn"};
+        names.removeIf([this](const QString& name) { return isShown(name); });
+        click("exitbtn");
+        return names.join(' ');
+    };
+    EXPECT_EQ(hidden("1111111000"), "");
+    EXPECT_EQ(hidden("1010101111"), "prtbtn trsbtn exportbtn");
+    EXPECT_EQ(hidden("1101100111"), "prvbtn exportbtn prgsetbtn");
+    EXPECT_EQ(hidden("1111011111"), "prtsetbtn");
+    setmark(108, "!");
+    setmark(111, "1");
+    EXPECT_EQ(hidden("1111111111"), "exportbtn prgsetbtn");
+}
+
+TEST_F(PrintDialogs, ARightClickPrintsChosenPagesAndClosingTheChooserNone) {
+    QStringList codes;
+    for (int number = 100; number < 170; ++number)
+        codes << QString::number(number);
+    givenLines(codes);
+    open();
+    PrinterTray tray(bench());
+
+    rightClick("prtbtn");
+    perform([this] { front().close(); });
+    EXPECT_THAT(tray.take().pages, IsEmpty());
+
+    rightClick("prtbtn");
+    click("頁數");
+    fill("Text1", "2-2");
+    click("Command1");
+    const Printout printed = tray.take();
+    EXPECT_EQ(printed.pages.size(), 1);
+    EXPECT_THAT(printed.text(), HasSubstr("第 2 頁 / 共 3 頁"));
+}
+
+TEST_F(PrintDialogs, PreviewsOpenByTheirKeysAndAMissingLayoutIsNamed) {
+    givenLines({"A"});
+    open();
+    for (const auto& [key, converts] : {std::pair(Qt::Key_V, false), {Qt::Key_T, true}}) {
+        press(Qt::ALT | key);
+        EXPECT_TRUE(isShown("pages"));
+        EXPECT_EQ(front().objectName() == "kvpreview", converts);
+        perform([this] { front().close(); });
+    }
+    QFile::remove(site.path("rpt/rpworkline.frx"));
+    click("prvbtn");
+    answer("找不到報表檔 rpworkline");
+
+    fill("bline_no", "not a line");
+    click("exitbtn");
+    EXPECT_EQ(bench().opened("pworkline"), nullptr);
+}
+
+TEST_F(PrintDialogs, ExportOffersRawRowsThenMakesAProgramThatRunsFromThenOn) {
+    const QString noProgram = "匯出格式檔未製作,檔名:ex_pworkline.prg  !以原始資料匯出EXCEL";
+    givenLines({"A", "B"});
+    open();
+    click("exportbtn");
+    answer(noProgram, "Yes");
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_THAT(readFile(desktop.opened[0]).toStdString(), HasSubstr("組立線B"));
+
+    click("exportbtn");
+    answer(noProgram, "No");
+    answer("自動產生匯出格式檔:ex_pworkline.prg", "Yes");
+    answer("自生匯出格式檔:prg\\ex_pworkline.* 已完成,修改格式請至調整功能修改");
+    EXPECT_EQ(desktop.opened.size(), 1);
+    click("exportbtn");
+    EXPECT_TRUE(desktop.opened.last().endsWith(".xlsx"));
+
+    site.write("prg/ex_pworkline.prg", "msgbox(`S${cBline_no}-${cEline_no} ${rows.count()}`);");
+    click("exportbtn");
+    answer("A-B 2");
+}
+
+TEST_F(PrintDialogs, SeveralRangesNarrowAJobAndReachItsLayout) {
+    const DateRange period(mop.datadate, "領料期間 從");
+    CodeRange lines(workline.line_no, "生產線別 從", "seekline");
+    lines.first.initially("");
+    lines.searchWith("anyline");
+    screens.addChooser("anyline", {.ask = [](Workbench&, const QString&) { return "A"; }});
+    const auto job = [=](Form& form) {
+        const Condition wanted = period.in(form).of(mop.datadate) && lines.in(form).of(mop.line_no);
+        return PrintJob{.layout = "slips", .feed = {.rows = form.store().select(from(mop).where(wanted))}};
+    };
+    addPrintDialog(screens, {.name = "pslips",
+                             .criteria = [=](Form&) { return Column{period, lines}; },
+                             .job = job,
+                             .kind = PrintDialog::Kind::Labels});
+    restart();
+    site.write("rpt/slips.lbx", R"({"heading": {"criteria": "{dBdatadate}~{dEdatadate}"}, "columns": [["", "mopno", 20]]})");
+    givenLines({"A", "B"});
+    given({{mop.mopno, "1"}, {mop.datadate, QDate(2024, 1, 3)}, {mop.line_no, "A"}});
+    given({{mop.mopno, "2"}, {mop.datadate, QDate(2024, 1, 4)}, {mop.line_no, "B"}});
+    given({{mop.mopno, "3"}, {mop.datadate, QDate(2024, 1, 2)}});
+    open("pslips");
+    screenshot("pslips");
+    EXPECT_FALSE(isShown("trsbtn") || isShown("exportbtn"));
+
+    const Printout printed = printOut(*this, bench());
+    EXPECT_THAT(printed.text(), HasSubstr("113.01.02~113.01.04"));
+    EXPECT_THAT(printed.details, ElementsAre("1", "2", "3"));
+    rightClick("eline_no");
+    EXPECT_THAT(printOut(*this, bench()).details, ElementsAre("1", "3"));
+    rightClick("edatadate");
+    EXPECT_THAT(printOut(*this, bench()).details, ElementsAre("3"));
+}
+
+TEST_F(PrintDialogs, TheManualsStartProgramAddsAButtonAndARightClickEntry) {
+    for (const char* name : {"prg/scr_pworkline.prg", "prg/assembly_click.prg"})
+        site.write(name, docExample(name));
+    givenLines({"A1", "A2", "B1"});
+    open();
+    EXPECT_EQ(title(), "生產線一覽表");
+    EXPECT_FALSE(isShown("exportbtn"));
+    click("只印組立線");
+    EXPECT_EQ(printOut(*this, bench()).details.size(), 2);
+
+    fill("eline_no", "B1");
+    clickAt(front(), {3, 3}, Qt::RightButton);
+    choosePopup("只印組立線");
+    EXPECT_EQ(text("eline_no"), "A2");
+
+    site.write("prg/assembly_click.prg", "nothing();");
+    click("assembly");
+    answer("程式檔assembly_click未建立,請先建立!");
+}
+
+TEST_F(PrintDialogs, AStartProgramPlacesMailListAndPicture) {
+    site.write("prg/scr_pworkline.prg", R"(
+        ooKey.AddObject("mail", "msmail");
+        ooKey.mail.pmailaddr = " boss@example.com ";
+        ooKey.mail.pmaisub = "報表";
+        ooKey.AddObject("shifts", "lbox");
+        ooKey.shifts.AddItem("早班");
+        ooKey.shifts.AddItem("晚班");
+        ooKey.AddObject("photo", "getimage");
+        ooKey.photo.Getkey1.Value = "line.jpg";
+        ooKey.AddObject("tell", "udfbtn");
+        ooKey.AddObject("tell", "udfbtn");)");
+    site.write("prg/tell_click.prg", "msgbox('S' + ooKey.shifts.Value); getPrn();");
+    open();
+    answer("調整程式prg\\Scr_pworkline.prg有誤,請修正");
+    screenshot("site_controls");
+    EXPECT_EQ(text("photo_path"), "line.jpg");
+
+    click("mail");
+    answer("傳送完成!");
+    EXPECT_THAT(desktop.drafts, ElementsAre(MailDraft{.address = "boss@example.com", .subject = "報表"}));
+    desktop.works = false;
+    click("mail");
+    answer("電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+    EXPECT_EQ(box(), "");
+
+    click("shifts");
+    press(Qt::Key_End);
+    click("tell");
+    answer("晚班");
+    EXPECT_TRUE(front().isModal());
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 
 namespace pdvex {
 
-report::Feed documentFeed(Store& store, const Record& header, const Query& lines, const Field& goodno) {
-    report::Feed feed{.rows = store.select(lines)};
+report::Feed documentFeed(Store& store, const Record& header, const View& lines) {
+    report::Feed feed{.rows = store.select(lines.query(header.value(*lines.headerKey())))};
     feed.variables.setFields(header);
-    feed.relate(store, goodno, db::goods.goodno);
+    feed.relate(store, lines.table().field("goodno"), db::goods.goodno);
     return feed;
 }
 

@@ -4,11 +4,11 @@
 
 namespace pdvex {
 
-class Query;
+class View;
 
-/// The feed of one document: its lines as the rows, each related to its `goods`, and every field of the
-/// header as a variable such as `cTradeno`.
-report::Feed documentFeed(Store& store, const Record& header, const Query& lines, const Field& goodno);
+/// The feed of one document: the rows of its item view, each related to `goods` by its `goodno`, and every
+/// field of the header as a variable such as `cTradeno`.
+report::Feed documentFeed(Store& store, const Record& header, const View& lines);
 
 /// These fields of the row whose `key` is `code`, as variables such as `cGoodname`. Texts are trimmed, and
 /// all are blank when the code is not on file.

@@ -2,7 +2,6 @@
 
 #include "core/language.h"
 #include "core/session.h"
-#include "core/settings.h"
 #include "platform/desktop/paths.h"
 #include "platform/report/layout_file.h"
 #include "platform/report/paginator.h"
@@ -21,10 +20,7 @@ QString findLayout(const Paths& paths, const QString& name) {
 } // namespace
 
 Scope variablesOf(const Session& session, const PrintJob& job) {
-    const auto decimals = [&](int setting) { return QString::number(session.settings().number(setting)); };
-    return session.globals()
-        .merge({{"cQtydec", decimals(250)}, {"cPridec", decimals(251)}, {"cAmodec", decimals(252)}})
-        .merge(job.feed.variables);
+    return session.globals().merge(job.feed.variables);
 }
 
 report::Document pagesOf(const Session& session, PrintJob job, const report::Progress& progress) {

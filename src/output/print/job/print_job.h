@@ -22,7 +22,7 @@ struct PrintJob {
     bool takesPageRange = true;
 };
 
-/// The session's globals, `cQtydec`, `cPridec` and `cAmodec`, and over them the job's own variables.
+/// The session's globals (`cQtydec`, `cPridec` and `cAmodec` among them), and over them the job's variables.
 Scope variablesOf(const Session& session, const PrintJob& job);
 
 /// Runs the layout. A missing or faulty one is an Error that names it.
