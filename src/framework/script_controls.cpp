@@ -133,12 +133,15 @@ void addGeometry(Properties& object, Form& form, QWidget* widget) {
 void addTexts(Properties& object, QWidget* widget) {
     for (const QByteArray& name : widget->dynamicPropertyNames()) {
         if (name.startsWith('p'))
-            object.add(name, [=] { return widget->property(name).toString(); }, [=](auto& to) { widget->setProperty(name, to.text()); });
+            object.add(
+                name, [=] { return widget->property(name).toString(); },
+                [=](auto& to) { widget->setProperty(name, to.text()); });
     }
 }
 
 void addItems(Properties& object, QListWidget* list) {
-    object.add("value", [=] { return list->currentItem() ? list->currentItem()->text() : QString(); },
+    object.add(
+        "value", [=] { return list->currentItem() ? list->currentItem()->text() : QString(); },
         [=](auto& to) { list->setCurrentItem(list->findItems(to.text(), Qt::MatchExactly).value(0)); });
     object.methods["additem"] = [=](const ScriptArguments& a) { list->addItem(a[0].text()); };
     object.methods["clear"] = [=](const ScriptArguments&) { list->clear(); };
@@ -200,7 +203,8 @@ FieldControl* partOf(Form& form, QWidget* parent, const QString& name) {
         return nullptr;
     QList<FieldControl*> fields;
     for (QWidget* child : parent->findChildren<QWidget*>()) {
-        if (auto* field = dynamic_cast<FieldControl*>(form.control(child->objectName())); field && field->widget() == child)
+        if (auto* field = dynamic_cast<FieldControl*>(form.control(child->objectName()));
+            field && field->widget() == child)
             fields << field;
     }
     return fields.value(places[name]);
@@ -259,7 +263,9 @@ ScriptObjectPtr scriptObjectOf(Form& form) {
         form.grab(QRect(0, 0, 1, 1));
     }
     const PropertiesPtr object = widgetObject(form, &form);
-    object->add("pxytype", [&form] { return form.placement(); }, [&form](auto& to) { form.setPlacement(to.integer()); });
+    object->add(
+        "pxytype", [&form] { return form.placement(); },
+        [&form](auto& to) { form.setPlacement(to.integer()); });
     object->methods["addobject"] = [&form](const ScriptArguments& a) {
         addSiteControl(form, a[0].text().trimmed(), a[1].text().trimmed(), a[2].text().trimmed());
     };

@@ -39,7 +39,9 @@ Item listBox(const QString& name) {
 }
 
 Item programButton(Form& form, const QString& name) {
-    return Command{.name = name, .caption = "Command1", .action = [&form, name] { runFormProgram(form, name + "_click"); }};
+    return Command{.name = name, .caption = "Command1", .action = [&form, name] {
+                       runFormProgram(form, name + "_click");
+                   }};
 }
 
 QString attachmentPath(const Paths& paths, const QString& name) {
@@ -63,11 +65,13 @@ void sendMail(const Session& session, const QWidget& button) {
 
 Item mailButton(const QString& name) {
     return Item([name](Form& form) {
-        const Item::Built built = Item(Command{.name = name,
-                                               .caption = bilingual("傳郵件", "Mail"),
-                                               .icon = "mail",
-                                               .action = [&form, name] { sendMail(form.session(), *form.control(name)->widget()); }})
-                                      .build(form);
+        const Item::Built built =
+            Item(
+                Command{.name = name,
+                        .caption = bilingual("傳郵件", "Mail"),
+                        .icon = "mail",
+                        .action = [&form, name] { sendMail(form.session(), *form.control(name)->widget()); }})
+                .build(form);
         for (const char* text : {"pmailaddr", "pmaisub", "pmailtext", "pmailattach"})
             built.widget->setProperty(text, QString(""));
         return built;

@@ -69,12 +69,13 @@ void offerWorkstationProcedures(SiteProgram& program, Printers& printers) {
                    if (printers.setprinter())
                        openResult();
                })
-        .offer("getPrn", [&session, &printers](Arguments) {
-            if (session.settings().is(60, '0'))
-                printers.chooseSetup();
-            else
-                printers.choosePrinter();
-        })
+        .offer("getPrn",
+               [&session, &printers](Arguments) {
+                   if (session.settings().is(60, '0'))
+                       printers.chooseSetup();
+                   else
+                       printers.choosePrinter();
+               })
         .offer("set92pzno", [&session, &printers](Arguments a) { set92pzno(session, printers, a[0].text()); })
         .offer("genlnk", [&session](Arguments a) {
             genlnk(session, a[0].text(), a[1].text(), a[2].text(), a[3].text());

@@ -190,7 +190,8 @@ TEST_F(LayoutDesignerTest, TheManualsLayoutChange) {
 
     for (const QByteArray& line : docExample("rpt/rpworkline.frx").split('\n'))
         EXPECT_THAT(site.read("rpt/rpworkline.frx").toStdString(), HasSubstr(line.toStdString()));
-    report::Feed feed{RowSet(db::workline.fields()), session().globals()};
+    report::Feed feed{RowSet(db::workline.fields()),
+                      session().globals().set("cBline_no", "").set("cEline_no", "")};
     feed.rows.append().set(db::workline.manwork, 1000);
     feed.rows.append().set(db::workline.manwork, 234.5_d);
     QStringList printed;

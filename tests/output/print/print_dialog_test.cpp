@@ -140,11 +140,15 @@ TEST_F(PrintDialogs, SeveralRangesNarrowAJobAndReachItsLayout) {
         return PrintJob{.layout = "slips", .feed = {.rows = form.store().select(from(mop).where(wanted))}};
     };
     addPrintDialog(screens, {.name = "pslips",
-                             .criteria = [=](Form&) { return Column{period, lines}; },
+                             .criteria =
+                                 [=](Form&) {
+                                     return Column{period, lines};
+                                 },
                              .job = job,
                              .kind = PrintDialog::Kind::Labels});
     restart();
-    site.write("rpt/slips.lbx", R"({"heading": {"criteria": "{dBdatadate}~{dEdatadate}"}, "columns": [["", "mopno", 20]]})");
+    site.write("rpt/slips.lbx",
+               R"({"heading": {"criteria": "{dBdatadate}~{dEdatadate}"}, "columns": [["", "mopno", 20]]})");
     givenLines({"A", "B"});
     given({{mop.mopno, "1"}, {mop.datadate, QDate(2024, 1, 3)}, {mop.line_no, "A"}});
     given({{mop.mopno, "2"}, {mop.datadate, QDate(2024, 1, 4)}, {mop.line_no, "B"}});
