@@ -40,6 +40,15 @@ void Lines::renumber() {
     }
 }
 
+void Lines::replaceWith(const RowSet& rows) {
+    RowSet fitted(shape().fields());
+    for (const Record& row : rows)
+        fitted.append().assign(row);
+    clear();
+    for (const Record& row : fitted)
+        append().assign(row);
+}
+
 void Lines::appendCopyOf(int row) {
     Record copy = (*this)[row];
     copy.setId(0);

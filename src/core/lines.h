@@ -40,6 +40,10 @@ public:
     void giveSerial(Record& line);
     /// Numbers the lines 1, 2, 3 in their numeric `line_no`, or else `no`.
     void renumber();
+    /// Puts new lines with these values in place of all. When one does not fit, nothing changes.
+    void replaceWith(const RowSet& rows);
+    /// Whether there is a first line, and it is not empty.
+    bool isFilled() const { return !empty() && !isEmptyLine((*this)[0]); }
     /// Appends a new line with the values of this one, its memos apart.
     void appendCopyOf(int row);
 

@@ -24,6 +24,8 @@ struct Command {
     /// Whether the field in use must pass its check first. Not for Undo and Cancel.
     bool checksEntry = true;
     std::function<void()> rightClick;
+    /// Whether Enter and Tab stop at a button in the body. Not for one that is seldom wanted.
+    bool takesFocus = true;
 };
 
 class Button : public Control {
@@ -40,7 +42,7 @@ public:
     void press();
 
     QAbstractButton* widget() const override { return button_; }
-    bool canEnter() const override { return look_ == Look::Push && isAllowed(); }
+    bool canEnter() const override { return look_ == Look::Push && command_.takesFocus && isAllowed(); }
     void refresh() override;
 
 private:

@@ -173,7 +173,4 @@ Entry key(const Field& of, const QString& caption, const QString& picker);
 /// A value that is only shown.
 Entry shown(const Field& of, const QString& caption = {});
 
-/// The phrase group of remark boxes.
-inline constexpr char kRemarkPhrases[] = "備註片語";
-
 } // namespace pdvex

@@ -234,8 +234,6 @@ void LineGrid::changeLines(const std::function<int()>& change) {
     if (!form_.settle())
         return;
     const int current = change();
-    if (options_.onLinesChanged)
-        options_.onLinesChanged();
     if (!lines_.empty())
         startAt(current);
     form_.refresh();
@@ -261,6 +259,8 @@ void LineGrid::deleteLine() {
             lines_.renumber();
         return std::max(0, row - 1);
     });
+    if (options_.onLinesChanged)
+        options_.onLinesChanged();
 }
 
 void LineGrid::copyLine() {
@@ -272,6 +272,8 @@ void LineGrid::copyLine() {
         lines_.renumber();
         return lines_.size() - 1;
     });
+    if (options_.onLinesChanged)
+        options_.onLinesChanged();
 }
 
 bool LineGrid::keyPressed(const QKeyEvent& key) {

@@ -15,7 +15,7 @@ struct GridOptions {
     bool addsLines = true;
     /// On entering any cell, before the column's own hooks.
     std::function<void(Record& line, int position)> onEnterCell;
-    /// After the line buttons have inserted, deleted or copied a line.
+    /// After the line buttons have deleted or copied a line.
     std::function<void()> onLinesChanged;
 };
 

@@ -191,12 +191,17 @@ void addPicker(Registry& registry, const QString& name, const QString& caption, 
     registry.addChooser(name, {ask, view.parameterField()});
 }
 
+std::vector<SortChoice> sortChoices(const Entries& columns) {
+    std::vector<SortChoice> sorts;
+    for (const Entry& column : columns)
+        sorts.push_back({column.caption, column.field});
+    return sorts;
+}
+
 std::optional<QString> browse(Workbench& bench, const ListWindow& window, Query rows,
                               std::vector<SortChoice> sorts) {
-    if (sorts.empty()) {
-        for (const Entry& column : window.columns)
-            sorts.push_back({column.caption, column.field});
-    }
+    if (sorts.empty())
+        sorts = sortChoices(window.columns);
     RowSet all = bench.session().store().select(narrowed(std::move(rows), window.columns));
     return BrowseDialog(bench, window, std::move(all), std::move(sorts)).browse();
 }

@@ -30,6 +30,9 @@ struct SortChoice {
     Field field;
 };
 
+/// Each of these columns, under its heading.
+std::vector<SortChoice> sortChoices(const Entries& columns);
+
 /// A browse window (`look…brs`): all rows, sorted by a chosen column, with a quick search.
 /// Without `sorts`, every column is offered under its heading.
 std::optional<QString> browse(Workbench& bench, const ListWindow& window, Query rows,

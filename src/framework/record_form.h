@@ -40,6 +40,8 @@ protected:
     /// `noDate` is the 'X' message for an empty date where the number needs one.
     void numberBy(const Numbering& numbering, const Date& date, const QString& noDate);
     bool isAdding() const { return state() == FormState::Adding; }
+    /// A button for the body that fills something in, and so works only while adding or editing.
+    Command fetchButton(const QString& name, const QString& caption, const QString& tip, std::function<void()> action);
     LineGrid& lineGrid(const QString& name = "xbrowse1") const;
     /// Shows the record of that key, or the first one.
     void showKey(const QString& key);

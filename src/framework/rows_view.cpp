@@ -173,16 +173,12 @@ QSize RowsView::minimumSizeHint() const {
     return {std::min(240, naturalWidth_), heightFor(3)};
 }
 
-void RowsView::resizeEvent(QResizeEvent* event) {
+void RowsView::updateGeometries() {
+    QTableView::updateGeometries();
     if (stretched_ >= 0 && !isColumnHidden(stretched_)) {
         const int others = horizontalHeader()->length() - columnWidth(stretched_);
         setColumnWidth(stretched_, std::max(stretchedWidth_, viewport()->width() - others));
     }
-    QTableView::resizeEvent(event);
-}
-
-void RowsView::updateGeometries() {
-    QTableView::updateGeometries();
     if (onRearranged)
         onRearranged();
 }

@@ -47,7 +47,6 @@ private:
 
     int heightFor(int rows) const;
     void updateGeometries() override;
-    void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
     Entries& columns_;

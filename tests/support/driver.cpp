@@ -70,13 +70,15 @@ void Driver::closeModalWindows() {
     if (!testing::Test::HasFailure() && std::uncaught_exceptions() == 0) {
         EXPECT_EQ(box(), "") << "this box was never answered";
     }
-    for (int tries = 0; tries < 20 && fiber_.waiting() > 0; ++tries) {
+    for (int tries = 0; tries < 20; ++tries) {
         QWidget* window = QApplication::activePopupWidget();
         window = window ? window : QApplication::activeModalWidget();
+        if (!window)
+            return;
         fiber_.perform([window] {
             if (auto* dialog = qobject_cast<QDialog*>(window))
                 dialog->done(0);
-            else if (window)
+            else
                 window->hide();
         });
     }

@@ -66,16 +66,14 @@ void GuiFiber::switchTo(Side& to, Side& from) {
 }
 
 void GuiFiber::perform(std::function<void()> action) {
-    const auto counted = [this, action = std::move(action)] {
-        ++waiting_;
+    const auto guarded = [action = std::move(action)] {
         try {
             action();
         } catch (const std::exception& escaped) {
             ADD_FAILURE() << "an exception reached the event loop: " << escaped.what();
         }
-        --waiting_;
     };
-    QMetaObject::invokeMethod(this, counted, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, guarded, Qt::QueuedConnection);
     idleRounds_ = 0;
     programsTurn_ = true;
     switchTo(program_, test_);

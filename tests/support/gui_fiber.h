@@ -16,13 +16,11 @@ namespace pdvex::test {
 class GuiFiber : public QObject {
 public:
     GuiFiber();
-    /// No action may still be waiting.
+    /// No modal window may still be open.
     ~GuiFiber() override;
 
     /// Starts the action in the event loop, and returns as soon as the program waits for the user.
     void perform(std::function<void()> action);
-    /// How many actions have not returned yet.
-    int waiting() const { return waiting_; }
 
 private:
     struct Side {
@@ -40,7 +38,6 @@ private:
     Side program_;
     class QEventLoop* loop_ = nullptr;
     int idleRounds_ = 0;
-    int waiting_ = 0;
     bool programsTurn_ = false;
 };
 

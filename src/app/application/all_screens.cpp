@@ -1,6 +1,8 @@
 #include "app/application/all_screens.h"
 
 #include "output/adjust/adjustment_window.h"
+#include "masters/screens/screens.h"
+#include "production/screens/screens.h"
 #include "products/screens/screens.h"
 
 namespace pdvex {
@@ -9,10 +11,23 @@ Registry allScreens() {
     Registry registry;
     registerAdjustmentWindows(registry);
 
+    // Masters
+    registerCodeTables(registry);
+    registerPartyPickers(registry);
+
     // Products
+    registerBills(registry);
+    registerGoods(registry);
+    registerGoodsLists(registry);
+    registerProductionLines(registry);
     registerPhraseBook(registry);
     registerProcessSteps(registry);
     registerProductionLinePrint(registry);
+
+    // In-plant production
+    registerOrders(registry);
+    registerPicking(registry);
+    registerReceipts(registry);
 
     return registry;
 }

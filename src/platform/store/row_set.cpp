@@ -49,6 +49,29 @@ RowSet RowSet::withFields(const Fields& extra) const {
     return wider;
 }
 
+RowSet RowSet::totalledBy(const Fields& keys, const Fields& amounts) const {
+    const auto precedes = [&](const Record& a, const Record& b) {
+        for (const Field& key : keys) {
+            if (const auto order = compareAsKeys(a.value(key), b.value(key)); order != 0)
+                return order < 0;
+        }
+        return false;
+    };
+    std::vector<Record> sorted = rows_;
+    std::ranges::stable_sort(sorted, precedes);
+
+    RowSet totals(shape_);
+    for (Record& row : sorted) {
+        if (totals.empty() || precedes(totals.rows_.back(), row)) {
+            totals.rows_.push_back(std::move(row));
+            continue;
+        }
+        for (const Field& amount : amounts)
+            totals.rows_.back().add(amount, row.value(amount).number());
+    }
+    return totals;
+}
+
 Decimal RowSet::sum(const Field& field) const {
     Decimal total;
     for (const Record& row : rows_)

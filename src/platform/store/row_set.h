@@ -45,6 +45,9 @@ public:
     void sortBy(const std::vector<SortKey>& keys);
     /// The same rows with more columns, which start empty.
     RowSet withFields(const Fields& extra) const;
+    /// One row for each value of `keys`, in the store's order of keys: the first such row, with `amounts`
+    /// added up over all of them.
+    RowSet totalledBy(const Fields& keys, const Fields& amounts) const;
     Decimal sum(const Field& field) const;
 
 private:

@@ -1,0 +1,19 @@
+#include "framework/common_entries.h"
+
+#include "schema/goods.h"
+
+namespace pdvex {
+
+Entry ofGoods(const Field& shownField, const Field& code, const QString& caption) {
+    return shown(shownField, caption).lookUp(db::goods.goodno, code);
+}
+
+Entry lineNumber(const Field& number) {
+    return field(number, "項次").width(4).numbersLine();
+}
+
+Entry remarks(const Field& memo, const QString& caption) {
+    return field(memo, caption).phrases("備註片語");
+}
+
+} // namespace pdvex

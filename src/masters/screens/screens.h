@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pdvex {
+
+class Registry;
+
+void registerCodeTables(Registry& registry);
+void registerPartyPickers(Registry& registry);
+
+} // namespace pdvex

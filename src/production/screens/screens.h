@@ -1,0 +1,11 @@
+#pragma once
+
+namespace pdvex {
+
+class Registry;
+
+void registerOrders(Registry& registry);
+void registerPicking(Registry& registry);
+void registerReceipts(Registry& registry);
+
+} // namespace pdvex

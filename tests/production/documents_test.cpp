@@ -1,0 +1,242 @@
+#include "production/rules/picking.h"
+#include "production/rules/receipts.h"
+#include "schema/bills.h"
+#include "schema/counters.h"
+#include "schema/goods.h"
+#include "schema/orders.h"
+#include "schema/picking.h"
+#include "schema/receipts.h"
+#include "schema/resources.h"
+#include "support/balances.h"
+#include "support/story.h"
+
+namespace pdvex::test {
+namespace {
+
+using namespace db;
+
+/// An order O1 for 10 X. X is made of 2 A and 1 M; A of 3 B; B of 5 C.
+class Documents : public Story {
+protected:
+    void SetUp() override {
+        Story::SetUp();
+        for (const char* code : {"X", "A", "B", "C", "M"})
+            given({{goods.goodno, code}});
+        for (const auto& [parent, component, ratio] : {std::tuple("X", "A", 2), {"X", "M", 1}, {"A", "B", 3}, {"B", "C", 5}})
+            given({{bitem.prodno, parent}, {bitem.goodno, component}, {bitem.bomqty, ratio}});
+        given({{manucmd.tradeno, "O1"}, {manucmd.datadate, QDate(2024, 1, 5)}, {manucmd.goodno, "X"},
+               {manucmd.pshipqty, 10}, {manucmd.bomtype, 1}, {manucmd.imaxno, 2}});
+        for (const auto& [serial, code, need] : {std::tuple(1, "A", 20), {2, "M", 10}}) {
+            given({{manucmdi.tradeno, "O1"}, {manucmdi.line_no, serial}, {manucmdi.pkno, serial},
+                   {manucmdi.goodno, code}, {manucmdi.needqty, need}});
+        }
+    }
+    void TearDown() override { EXPECT_THAT(wrongBalances(store()), IsEmpty()); }
+
+    /// What another workstation does: saves slip P1, new or changed, as picking this much A.
+    void otherPicks(const Decimal& quantity) {
+        Draft slip(store(), mop_v);
+        Lines& lines = slip.addLines(mopitem_v, {});
+        if (!slip.cursor().seek(mop.mopno, "P1"))
+            slip.startNew();
+        slip.loadLines();
+        slip.header().set(mop.mopno, "P1").set(mop.tradeno, "O1").set(mop.moptype, kPicking).set(mop.goodqty, 1);
+        slip.header().set(mop.datadate, QDate(2024, 1, 2));
+        (lines.empty() ? lines.append() : lines[0]).set(mopitem.goodno, "A").set(mopitem.pkno, 1).set(mopitem.mopqty, quantity);
+        slip.stampLines();
+        saveDocument(slip, postingsOfSlip);
+    }
+};
+
+TEST_F(Documents, SavingAnOrderKeepsWhatWasPostedMeanwhile) {
+    menu("製造命令管理系統");
+    click("修改");
+    click("用料明細");
+    fillCell(0, "需領用量", "25");
+    otherPicks(4);
+    click("存檔");
+    answer("存檔完畢!是否繼續", "No");
+    EXPECT_THAT(stored({manucmd.shipqty, manucmd.fbegdate}), ElementsAre("1|113.01.02"));
+    EXPECT_THAT(stored({manucmdi.needqty, manucmdi.fneedqty}), ElementsAre("25|4", "10|0"));
+}
+
+TEST_F(Documents, SerialsStartAgainOnlyWhileNoSlipNamesTheOrder) {
+    setmark(266, "00");
+    menu("製造命令管理系統");
+    click("修改");
+    click("尾階計算");
+    click("explode");
+    EXPECT_THAT(rows({"材料品號", "需領用量", "識別序號"}), ElementsAre("C|300.00|1", "M|10.00|2"));
+    click("還原");
+
+    otherPicks(4);
+    click("修改");
+    click("explode");
+    answer("此製令單的材料檔中已有資料,是否刪除重新抓入", "Yes");
+    click("存檔");
+    answer("存檔完畢!是否繼續", "No");
+    otherPicks(9);
+    EXPECT_THAT(stored({manucmdi.pkno, manucmdi.fneedqty}), ElementsAre("3|0", "4|0"));
+}
+
+TEST_F(Documents, AnExplosionTooWideForItsFieldKeepsTheLines) {
+    menu("製造命令管理系統");
+    click("修改");
+    fill("pshipqty", "999999999");
+    click("explode");
+    answer("數值 1999999998 超過欄位 manucmdi.needqty 的寬度");
+    EXPECT_THAT(rows({"需領用量"}), ElementsAre("20.00", "10.00"));
+}
+
+TEST_F(Documents, ASlipChangedMeanwhileFailsToSaveButIsDeletedAsItIsStored) {
+    otherPicks(4);
+    menu("生產領料管理系統");
+    click("修改");
+    fillCell(0, "領料數量", "5");
+    otherPicks(7);
+    click("存檔");
+    answer("存檔不成功,請重存!");
+    EXPECT_THAT(rows({"領料數量"}), ElementsAre("7.00"));
+
+    otherPicks(9);
+    click("刪除");
+    answer("確定刪除本筆資料", "Yes");
+    EXPECT_THAT(stored({goods.quantity}, goods.goodno == "A"), ElementsAre("0"));
+}
+
+TEST_F(Documents, ANumberThatIsStoredOrAStockTooWideRefusesTheSaveAndKeepsTheEntry) {
+    setmark(245, "1");
+    menu("生產領料管理系統");
+    click("新增");
+    type("P1\n\n\nO1\n\n");
+    otherPicks(99999999);
+    click("存檔");
+    answer("此編號已存在檔內");
+    fill("mopno", "P2");
+    click("存檔");
+    answer("數值 -100000019 超過欄位 goods.quantity 的寬度");
+    EXPECT_TRUE(isEnabled("存檔"));
+    EXPECT_THAT(stored({mop.mopno}), ElementsAre("P1"));
+}
+
+TEST_F(Documents, ADatedNumberFollowsItsDateAndNeedsOne) {
+    setmark(241, "2");
+    menu("製造命令管理系統");
+    click("新增");
+    type("\n");
+    EXPECT_EQ(text("tradeno"), "0113010501");
+    fill("datadate", "\n");
+    answer("開單日期未輸入", "OK");
+    EXPECT_EQ(focus(), "datadate");
+    type("\n");
+    answer("開單日期未輸入", "Cancel");
+    click("存檔");
+    answer(box());
+    EXPECT_THAT(stored({oseqno.seqno}), IsEmpty());
+
+    fill("datadate", "1130201\n");
+    given({{oseqno.seqno, "0113020107"}});
+    click("存檔");
+    answer("存檔完畢!是否繼續", "No");
+    EXPECT_EQ(text("tradeno"), "0113020108");
+}
+
+TEST_F(Documents, TheLineWarningFindsTheOrderLineByItsSerial) {
+    otherPicks(15);
+    menu("生產領料管理系統");
+    click("新增");
+    fill("tradeno", "O1\n\n");
+    type("2");
+    fillCell(0, "領料數量", "6\n");
+    answer("本次領料數量>未領數量         5.00");
+}
+
+TEST_F(Documents, EachUseExplodesToItsOwnDepth) {
+    const Record order = *store().first(from(manucmd));
+    store().update(order, Record(order).set(manucmd.bomtype, 2));
+    const Record slip = Record(mop).set(mop.tradeno, "O1").set(mop.goodno, "X").set(mop.goodqty, 1);
+    const RowSet picked = recomputedLines(store(), slip, RowSet(), 0);
+    ASSERT_EQ(picked.size(), 2);
+    EXPECT_EQ(picked[0][mopitem.goodno] + picked[0][mopitem.needqty].toString(), "B6");
+
+    RowSet received(inpitem.shape());
+    for (const int quantity : {1, 2})
+        received.append().set(inpitem.goodno, "X").set(inpitem.inpqty, quantity);
+    for (const auto& [method, depth, expected] : {std::tuple(1, 9, "A2 M1 A4 M2"), {2, 0, "A6 M3"}, {2, 2, "B18 M3"}}) {
+        QStringList used;
+        for (const Record& line : usageLines(storedBills(store()), Record(finp).set(finp.bomtype, method), received, depth))
+            used << line[inpitem2.goodno] + line[inpitem2.tradeqty].toString();
+        EXPECT_EQ(used.join(' '), expected);
+    }
+}
+
+TEST_F(Documents, AnOrderIsFinishedByItsExactQuantityOrByATick) {
+    menu("生產入庫管理系統");
+    click("新增");
+    press(Qt::Key_F6);
+    type("\nO1\n\n11");
+    press(Qt::Key_F3);
+    answer("存檔完成,是否繼續", "No");
+    EXPECT_THAT(stored({manucmd.prodqty, manucmd.fenddate}), ElementsAre("11|"));
+
+    click("修改");
+    clickCell(0, "指定完工");
+    press(Qt::Key_F3);
+    answer("存檔完成");
+    EXPECT_THAT(stored({manucmd.prodqty, manucmd.fenddate}), ElementsAre("11|113.01.05"));
+}
+
+TEST_F(Documents, OrdersAreFoundByPeriodAndBrowsedByDate) {
+    setmark(31, "1");
+    given({{manucmd.tradeno, "O2"}, {manucmd.datadate, QDate(2023, 12, 1)}, {manucmd.goodno, "A"}});
+    given({{manucmd.tradeno, "O3"}, {manucmd.datadate, QDate(2024, 1, 3)}, {manucmd.goodno, "gone"}});
+    menu("製造命令管理系統");
+    click("查詢");
+    fill("xbeginno", "01012023");
+    screenshot("order-query");
+    click("確定");
+    EXPECT_THAT(rows({"製令單號", "未生產數量"}), ElementsAre("O2|0.00", "O1|10.00"));
+    click("確定");
+    click("查詢");
+    type("O3\n");
+    EXPECT_EQ(text("xendno") + text("goodno"), "01/03/2024gone");
+    click("取消");
+    EXPECT_EQ(text("tradeno"), "O2");
+
+    click("瀏灠");
+    select("sortfield", "開單日期");
+    EXPECT_THAT(rows({"製令單號"}), ElementsAre("O2", "O3", "O1"));
+    fill("quicksearch", "12/02/2023\n\n");
+    EXPECT_EQ(text("tradeno"), "O3");
+}
+
+TEST_F(Documents, SlipsAndReceiptsAreFoundAndBrowsed) {
+    otherPicks(1);
+    given({{mop.mopno, "P2"}, {mop.tradeno, "O1"}, {mop.goodno, "X"}, {mop.datadate, QDate(2024, 1, 5)}});
+    menu("生產領料管理系統");
+    click("查詢");
+    fill("tradeno", "O1");
+    EXPECT_EQ(text("goodno"), "X");
+    click("確定");
+    type("\n");
+    EXPECT_EQ(text("mopno"), "P2");
+    click("瀏灠");
+    type("\n");
+    EXPECT_EQ(text("mopno"), "P1");
+
+    given({{workline.line_no, "L1"}, {workline.linename, "一線"}});
+    given({{finp.inpno, "R1"}});
+    given({{finp.inpno, "R2"}, {finp.line_no, "L1"}});
+    menu("生產入庫管理系統");
+    click("查詢");
+    press(Qt::Key_F2);
+    EXPECT_THAT(rows({"入庫單號", "線別名稱"}), ElementsAre("R2|一線"));
+    type("\n");
+    click("查詢");
+    EXPECT_EQ(text("inpno"), "R2");
+    click("瀏灠");
+    EXPECT_THAT(rows({"入庫單號"}), ElementsAre("R1", "R2"));
+}
+
+} // namespace
+} // namespace pdvex::test

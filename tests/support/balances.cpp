@@ -1,0 +1,105 @@
+#include "support/balances.h"
+
+#include "platform/store/store.h"
+#include "schema/goods.h"
+#include "schema/orders.h"
+#include "schema/picking.h"
+#include "schema/receipts.h"
+#include "schema/stock.h"
+
+#include <map>
+
+namespace pdvex::test {
+namespace {
+
+using namespace db;
+
+/// What one stored number should hold, for each key.
+class Balance {
+public:
+    /// With `mustExist`, a total without a row is wrong; else its row may have been deleted.
+    Balance(const Field& amount, Fields key, bool mustExist = false)
+        : amount_(amount), key_(std::move(key)), mustExist_(mustExist) {}
+
+    /// `key` names the fields of `row` that hold this balance's key.
+    void add(const Record& row, const Fields& key, const Decimal& amount) { expected_[keyOf(row, key)] += amount; }
+
+    void compare(Store& store, QStringList& wrong) {
+        const auto report = [&](const QString& key, const QString& stored, const Decimal& expected) {
+            wrong << QString("%1 of %2 is %3, not %4").arg(amount_.fullName(), key, stored, expected.toString());
+        };
+        for (const Record& row : store.select(from(*amount_.table()))) {
+            const QString key = keyOf(row, key_);
+            if (const Decimal expected = std::exchange(expected_[key], 0); row.value(amount_).number() != expected)
+                report(key, row.value(amount_).toString(), expected);
+        }
+        for (const auto& [key, expected] : expected_) {
+            if (mustExist_ && !expected.isZero())
+                report(key, "missing", expected);
+        }
+    }
+
+private:
+    static QString keyOf(const Record& row, const Fields& key) {
+        QStringList values;
+        for (const Field& field : key)
+            values << row.value(field).toString();
+        return values.join('/');
+    }
+
+    Field amount_;
+    Fields key_;
+    bool mustExist_;
+    std::map<QString, Decimal> expected_;
+};
+
+/// A document's type 1 counts forwards, any other backwards.
+int signOf(const Record& row, const Number& type) {
+    return row[type] == 1 ? 1 : -1;
+}
+
+struct Balances {
+    Balance firmStock{goods.quantity, {goods.goodno}};
+    Balance roomStock{dgoods.quantity, {dgoods.stno, dgoods.goodno}, true};
+    Balance pickedFor{manucmd.shipqty, {manucmd.tradeno}};
+    Balance produced{manucmd.prodqty, {manucmd.tradeno}};
+    Balance materialPicked{manucmdi.fneedqty, {manucmdi.tradeno, manucmdi.pkno}};
+
+    std::vector<Balance*> all() { return {&firmStock, &roomStock, &pickedFor, &produced, &materialPicked}; }
+
+    void addSlips(Store& store) {
+        for (const Record& slip : store.select(from(mop)))
+            pickedFor.add(slip, {mop.tradeno}, signOf(slip, mop.moptype) * slip[mop.goodqty]);
+        for (const Record& line : store.select(from(mopitem).lookUp(mop.mopno, mopitem.mopno, {mop.moptype, mop.tradeno}))) {
+            const Decimal taken = signOf(line, mop.moptype) * line[mopitem.mopqty];
+            materialPicked.add(line, {mop.tradeno, mopitem.pkno}, taken);
+            firmStock.add(line, {mopitem.goodno}, -taken);
+            roomStock.add(line, {mopitem.stno, mopitem.goodno}, -taken);
+        }
+    }
+
+    void addReceipts(Store& store) {
+        for (const Record& line : store.select(from(inpitem).lookUp(finp.inpno, inpitem.inpno, {finp.inptype}))) {
+            const int sign = signOf(line, finp.inptype);
+            produced.add(line, {inpitem.tradeno}, sign * line[inpitem.inpqty]);
+            firmStock.add(line, {inpitem.goodno}, sign * line[inpitem.inpqty]);
+            roomStock.add(line, {inpitem.stno, inpitem.goodno}, sign * line[inpitem.inpqty]);
+            roomStock.add(line, {inpitem.badstno, inpitem.goodno}, sign * line[inpitem.badqty]);
+        }
+    }
+};
+
+} // namespace
+
+QStringList wrongBalances(Store& store) {
+    Balances balances;
+    balances.addSlips(store);
+    balances.addReceipts(store);
+
+    QStringList wrong;
+    for (Balance* balance : balances.all())
+        balance->compare(store, wrong);
+    return wrong;
+}
+
+} // namespace pdvex::test
