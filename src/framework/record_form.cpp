@@ -88,8 +88,11 @@ void RecordForm::numberBy(const Numbering& numbering, const Date& date, const QS
     });
 }
 
-Command RecordForm::fetchButton(const QString& name, const QString& caption, const QString& tip, std::function<void()> action) {
-    return {.name = name, .caption = caption, .tip = tip, .action = std::move(action), .enabled = [this] { return isEntering(); }};
+Command RecordForm::fetchButton(const QString& name, const QString& caption, const QString& tip,
+                                std::function<void()> action) {
+    return {.name = name, .caption = caption, .tip = tip, .action = std::move(action), .enabled = [this] {
+                return isEntering();
+            }};
 }
 
 LineGrid& RecordForm::lineGrid(const QString& name) const {

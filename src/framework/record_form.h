@@ -41,7 +41,8 @@ protected:
     void numberBy(const Numbering& numbering, const Date& date, const QString& noDate);
     bool isAdding() const { return state() == FormState::Adding; }
     /// A button for the body that fills something in, and so works only while adding or editing.
-    Command fetchButton(const QString& name, const QString& caption, const QString& tip, std::function<void()> action);
+    Command fetchButton(const QString& name, const QString& caption, const QString& tip,
+                        std::function<void()> action);
     LineGrid& lineGrid(const QString& name = "xbrowse1") const;
     /// Shows the record of that key, or the first one.
     void showKey(const QString& key);

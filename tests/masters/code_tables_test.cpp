@@ -31,7 +31,8 @@ TEST_F(CodeTables, TwinCodesAreEditedApartAndABlankedCodeDeletesItsRow) {
 }
 
 TEST_F(CodeTables, CustomerKindsAreRenumberedOnDeleteOnlyWhenTheSettingSaysSo) {
-    for (const auto& [setting, numbers] : {std::pair("1", QStringList{"1", "3"}), {"0", QStringList{"1", "2"}}}) {
+    for (const auto& [setting, numbers] :
+         {std::pair("1", QStringList{"1", "3"}), {"0", QStringList{"1", "2"}}}) {
         store().removeAll(ctmkind);
         setmark(26, setting);
         menu("客戶類別建立系統");

@@ -22,13 +22,21 @@ protected:
         Story::SetUp();
         for (const char* code : {"X", "A", "B", "C", "M"})
             given({{goods.goodno, code}});
-        for (const auto& [parent, component, ratio] : {std::tuple("X", "A", 2), {"X", "M", 1}, {"A", "B", 3}, {"B", "C", 5}})
+        for (const auto& [parent, component, ratio] :
+             {std::tuple("X", "A", 2), {"X", "M", 1}, {"A", "B", 3}, {"B", "C", 5}})
             given({{bitem.prodno, parent}, {bitem.goodno, component}, {bitem.bomqty, ratio}});
-        given({{manucmd.tradeno, "O1"}, {manucmd.datadate, QDate(2024, 1, 5)}, {manucmd.goodno, "X"},
-               {manucmd.pshipqty, 10}, {manucmd.bomtype, 1}, {manucmd.imaxno, 2}});
+        given({{manucmd.tradeno, "O1"},
+               {manucmd.datadate, QDate(2024, 1, 5)},
+               {manucmd.goodno, "X"},
+               {manucmd.pshipqty, 10},
+               {manucmd.bomtype, 1},
+               {manucmd.imaxno, 2}});
         for (const auto& [serial, code, need] : {std::tuple(1, "A", 20), {2, "M", 10}}) {
-            given({{manucmdi.tradeno, "O1"}, {manucmdi.line_no, serial}, {manucmdi.pkno, serial},
-                   {manucmdi.goodno, code}, {manucmdi.needqty, need}});
+            given({{manucmdi.tradeno, "O1"},
+                   {manucmdi.line_no, serial},
+                   {manucmdi.pkno, serial},
+                   {manucmdi.goodno, code},
+                   {manucmdi.needqty, need}});
         }
     }
     void TearDown() override { EXPECT_THAT(wrongBalances(store()), IsEmpty()); }
@@ -40,9 +48,16 @@ protected:
         if (!slip.cursor().seek(mop.mopno, "P1"))
             slip.startNew();
         slip.loadLines();
-        slip.header().set(mop.mopno, "P1").set(mop.tradeno, "O1").set(mop.moptype, kPicking).set(mop.goodqty, 1);
+        slip.header()
+            .set(mop.mopno, "P1")
+            .set(mop.tradeno, "O1")
+            .set(mop.moptype, kPicking)
+            .set(mop.goodqty, 1);
         slip.header().set(mop.datadate, QDate(2024, 1, 2));
-        (lines.empty() ? lines.append() : lines[0]).set(mopitem.goodno, "A").set(mopitem.pkno, 1).set(mopitem.mopqty, quantity);
+        (lines.empty() ? lines.append() : lines[0])
+            .set(mopitem.goodno, "A")
+            .set(mopitem.pkno, 1)
+            .set(mopitem.mopqty, quantity);
         slip.stampLines();
         saveDocument(slip, postingsOfSlip);
     }
@@ -162,9 +177,11 @@ TEST_F(Documents, EachUseExplodesToItsOwnDepth) {
     RowSet received(inpitem.shape());
     for (const int quantity : {1, 2})
         received.append().set(inpitem.goodno, "X").set(inpitem.inpqty, quantity);
-    for (const auto& [method, depth, expected] : {std::tuple(1, 9, "A2 M1 A4 M2"), {2, 0, "A6 M3"}, {2, 2, "B18 M3"}}) {
+    for (const auto& [method, depth, expected] :
+         {std::tuple(1, 9, "A2 M1 A4 M2"), {2, 0, "A6 M3"}, {2, 2, "B18 M3"}}) {
         QStringList used;
-        for (const Record& line : usageLines(storedBills(store()), Record(finp).set(finp.bomtype, method), received, depth))
+        for (const Record& line :
+             usageLines(storedBills(store()), Record(finp).set(finp.bomtype, method), received, depth))
             used << line[inpitem2.goodno] + line[inpitem2.tradeqty].toString();
         EXPECT_EQ(used.join(' '), expected);
     }

@@ -18,7 +18,9 @@ protected:
         EXPECT_EQ(stored({goods.goodno, goods.quantity}), quantities);
         EXPECT_THAT(wrongBalances(store()), IsEmpty());
     }
-    QStringList order() { return stored({manucmd.shipqty, manucmd.prodqty, manucmd.fbegdate, manucmd.fenddate}); }
+    QStringList order() {
+        return stored({manucmd.shipqty, manucmd.prodqty, manucmd.fbegdate, manucmd.fenddate});
+    }
 
     void enterMasterData() {
         menu("庫別資料建立系統");
@@ -69,7 +71,8 @@ protected:
         screenshot("order-materials");
         press(Qt::Key_F3);
         answer("存檔完畢!是否繼續", "No");
-        EXPECT_THAT(rows({"材料品號", "需領用量", "領料庫別"}), ElementsAre("TOP|10.00|RAW", "LEG|42.00|RAW"));
+        EXPECT_THAT(rows({"材料品號", "需領用量", "領料庫別"}),
+                    ElementsAre("TOP|10.00|RAW", "LEG|42.00|RAW"));
         click("離開");
     }
 };
@@ -112,7 +115,8 @@ TEST_F(MainRoad, FromGoodsToAFinishedOrderAndBack) {
     press(Qt::Key_F3);
     answer("存檔完成,是否繼續", "No");
     expectStock({"DESK|10", "TOP|-10", "LEG|-40"});
-    EXPECT_THAT(stored({dgoods.stno, dgoods.quantity}, dgoods.goodno == "DESK"), ElementsAre("FIN|10", "BAD|1"));
+    EXPECT_THAT(stored({dgoods.stno, dgoods.quantity}, dgoods.goodno == "DESK"),
+                ElementsAre("FIN|10", "BAD|1"));
     EXPECT_THAT(order(), ElementsAre("10|10|113.01.08|113.01.18"));
 
     click("修改");

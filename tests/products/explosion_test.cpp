@@ -21,7 +21,9 @@ BillOf bills(const std::vector<Line>& lines) {
     auto all = std::make_shared<std::map<QString, RowSet>>();
     for (const Line& line : lines) {
         Record& row = all->try_emplace(line.parent, bitem.shape()).first->second.append();
-        row.set(bitem.goodno, line.component).set(bitem.bomqty, line.ratio).set(bitem.badrate, line.lossPercent);
+        row.set(bitem.goodno, line.component)
+            .set(bitem.bomqty, line.ratio)
+            .set(bitem.badrate, line.lossPercent);
     }
     return [all](const QString& product) -> const RowSet& { return (*all)[product]; };
 }
@@ -34,7 +36,8 @@ QString listed(const Needs& needs) {
 }
 
 TEST(Explosion, ReplacesAssembliesDownToItsDepth) {
-    const BillOf billOf = bills({{"X", "M", 1}, {"X", "A", 2, 10}, {"A", "B", 3, 5}, {"A", "M", 4}, {"B", "C", 0.333333_d}});
+    const BillOf billOf =
+        bills({{"X", "M", 1}, {"X", "A", 2, 10}, {"A", "B", 3, 5}, {"A", "M", 4}, {"B", "C", 0.333333_d}});
     EXPECT_EQ(listed(explode(billOf, "X", 10, {.withLoss = true})), "M=10 A=22");
     const std::pair<Explosion, QString> cases[] = {
         {{.levels = 1}, "A=20 M=10"},

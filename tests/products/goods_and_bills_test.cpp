@@ -14,8 +14,12 @@ protected:
     void SetUp() override {
         Story::SetUp();
         given({{sup.supno, "S1"}, {sup.supname, "大同五金"}});
-        given({{goods.goodno, "BOLT"}, {goods.goodname, "螺絲"}, {goods.unit, "支"}, {goods.supno, "S1"},
-               {goods.spec, "M6x20"}, {goods.quantity, 7}});
+        given({{goods.goodno, "BOLT"},
+               {goods.goodname, "螺絲"},
+               {goods.unit, "支"},
+               {goods.supno, "S1"},
+               {goods.spec, "M6x20"},
+               {goods.quantity, 7}});
         given({{goods.goodno, "DESK"}, {goods.goodname, "書桌"}, {goods.unit, "張"}});
         given({{goods.goodno, "NUT"}, {goods.goodname, "螺帽"}, {goods.unit, "個"}});
     }
@@ -52,7 +56,8 @@ TEST_F(Products, ANewGoodsIsCopiedFromAnotherAndAddsUpItsCosts) {
     EXPECT_FALSE(isShown("udcname1"));
     screenshot("goods-user-fields");
     saveAndStop();
-    EXPECT_THAT(stored({goods.spec, goods.kindno, goods.quantity, goods.pdcost, goods.udcname16}, goods.goodno == "BOLT2"),
+    EXPECT_THAT(stored({goods.spec, goods.kindno, goods.quantity, goods.pdcost, goods.udcname16},
+                       goods.goodno == "BOLT2"),
                 ElementsAre("M6x20|五金零件及|0|3.001|不鏽鋼"));
 }
 
@@ -162,7 +167,8 @@ TEST_F(Products, ProductionLinesAreKeptSearchedAndBrowsed) {
     EXPECT_EQ(text("avgmark"), "機器小時");
 
     click("瀏灠");
-    EXPECT_THAT(rows({"生產線代號", "每日人工產能", "製費分攤依據"}), ElementsAre("A1|120.00|人工小時", "B2|0.00|機器小時"));
+    EXPECT_THAT(rows({"生產線代號", "每日人工產能", "製費分攤依據"}),
+                ElementsAre("A1|120.00|人工小時", "B2|0.00|機器小時"));
     fill("quicksearch", "Z\n");
     EXPECT_EQ(currentRow(), -1);
     click("確定");

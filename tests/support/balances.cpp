@@ -22,15 +22,19 @@ public:
         : amount_(amount), key_(std::move(key)), mustExist_(mustExist) {}
 
     /// `key` names the fields of `row` that hold this balance's key.
-    void add(const Record& row, const Fields& key, const Decimal& amount) { expected_[keyOf(row, key)] += amount; }
+    void add(const Record& row, const Fields& key, const Decimal& amount) {
+        expected_[keyOf(row, key)] += amount;
+    }
 
     void compare(Store& store, QStringList& wrong) {
         const auto report = [&](const QString& key, const QString& stored, const Decimal& expected) {
-            wrong << QString("%1 of %2 is %3, not %4").arg(amount_.fullName(), key, stored, expected.toString());
+            wrong << QString("%1 of %2 is %3, not %4")
+                         .arg(amount_.fullName(), key, stored, expected.toString());
         };
         for (const Record& row : store.select(from(*amount_.table()))) {
             const QString key = keyOf(row, key_);
-            if (const Decimal expected = std::exchange(expected_[key], 0); row.value(amount_).number() != expected)
+            if (const Decimal expected = std::exchange(expected_[key], 0);
+                row.value(amount_).number() != expected)
                 report(key, row.value(amount_).toString(), expected);
         }
         for (const auto& [key, expected] : expected_) {
@@ -70,7 +74,8 @@ struct Balances {
     void addSlips(Store& store) {
         for (const Record& slip : store.select(from(mop)))
             pickedFor.add(slip, {mop.tradeno}, signOf(slip, mop.moptype) * slip[mop.goodqty]);
-        for (const Record& line : store.select(from(mopitem).lookUp(mop.mopno, mopitem.mopno, {mop.moptype, mop.tradeno}))) {
+        for (const Record& line :
+             store.select(from(mopitem).lookUp(mop.mopno, mopitem.mopno, {mop.moptype, mop.tradeno}))) {
             const Decimal taken = signOf(line, mop.moptype) * line[mopitem.mopqty];
             materialPicked.add(line, {mop.tradeno, mopitem.pkno}, taken);
             firmStock.add(line, {mopitem.goodno}, -taken);
@@ -79,7 +84,8 @@ struct Balances {
     }
 
     void addReceipts(Store& store) {
-        for (const Record& line : store.select(from(inpitem).lookUp(finp.inpno, inpitem.inpno, {finp.inptype}))) {
+        for (const Record& line :
+             store.select(from(inpitem).lookUp(finp.inpno, inpitem.inpno, {finp.inptype}))) {
             const int sign = signOf(line, finp.inptype);
             produced.add(line, {inpitem.tradeno}, sign * line[inpitem.inpqty]);
             firmStock.add(line, {inpitem.goodno}, sign * line[inpitem.inpqty]);

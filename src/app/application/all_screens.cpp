@@ -1,7 +1,7 @@
 #include "app/application/all_screens.h"
 
-#include "output/adjust/adjustment_window.h"
 #include "masters/screens/screens.h"
+#include "output/adjust/adjustment_window.h"
 #include "production/screens/screens.h"
 #include "products/screens/screens.h"
 

@@ -60,7 +60,9 @@ public:
 
     /// Rounds to the field's decimals; throws Refusal, and keeps the old value, when it is too wide.
     Record& set(const Field& field, const Value& value) { return setAt(indexOf(field), value); }
-    Record& setIfEmpty(const Field& field, const Value& to) { return value(field).isEmpty() ? set(field, to) : *this; }
+    Record& setIfEmpty(const Field& field, const Value& to) {
+        return value(field).isEmpty() ? set(field, to) : *this;
+    }
     Record& setAt(int index, const Value& value);
     Record& add(const Field& field, const Decimal& amount) {
         return set(field, value(field).number() + amount);

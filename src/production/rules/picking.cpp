@@ -15,13 +15,15 @@ using namespace db;
 RowSet linesFor(const RowSet& materials) {
     RowSet lines(mopitem.shape());
     for (const Record& material : materials)
-        lines.append().assign(material, {mopitem.line_no, mopitem.goodno, mopitem.needqty, mopitem.stno, mopitem.pkno});
+        lines.append().assign(material,
+                              {mopitem.line_no, mopitem.goodno, mopitem.needqty, mopitem.stno, mopitem.pkno});
     return lines;
 }
 
 } // namespace
 
-const Numbering kPickingNumbering{.modeAt = 245, .prefixAt = 246, .counter = &mseqno.mopno, .period = &mopseqno.seqno};
+const Numbering kPickingNumbering{
+    .modeAt = 245, .prefixAt = 246, .counter = &mseqno.mopno, .period = &mopseqno.seqno};
 
 Postings postingsOfSlip(const Document& slip) {
     const QString order = slip.header[mop.tradeno];
@@ -38,7 +40,8 @@ Postings postingsOfSlip(const Document& slip) {
                        .then = startOrder}};
     for (const Record& line : slip.linesIn(mopitem)) {
         const Decimal taken = sign * line[mopitem.mopqty];
-        postings.push_back({manucmdi.fneedqty, {{manucmdi.tradeno, order}, {manucmdi.pkno, line[mopitem.pkno]}}, taken});
+        postings.push_back(
+            {manucmdi.fneedqty, {{manucmdi.tradeno, order}, {manucmdi.pkno, line[mopitem.pkno]}}, taken});
         postings.push_back(toFirmStock(line[mopitem.goodno], -taken));
         postings.push_back(toRoomStock(line[mopitem.stno], line[mopitem.goodno], -taken));
     }
@@ -46,7 +49,8 @@ Postings postingsOfSlip(const Document& slip) {
 }
 
 RowSet outstandingLines(Store& store, const QString& tradeno) {
-    const RowSet materials = store.select(manucmdi_v.query(tradeno).where(manucmdi.needqty > manucmdi.fneedqty));
+    const RowSet materials =
+        store.select(manucmdi_v.query(tradeno).where(manucmdi.needqty > manucmdi.fneedqty));
     RowSet lines = linesFor(materials);
     for (int i = 0; i < lines.size(); ++i)
         lines[i].set(mopitem.mopqty, materials[i][manucmdi.needqty] - materials[i][manucmdi.fneedqty]);
@@ -63,7 +67,10 @@ RowSet recomputedLines(Store& store, const Record& slip, const RowSet& lines, in
         RowSet exploded(mopitem.shape());
         for (const Need& need : totalled(explode(billOf, slip[mop.goodno], slip[mop.goodqty], how))) {
             const int position = exploded.size() + 1;
-            exploded.append().set(mopitem.line_no, position).set(mopitem.goodno, need.goodno).set(mopitem.needqty, need.quantity);
+            exploded.append()
+                .set(mopitem.line_no, position)
+                .set(mopitem.goodno, need.goodno)
+                .set(mopitem.needqty, need.quantity);
         }
         return exploded;
     }
@@ -78,7 +85,8 @@ RowSet recomputedLines(Store& store, const Record& slip, const RowSet& lines, in
 }
 
 Decimal outstandingFor(Store& store, const QString& tradeno, const Record& line) {
-    const auto material = store.first(from(manucmdi).where(manucmdi.tradeno == tradeno && manucmdi.pkno == line[mopitem.pkno]));
+    const auto material =
+        store.first(from(manucmdi).where(manucmdi.tradeno == tradeno && manucmdi.pkno == line[mopitem.pkno]));
     return line[mopitem.needqty] - (material ? (*material)[manucmdi.fneedqty] : 0);
 }
 

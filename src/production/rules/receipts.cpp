@@ -17,7 +17,8 @@ Postings postingsOfReceipt(const Document& receipt) {
     const int sign = receipt.header[finp.inptype] == kIntoStock ? 1 : -1;
     Postings postings;
     for (const Record& line : receipt.linesIn(inpitem)) {
-        const auto finishOrder = [declared = line[inpitem.clsmark], date = receipt.header[finp.datadate]](Record& order) {
+        const auto finishOrder = [declared = line[inpitem.clsmark],
+                                  date = receipt.header[finp.datadate]](Record& order) {
             if (!order[manucmd.fenddate].isValid() && (declared || unproduced(order).isZero()))
                 order.set(manucmd.fenddate, date);
         };
@@ -44,8 +45,9 @@ void takeDefaultsFromOrder(Store& store, Record& line) {
 
 RowSet usageLines(const BillOf& billOf, const Record& receipt, const RowSet& lines, int depthSetting) {
     const bool isSingleLevel = receipt[finp.bomtype] == kSingleLevel;
-    const Explosion how{
-        .levels = isSingleLevel ? 1 : std::max(1, depthSetting), .withLoss = receipt[finp.badmark], .decimals = 3};
+    const Explosion how{.levels = isSingleLevel ? 1 : std::max(1, depthSetting),
+                        .withLoss = receipt[finp.badmark],
+                        .decimals = 3};
 
     RowSet usage(inpitem2.shape());
     for (const Record& line : lines) {
@@ -64,7 +66,7 @@ RowSet usageLines(const BillOf& billOf, const Record& receipt, const RowSet& lin
     }
     if (!isSingleLevel)
         usage = usage.totalledBy({inpitem2.prodno, inpitem2.goodno, inpitem2.tradeno}, {inpitem2.tradeqty});
-    for (int position = 0; Record& line : usage)
+    for (int position = 0; Record & line : usage)
         line.set(inpitem2.line_no, ++position);
     return usage;
 }

@@ -15,25 +15,27 @@ namespace {
 using namespace db;
 
 Entries listColumns(const Settings& settings) {
-    return {shown(manucmd.tradeno, "製令單號"),
-            shown(manucmd.datadate, "開單日期"),
-            shown(manucmd.goodno, "產品代號"),
-            ofGoods(goods.goodname, manucmd.goodno, "產品名稱"),
-            shown(manucmd.ctmno, "客戶代號"),
-            shown(manucmd.pshipqty, "預計產量").mask(settings.quantityMask()),
-            shown(Number("unproduced", 14, 3), "未生產數量").mask(settings.quantityMask()).computed(unproduced)};
+    return {
+        shown(manucmd.tradeno, "製令單號"),
+        shown(manucmd.datadate, "開單日期"),
+        shown(manucmd.goodno, "產品代號"),
+        ofGoods(goods.goodname, manucmd.goodno, "產品名稱"),
+        shown(manucmd.ctmno, "客戶代號"),
+        shown(manucmd.pshipqty, "預計產量").mask(settings.quantityMask()),
+        shown(Number("unproduced", 14, 3), "未生產數量").mask(settings.quantityMask()).computed(unproduced)};
 }
 
 std::optional<QString> searchOrders(Workbench& bench) {
-    return ask(bench, DocumentQuery{.name = "cmdsfmt",
-                                    .caption = "製造命令查詢處理",
-                                    .number = key(manucmd.tradeno, "製令單號", "seekcmd"),
-                                    .date = manucmd.datadate,
-                                    .periodCaption = "查詢開單日期範圍",
-                                    .filters = {key(manucmd.goodno, "產品代號", "seekgood"),
-                                                ofGoods(goods.goodname, manucmd.goodno, "產品名稱")},
-                                    .rows = from(manucmd).require(goods.goodno, manucmd.goodno),
-                                    .results = {"lookcmd", "製令單瀏覽", listColumns(bench.session().settings())}});
+    return ask(bench,
+               DocumentQuery{.name = "cmdsfmt",
+                             .caption = "製造命令查詢處理",
+                             .number = key(manucmd.tradeno, "製令單號", "seekcmd"),
+                             .date = manucmd.datadate,
+                             .periodCaption = "查詢開單日期範圍",
+                             .filters = {key(manucmd.goodno, "產品代號", "seekgood"),
+                                         ofGoods(goods.goodname, manucmd.goodno, "產品名稱")},
+                             .rows = from(manucmd).require(goods.goodno, manucmd.goodno),
+                             .results = {"lookcmd", "製令單瀏覽", listColumns(bench.session().settings())}});
 }
 
 std::optional<QString> browseOrders(Workbench& bench) {
@@ -59,10 +61,14 @@ public:
             Column{
                 Row{key(manucmd.tradeno, "製令單號", "seekcmd").main(), field(manucmd.datadate, "開單日期"),
                     field(manucmd.datatype, "資料來源").options({"一般", "重工", "計劃"})},
-                Row{key(manucmd.goodno, "產品代號", "seekgood"), ofGoods(goods.goodname, manucmd.goodno, "產品名稱").span(2)},
-                Row{Beside{field(manucmd.pshipqty, "預計產量").mask(quantity_), ofGoods(goods.unit, manucmd.goodno, "單位")},
+                Row{key(manucmd.goodno, "產品代號", "seekgood"),
+                    ofGoods(goods.goodname, manucmd.goodno, "產品名稱").span(2)},
+                Row{Beside{field(manucmd.pshipqty, "預計產量").mask(quantity_),
+                           ofGoods(goods.unit, manucmd.goodno, "單位")},
                     ofGoods(goods.spec, manucmd.goodno, "規        格").span(2)},
-                Pages{{"詳細資料", details()}, {"用料明細", materials()}, {"製造指示", field(manucmd.psnote).rows(8)}},
+                Pages{{"詳細資料", details()},
+                      {"用料明細", materials()},
+                      {"製造指示", field(manucmd.psnote).rows(8)}},
             },
             {.search = [this] { return searchOrders(bench()); },
              .browse = [this] { return browseOrders(bench()); },
@@ -73,12 +79,17 @@ public:
 private:
     Item details() {
         return Column{
-            Row{field(manucmd.pbegdate, "預計開工"), field(manucmd.penddate, "預計完工"), shown(manucmd.shipqty, "已領數量").mask(quantity_)},
-            Row{field(manucmd.fbegdate, "實際開工"), field(manucmd.fenddate, "實際完工"), shown(manucmd.prodqty, "已生產量").mask(quantity_)},
+            Row{field(manucmd.pbegdate, "預計開工"), field(manucmd.penddate, "預計完工"),
+                shown(manucmd.shipqty, "已領數量").mask(quantity_)},
+            Row{field(manucmd.fbegdate, "實際開工"), field(manucmd.fenddate, "實際完工"),
+                shown(manucmd.prodqty, "已生產量").mask(quantity_)},
             Row{key(manucmd.stno, "生產庫別", "seekstock"), key(manucmd.mtradeno, "母製令單", "seekcmd")},
-            Row{key(manucmd.line_no, "生產線別", "seekline"),
-                shown(workline.linename, "線別名稱").lookUp(workline.line_no, manucmd.line_no).width(40).span(2)},
-            Row{key(manucmd.ctmno, "客戶代號", "seekctm"), shown(ctm.ctmname, "客戶名稱").lookUp(ctm.ctmno, manucmd.ctmno).span(2)},
+            Row{key(manucmd.line_no, "生產線別", "seekline"), shown(workline.linename, "線別名稱")
+                                                                  .lookUp(workline.line_no, manucmd.line_no)
+                                                                  .width(40)
+                                                                  .span(2)},
+            Row{key(manucmd.ctmno, "客戶代號", "seekctm"),
+                shown(ctm.ctmname, "客戶名稱").lookUp(ctm.ctmno, manucmd.ctmno).span(2)},
             Row{field(manucmd.salcno, "訂單單號"), field(manucmd.pshipdate, "預定交期")},
             Row{field(manucmd.checkman, "覆核人員"), field(manucmd.checkday, "覆核日期")},
             remarks(manucmd.rem, "備    註"),
@@ -87,11 +98,14 @@ private:
 
     Item materials() {
         const auto nameAndSpec = [this](const Record& line) {
-            const auto of = [&](const Field& part) { return valueOf(ofGoods(part, manucmdi.goodno, {}), line).text().trimmed(); };
+            const auto of = [&](const Field& part) {
+                return valueOf(ofGoods(part, manucmdi.goodno, {}), line).text().trimmed();
+            };
             return of(goods.goodname) + of(goods.spec);
         };
         return Column{
-            Beside{field(manucmd.bomtype, "展料方式").options({"單階計算", "尾階計算"}), field(manucmd.badmark, "考慮耗損率"),
+            Beside{field(manucmd.bomtype, "展料方式").options({"單階計算", "尾階計算"}),
+                   field(manucmd.badmark, "考慮耗損率"),
                    fetchButton("explode", "計算", "組立開展", [this] { explodeBill(); })},
             grid(materials_,
                  {
@@ -115,7 +129,8 @@ private:
         if (somePicked && !confirmed("Y此製令單的材料檔中已有資料,是否刪除重新抓入"))
             return;
         const int lastSerial = serialsInUse(store(), record());
-        materials_.replaceWith(materialLines(storedBills(store()), record(), settings().explosionDepth(), lastSerial));
+        materials_.replaceWith(
+            materialLines(storedBills(store()), record(), settings().explosionDepth(), lastSerial));
         record().set(manucmd.imaxno, lastSerial + materials_.size());
         lineGrid().startAt();
     }

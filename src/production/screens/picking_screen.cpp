@@ -26,28 +26,26 @@ Entries listColumns(const Settings& settings) {
 
 std::optional<QString> searchSlips(Workbench& bench) {
     const auto showProduct = [&bench](Record& typed) {
-        typed.set(mop.goodno, bench.session().store().findOrBlank(manucmd.tradeno, typed[mop.tradeno])[manucmd.goodno]);
+        typed.set(mop.goodno,
+                  bench.session().store().findOrBlank(manucmd.tradeno, typed[mop.tradeno])[manucmd.goodno]);
     };
-    return ask(bench, DocumentQuery{.name = "mopsfmt",
-                                    .caption = "領料單查詢處理",
-                                    .number = key(mop.mopno, "領料單號", "seekmop").onlyWarns(),
-                                    .date = mop.datadate,
-                                    .periodCaption = "查詢領料日期範圍",
-                                    .filters = {key(mop.tradeno, "製令單號", "seekcmd").onChange(showProduct),
-                                                shown(mop.goodno, "產品代號")},
-                                    .rows = from(mop).require(goods.goodno, mop.goodno),
-                                    .results = {"lookmop", "領料單瀏覽", listColumns(bench.session().settings())}});
+    return ask(bench,
+               DocumentQuery{.name = "mopsfmt",
+                             .caption = "領料單查詢處理",
+                             .number = key(mop.mopno, "領料單號", "seekmop").onlyWarns(),
+                             .date = mop.datadate,
+                             .periodCaption = "查詢領料日期範圍",
+                             .filters = {key(mop.tradeno, "製令單號", "seekcmd").onChange(showProduct),
+                                         shown(mop.goodno, "產品代號")},
+                             .rows = from(mop).require(goods.goodno, mop.goodno),
+                             .results = {"lookmop", "領料單瀏覽", listColumns(bench.session().settings())}});
 }
 
 std::optional<QString> browseSlips(Workbench& bench) {
-    const Entries columns{shown(mop.mopno, "領料單號"),
-                          shown(mop.datadate, "領料日期"),
-                          shown(mop.tradeno, "製令單號"),
-                          shown(mop.line_no, "生產線別"),
-                          shown(mop.goodno, "產品代號"),
-                          ofGoods(goods.goodname, mop.goodno, "產品名稱"),
-                          shown(mop.checkman, "覆核人員"),
-                          shown(mop.checkday, "覆核日期")};
+    const Entries columns{shown(mop.mopno, "領料單號"),    shown(mop.datadate, "領料日期"),
+                          shown(mop.tradeno, "製令單號"),  shown(mop.line_no, "生產線別"),
+                          shown(mop.goodno, "產品代號"),   ofGoods(goods.goodname, mop.goodno, "產品名稱"),
+                          shown(mop.checkman, "覆核人員"), shown(mop.checkday, "覆核日期")};
     return browse(bench, {"lookmopbrs", "生產領料單資料瀏覽", columns}, from(mop));
 }
 
@@ -64,10 +62,12 @@ public:
                 Row{key(mop.mopno, "領料單號", "seekmop").main(), field(mop.datadate, "領料日期"),
                     field(mop.moptype, "領料性質").options({"領出", "退料"})},
                 Row{Beside{key(mop.tradeno, "製令單號", "seekcmd"),
-                           fetchButton("fetch", "...", "按滑鼠左鍵,將自製令單代入資料", [this] { fetchOrder(); })},
+                           fetchButton("fetch", "...", "按滑鼠左鍵,將自製令單代入資料",
+                                       [this] { fetchOrder(); })},
                     shown(mop.line_no, "生產線別"), shown(mop.goodno, "產品代號"),
                     Beside{field(mop.goodqty, "領料數量").mask(quantity_).onLeave(warnOfExcess),
-                           fetchButton("recompute", "...", "按滑鼠左鍵,將重新計算領料數量", [this] { recompute(); })}},
+                           fetchButton("recompute", "...", "按滑鼠左鍵,將重新計算領料數量",
+                                       [this] { recompute(); })}},
                 materials(),
                 remarks(mop.rem, "備　　註").rows(2),
                 Row{field(mop.checkman, "覆核人員"), field(mop.checkday, "覆核日期")},

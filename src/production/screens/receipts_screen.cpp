@@ -20,19 +20,21 @@ Entry lineName() {
 }
 
 Entries listColumns(const Settings&) {
-    return {shown(finp.inpno, "入庫單號"), shown(finp.datadate, "入庫日期"), shown(finp.line_no, "生產線別"), lineName()};
+    return {shown(finp.inpno, "入庫單號"), shown(finp.datadate, "入庫日期"), shown(finp.line_no, "生產線別"),
+            lineName()};
 }
 
 std::optional<QString> searchReceipts(Workbench& bench) {
-    return ask(bench, DocumentQuery{.name = "inpsfmt",
-                                    .caption = "生產入庫查詢處理",
-                                    .number = key(finp.inpno, "入庫單號", "seekinp").onlyWarns(),
-                                    .date = finp.datadate,
-                                    .periodCaption = "查詢入庫日期範圍",
-                                    .filters = {key(finp.line_no, "生產線別", "seekline"), lineName()},
-                                    .rows = from(finp).require(workline.line_no, finp.line_no),
-                                    .results = {"lookfinp", "生產入庫單瀏覽", listColumns(bench.session().settings())},
-                                    .okCaption = "查詢"});
+    return ask(bench, DocumentQuery{
+                          .name = "inpsfmt",
+                          .caption = "生產入庫查詢處理",
+                          .number = key(finp.inpno, "入庫單號", "seekinp").onlyWarns(),
+                          .date = finp.datadate,
+                          .periodCaption = "查詢入庫日期範圍",
+                          .filters = {key(finp.line_no, "生產線別", "seekline"), lineName()},
+                          .rows = from(finp).require(workline.line_no, finp.line_no),
+                          .results = {"lookfinp", "生產入庫單瀏覽", listColumns(bench.session().settings())},
+                          .okCaption = "查詢"});
 }
 
 std::optional<QString> browseReceipts(Workbench& bench) {
@@ -97,8 +99,9 @@ private:
 
     Item usage() {
         return Column{
-            Beside{field(finp.bomtype, "展料方式").options({"單階計算", "尾階計算"}), field(finp.badmark, "考慮耗損率"),
-                   field(finp.badadd, "加入不良數"), fetchButton("explode", "計算", "組立開展", [this] { explodeBills(); })},
+            Beside{field(finp.bomtype, "展料方式").options({"單階計算", "尾階計算"}),
+                   field(finp.badmark, "考慮耗損率"), field(finp.badadd, "加入不良數"),
+                   fetchButton("explode", "計算", "組立開展", [this] { explodeBills(); })},
             grid(usage_,
                  {
                      lineNumber(inpitem2.line_no),
@@ -119,7 +122,8 @@ private:
     void explodeBills() {
         if (usage_.isFilled() && !confirmed("Y此入庫單的用料檔中已有資料,是否刪除重新抓入"))
             return;
-        usage_.replaceWith(usageLines(storedBills(store()), record(), lines_.rows(), settings().explosionDepth()));
+        usage_.replaceWith(
+            usageLines(storedBills(store()), record(), lines_.rows(), settings().explosionDepth()));
         lineGrid("xbrowse3").startAt();
     }
 

@@ -17,7 +17,8 @@ constexpr size_t kMostNeeds = 200'000;
 } // namespace
 
 BillOf storedBills(Store& store) {
-    return [&store, read = std::make_shared<std::map<QString, RowSet>>()](const QString& product) -> const RowSet& {
+    return [&store,
+            read = std::make_shared<std::map<QString, RowSet>>()](const QString& product) -> const RowSet& {
         if (!read->contains(product))
             read->emplace(product, store.select(from(bitem).where(bitem.prodno == product)));
         return read->at(product);
@@ -35,7 +36,8 @@ Needs explode(const BillOf& billOf, const QString& product, const Decimal& quant
         const RowSet& bill = billOf(parent);
         for (const Record& line : bill) {
             const Decimal needed = (parentQuantity * usageOf(line, how.withLoss)).rounded(how.decimals);
-            needs.push_back({.goodno = line[bitem.goodno], .quantity = needed, .level = level, .line = &line});
+            needs.push_back(
+                {.goodno = line[bitem.goodno], .quantity = needed, .level = level, .line = &line});
         }
         if (needs.size() > kMostNeeds)
             throw Refusal(QString("%1 的組立展開超過 %2 筆,請檢查組立是否循環").arg(product).arg(kMostNeeds));
@@ -54,7 +56,8 @@ Needs explode(const BillOf& billOf, const QString& product, const Decimal& quant
 Needs totalled(const Needs& needs) {
     Needs materials;
     std::ranges::copy_if(needs, std::back_inserter(materials), &Need::isMaterial);
-    std::ranges::stable_sort(materials, [](const Need& a, const Need& b) { return compareBytes(a.goodno, b.goodno) < 0; });
+    std::ranges::stable_sort(
+        materials, [](const Need& a, const Need& b) { return compareBytes(a.goodno, b.goodno) < 0; });
 
     Needs totals;
     for (const Need& material : materials) {

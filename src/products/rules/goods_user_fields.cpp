@@ -22,7 +22,8 @@ std::vector<GoodsUserField> goodsUserFields() {
     std::vector<GoodsUserField> fields;
     const auto addRun = [&](int count, char string, int firstCaption, int firstFlag) {
         for (int i = 0; i < count; ++i)
-            fields.push_back({int(fields.size()) + 1, string, firstCaption + i * GoodsUserField::kCaptionLength, firstFlag + i});
+            fields.push_back({int(fields.size()) + 1, string,
+                              firstCaption + i * GoodsUserField::kCaptionLength, firstFlag + i});
     };
     addRun(5, '2', 180, 220);
     addRun(10, '3', 1, 81);

@@ -46,13 +46,16 @@ public:
                            .caption = "...",
                            .tip = "按此鈕可拷貝已存在資料",
                            .action = [this] { copyFromAnother(); },
-                           .enabled = [this] { return isAdding(); }, .takesFocus = false};
+                           .enabled = [this] { return isAdding(); },
+                           .takesFocus = false};
         setContent(
             Column{
                 Row{Beside{key(bom.prodno, "成品代號", "seekgood").main().check(isGoods), copy},
                     ofGoods(goods.goodname, bom.prodno, "成品名稱").span(2)},
-                Row{Beside{shown(bom.stdqty, "基本單位").mask(settings().quantityMask()), ofGoods(goods.unit, bom.prodno, {})},
-                    field(bom.datadate, "建檔日期").todayIfEmpty(), field(bom.tcost, "總計成本").mask(settings().amountMask())},
+                Row{Beside{shown(bom.stdqty, "基本單位").mask(settings().quantityMask()),
+                           ofGoods(goods.unit, bom.prodno, {})},
+                    field(bom.datadate, "建檔日期").todayIfEmpty(),
+                    field(bom.tcost, "總計成本").mask(settings().amountMask())},
                 components(),
                 remarks(bom.rem, "備  註").rows(2),
             },
@@ -91,8 +94,8 @@ private:
             msgbox("S請先輸入成品代號");
             return;
         }
-        const auto asked =
-            askFor(bench(), "bomcopy", "貨品組立資料複製視窗", key(bom.prodno, "成品代號", "seekgood").in(bom.prodno));
+        const auto asked = askFor(bench(), "bomcopy", "貨品組立資料複製視窗",
+                                  key(bom.prodno, "成品代號", "seekgood").in(bom.prodno));
         if (!asked || (*asked)[bom.prodno].isEmpty())
             return;
         const QString source = (*asked)[bom.prodno];

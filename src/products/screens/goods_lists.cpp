@@ -12,18 +12,19 @@ namespace {
 using namespace db;
 
 std::optional<QString> searchGoods(Workbench& bench, const QString&) {
-    return ask(bench, CodeQuery{
-                          .name = "goodsfmt",
-                          .caption = "貨品查詢視窗",
-                          .criteria = {key(goods.goodno, "貨品代號", "seekgood"), field(goods.goodname, "貨品名稱"),
-                                       field(goods.spec, "規        格"), key(goods.supno, "主供應商", "seeksup"),
-                                       field(goods.sgoodno, "原廠貨號"), field(goods.gbarcode, "條碼編號")},
-                          .results = {"lookgood",
-                                      "貨品資料瀏覽視窗",
-                                      {shown(goods.goodno, "貨品代號"), shown(goods.goodname, "貨品名稱"),
-                                       shown(goods.spec, "規     格"), shown(goods.supno, "主供應商"),
-                                       shown(goods.sgoodno, "原廠貨號"), shown(goods.gbarcode, "條碼編號")}},
-                      });
+    return ask(bench,
+               CodeQuery{
+                   .name = "goodsfmt",
+                   .caption = "貨品查詢視窗",
+                   .criteria = {key(goods.goodno, "貨品代號", "seekgood"), field(goods.goodname, "貨品名稱"),
+                                field(goods.spec, "規        格"), key(goods.supno, "主供應商", "seeksup"),
+                                field(goods.sgoodno, "原廠貨號"), field(goods.gbarcode, "條碼編號")},
+                   .results = {"lookgood",
+                               "貨品資料瀏覽視窗",
+                               {shown(goods.goodno, "貨品代號"), shown(goods.goodname, "貨品名稱"),
+                                shown(goods.spec, "規     格"), shown(goods.supno, "主供應商"),
+                                shown(goods.sgoodno, "原廠貨號"), shown(goods.gbarcode, "條碼編號")}},
+               });
 }
 
 } // namespace
@@ -66,7 +67,8 @@ void registerGoodsLists(Registry& registry) {
     registry.addChooser("goodsfmt", {searchGoods});
     addPicker(registry, "seekgood", "貨品查詢視窗", goods_sv, [](const Settings& settings) {
         return Entries{shown(goods.goodno, "貨品代號").width(20), shown(goods.goodname, "貨品名稱").width(30),
-                       shown(goods.unit, "單位"), shown(goods.quantity, "目前庫存量").mask(settings.quantityMask())};
+                       shown(goods.unit, "單位"),
+                       shown(goods.quantity, "目前庫存量").mask(settings.quantityMask())};
     });
 }
 

@@ -17,10 +17,12 @@ using namespace db;
 
 class GoodsScreen : public RecordForm {
 public:
-    explicit GoodsScreen(const Opening& opening) : RecordForm(opening, "goods", "貨品基本資料管理系統", goods.goodn) {
+    explicit GoodsScreen(const Opening& opening)
+        : RecordForm(opening, "goods", "貨品基本資料管理系統", goods.goodn) {
         setContent(
             Column{
-                Row{key(goods.goodno, "貨品代號", "seekgood").main(), field(goods.goodname, "貨品名稱").phrases(),
+                Row{key(goods.goodno, "貨品代號", "seekgood").main(),
+                    field(goods.goodname, "貨品名稱").phrases(),
                     field(goods.kindno, "類    別").width(14).dropDown([this] { return kinds(); })},
                 Pages{{"基本資料", basics()},
                       {"採購成本", costs()},
@@ -40,20 +42,28 @@ public:
     }
 
 private:
-    Entry quantity(const Field& of, const QString& caption) { return field(of, caption).mask(settings().quantityMask()); }
-    Entry price(const Field& of, const QString& caption = {}) { return field(of, caption).mask(settings().priceMask()); }
+    Entry quantity(const Field& of, const QString& caption) {
+        return field(of, caption).mask(settings().quantityMask());
+    }
+    Entry price(const Field& of, const QString& caption = {}) {
+        return field(of, caption).mask(settings().priceMask());
+    }
 
     Item basics() {
         const Mask factor = Mask::fromPicture(u"99999.9999");
         return Column{
-            Row{quantity(goods.quantity, "目前庫存"), quantity(goods.safeqty, "安全庫存"), field(goods.stocks, "存放位置")},
+            Row{quantity(goods.quantity, "目前庫存"), quantity(goods.safeqty, "安全庫存"),
+                field(goods.stocks, "存放位置")},
             Row{field(goods.lastin, "最近入庫"), field(goods.lastout, "最近出庫")},
-            Row{field(goods.unit, "計量單位"), Beside{field(goods.gw, "單位重量"), field(goods.gwunit).tip("重量單位,如KG")}},
+            Row{field(goods.unit, "計量單位"),
+                Beside{field(goods.gw, "單位重量"), field(goods.gwunit).tip("重量單位,如KG")}},
             Row{field(goods.punit1, "大 單 位"), field(goods.pquan1, "換 算 值").mask(factor)},
             Row{field(goods.punit2, "中 單 位"), field(goods.pquan2, "換 算 值").mask(factor)},
             field(goods.spec, "貨品規格").phrases(),
-            Row{key(goods.supno, "主供應商", "seeksup"), shown(sup.supname, "廠商名稱").lookUp(sup.supno, goods.supno).span(2)},
-            Row{field(goods.gbarcode, "條碼編號").phrases(), field(goods.sgoodno, "原廠貨號").phrases().span(2)},
+            Row{key(goods.supno, "主供應商", "seeksup"),
+                shown(sup.supname, "廠商名稱").lookUp(sup.supno, goods.supno).span(2)},
+            Row{field(goods.gbarcode, "條碼編號").phrases(),
+                field(goods.sgoodno, "原廠貨號").phrases().span(2)},
             Group("盤 商 價", dealerPrices(), settings().is(274, '1')),
             remarks(goods.desc2, "產品描述"),
         };
@@ -73,14 +83,17 @@ private:
         return Column{
             Row{field(goods.poday, "前置天數").mask(Mask::fromPicture(u"9999999999")).width(13),
                 quantity(goods.poqty, "經濟批量"), price(goods.lastpri, "最近進價")},
-            Row{quantity(goods.lowqty, "最低補量"), quantity(goods.upqty, "補貨倍量"), price(goods.lastcost, "最近單位成本")},
+            Row{quantity(goods.lowqty, "最低補量"), quantity(goods.upqty, "補貨倍量"),
+                price(goods.lastcost, "最近單位成本")},
             Beside{
-                Group("單位標準成本", summed({price(goods.artcost, "材料成本"), price(goods.mancost, "人工成本"),
-                                              price(goods.manucost, "製造成本"), price(goods.oemcost, "託工費用")},
-                                             goods.pdcost)),
-                Group("單位製造成本", summed({price(goods.levelman, "本階人工"), price(goods.levelmau, "本階製造"),
-                                              price(goods.leveloem, "本階託工")},
-                                             goods.pdcost1)),
+                Group("單位標準成本",
+                      summed({price(goods.artcost, "材料成本"), price(goods.mancost, "人工成本"),
+                              price(goods.manucost, "製造成本"), price(goods.oemcost, "託工費用")},
+                             goods.pdcost)),
+                Group("單位製造成本",
+                      summed({price(goods.levelman, "本階人工"), price(goods.levelmau, "本階製造"),
+                              price(goods.leveloem, "本階託工")},
+                             goods.pdcost1)),
             },
         };
     }
@@ -103,11 +116,13 @@ private:
     Item userFields() {
         constexpr size_t kAbreast = 3;
         std::vector<GoodsUserField> all = goodsUserFields();
-        std::ranges::stable_partition(all, [this](const GoodsUserField& user) { return user.isShown(settings()); });
+        std::ranges::stable_partition(
+            all, [this](const GoodsUserField& user) { return user.isShown(settings()); });
         Items rows;
         Items row;
         for (const GoodsUserField& user : all) {
-            row.push_back(field(user.field(), user.caption(settings())).phrases().visible(user.isShown(settings())));
+            row.push_back(
+                field(user.field(), user.caption(settings())).phrases().visible(user.isShown(settings())));
             if (row.size() == kAbreast)
                 rows.push_back(Row(std::exchange(row, {})));
         }
@@ -117,7 +132,8 @@ private:
     std::vector<Option> kinds() {
         std::vector<Option> options{{"", ""}};
         for (const Record& row : store().select(from(kind).only({kind.kindno})))
-            options.push_back({row[kind.kindno], trimmedRight(cutToWidth(row[kind.kindno], goods.kindno.width()))});
+            options.push_back(
+                {row[kind.kindno], trimmedRight(cutToWidth(row[kind.kindno], goods.kindno.width()))});
         return options;
     }
 
@@ -126,12 +142,14 @@ private:
             msgbox("W本功能須於新增狀態下才能執行!");
             return;
         }
-        const auto asked = askFor(bench(), "goodref", "貨品基本拷貝資料輸入", key(goods.goodno, "貨品代號", "seekgood"));
+        const auto asked =
+            askFor(bench(), "goodref", "貨品基本拷貝資料輸入", key(goods.goodno, "貨品代號", "seekgood"));
         if (!asked || (*asked)[goods.goodno].isEmpty())
             return;
         record().assign(store().findOrBlank(goods.goodno, (*asked)[goods.goodno]),
-                        {goods.goodname, goods.kindno, goods.spec, goods.unit, goods.punit1, goods.punit2, goods.gw,
-                         goods.gwunit, goods.pquan1, goods.pquan2, goods.safeqty, goods.stocks, goods.desc2});
+                        {goods.goodname, goods.kindno, goods.spec, goods.unit, goods.punit1, goods.punit2,
+                         goods.gw, goods.gwunit, goods.pquan1, goods.pquan2, goods.safeqty, goods.stocks,
+                         goods.desc2});
     }
 };
 

@@ -19,12 +19,12 @@ public:
                                .icon = "calendar_month",
                                .tip = "萬年曆",
                                .action = [this] { showCalendar(*this); },
-                               .enabled = [this] { return isEntering(); }, .takesFocus = false};
+                               .enabled = [this] { return isEntering(); },
+                               .takesFocus = false};
         setContent(
             Column{
                 Beside{field(phmst.phmstno, "標題").main(), note("{(共用片語)為保留字}")},
-                Beside{field(phmst.datadate, "建檔日期").todayIfEmpty(),
-                       calendar},
+                Beside{field(phmst.datadate, "建檔日期").todayIfEmpty(), calendar},
                 grid(phrases, {field(phrase.phrasename, "片   語  內  容").width(44),
                                field(phrase.phraseno, "說明/代號"), shown(phrase.pkno, "序  號")}),
             },

@@ -28,25 +28,29 @@ public:
             Column{
                 key(workline.line_no, "生產線代號", "seekline").main().upperCase(),
                 field(workline.linename, "生產線名稱"),
-                Row{field(workline.manwork, "每日人工產能").mask(quantity_), field(workline.machwork, "每日機器產能").mask(quantity_)},
+                Row{field(workline.manwork, "每日人工產能").mask(quantity_),
+                    field(workline.machwork, "每日機器產能").mask(quantity_)},
                 Row{rate(workline.manrate, "標準人工效率"), rate(workline.machrate, "標準機器負荷")},
                 allocationBasis(),
                 Row{Beside{field(workline.mancost, "標準人工成本").mask(price_), note("/人時")},
                     field(workline.manucost, "標準製造費用").mask(price_)},
                 remarks(workline.rem, "備    註").rows(5),
             },
-            {.search = [this] { return search(); }, .browse = [this] { return browseAll(); }, .print = "pworkline"});
+            {.search = [this] { return search(); },
+             .browse = [this] { return browseAll(); },
+             .print = "pworkline"});
     }
 
 private:
     void afterNew() override { record().set(workline.avgmark, 1); }
 
     std::optional<QString> search() {
-        return ask(bench(), CodeQuery{.name = "linesfmt",
-                                      .caption = "生產線資料查詢",
-                                      .criteria = {key(workline.line_no, "生產線代號", "seekline"),
-                                                   field(workline.linename, "生產線名稱")},
-                                      .results = {"lookline", "生產線資料瀏覽視窗", codeAndName(settings())}});
+        return ask(bench(),
+                   CodeQuery{.name = "linesfmt",
+                             .caption = "生產線資料查詢",
+                             .criteria = {key(workline.line_no, "生產線代號", "seekline"),
+                                          field(workline.linename, "生產線名稱")},
+                             .results = {"lookline", "生產線資料瀏覽視窗", codeAndName(settings())}});
     }
 
     std::optional<QString> browseAll() {
