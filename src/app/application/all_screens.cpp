@@ -14,6 +14,7 @@ Registry allScreens() {
     // Masters
     registerCodeTables(registry);
     registerPartyPickers(registry);
+    registerProjects(registry);
 
     // Products
     registerBills(registry);

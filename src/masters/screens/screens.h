@@ -6,5 +6,6 @@ class Registry;
 
 void registerCodeTables(Registry& registry);
 void registerPartyPickers(Registry& registry);
+void registerProjects(Registry& registry);
 
 } // namespace pdvex

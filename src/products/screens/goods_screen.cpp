@@ -115,12 +115,12 @@ private:
 
     Item userFields() {
         constexpr size_t kAbreast = 3;
-        std::vector<GoodsUserField> all = goodsUserFields();
-        std::ranges::stable_partition(
-            all, [this](const GoodsUserField& user) { return user.isShown(settings()); });
+        UserFields all = goodsUserFields();
+        std::ranges::stable_partition(all,
+                                      [this](const UserField& user) { return user.isShown(settings()); });
         Items rows;
         Items row;
-        for (const GoodsUserField& user : all) {
+        for (const UserField& user : all) {
             row.push_back(
                 field(user.field(), user.caption(settings())).phrases().visible(user.isShown(settings())));
             if (row.size() == kAbreast)

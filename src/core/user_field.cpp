@@ -1,0 +1,31 @@
+#include "core/user_field.h"
+
+#include "core/settings.h"
+#include "platform/store/table.h"
+
+namespace pdvex {
+
+const Field& UserField::field() const {
+    return table->field(QString("udcname%1").arg(number));
+}
+
+QString UserField::caption(const Settings& settings) const {
+    const QString own = settings.getnmark(settingsString, captionAt, kCaptionLength).trimmed();
+    return own.isEmpty() ? QString("自定(C%1)").arg(number) : own;
+}
+
+bool UserField::isShown(const Settings& settings) const {
+    return settings.getnmark(settingsString, flagAt) == u"1";
+}
+
+UserFields userFieldsOf(const Table& table, const std::vector<UserFieldRun>& runs) {
+    UserFields fields;
+    for (const UserFieldRun& run : runs) {
+        for (int i = 0; i < run.count; ++i)
+            fields.push_back({&table, int(fields.size()) + 1, run.settingsString,
+                              run.firstCaption + i * UserField::kCaptionLength, run.firstFlag + i});
+    }
+    return fields;
+}
+
+} // namespace pdvex
