@@ -14,6 +14,30 @@
 #include <QVBoxLayout>
 
 namespace pdvex {
+namespace {
+
+/// Gives the day that was clicked last. Enter or a double-click also closes the window.
+std::optional<QDate> runCalendar(Form& form, QDate start) {
+    QDialog window(&form);
+    window.setObjectName("kvcalendar");
+    window.setWindowTitle(bilingual("萬年曆", "Calendar"));
+    window.setPalette(form.palette());
+    auto* calendar = new QCalendarWidget;
+    calendar->setLocale(english() ? QLocale(QLocale::English) : QLocale(QLocale::Chinese, QLocale::Taiwan));
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setSelectedDate(start);
+    (new QVBoxLayout(&window))->addWidget(calendar);
+    calendar->setFocus();
+
+    std::optional<QDate> chosen;
+    for (const auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        QObject::connect(calendar, signal, &window, [&](QDate day) { chosen = day; });
+    QObject::connect(calendar, &QCalendarWidget::activated, &window, &QDialog::accept);
+    window.exec();
+    return chosen;
+}
+
+} // namespace
 
 Item helpBar(Form& form, const QString& topic) {
     const auto calculate = [&form] {
@@ -47,16 +71,27 @@ Item helpBar(Form& form, const QString& topic) {
 }
 
 void showCalendar(Form& form) {
-    QDialog window(&form);
-    window.setObjectName("kvcalendar");
-    window.setWindowTitle(bilingual("萬年曆", "Calendar"));
-    window.setPalette(form.palette());
-    auto* calendar = new QCalendarWidget;
-    calendar->setLocale(english() ? QLocale(QLocale::English) : QLocale(QLocale::Chinese, QLocale::Taiwan));
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setSelectedDate(form.session().today());
-    (new QVBoxLayout(&window))->addWidget(calendar);
-    window.exec();
+    runCalendar(form, form.session().today());
+}
+
+Item withCalendar(const Entry& date) {
+    const auto build = [date](Form& form) {
+        const auto choose = [&form, field = date.field] {
+            Record& record = form.recordWith(field);
+            const QDate start =
+                record.value(field).isEmpty() ? form.session().today() : record.value(field).date();
+            if (const std::optional<QDate> day = runCalendar(form, start))
+                record.set(field, *day);
+        };
+        return Beside{date, Command{.name = date.name + "btn",
+                                    .icon = "calendar_month",
+                                    .tip = bilingual("萬年曆", "Calendar"),
+                                    .action = choose,
+                                    .enabled = [&form] { return form.isEntering(); },
+                                    .takesFocus = false}}
+            .build(form);
+    };
+    return Item(build, {date});
 }
 
 void showHelp(Workbench& bench, const QString& topic) {

@@ -74,12 +74,16 @@ Item RecordForm::navigationBar(const Finder& browse) {
                Button::Look::Compact);
 }
 
-void RecordForm::numberBy(const Numbering& numbering, const Date& date, const QString& noDate) {
+void RecordForm::numberBy(const Numbering& numbering) {
     numbering_ = &numbering;
-    numberDate_ = &date;
     fieldOf(draft_.key()).entry().enabledWhen([this](const Record&) {
         return numbering_->mode(settings()) == Numbering::Mode::Typed;
     });
+}
+
+void RecordForm::numberBy(const Numbering& numbering, const Date& date, const QString& noDate) {
+    numberBy(numbering);
+    numberDate_ = &date;
     fieldOf(date).entry().todayIfEmpty().check([this, noDate](Record& header) {
         if (!isAdding() || !numbering_->isDated(settings()))
             return true;
@@ -188,7 +192,8 @@ void RecordForm::save() {
     draft_.dropEmptyLines();
     beforeSave();
     if (wasNew && numbering_ && numbering_->mode(settings()) != Numbering::Mode::Typed)
-        record().set(draft_.key(), numbering_->take(store(), settings(), record()[*numberDate_]));
+        record().set(draft_.key(),
+                     numbering_->take(store(), settings(), numberDate_ ? record()[*numberDate_] : QDate()));
     draft_.stampLines();
 
     RowId id = 0;

@@ -37,7 +37,8 @@ protected:
     Draft& draft() { return draft_; }
     void setContent(const Item& content, Offers offers);
     /// New records get their number by this scheme. Call it after setContent().
-    /// `noDate` is the 'X' message for an empty date where the number needs one.
+    void numberBy(const Numbering& numbering);
+    /// The same for a scheme that can be dated. `noDate` is the 'X' message for an empty date.
     void numberBy(const Numbering& numbering, const Date& date, const QString& noDate);
     bool isAdding() const { return state() == FormState::Adding; }
     /// A button for the body that fills something in, and so works only while adding or editing.
