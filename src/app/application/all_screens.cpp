@@ -29,6 +29,7 @@ Registry allScreens() {
     registerOrders(registry);
     registerPicking(registry);
     registerReceipts(registry);
+    registerDocumentPrints(registry);
 
     return registry;
 }
