@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/script/scope.h"
 #include "platform/store/condition.h"
 
 #include <QDate>
@@ -13,6 +14,10 @@ struct Between {
     T last;
 
     Condition of(const Field& field) const { return between(field, first, last); }
+    /// The two ends as variables of a layout.
+    Scope as(const QString& firstName, const QString& lastName) const {
+        return {{firstName, first}, {lastName, last}};
+    }
 };
 
 using Codes = Between<QString>;

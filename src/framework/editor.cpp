@@ -1,6 +1,7 @@
 #include "framework/editor.h"
 
 #include "framework/line_editor.h"
+#include "platform/values/text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -162,6 +163,40 @@ private:
     QComboBox* box_ = new QComboBox;
 };
 
+/// A drop-down list that also takes a text which it does not list.
+class ComboEditor : public Editor {
+public:
+    explicit ComboEditor(const Entry& entry) : entry_(entry) {
+        box_->setEditable(true);
+        box_->setInsertPolicy(QComboBox::NoInsert);
+        box_->setCompleter(nullptr);
+        box_->setMaxVisibleItems(20);
+        QObject::connect(box_, &QComboBox::editTextChanged, box_, [this] { edited(); });
+    }
+
+    QWidget* widget() override { return box_; }
+    QWidgetList parts() override { return {box_, box_->lineEdit()}; }
+    bool wantsKey(int key) const override { return isUpOrDown(key); }
+    void takeFocus() override {
+        reset(read()); // the list may have changed since
+        box_->setFocus();
+        box_->lineEdit()->selectAll();
+    }
+
+private:
+    void display(const Value& value) override {
+        box_->clear();
+        for (const Option& option : entry_.listed())
+            box_->addItem(option.label);
+        box_->setCurrentIndex(box_->findText(value.text()));
+        box_->setEditText(value.text());
+    }
+    Value read() const override { return cutToWidth(box_->currentText(), entry_.field.width()); }
+
+    const Entry& entry_;
+    QComboBox* box_ = new QComboBox;
+};
+
 class SpinEditor : public Editor {
 public:
     explicit SpinEditor(const Entry& entry) {
@@ -209,6 +244,8 @@ int usualCharacters(const Entry& entry, Editor::Place place) {
 } // namespace
 
 std::unique_ptr<Editor> Editor::create(const Entry& entry, Place place, bool upperCase) {
+    if (entry.listed && entry.unknownCode == Entry::Unknown::Passes)
+        return std::make_unique<ComboEditor>(entry);
     if (entry.listed && (entry.look == Entry::Look::DropDown || place == Place::Cell))
         return std::make_unique<DropDownEditor>(entry);
     if (entry.listed)

@@ -35,6 +35,7 @@ struct Manucmd : Table {
 
     Tag manucmdn{this, "manucmdn", {tradeno}};
     Tag byDate{this, "by_date", {datadate}, Tag::Private};
+    Tag byPlannedStart{this, "by_planned_start", {pbegdate}, Tag::Private};
     Tag byParent{this, "by_parent", {mtradeno}, Tag::Private};
     Tag bySalesOrder{this, "by_sales_order", {salcno}, Tag::Private};
 };

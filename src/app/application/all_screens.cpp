@@ -30,6 +30,11 @@ Registry allScreens() {
     registerPicking(registry);
     registerReceipts(registry);
     registerDocumentPrints(registry);
+    registerInspectionReturns(registry);
+    registerProgressPrints(registry);
+    registerMaterialPrints(registry);
+    registerResultPrints(registry);
+    registerStockPrints(registry);
 
     return registry;
 }

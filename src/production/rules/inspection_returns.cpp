@@ -1,0 +1,26 @@
+#include "production/rules/inspection_returns.h"
+
+#include "schema/counters.h"
+#include "schema/inspection_returns.h"
+
+#include <set>
+
+namespace pdvex {
+
+using namespace db;
+
+const Numbering kInspectionReturnNumbering{
+    .modeAt = 253, .prefixAt = 254, .counter = &mseqno.chkseqno, .period = &oseqno.seqno, .fixedHead = 'H'};
+
+void makeItemNumbersUnique(Lines& lines) {
+    Decimal highest;
+    for (const Record& line : lines)
+        highest = std::max(highest, line[chkinpi.itemno]);
+    std::set<Decimal> taken{0};
+    for (Record& line : lines) {
+        if (!taken.insert(line[chkinpi.itemno]).second)
+            line.set(chkinpi.itemno, highest += 1);
+    }
+}
+
+} // namespace pdvex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/lines.h"
+#include "core/numbering.h"
+
+namespace pdvex {
+
+extern const Numbering kInspectionReturnNumbering;
+
+/// The value of `datatype` for a return that names no subcontractor receipt, as all new ones do.
+inline constexpr int kGeneralReturn = 1;
+
+/// A line without an item number, or with that of a line above it, gets the next one after the highest.
+void makeItemNumbersUnique(Lines& lines);
+
+} // namespace pdvex
