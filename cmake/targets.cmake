@@ -9,9 +9,12 @@ function(pdvex_precompile name)
     target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
 endfunction()
 
-set(standard_headers <algorithm> <functional> <map> <memory> <optional> <ranges> <variant> <vector>)
-pdvex_precompile(pch_core LINK Qt6::Core HEADERS ${standard_headers} <QtCore>)
-pdvex_precompile(pch_widgets LINK Qt6::Widgets HEADERS ${standard_headers} <QtWidgets>)
+# Not Qt's umbrella headers: every source would instantiate all their templates again, which doubles the build.
+set(core_headers <algorithm> <deque> <functional> <map> <memory> <optional> <variant> <vector>
+                 <QDateTime> <QHash> <QObject> <QStringList>)
+set(widget_headers ${core_headers} <QAbstractButton> <QMdiArea> <QPointer> <QTableView>)
+pdvex_precompile(pch_core LINK Qt6::Core HEADERS ${core_headers})
+pdvex_precompile(pch_widgets LINK Qt6::Widgets HEADERS ${widget_headers})
 
 # pdvex_library(NAME [FOLDER folder] [WIDGETS] [MOC] LINK libraries...)
 # Only a library marked WIDGETS can see QtWidgets; MOC is for one that has Q_OBJECT classes.

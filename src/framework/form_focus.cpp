@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -55,6 +56,7 @@ FieldControl& Form::fieldOf(const Field& field) const {
 
 bool Form::commitActive() {
     const QScopedValueRollback checking(checking_, true);
+    QGuiApplication::inputMethod()->commit(); // what is still being composed belongs to this field
     bool passed = false;
     reportingErrors([&] { passed = active_->commit(); });
     return passed;
@@ -140,7 +142,7 @@ void Form::restoreFocus() {
     QWidget* focus = QApplication::focusWidget();
     if (finished_ || checking_ || QApplication::activePopupWidget() || !window()->isActiveWindow())
         return;
-    if (!isWindow() && bench_.currentSubWindow() != static_cast<QObject*>(parentWidget()))
+    if (!isWindow() && bench_.currentSubWindow() != parentWidget())
         return;
     if (!active_)
         setFocus();

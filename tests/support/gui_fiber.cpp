@@ -1,7 +1,6 @@
 #include "support/gui_fiber.h"
 
 #include <QAbstractEventDispatcher>
-#include <QEventLoop>
 
 #include <gtest/gtest.h>
 #include <sanitizer/common_interface_defs.h>

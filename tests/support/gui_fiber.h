@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QObject>
 
 #include <ucontext.h>
@@ -36,7 +37,7 @@ private:
     std::vector<char> stack_;
     Side test_;
     Side program_;
-    class QEventLoop* loop_ = nullptr;
+    QEventLoop* loop_ = nullptr;
     int idleRounds_ = 0;
     bool programsTurn_ = false;
 };

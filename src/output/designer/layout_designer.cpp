@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>

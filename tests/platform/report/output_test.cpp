@@ -3,6 +3,7 @@
 #include "platform/report/report_support.h"
 
 #include <QPrinter>
+#include <QProcess>
 
 namespace pdvex::report {
 namespace {
