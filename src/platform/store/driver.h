@@ -79,6 +79,8 @@ public:
     virtual QString emptyDate() const = 0;
     /// What makes a text column compare by plain bytes.
     virtual QString byteOrder() const { return {}; }
+    /// Whether a subquery that is joined can refer to the tables before it.
+    virtual bool joinsLaterally() const { return false; }
 
     std::function<void(bool waiting)> onWait;
 

@@ -83,6 +83,7 @@ public:
     }
     QString emptyDate() const override { return "-infinity"; }
     QString byteOrder() const override { return " COLLATE \"C\""; }
+    bool joinsLaterally() const override { return true; }
 
 private:
     bool useLock(const QString& function, const QString& database) {

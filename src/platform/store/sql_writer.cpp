@@ -147,15 +147,22 @@ Statement SqlWriter::statement(const QString& sql, const Table& table) {
             QString("%1 的 %2").arg(driver_.describe(table.databaseName()), table.tableName())};
 }
 
+/// The join of the first matching row. Inside the subquery the alias means the subquery's own table.
+QString SqlWriter::firstRowOf(const Table& table, const Condition& on) {
+    const QString first =
+        QString("FROM %1 WHERE %2 ORDER BY %3 LIMIT 1").arg(aliased(table), text(on), id(table));
+    // Given the join by id, a server would rather read the whole table into a hash than use its index.
+    if (driver_.joinsLaterally())
+        return QString("LATERAL (SELECT * %1) AS %2 ON TRUE").arg(first, quoted(table.tableName()));
+    return QString("%1 ON %2 = (SELECT %2 %3)").arg(aliased(table), id(table), first);
+}
+
 Statement SqlWriter::select(const Query& query) {
     QString source = aliased(query.table());
     for (const Query::Join& join : query.joins_) {
         const Table& table = *join.table;
-        QString on = text(join.on);
-        if (join.firstOnly) // inside the subquery the alias means the subquery's own table
-            on = QString("%1 = (SELECT %1 FROM %2 WHERE %3 ORDER BY 1 LIMIT 1)")
-                     .arg(id(table), aliased(table), on);
-        source += (join.optional ? " LEFT JOIN " : " JOIN ") + aliased(table) + " ON " + on;
+        source += join.optional ? " LEFT JOIN " : " JOIN ";
+        source += join.firstOnly ? firstRowOf(table, join.on) : aliased(table) + " ON " + text(join.on);
         if (join.optional)
             optional_.push_back(&table);
     }

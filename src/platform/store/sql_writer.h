@@ -31,6 +31,7 @@ private:
     QString emptyLiteral(const Field& field) const;
     QString bind(const Value& value);
     QString text(const Condition& condition);
+    QString firstRowOf(const Table& table, const Condition& on);
     QString whereClause(const Query& query);
     QString orderClause(const Query& query) const;
     Statement statement(const QString& sql, const Table& table);
