@@ -217,14 +217,18 @@ Item bar(const QString& name, const std::vector<Command>& commands, Button::Look
         auto* layout = new QHBoxLayout(strip);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(look == Button::Look::Push ? kSpacing : 2);
+        QFrame* line = nullptr; // shown once a button follows it
         for (const Command& command : commands) {
             if (command.name.isEmpty()) {
-                auto* line = new QFrame(strip);
+                line = new QFrame(strip);
+                line->hide();
                 line->setFrameShape(QFrame::VLine);
                 line->setPalette(QPalette(kRule, kRule, kRule, kRule, kRule, kRule, kRule));
                 layout->addWidget(line);
             } else {
                 layout->addWidget(form.add<Button>(command, look).widget());
+                if (line && command.visible)
+                    line->show();
             }
         }
         return Item::Built{nullptr, strip};

@@ -84,6 +84,7 @@ Answer ask(Box::Icon icon, const char* title, const QString& message,
         if (english())
             box.button(button)->setText(kButtons[button].second);
     }
+    box.setStyleSheet("#qt_msgbox_label { min-width: 200px; }"); // room for the title
     box.setDefaultButton(buttons.first());
     return kButtons.value(Box::StandardButton(box.exec())).first;
 }

@@ -1,6 +1,7 @@
 #include "framework/script_controls.h"
 
 #include "framework/field_control.h"
+#include "framework/field_pickers.h"
 #include "framework/form.h"
 #include "framework/rows_view.h"
 #include "framework/site_controls.h"
@@ -170,6 +171,22 @@ ScriptValue columnObject(RowsView& view, int column) {
     return object;
 }
 
+/// What a double-click offers. The one switched on last holds.
+void addPickerSwitches(Properties& object, Form& form, Entry& entry) {
+    object.add(
+        "penablephrase", [&] { return entry.phraseBook.has_value(); },
+        [&](auto& to) { entry.phraseBook = to.logical() ? std::optional(Entry::Phrases()) : std::nullopt; });
+    for (const auto& [name, pick] : {std::pair("penablecalendar", &pickDate),
+                                     {"penablephoto", &pickPicture},
+                                     {"penableexcel", &pickSpreadsheet}}) {
+        const Entry::Hook hook = [&, pick = pick](Record& record) { pick(form, record, entry.field); };
+        const auto isOn = std::make_shared<bool>();
+        object.add(
+            name, [=] { return *isOn; },
+            [&, hook, isOn](auto& to) { entry.doubleClick = (*isOn = to.logical()) ? hook : nullptr; });
+    }
+}
+
 /// The label and the box as one.
 PropertiesPtr fieldObject(Form& form, FieldControl& field) {
     QWidget* box = field.widget();
@@ -188,6 +205,7 @@ PropertiesPtr fieldObject(Form& form, FieldControl& field) {
             const Field& bound = field.entry().field;
             form.recordWith(bound).set(bound, to.value(bound.kind()));
         });
+    addPickerSwitches(*object, form, field.entry());
     object->member = [&form, &field, label, inner = object->member](const QString& name) -> ScriptValue {
         return name == u"label1"  ? widgetObject(form, label)
                : name == u"text1" ? fieldObject(form, field)

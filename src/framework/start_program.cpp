@@ -14,8 +14,22 @@ namespace {
 
 constexpr const char* kShortcuts[] = {"pshortcut1", "pshortcut2", "pshortcut3", "pshortcut4", "pshortcut5"};
 
+/// The property at the end of a dotted path, or false.
+ScriptValue isSenabled(ScriptValue from, const QString& path) {
+    for (const QString& name : path.trimmed().toLower().split('.')) {
+        const ScriptObjectPtr object = from.asObject();
+        from = object ? object->get(name) : ScriptValue();
+    }
+    return from.isUndefined() ? ScriptValue(false) : from;
+}
+
 void runOn(Form& form, const QString& path) {
-    runSiteProgram(form.session(), path, Environment().offer("ooKey", scriptObjectOf(form)), showProgramBox);
+    const ScriptObjectPtr screen = scriptObjectOf(form);
+    Environment extras;
+    extras.offer("ooKey", screen).offer("isSenabled", [screen](const ScriptArguments& a) {
+        return isSenabled(screen, a[0].text());
+    });
+    runSiteProgram(form.session(), path, extras, showProgramBox);
 }
 
 /// Each is a prompt, an "@" and a program. The first blank one ends them.

@@ -56,7 +56,8 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override {
-        if (hint == SH_WindowFrame_Mask || hint == SH_EtchDisabledText || hint == SH_ComboBox_Popup)
+        if (hint == SH_WindowFrame_Mask || hint == SH_EtchDisabledText || hint == SH_ComboBox_Popup ||
+            hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
         if (hint == SH_DialogButtonLayout)
             return 0; // Windows' order: Yes before No

@@ -110,6 +110,23 @@ TEST_F(RecordBar, AFailingStartProgramKeepsItsChangesAndTheScreenWorks) {
     EXPECT_EQ(rows({"零件"}).size(), 1);
 }
 
+TEST_F(RecordBar, AStartProgramSwitchesOnWhatADoubleClickOffers) {
+    site.write("list.xlsx", "");
+    site.write(
+        "prg/Scr_sample.prg",
+        "ooKey.datadate.penablecalendar = !isSenabled('cmdmenu1.savebtn.Enabled') && !isSenabled('a.b.c');\n"
+        "ooKey.checkman.penableexcel = isSenabled('cmdmenu1.newbtn.Enabled');");
+    open();
+    click("新增");
+    doubleClick("datadate");
+    press(Qt::Key_Right);
+    type("\n");
+    EXPECT_EQ(text("datadate"), "113.01.06");
+    fill("checkman", "list.xlsx");
+    doubleClick("checkman");
+    EXPECT_THAT(desktop.opened, ElementsAre(site.path("list.xlsx")));
+}
+
 TEST_F(RecordBar, MessagesAnswerByTheirLetter) {
     Answer answered = Answer::None;
     perform([&] { answered = msgbox("x  <b>日期</b> "); });

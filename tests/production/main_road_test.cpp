@@ -3,6 +3,7 @@
 #include "schema/receipts.h"
 #include "schema/stock.h"
 #include "support/balances.h"
+#include "support/print_story.h"
 #include "support/story.h"
 
 namespace pdvex::test {
@@ -118,6 +119,14 @@ TEST_F(MainRoad, FromGoodsToAFinishedOrderAndBack) {
     EXPECT_THAT(stored({dgoods.stno, dgoods.quantity}, dgoods.goodno == "DESK"),
                 ElementsAre("FIN|10", "BAD|1"));
     EXPECT_THAT(order(), ElementsAre("10|10|113.01.08|113.01.18"));
+
+    menu("製造命令管理系統");
+    click("列印");
+    const std::string printed = printOut(*this, bench(), "order").text();
+    for (const char* expected : {"C00001", "辦公桌", "組裝一線", "113.01.18", "42.00|40.00"})
+        EXPECT_THAT(printed, testing::HasSubstr(expected));
+    click("exitbtn");
+    click("離開");
 
     click("修改");
     click("退出重工");
