@@ -68,6 +68,12 @@ public:
     virtual Outcome columns(const QString& database, const QString& table) = 0;
     virtual Outcome explain(const Statement& statement) = 0;
 
+    virtual void reindex(const Table& table) = 0;
+    virtual void pack(const QString& database) = 0;
+    virtual void erase(const QString& database) = 0;
+    /// Until the transaction ends, a table's bare name is looked for in every database.
+    virtual void searchAllDatabases() {}
+
     /// The quoted name that qualifies the database's tables.
     virtual QString schema(const QString& database) const = 0;
     /// What a database is called in messages.

@@ -74,6 +74,28 @@ public:
         return executeOnce(sql);
     }
 
+    void reindex(const Table& table) override {
+        executeOnce("REINDEX TABLE " + schema(table.databaseName()) + '.' + quoted(table.tableName()),
+                    describe(table.databaseName()));
+    }
+
+    void pack(const QString& database) override {
+        for (const QString& table : tableNames(database))
+            executeOnce("VACUUM (FULL, ANALYZE) " + schema(database) + '.' + quoted(table),
+                        describe(database));
+    }
+
+    void erase(const QString& database) override {
+        throw StoreError(describe(database) + " 在伺服器上,沒有可刪除的檔案");
+    }
+
+    void searchAllDatabases() override {
+        QStringList schemas;
+        for (const QString& database : databases_)
+            schemas << schema(database);
+        executeOnce("SET LOCAL search_path = " + schemas.join(", "));
+    }
+
     QString schema(const QString& database) const override { return quoted(database); }
     QString describe(const QString& database) const override { return "資料庫 " + database; }
     QString idName() const override { return kIdColumn; }

@@ -97,6 +97,22 @@ public:
         return execute({"EXPLAIN QUERY PLAN " + statement.sql, statement.values});
     }
 
+    void reindex(const Table& table) override {
+        executeOnce("REINDEX " + schema(table.databaseName()) + '.' + quoted(table.tableName()),
+                    describe(table.databaseName()));
+    }
+
+    void pack(const QString& database) override {
+        executeOnce("VACUUM " + schema(database), describe(database));
+    }
+
+    void erase(const QString& database) override {
+        forgetStatements();
+        executeOnce("DETACH " + schema(database), describe(database));
+        if (QFile file(paths_.value(database)); !file.remove())
+            throw StoreError(QString("無法刪除 %1:%2").arg(file.fileName(), file.errorString()));
+    }
+
     QString schema(const QString& database) const override { return quoted(schemaName(database)); }
     QString describe(const QString& database) const override { return paths_.value(database, database); }
     QString idName() const override { return "_rowid_"; } // tables made with other tools have it too

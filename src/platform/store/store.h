@@ -109,6 +109,7 @@ public:
     QString explain(const Query& query);
 
 private:
+    friend class Maintenance;
     friend class Transaction;
 
     Store(const StoreLocation& location, bool holdUse);
