@@ -199,8 +199,11 @@ private:
 
 class SpinEditor : public Editor {
 public:
-    explicit SpinEditor(const Entry& entry) {
-        box_->setRange(entry.spinRange.first, entry.spinRange.second);
+    /// With a mask, whatever fits it can be typed, and the range holds only for the arrows.
+    explicit SpinEditor(const Entry& entry) : box_(new Box(entry.spinRange.second)) {
+        box_->setRange(entry.spinRange.first, entry.numberMask
+                                                  ? QString(entry.numberMask->wholeWidth(), u'9').toInt()
+                                                  : entry.spinRange.second);
         box_->setAlignment(Qt::AlignRight);
         QObject::connect(box_, &QSpinBox::valueChanged, box_, [this] { edited(); });
     }
@@ -215,10 +218,16 @@ public:
     void setEnterable(bool enterable) override { tint(box_, enterable); }
 
 private:
+    struct Box : QSpinBox {
+        explicit Box(int lastStep) : highest(lastStep) {}
+        void stepBy(int steps) override { QSpinBox::stepBy(std::min(steps, std::max(0, highest - value()))); }
+        int highest;
+    };
+
     void display(const Value& value) override { box_->setValue(int(value.number().toInt())); }
     Value read() const override { return box_->value(); }
 
-    QSpinBox* box_ = new QSpinBox;
+    Box* box_;
 };
 
 int usualCharacters(const Entry& entry, Editor::Place place) {

@@ -4,6 +4,7 @@
 #include "core/operation_log.h"
 #include "framework/field_control.h"
 #include "framework/messages.h"
+#include "framework/screen_colour.h"
 #include "framework/start_program.h"
 #include "framework/theme.h"
 #include "platform/desktop/paths.h"
@@ -101,9 +102,8 @@ void Form::addShortcut(const QString& prompt, std::function<void()> action) {
 
 void Form::start() {
     if (takesColour_) {
-        const int colour = settings().formrgb;
         QPalette colours = palette();
-        colours.setColor(QPalette::Window, QColor(colour & 0xff, colour >> 8 & 0xff, colour >> 16 & 0xff));
+        colours.setColor(QPalette::Window, colourOfNumber(settings().formrgb));
         setPalette(colours);
     }
     setWindowIcon(session().paths().find("odm.ini") ? icon("mail") : QApplication::windowIcon());

@@ -1,5 +1,6 @@
 #include "app/application/all_screens.h"
 
+#include "admin/screens/screens.h"
 #include "masters/screens/screens.h"
 #include "output/adjust/adjustment_window.h"
 #include "production/screens/screens.h"
@@ -35,6 +36,13 @@ Registry allScreens() {
     registerMaterialPrints(registry);
     registerResultPrints(registry);
     registerStockPrints(registry);
+
+    // Administration
+    registerSystemParameters(registry);
+    registerLotSwitch(registry);
+    registerCompanyTitle(registry);
+    registerAboutBox(registry);
+    registerHelpTopics(registry);
 
     return registry;
 }

@@ -101,8 +101,17 @@ void PrintDialog::run(Output::Mode mode, report::PageRange pages) {
     if (!wanted)
         return;
     wanted->feed.variables = Scope().setFields(record()).merge(wanted->feed.variables);
-    if (runReport(bench(), std::move(*wanted), {mode, pages, "ex_" + objectName()}))
-        afterReport();
+    for (PrintJob& part : runsOf(std::move(*wanted))) {
+        if (!runReport(bench(), std::move(part), {mode, pages, "ex_" + objectName()}))
+            return;
+    }
+    afterReport();
+}
+
+std::vector<PrintJob> PrintDialog::runsOf(PrintJob whole) {
+    std::vector<PrintJob> runs;
+    runs.push_back(std::move(whole));
+    return runs;
 }
 
 void addPrintDialog(Registry& registry, const PrintDescription& description) {

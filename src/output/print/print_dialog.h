@@ -24,6 +24,8 @@ protected:
 
     /// Called for every press of an output button. Nothing when the user was told why not, or gave up.
     virtual std::optional<PrintJob> job() = 0;
+    /// The reports that the job is run as, one after the other.
+    virtual std::vector<PrintJob> runsOf(PrintJob whole);
     /// Not called when there was nothing to report.
     virtual void afterReport() {}
 

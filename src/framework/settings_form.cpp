@@ -1,0 +1,108 @@
+#include "framework/settings_form.h"
+
+#include "framework/messages.h"
+#include "platform/values/text.h"
+
+namespace pdvex {
+namespace {
+
+QString nameOf(SettingPlace place) {
+    const QString string = place.string == Settings::kFirst ? QString() : QString("%1_").arg(place.string);
+    return "mark" + string + QString::number(place.at);
+}
+
+} // namespace
+
+SettingsForm::SettingsForm(const Opening& opening, const QString& name, const QString& caption)
+    : Form(opening, name, caption) {
+    setState(FormState::Editing);
+}
+
+QString SettingsForm::stored(SettingPlace place) const {
+    return settings().getnmark(place.string, place.at, place.length);
+}
+
+int SettingsForm::storedNumber(SettingPlace place) const {
+    return std::max(0, int(Decimal::leading(stored(place)).toInt()));
+}
+
+Entry SettingsForm::kept(SettingPlace place, const Entry& entry,
+                         std::function<QString(const Value&)> asStored) {
+    writers_.push_back([this, place, asStored, of = entry.field](Settings& changed) {
+        changed.setmark(place.string, place.at, place.length, asStored(record().value(of)));
+    });
+    return entry;
+}
+
+Entry SettingsForm::choice(SettingPlace place, const QString& caption, const QStringList& labels,
+                           Entry::Look look) {
+    return kept(
+        place,
+        field(Integer(nameOf(place)), caption).options(labels, look).initially(storedNumber(place) + 1),
+        [](const Value& option) { return QString::number(option.number().toInt() - 1); });
+}
+
+Entry SettingsForm::number(SettingPlace place, const QString& caption, int highest) {
+    Entry entry = field(Number(nameOf(place), place.length), caption).spin(0, highest).width(3);
+    if (place.length > QString::number(highest).size())
+        entry.mask({place.length, 0}).initially(storedNumber(place));
+    else
+        entry.initially(std::min(storedNumber(place), highest));
+    return kept(place, entry, [place](const Value& value) {
+        return QString::number(value.number().toInt()).rightJustified(place.length, u'0');
+    });
+}
+
+Entry SettingsForm::text(SettingPlace place, const QString& caption) {
+    return kept(place, field(Text(nameOf(place), place.length), caption).initially(stored(place)),
+                [](const Value& value) { return value.text().trimmed(); });
+}
+
+Entry SettingsForm::flag(SettingPlace place, const QString& caption) {
+    return kept(place, field(Logical(nameOf(place)), caption).initially(stored(place) == u"1"),
+                [](const Value& ticked) { return QString(ticked.logical() ? "1" : "0"); });
+}
+
+Entry SettingsForm::variable(QString Settings::*member, const Text& shownAs, const QString& caption) {
+    writers_.push_back([this, member, shownAs](Settings& changed) {
+        changed.*member = padToWidth(record()[shownAs], shownAs.width());
+    });
+    return field(shownAs, caption).initially(cutToWidth(settings().*member, shownAs.width()));
+}
+
+void SettingsForm::setContent(const Item& content) {
+    setContent(content, {.saved = "S系統參數更新完成,請關閉本系統,重新進入"});
+}
+
+void SettingsForm::setContent(const Item& content, const Ending& ending) {
+    const Command saveButton{.name = "Command1",
+                             .caption = ending.saveCaption,
+                             .accessKey = ending.saveKey,
+                             .icon = "check",
+                             .tip = "存檔後離開",
+                             .action = [this, message = ending.saved] { save(message); }};
+    // It too takes the entry in use, for a field that writes elsewhere as it is left.
+    const Command quitButton{.name = "Command2",
+                             .caption = ending.quitCaption,
+                             .accessKey = ending.quitKey,
+                             .icon = "close",
+                             .tip = "不存檔離開",
+                             .action = [this] { finish(); }};
+    setBody(content, {}, Beside{gap(), saveButton, quitButton});
+}
+
+void SettingsForm::save(const QString& message) {
+    // From the settings as they are now: another form may have saved since this one opened.
+    Settings changed = settings();
+    for (const auto& put : writers_)
+        put(changed);
+    write(changed);
+    msgbox(message);
+    finish();
+}
+
+void SettingsForm::write(Settings changed) {
+    session().saveSettings(changed);
+}
+
+} // namespace pdvex

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/form.h"
+
+namespace pdvex {
+
+/// A run of positions in one settings string.
+struct SettingPlace {
+    char string;
+    int at;
+    int length = 1;
+};
+
+/// A form that edits the settings. Its layout is also the table of what is kept where: each field is made by
+/// one of the functions below, opens with its setting, and is written back by the save button.
+///
+///     setContent(Column{choice({'5', 1}, "[01]條碼列印採", {"貨品代號", "條碼編號"}),
+///                       text({'5', 3, 50}, "[03]條碼列印機安裝名稱")});
+///
+/// A field is named after its place: `mark31` in the first string, `mark5_3` in another.
+class SettingsForm : public Form {
+public:
+    /// The two ways out. A button without a caption shows only its picture.
+    struct Ending {
+        QString saveCaption;
+        char saveKey;
+        QString quitCaption;
+        char quitKey;
+        /// Shown once the settings are written.
+        QString saved;
+    };
+
+    SettingsForm(const Opening& opening, const QString& name, const QString& caption);
+
+protected:
+    /// Kept as the digit of the chosen option, counted from 0.
+    Entry choice(SettingPlace place, const QString& caption, const QStringList& labels,
+                 Entry::Look look = Entry::Look::Radio);
+    /// A spinner from 0, kept with leading zeros. In a longer run than `highest` needs, only the arrows stop
+    /// there, and a larger number can be typed.
+    Entry number(SettingPlace place, const QString& caption, int highest);
+    /// Kept trimmed, and filled with blanks.
+    Entry text(SettingPlace place, const QString& caption = {});
+    /// A check box, kept as '0' or '1'.
+    Entry flag(SettingPlace place, const QString& caption = {});
+    /// One of the texts beside the strings, kept at the full width of its field.
+    Entry variable(QString Settings::*member, const Text& shownAs, const QString& caption = {});
+
+    /// With two picture buttons, and the request to restart.
+    void setContent(const Item& content);
+    void setContent(const Item& content, const Ending& ending);
+
+    /// Writes the settings, into which the fields have been put. When it throws, the form stays open.
+    virtual void write(Settings changed);
+
+private:
+    Entry kept(SettingPlace place, const Entry& entry, std::function<QString(const Value&)> asStored);
+    QString stored(SettingPlace place) const;
+    int storedNumber(SettingPlace place) const;
+    void save(const QString& message);
+
+    std::vector<std::function<void(Settings&)>> writers_;
+};
+
+} // namespace pdvex

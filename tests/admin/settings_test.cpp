@@ -1,0 +1,254 @@
+#include "core/operation_log.h"
+#include "core/session.h"
+#include "framework/workbench.h"
+#include "platform/values/text.h"
+#include "production/rules/orders.h"
+#include "schema/counters.h"
+#include "schema/master_counters.h"
+#include "support/story.h"
+
+#include <QColorDialog>
+#include <QDir>
+
+namespace pdvex::test {
+namespace {
+
+using namespace db;
+
+constexpr char kFirst = Settings::kFirst;
+
+class SettingsForms : public Story {
+protected:
+    Settings onFile() const { return Settings::load(site.path("sysinit.ovl")); }
+
+    void saveParameters() {
+        click("Command1");
+        answer("系統參數更新完成,請關閉本系統,重新進入");
+    }
+
+    void change(const std::function<void(Settings&)>& edit) {
+        Settings changed = session().settings();
+        edit(changed);
+        session().saveSettings(changed);
+    }
+
+    /// Picks an option by its number from 1; many groups have the same labels.
+    void choose(const QString& group, int option) {
+        QWidget& button = *find(group).findChild<QWidget*>(QString("Option%1").arg(option));
+        clickAt(button, {8, button.height() / 2});
+    }
+};
+
+TEST_F(SettingsForms, EachParameterLandsInItsPlaceAndNothingElseMoves) {
+    change([](Settings& settings) {
+        settings.setmark(kFirst, 275, 14, "zzzzzzzzzzzzzz");
+        settings.setmark('0', 1, 40, QString(40, u'0'));
+        settings.setmark('3', 143, 8, "neighbor");
+        settings.setmark('4', 61, 4, "鄰居");
+    });
+    Settings expected = session().settings();
+
+    menu("系統參數設定");
+    EXPECT_EQ(text("mark0_1"), "jpg\\");
+    click("年月日");
+    click("啟動密碼");
+    choose("mark289", 2);
+    fill("mark296", "批發"); // room for one character
+    fill("mark298", "A價");  // and not for half of one
+    fill("mark4_31", "  D:\\總帳\\data");
+    fill("mark0_81", "0a3b00");
+    click("mark250");
+    for (int i = 0; i < 5; ++i)
+        press(Qt::Key_Up);
+    screenshot("parameters");
+
+    click("單號設定");
+    choose("mark262", 2);
+    fill("mark249", "Z");
+    fill("mark242", "");
+    screenshot("numbering");
+
+    click("自訂欄位設定");
+    fill("mark3_343", "表面處理");
+    fill("mark2_333", "a付款條件");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    screenshot("user-fields");
+    saveParameters();
+
+    const std::tuple<char, int, int, QString> written[] = {
+        {kFirst, 31, 1, "2"},
+        {kFirst, 40, 1, "1"},
+        {kFirst, 275, 16, QString(14, u' ') + "10"},
+        {kFirst, 296, 4, "批A"},
+        {kFirst, 249, 2, "Z3"},
+        {kFirst, 262, 1, "1"},
+        {kFirst, 242, 1, ""},
+        {'0', 1, 40, "jpg\\"},
+        {'0', 81, 5, "0300"},
+        {'4', 31, 30, "D:\\總帳\\data"},
+        {'3', 343, 8, "表面處理"},
+        {'2', 333, 8, "a付款條"},
+        {'2', 345, 1, "1"},
+    };
+    for (const auto& [string, at, length, value] : written)
+        expected.setmark(string, at, length, value);
+    for (const char string : Settings::kMainStrings)
+        EXPECT_EQ(onFile().getnmark(string, 1, 500), expected.getnmark(string, 1, 500)) << string;
+    EXPECT_TRUE(onFile() == expected);
+    EXPECT_TRUE(session().settings() == expected);
+    EXPECT_EQ(bench().opened("setmark"), nullptr);
+}
+
+TEST_F(SettingsForms, TheDepthStepsToSixButTakesMoreWhenTyped) {
+    setmark(266, "05");
+    menu("系統參數設定");
+    click("mark266");
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    saveParameters();
+    EXPECT_EQ(onFile().getmark(266, 2), "06");
+
+    menu("系統參數設定");
+    click("mark266");
+    press(Qt::CTRL | Qt::Key_A);
+    type("12");
+    saveParameters();
+    menu("系統參數設定");
+    saveParameters();
+    EXPECT_EQ(onFile().getmark(266, 2), "12");
+}
+
+TEST_F(SettingsForms, TheTemporaryFolderChangesOnlyWhenOneIsTyped) {
+    const QString tooLong = "a\\folder\\that\\is\\longer\\than\\its\\box\\";
+    change([&](Settings& settings) { settings.temppath = tooLong; });
+    const std::pair<std::optional<QString>, QString> cases[] = {
+        {std::nullopt, tooLong}, {"", tooLong}, {" work", "work\\"}, {"other\\", "other\\"}};
+    for (const auto& [typed, kept] : cases) {
+        menu("系統參數設定");
+        if (typed)
+            fill("xtemppath", *typed);
+        saveParameters();
+        EXPECT_EQ(onFile().temppath, kept);
+    }
+}
+
+TEST_F(SettingsForms, CancellingTheColourDialogBringsBackTheSavedColour) {
+    const auto pick = [&](std::optional<QColor> colour) {
+        click("更改顏色");
+        auto& dialog = dynamic_cast<QColorDialog&>(front());
+        perform([&] {
+            dialog.setCurrentColor(colour.value_or(Qt::red));
+            colour ? dialog.accept() : dialog.reject();
+        });
+    };
+    menu("系統參數設定");
+    pick(QColor(1, 2, 3));
+    pick(std::nullopt);
+    saveParameters();
+    EXPECT_EQ(onFile().formrgb, Settings::kDefaultColour);
+
+    menu("系統參數設定");
+    pick(QColor(1, 2, 3));
+    saveParameters();
+    EXPECT_EQ(onFile().formrgb, 1 + 2 * 256 + 3 * 65536);
+}
+
+TEST_F(SettingsForms, ACounterIsWrittenAtOnceAndOnlyWhenItWasChanged) {
+    const auto takeOrderNumber = [&] { return kOrderNumbering.take(store(), session().settings()); };
+    const Settings before = onFile();
+    menu("系統參數設定");
+    click("啟動密碼");
+    click("單號設定");
+    fill("cmdno", "A00099\n"); // into a table without a row
+
+    click("cmdno");
+    EXPECT_EQ(takeOrderNumber(), "C00100"); // another workstation, meanwhile
+    fill("mopno", "M00007");
+    fill("kindseqno", "K0020");
+    click("Command2");
+
+    EXPECT_THAT(stored({mseqno.cmdno, mseqno.mopno}), ElementsAre("C00100|M00007"));
+    EXPECT_THAT(stored({baseqno.kindseqno}), ElementsAre("K0020"));
+    EXPECT_TRUE(onFile() == before);
+    EXPECT_FALSE(session().settings().passwordsOn());
+}
+
+TEST_F(SettingsForms, TheLotSwitchActsAtOnceIsLoggedAndSurvivesAnotherOpenForm) {
+    setmark(104, "1");
+    restart();
+    menu("系統參數設定");
+    menu("精靈參數設定");
+    EXPECT_EQ(text("mark6_1"), "不使用");
+    click("啟動");
+    screenshot("lot-switch");
+    press(Qt::ALT | Qt::Key_S);
+    answer("進階參數更新完成,請關閉本系統,重新進入");
+    saveParameters();
+
+    EXPECT_EQ(onFile().getnmark('6', 1, 3), "100");
+    EXPECT_TRUE(menuOffers("批號精靈參數設定"));
+    QStringList marks;
+    for (const Record& row : session().log().rows()) {
+        if (row.at(row.shape().find("cmdname")).text() == u"進階參數設定")
+            marks << row.at(row.shape().find("okmark")).text();
+    }
+    EXPECT_THAT(marks, ElementsAre("START", "END"));
+
+    perform([&] { bench().open("advmark", {}, 2); });
+    EXPECT_FALSE(find("mark6_1").isVisible());
+}
+
+TEST_F(SettingsForms, AFailedWriteSaysSoAndKeepsTheEntryAndTheSettings) {
+    const Settings before = session().settings();
+    ASSERT_TRUE(QFile::remove(site.path("sysinit.ovl")) && QDir().mkdir(site.path("sysinit.ovl")));
+    for (const auto& [prompt, control] :
+         {std::pair("系統參數設定", "啟動密碼"), std::pair("精靈參數設定", "啟動"),
+          std::pair("公司抬頭設定", "xtitle")}) {
+        menu(prompt);
+        const QString form = title();
+        click(control);
+        click("Command1");
+        ASSERT_TRUE(box().contains("無法寫入檔案")) << prompt;
+        answer(box().section(u'\n', 0, 0));
+        EXPECT_EQ(box(), "");
+        EXPECT_EQ(title(), form);
+        EXPECT_TRUE(session().settings() == before);
+        click("Command2");
+    }
+}
+
+TEST_F(SettingsForms, TheCompanyTitleIsKeptAtFullWidthAndShownInTheAboutBox) {
+    menu("公司抬頭設定");
+    type(
+        "大同 精密工業股份有限公司\n台中市西屯區工業區一路100號\nTa Tung Precision Co., Ltd.\n\n Taichung\n04-2359-0000");
+    screenshot("company");
+    click("確  定");
+    answer("更新完成");
+    EXPECT_EQ(onFile().title, padToWidth(u"大同 精密工業股份有限公司", 60));
+    EXPECT_EQ(onFile().eaddress2, padToWidth(u" Taichung", 70));
+    EXPECT_EQ(onFile().fax, QString(30, u' '));
+
+    menu("軟體版本說明");
+    EXPECT_TRUE(isShown("大同精密工業股份有限公司"));
+    screenshot("about");
+}
+
+TEST_F(SettingsForms, TheAboutBoxLinksReachTheMakerOrSayWhyNot) {
+    menu("軟體版本說明");
+    click("weblink");
+    click("maillink");
+    EXPECT_THAT(desktop.opened, ElementsAre(text("weblink")));
+    EXPECT_THAT(desktop.drafts, ElementsAre(MailDraft{.address = text("maillink")}));
+
+    desktop.works = false;
+    click("weblink");
+    answer("網路無法連接或網路未設定完成,請洽硬體管理人員");
+    click("maillink");
+    answer("電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+    click("closebtn");
+    EXPECT_EQ(bench().opened("versview"), nullptr);
+}
+
+} // namespace
+} // namespace pdvex::test
