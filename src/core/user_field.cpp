@@ -9,8 +9,12 @@ const Field& UserField::field() const {
     return table->field(QString("udcname%1").arg(number));
 }
 
+QString UserField::ownCaption(const Settings& settings) const {
+    return settings.getnmark(settingsString, captionAt, kCaptionLength).trimmed();
+}
+
 QString UserField::caption(const Settings& settings) const {
-    const QString own = settings.getnmark(settingsString, captionAt, kCaptionLength).trimmed();
+    const QString own = ownCaption(settings);
     return own.isEmpty() ? QString("自定(C%1)").arg(number) : own;
 }
 

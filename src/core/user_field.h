@@ -19,6 +19,8 @@ struct UserField {
     int flagAt;
 
     const Field& field() const;
+    /// Empty unless the site has named it.
+    QString ownCaption(const Settings& settings) const;
     /// The site's, or else the default one.
     QString caption(const Settings& settings) const;
     bool isShown(const Settings& settings) const;

@@ -14,16 +14,22 @@ Dialog::Dialog(const Opening& opening, const QString& name, const QString& capti
 }
 
 void Dialog::setContent(const Item& content, const QString& okCaption) {
-    const Command ok{.name = "Command1",
-                     .caption = okCaption.isEmpty() ? bilingual("確定", "OK") : okCaption,
-                     .icon = "check",
-                     .action = [this] { accept(); }};
-    const Command cancel{.name = "Command2",
-                         .caption = bilingual("取消", "Cancel"),
-                         .icon = "close",
-                         .action = [this] { finish(); },
-                         .checksEntry = false};
-    setBody(content, {}, Beside{gap(), ok, cancel});
+    setBody(content, {}, Beside{gap(), okButton(okCaption), leaveButton(bilingual("取消", "Cancel"))});
+}
+
+Command Dialog::okButton(const QString& caption) {
+    return {.name = "Command1",
+            .caption = caption.isEmpty() ? bilingual("確定", "OK") : caption,
+            .icon = "check",
+            .action = [this] { accept(); }};
+}
+
+Command Dialog::leaveButton(const QString& caption) {
+    return {.name = "Command2",
+            .caption = caption,
+            .icon = "close",
+            .action = [this] { finish(); },
+            .checksEntry = false};
 }
 
 bool Dialog::ask() {

@@ -18,6 +18,12 @@ public:
 
     bool keyPressed(const QKeyEvent& key) override;
 
+protected:
+    // For a dialog that arranges its own foot.
+    Command okButton(const QString& caption = {});
+    /// Esc presses it.
+    Command leaveButton(const QString& caption);
+
 private:
     bool accepted_ = false;
 };

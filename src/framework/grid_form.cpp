@@ -47,6 +47,13 @@ void GridForm::edit() {
     moveToFirst();
 }
 
+void GridForm::refuseRepeated(const Field& code, const QString& caption) {
+    for (const Record& row : lines_) {
+        if (store().count(*code.table(), code == row.value(code)) > 1)
+            throw Refusal(QString("%1 %2 重複").arg(caption, row.value(code).toString()));
+    }
+}
+
 void GridForm::save() {
     dropActive();
     lines_.dropEmptyLines();

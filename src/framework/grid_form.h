@@ -32,6 +32,8 @@ protected:
     virtual void beforeSave() {}
     /// Inside the saving transaction, with the rows written. A Refusal takes them back, and keeps the entry.
     virtual void checkStored() {}
+    /// For checkStored(). It looks at the table, so a code that another workstation has just stored counts.
+    void refuseRepeated(const Field& code, const QString& caption);
 
 private:
     void showStored();

@@ -21,9 +21,9 @@ struct Texts {
 
 // In the order of RecordCommand.
 constexpr Texts kTexts[] = {
-    {"newbtn", 'A', "note_add", 2, "新增", "新增", " New", "new data"},
+    {"newbtn", 'A', "note_add", kNewRight, "新增", "新增", " New", "new data"},
     {"seabtn", 'R', "search", 3, "查詢", "查詢", "Read", "Look for data"},
-    {"editbtn", 'E', "edit", 4, "修改", "修改", "Edit", "Edit data"},
+    {"editbtn", 'E', "edit", kEditRight, "修改", "修改", "Edit", "Edit data"},
     {"delbtn", 'D', "delete", 5, "刪除", "刪除", " Del", "delete data"},
     {"closebtn", 'C', "logout", 0, "離開", "離開", "Quit", "Quit"},
     {"savebtn", 'S', "save", 0, "存檔", "存檔", "Save", "Save data"},

@@ -7,6 +7,10 @@ namespace pdvex {
 
 enum class RecordCommand { New, Search, Edit, Delete, Close, Save, Undo, Print, Adjust };
 
+/// Positions in a maintenance screen's rights, for its own buttons that add or change records.
+inline constexpr int kNewRight = 2;
+inline constexpr int kEditRight = 4;
+
 /// With its texts, its right, and the states in which it is enabled. Without an action it is hidden.
 Command recordCommand(Form& form, RecordCommand which, std::function<void()> action);
 

@@ -19,8 +19,12 @@ Registry allScreens() {
 
     // Products
     registerBills(registry);
+    registerBillPrint(registry);
+    registerDepartments(registry);
     registerGoods(registry);
     registerGoodsLists(registry);
+    registerGoodsPrint(registry);
+    registerKinds(registry);
     registerProductionLines(registry);
     registerPhraseBook(registry);
     registerProcessSteps(registry);

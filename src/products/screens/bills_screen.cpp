@@ -2,7 +2,10 @@
 #include "framework/dialog.h"
 #include "framework/messages.h"
 #include "framework/pick_list.h"
+#include "framework/record_commands.h"
 #include "framework/record_form.h"
+#include "products/screens/bill_import.h"
+#include "products/screens/bulk_pick.h"
 #include "products/screens/screens.h"
 #include "schema/bills.h"
 #include "schema/goods.h"
@@ -61,7 +64,19 @@ public:
             },
             {.search = [this] { return searchBills(bench()); },
              .browse = [this] { return browseBills(bench()); },
-             .print = "pbom"});
+             .print = "pbom",
+             .commands = {{.name = "bulkbtn",
+                           .caption = "整批代入",
+                           .icon = "library_add",
+                           .tip = "整批代入資料做代入",
+                           .action = [this] { addManyGoods(); },
+                           .enabled = [this] { return isEntering(); }},
+                          {.name = "importbtn",
+                           .caption = "匯入",
+                           .icon = "upload_file",
+                           .action = [this] { importBills(bench()); },
+                           .enabled = [this] { return !isEntering(); },
+                           .rights = {kNewRight, kEditRight}}}});
     }
 
 private:
@@ -102,6 +117,19 @@ private:
         record().set(bom.datadate, session().today());
         record().assign(store().findOrBlank(bom.prodno, source), {bom.stdqty, bom.tcost, bom.rem});
         components_.replaceWith(store().select(from(bitem).where(bitem.prodno == source)));
+    }
+
+    void addManyGoods() {
+        const std::optional<QStringList> codes = pickManyGoods(bench());
+        if (!codes)
+            msgbox("S 無資料代入");
+        if (!codes || codes->isEmpty())
+            return;
+        components_.dropEmptyLines();
+        const int first = components_.size();
+        for (const QString& code : *codes)
+            components_.append().set(bitem.goodno, code);
+        lineGrid().startAt(first);
     }
 
     Lines& components_;

@@ -3,8 +3,8 @@
 #include "framework/messages.h"
 #include "framework/picture_field.h"
 #include "framework/record_form.h"
-#include "platform/values/text.h"
 #include "products/rules/goods_user_fields.h"
+#include "products/screens/goods_fields.h"
 #include "products/screens/goods_lists.h"
 #include "products/screens/screens.h"
 #include "schema/goods.h"
@@ -23,7 +23,7 @@ public:
             Column{
                 Row{key(goods.goodno, "貨品代號", "seekgood").main(),
                     field(goods.goodname, "貨品名稱").phrases(),
-                    field(goods.kindno, "類    別").width(14).dropDown([this] { return kinds(); })},
+                    kindField(store(), goods.kindno, "類    別")},
                 Pages{{"基本資料", basics()},
                       {"採購成本", costs()},
                       {"照片資料", pictureField(goods.photopath)},
@@ -114,27 +114,14 @@ private:
     }
 
     Item userFields() {
-        constexpr size_t kAbreast = 3;
         UserFields all = goodsUserFields();
         std::ranges::stable_partition(all,
                                       [this](const UserField& user) { return user.isShown(settings()); });
-        Items rows;
-        Items row;
-        for (const UserField& user : all) {
-            row.push_back(
+        Entries fields;
+        for (const UserField& user : all)
+            fields.push_back(
                 field(user.field(), user.caption(settings())).phrases().visible(user.isShown(settings())));
-            if (row.size() == kAbreast)
-                rows.push_back(Row(std::exchange(row, {})));
-        }
-        return Column(rows);
-    }
-
-    std::vector<Option> kinds() {
-        std::vector<Option> options{{"", ""}};
-        for (const Record& row : store().select(from(kind).only({kind.kindno})))
-            options.push_back(
-                {row[kind.kindno], trimmedRight(cutToWidth(row[kind.kindno], goods.kindno.width()))});
-        return options;
+        return threeAbreast(fields);
     }
 
     void copyFromAnother() {

@@ -17,13 +17,7 @@ public:
     }
 
 private:
-    /// Looks at the table, so that a code which another workstation has just stored counts too.
-    void checkStored() override {
-        for (const Record& step : lines()) {
-            if (store().count(workno, workno.work_no == step[workno.work_no]) > 1)
-                throw Refusal(QString("工序代號 %1 重複").arg(step[workno.work_no]));
-        }
-    }
+    void checkStored() override { refuseRepeated(workno.work_no, "工序代號"); }
 };
 
 } // namespace
