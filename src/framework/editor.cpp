@@ -60,16 +60,17 @@ private:
 
 class CheckEditor : public Editor {
 public:
-    explicit CheckEditor(const Entry& entry) : box_(new QCheckBox(entry.caption)) {
+    explicit CheckEditor(const Entry& entry) : entry_(entry), box_(new QCheckBox(entry.caption)) {
         QObject::connect(box_, &QCheckBox::toggled, box_, [this] { edited(); });
     }
 
     QWidget* widget() override { return box_; }
 
 private:
-    void display(const Value& value) override { box_->setChecked(value.logical()); }
-    Value read() const override { return box_->isChecked(); }
+    void display(const Value& value) override { box_->setChecked(!value.isEmpty()); }
+    Value read() const override { return entry_.tickValue(box_->isChecked()); }
 
+    const Entry& entry_;
     QCheckBox* box_;
 };
 
@@ -233,7 +234,7 @@ private:
 int usualCharacters(const Entry& entry, Editor::Place place) {
     const bool inCell = place == Editor::Place::Cell;
     const int width = entry.field.width();
-    switch (entry.field.type()) {
+    switch (entry.isTick() ? Field::Type::Logical : entry.field.type()) {
     case Field::Type::Date:
         return 10;
     case Field::Type::Logical:
@@ -261,7 +262,7 @@ std::unique_ptr<Editor> Editor::create(const Entry& entry, Place place, bool upp
         return std::make_unique<RadioEditor>(entry);
     if (entry.look == Entry::Look::Spin)
         return std::make_unique<SpinEditor>(entry);
-    if (entry.field.type() == Field::Type::Logical)
+    if (entry.isTick())
         return std::make_unique<CheckEditor>(entry);
     if (entry.field.type() == Field::Type::Memo && place == Place::Form)
         return std::make_unique<MemoEditor>(entry);

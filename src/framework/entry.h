@@ -24,7 +24,7 @@ struct Entry {
     using Hook = std::function<void(Record&)>;
     using Test = std::function<bool(const Record&)>;
 
-    enum class Look { ByType, Radio, RadioColumn, DropDown, Spin, Secret };
+    enum class Look { ByType, Radio, RadioColumn, DropDown, Spin, Secret, Tick, Button };
     struct LookUp {
         Field key;
         Field code;
@@ -50,6 +50,10 @@ struct Entry {
     Entry& span(int count) { return set(columnSpan, count); }
     Entry& visible(bool shown) { return set(isVisible, shown); }
     Entry& secret() { return set(look, Look::Secret); }
+    /// A check box for a number that is 1 or 0.
+    Entry& tick() { return set(look, Look::Tick); }
+    /// In a grid: a button with the column's caption in every line. It works in every state.
+    Entry& button(Hook action) { return set(look, Look::Button).set(doubleClick, action).readOnly(); }
     Entry& spin(int lowest, int highest) {
         return set(look, Look::Spin).set(spinRange, std::pair(lowest, highest));
     }
@@ -111,6 +115,9 @@ struct Entry {
     /// False for a value that is looked up or computed.
     bool isBound() const { return !lookedUp && !compute; }
     bool isKey() const { return !picker.isEmpty() || codes; }
+    bool isTick() const { return look == Look::Tick || field.type() == Field::Type::Logical; }
+    /// What a tick stores.
+    Value tickValue(bool ticked) const { return look == Look::Tick ? Value(int(ticked)) : Value(ticked); }
     bool isEnabledFor(const Record& record) const;
     bool alignsRight() const { return field.kind() == Value::Kind::Number && !listed; }
     Mask effectiveMask() const { return numberMask.value_or(field.mask()); }

@@ -19,11 +19,10 @@ FieldControl::FieldControl(Form& form, Entry entry)
         watch(part);
 
     const bool isRadio = entry_.look == Entry::Look::Radio || entry_.look == Entry::Look::RadioColumn;
-    const Field::Type type = entry_.field.type();
-    if (!isRadio && type != Field::Type::Memo && type != Field::Type::Logical)
+    if (!isRadio && entry_.field.type() != Field::Type::Memo && !entry_.isTick())
         box->setFixedWidth(naturalWidth(entry_, Editor::Place::Form, form.fontMetrics()));
 
-    if (!entry_.caption.isEmpty() && type != Field::Type::Logical) {
+    if (!entry_.caption.isEmpty() && !entry_.isTick()) {
         label_ = new QLabel(entry_.caption, &form);
         label_->setTextFormat(Qt::PlainText);
         if (entry_.labelRightClick) {

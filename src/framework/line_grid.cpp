@@ -37,7 +37,7 @@ LineGrid::LineGrid(Form& form, Lines& lines, Entries columns, GridOptions option
 
     for (Entry& column : columns_) {
         std::unique_ptr<Editor>& editor = editors_.emplace_back();
-        if (column.isReadOnly || column.field.type() == Field::Type::Logical)
+        if (column.isReadOnly || column.isTick())
             continue;
         editor = editorFor(form, column, Editor::Place::Cell);
         editor->widget()->setParent(view_->viewport());
@@ -222,11 +222,14 @@ void LineGrid::moveDown() {
     moveToCell(atEnd ? nextEditable({below.row, -1}, 1).value_or(below) : below);
 }
 
+/// Works the tick or the button of the current cell.
 void LineGrid::toggle() {
-    if (inCell_ && columns_[at_.column].field.type() == Field::Type::Logical) {
-        changeEntry(columns_[at_.column], lines_[at_.row], !cellValue().logical());
-        form_.refresh();
-    }
+    const Entry& column = columns_[at_.column];
+    if (column.look == Entry::Look::Button && at_.row < lines_.size())
+        column.doubleClick(lines_[at_.row]);
+    else if (inCell_ && column.isTick())
+        changeEntry(column, lines_[at_.row], column.tickValue(cellValue().isEmpty()));
+    form_.refresh();
 }
 
 /// `change` gives the line that becomes the current one.
@@ -279,6 +282,11 @@ void LineGrid::copyLine() {
 bool LineGrid::keyPressed(const QKeyEvent& key) {
     const int code = key.key();
     const bool advances = code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Tab;
+    if (!form_.isEntering() && code == Qt::Key_Space && view_->currentRow() >= 0) {
+        enterCell({view_->currentRow(), view_->currentColumn()});
+        toggle();
+        return true;
+    }
     if (!form_.isEntering()) // the view moves by itself
         return (advances || code == Qt::Key_Backtab) && form_.movesOn(key);
 
@@ -329,7 +337,7 @@ bool LineGrid::mousePressed(QWidget* part, const QMouseEvent& event) {
         return false;
     const QModelIndex hit = view_->indexAt(event.position().toPoint());
     const bool isActive = form_.activeControl() == this;
-    if (!form_.isEntering())
+    if (!form_.isEntering() && !(hit.isValid() && columns_[hit.column()].look == Entry::Look::Button))
         return !form_.moveTo(*this);
 
     const Cell cell = hit.isValid() ? Cell{hit.row(), hit.column()} : at_;

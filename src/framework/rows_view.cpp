@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
 
 namespace pdvex {
 namespace {
@@ -14,6 +16,21 @@ namespace {
 constexpr int kRowHeight = 25;
 constexpr int kMarkWidth = 20;
 constexpr QColor kMarkedColumn{0xff, 0xf6, 0xd0};
+
+/// Draws a column's caption as a button in each of its cells.
+class ButtonCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& cell, const QModelIndex& index) const override {
+        QStyleOptionButton button;
+        button.palette = cell.palette;
+        button.rect = cell.rect.adjusted(2, 1, -2, -1);
+        button.state = QStyle::State_Enabled | (cell.state & QStyle::State_HasFocus);
+        button.text = index.model()->headerData(index.column(), Qt::Horizontal).toString();
+        cell.widget->style()->drawControl(QStyle::CE_PushButton, &button, painter);
+    }
+};
 
 } // namespace
 
@@ -61,7 +78,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         const Entry& column = view_.columns_[index.column()];
-        const bool isTick = column.field.type() == Field::Type::Logical;
+        const bool isTick = column.isTick();
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignVCenter | (isTick                 ? Qt::AlignHCenter
                                            : column.alignsRight() ? Qt::AlignRight
@@ -76,7 +93,7 @@ public:
             return {};
         try {
             const Value value = form_.valueOf(column, source_.at(index.row()));
-            return isTick ? QString(value.logical() ? "☑" : "☐") : column.format(value).section('\n', 0, 0);
+            return isTick ? QString(value.isEmpty() ? "☐" : "☑") : column.format(value).section('\n', 0, 0);
         } catch (const Error&) {
             return "?"; // no box can be shown while painting; the user's next command will tell
         }
@@ -123,6 +140,8 @@ RowsView::RowsView(Form& form, Entries& columns, Source source, int visibleRows)
                                    fontMetrics().horizontalAdvance(columns[i].caption) + 14);
         setColumnWidth(i, width);
         setColumnHidden(i, !columns[i].isVisible);
+        if (columns[i].look == Entry::Look::Button)
+            setItemDelegateForColumn(i, new ButtonCells(this));
         naturalWidth_ += columnWidth(i);
         if (columns[i].isVisible && columns[i].field.kind() == Value::Kind::Text && width > stretchedWidth_) {
             stretched_ = i;

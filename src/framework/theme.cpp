@@ -59,6 +59,8 @@ public:
         if (hint == SH_WindowFrame_Mask || hint == SH_EtchDisabledText || hint == SH_ComboBox_Popup ||
             hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
         if (hint == SH_DialogButtonLayout)
             return 0; // Windows' order: Yes before No
         return QProxyStyle::styleHint(hint, option, widget, result);

@@ -10,13 +10,9 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace pdvex {
-namespace {
-
-constexpr char kMenuForm[] = "fmenuv5";
-
-} // namespace
 
 MainWindow::MainWindow(Session& session, const Registry& registry)
     : session_(session), bench_(new Workbench(session, registry)) {
@@ -31,13 +27,26 @@ MainWindow::MainWindow(Session& session, const Registry& registry)
     bench_->quit = [this] { end(); };
 }
 
+MainWindow::~MainWindow() {
+    delete menuForm_; // while its workbench is still whole
+}
+
 void MainWindow::showMenus() {
     for (const MenuPad& pad : mainMenu())
         fill(*menuBar()->addMenu(pad.prompt), pad.bars);
-    if (bench_->registry().has(kMenuForm)) {
-        layout()->activate();
-        bench_->open(kMenuForm);
-    }
+    openMenuForm();
+}
+
+/// The form is not one of the workbench's windows but its ground, so it can never cover a screen.
+void MainWindow::openMenuForm() {
+    menuForm_ = bench_->registry().screen("fmenuv5")(*bench_).release();
+    auto* ground = new QVBoxLayout(bench_->viewport());
+    ground->setContentsMargins(0, 0, 0, 0);
+    ground->setSizeConstraint(QLayout::SetNoConstraint);
+    ground->addWidget(menuForm_);
+    menuForm_->start();
+    menuForm_->show();
+    menuForm_->lower();
 }
 
 void MainWindow::fill(QMenu& menu, const std::vector<MenuBar>& bars) {
@@ -75,8 +84,7 @@ void MainWindow::run(const MenuBar& bar) {
         bench_->open(bar.screen, bar.place);
         break;
     case MenuBar::Kind::Tool:
-        if (Form* menuForm = bench_->opened(kMenuForm))
-            menuForm->finish();
+        delete menuForm_; // it reads the store on its own
         reportingErrors([&] { bench_->open(bar.screen, bar.place); });
         if (session_.settings().logOn())
             session_.log().insertlog(bar.exitCaption, session_.exitKey(), "pdvex");

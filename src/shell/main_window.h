@@ -6,12 +6,14 @@
 
 namespace pdvex {
 
+class Form;
 struct MenuBar;
 
 /// The outer window, with the menu bar (`mmenu`) and the screens inside. Only an exit command closes it.
 class MainWindow : public QMainWindow {
 public:
     MainWindow(Session& session, const Registry& registry);
+    ~MainWindow() override;
 
     Workbench& bench() const { return *bench_; }
     /// Once the user is known: puts the menu up and opens the main-menu form.
@@ -19,6 +21,7 @@ public:
     bool hasEnded() const { return ended_; }
 
 private:
+    void openMenuForm();
     void fill(QMenu& menu, const std::vector<MenuBar>& bars);
     bool isEnabled(const MenuBar& bar) const;
     void run(const MenuBar& bar);
@@ -27,6 +30,7 @@ private:
 
     Session& session_;
     Workbench* bench_;
+    QPointer<Form> menuForm_;
     bool ended_ = false;
 };
 

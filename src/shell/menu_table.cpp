@@ -144,6 +144,15 @@ const std::vector<MenuPad>& mainMenu() {
     return pads;
 }
 
+const MenuBar* barAt(MenuPlace place) {
+    for (const MenuPad& pad : mainMenu()) {
+        const auto found = std::ranges::find(pad.bars, place, &MenuBar::place);
+        if (found != pad.bars.end() && found->hasRights())
+            return &*found;
+    }
+    return nullptr;
+}
+
 RowSet menuitem() {
     using db::useritem;
     RowSet catalogue(

@@ -38,6 +38,8 @@ struct MenuPad {
 };
 
 const std::vector<MenuPad>& mainMenu();
+/// The bar of a pad, outside its sub-menus, whose rights are kept at that place. Null when there is none.
+const MenuBar* barAt(MenuPlace place);
 
 /// The rights catalogue: a row for each function of the menu, with the fields of `useritem` that name it.
 RowSet menuitem();

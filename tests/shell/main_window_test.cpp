@@ -69,9 +69,9 @@ TEST_F(StartUp, StopsAtADamagedSettingsFileAndLeavesItAlone) {
 }
 
 TEST_F(StartUp, AnAbandonedLoginOpensNoMenu) {
-    screens.addChooser("getpass", {[](Workbench&, const QString&) { return std::nullopt; }});
     setmark(40, "1");
     restart();
+    click("放棄登入");
     EXPECT_FALSE(isRunning());
 }
 

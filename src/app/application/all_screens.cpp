@@ -5,12 +5,20 @@
 #include "output/adjust/adjustment_window.h"
 #include "production/screens/screens.h"
 #include "products/screens/screens.h"
+#include "shell/home/menu_form.h"
+#include "shell/screens/screens.h"
 
 namespace pdvex {
 
 Registry allScreens() {
     Registry registry;
     registerAdjustmentWindows(registry);
+
+    // Shell
+    registerBulletins(registry);
+    registerLogin(registry);
+    registerMenuForm(registry);
+    registerUsers(registry);
 
     // Masters
     registerCodeTables(registry);

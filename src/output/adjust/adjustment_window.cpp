@@ -16,6 +16,21 @@ namespace {
 constexpr char kScreenItem[] = "欄位名稱調整(Screen)";
 constexpr char kStartProgramFile[] = "欄位名稱調整檔";
 
+void editProgram(Form& owner, const QString& file, const QString& kind) {
+    const QString path = owner.session().paths().resolve(file);
+    if (!QFileInfo(path).isFile()) {
+        msgbox('S' + kind + '(' + file + "),不存在");
+        return;
+    }
+    ProgramEditor(path, &owner).exec();
+    msgbox("S請按確定鈕開始編譯程式!");
+    compileProgram(path);
+}
+
+void editStartProgramOf(Form& owner, const QString& name) {
+    editProgram(owner, "prg\\" + name + ".prg", kStartProgramFile);
+}
+
 /// Lets the user pick one of the files with which a site adapts a form, and opens it for editing.
 class AdjustmentWindow : public Form {
 public:
@@ -28,19 +43,19 @@ public:
         setState(FormState::Editing);
 
         const auto editStartProgram = [=, this] {
-            editProgram("prg\\" + program + ".prg", kStartProgramFile);
+            editStartProgramOf(*this, program);
         };
         if (adjustment.isOfReport()) {
             const QString exportProgram = "prg\\ex_" + opening.argument.text().trimmed() + ".prg";
             offer("報表格式調整(Report)", [this] { editLayout(); });
             offer(adjustment.startProgram ? kScreenItem : "", editStartProgram);
             offer(adjustment.exportProgram ? "匯出程式調整(Export)" : "",
-                  [=, this] { editProgram(exportProgram, "匯出檔"); });
+                  [=, this] { editProgram(*this, exportProgram, "匯出檔"); });
         } else {
             offer(kScreenItem, editStartProgram);
             if (!adjustment.importProgram.isEmpty())
                 offer("匯入程式調整(Screen)",
-                      [this, file = adjustment.importProgram] { editProgram(file, kStartProgramFile); });
+                      [this, file = adjustment.importProgram] { editProgram(*this, file, kStartProgramFile); });
             else if (!adjustment.form.isEmpty())
                 offer(kScreenItem, editStartProgram);
         }
@@ -84,17 +99,6 @@ private:
         designer::LayoutDesigner(session(), path, this).exec();
     }
 
-    void editProgram(const QString& file, const QString& kind) {
-        const QString path = session().paths().resolve(file);
-        if (!QFileInfo(path).isFile()) {
-            msgbox('S' + kind + '(' + file + "),不存在");
-            return;
-        }
-        ProgramEditor(path, this).exec();
-        msgbox("S請按確定鈕開始編譯程式!");
-        compileProgram(path);
-    }
-
     const Integer item_{"Opkey1"};
     const Integer layout_{"Opkey2"};
     std::vector<LayoutChoice> layouts_;
@@ -103,6 +107,10 @@ private:
 };
 
 } // namespace
+
+void adjustStartProgram(Form& form) {
+    editStartProgramOf(form, form.startProgram());
+}
 
 void registerAdjustmentWindows(Registry& registry) {
     for (const Adjustment& adjustment : adjustments()) {
