@@ -36,12 +36,15 @@ QString screensOf(FlowChart chart) {
 }
 
 TEST(FlowCharts, LeadEachSpotToItsScreen) {
-    EXPECT_EQ(screensOf(basicDataChart()),
-              "- ctm - stock goods sup kind sales bom workline workno pgqty ctmkind dept - - - - - - - - - -");
-    EXPECT_EQ(screensOf(inPlantChart()), "ctm dept dept stock goods sup bom workno manucmd mop finp pmplan plplan "
-                                         "pdsalc ppdgood pgpqty pdlined pduninp pdmanug pdgqty pdinp pdtotinp pdinps - -");
-    EXPECT_EQ(screensOf(outsourcingChart()), "supprice ctm outwork stock goods sup bom workno outmop outinp posupde "
-                                             "cashout pdomop pdinp pdpinp pgtotinp pdsgio pdayco - - -");
+    EXPECT_EQ(
+        screensOf(basicDataChart()),
+        "- ctm - stock goods sup kind sales bom workline workno pgqty ctmkind dept - - - - - - - - - -");
+    EXPECT_EQ(screensOf(inPlantChart()),
+              "ctm dept dept stock goods sup bom workno manucmd mop finp pmplan plplan "
+              "pdsalc ppdgood pgpqty pdlined pduninp pdmanug pdgqty pdinp pdtotinp pdinps - -");
+    EXPECT_EQ(screensOf(outsourcingChart()),
+              "supprice ctm outwork stock goods sup bom workno outmop outinp posupde "
+              "cashout pdomop pdinp pdpinp pgtotinp pdsgio pdayco - - -");
 }
 
 TEST_F(MenuForm, StaysBelowTheScreensThatItsSpotsOpen) {
@@ -72,8 +75,11 @@ TEST_F(MenuForm, StaysBelowTheScreensThatItsSpotsOpen) {
 
 TEST_F(MenuForm, ShowsTheNewestBulletinsAndTheCalendar) {
     for (int day = 1; day <= 20; ++day)
-        given({{cr_pubmsg.pkno, day}, {cr_pubmsg.pubdate, QDate(2023, 12, day)}, {cr_pubmsg.pubmark, int(day < 20)},
-               {cr_pubmsg.pubrem, day % 3 ? "年終盤點期間暫停領料" : "一廠組立線本週六加班請各課主管於週四前回報出勤人數"},
+        given({{cr_pubmsg.pkno, day},
+               {cr_pubmsg.pubdate, QDate(2023, 12, day)},
+               {cr_pubmsg.pubmark, int(day < 20)},
+               {cr_pubmsg.pubrem,
+                day % 3 ? "年終盤點期間暫停領料" : "一廠組立線本週六加班請各課主管於週四前回報出勤人數"},
                {cr_pubmsg.pubmemo, day == 19 ? "盤點自 12 月 28 日起" : ""}});
     givenScrolling(1, "本月目標達成率 96%");
     Settings settings = session().settings();
@@ -163,8 +169,11 @@ TEST_F(MenuForm, OnlyOneExitIsLogged) {
 using Bulletins = Story;
 
 TEST_F(Bulletins, EveryMessageGetsANumberOfItsOwn) {
-    given({{cr_pubmsg.pkno, 4}, {cr_pubmsg.pubdate, QDate(2024, 1, 2)}, {cr_pubmsg.pubrem, "年終盤點"},
-           {cr_pubmsg.runmark, 1}, {cr_pubmsg.runorder, 1}});
+    given({{cr_pubmsg.pkno, 4},
+           {cr_pubmsg.pubdate, QDate(2024, 1, 2)},
+           {cr_pubmsg.pubrem, "年終盤點"},
+           {cr_pubmsg.runmark, 1},
+           {cr_pubmsg.runorder, 1}});
     menu("公  佈  欄資料建立");
     clickCell(0, "詳細");
     type("x");
@@ -183,8 +192,9 @@ TEST_F(Bulletins, EveryMessageGetsANumberOfItsOwn) {
     given({{cr_pubmsg.pkno, 5}, {cr_pubmsg.pubdate, QDate(2024, 1, 3)}, {cr_pubmsg.pubrem, "別台工作站"}});
     click("存檔");
     answer("存檔完畢!");
-    EXPECT_THAT(stored({cr_pubmsg.pkno, cr_pubmsg.pubrem, cr_pubmsg.pubmemo, cr_pubmsg.pubmark, cr_pubmsg.runorder}),
-                testing::UnorderedElementsAre("4|年終盤點||0|1", "5|別台工作站||0|0", "6|年終盤點|暫停領料|1|0"));
+    EXPECT_THAT(
+        stored({cr_pubmsg.pkno, cr_pubmsg.pubrem, cr_pubmsg.pubmemo, cr_pubmsg.pubmark, cr_pubmsg.runorder}),
+        testing::UnorderedElementsAre("4|年終盤點||0|1", "5|別台工作站||0|0", "6|年終盤點|暫停領料|1|0"));
 }
 
 } // namespace

@@ -31,9 +31,7 @@ protected:
         press(Qt::Key_F3);
         answer("存檔完畢!是否繼續", "No");
     }
-    void logInAs(const QString& id, const QString& password) {
-        fill("logno", id + '\n' + password + "\n\n");
-    }
+    void logInAs(const QString& id, const QString& password) { fill("logno", id + '\n' + password + "\n\n"); }
     QStringList rightsOf(const QString& function) const {
         return stored({useritem.usright}, useritem.funno == function);
     }
@@ -57,7 +55,10 @@ TEST_F(Users, ARestrictedUserFindsNoWayRound) {
     EXPECT_THAT(rightsOf("02-01"), ElementsAre("0000000000"));
     EXPECT_THAT(rightsOf("01-10"), ElementsAre("1010001111"));
     click("離開");
-    setmark(40, "1");
+    menu("系統參數設定");
+    click("啟動密碼");
+    click("Command1");
+    answer("系統參數更新完成,請關閉本系統,重新進入");
 
     restart();
     EXPECT_EQ(title(), "系統登入處理          [20240105-09:30:00]#office-1 # clerk");
@@ -92,8 +93,11 @@ TEST_F(Users, ARestrictedUserFindsNoWayRound) {
         EXPECT_FALSE(isEnabled("存檔"));
     }
 
-    for (QDirIterator files(site.folder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
-        EXPECT_FALSE(site.read(QDir(site.folder()).relativeFilePath(files.next())).contains(password.toUtf8())) << files.filePath().toStdString();
+    for (QDirIterator files(site.folder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();)
+        EXPECT_FALSE(
+            site.read(QDir(site.folder()).relativeFilePath(files.next())).contains(password.toUtf8()))
+            << files.filePath().toStdString();
     const QString hash = stored({usermark.logid}).at(0);
     EXPECT_TRUE(hash.startsWith("$argon2id$"));
     EXPECT_NE(hash, hashPassword(password)) << "salted";
@@ -112,9 +116,12 @@ TEST_F(Users, TheLoginTriesTheWholeIdBeforeItsFirstTenCharacters) {
 
     using enum LoginResult;
     const std::tuple<const char*, const char*, LoginResult> attempts[] = {
-        {"ware", "sun", UnknownUser},       {"", "", UnknownUser},
-        {"new", "", NoRights},              {"warehouse-night", "sun", WrongPassword},
-        {"warehouse-xx", "sun", LoggedIn},  {" warehouse-night ", " moon ", LoggedIn}};
+        {"ware", "sun", UnknownUser},
+        {"", "", UnknownUser},
+        {"new", "", NoRights},
+        {"warehouse-night", "sun", WrongPassword},
+        {"warehouse-xx", "sun", LoggedIn},
+        {" warehouse-night ", " moon ", LoggedIn}};
     for (const auto& [id, password, result] : attempts)
         EXPECT_EQ(logIn(session(), id, password), result) << id;
     EXPECT_EQ(session().user(), "warehouse-");
@@ -132,8 +139,11 @@ TEST_F(Users, TheLoginTriesTheWholeIdBeforeItsFirstTenCharacters) {
 
 TEST_F(Users, AnEditFollowsTheCatalogueAndKeepsThePassword) {
     givenUser("amy", "secret");
-    given({{useritem.logno, "amy"}, {useritem.funno, "09-09"}, {useritem.funname, "製造命令管理系統"},
-           {useritem.ok0, true}, {useritem.ok2, true}});
+    given({{useritem.logno, "amy"},
+           {useritem.funno, "09-09"},
+           {useritem.funname, "製造命令管理系統"},
+           {useritem.ok0, true},
+           {useritem.ok2, true}});
     menu("系統密碼設定");
     click("修改");
     answer("檢核項目有更新,請再定義權限");

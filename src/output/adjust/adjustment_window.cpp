@@ -42,9 +42,7 @@ public:
         keepColour();
         setState(FormState::Editing);
 
-        const auto editStartProgram = [=, this] {
-            editStartProgramOf(*this, program);
-        };
+        const auto editStartProgram = [=, this] { editStartProgramOf(*this, program); };
         if (adjustment.isOfReport()) {
             const QString exportProgram = "prg\\ex_" + opening.argument.text().trimmed() + ".prg";
             offer("報表格式調整(Report)", [this] { editLayout(); });
@@ -54,8 +52,9 @@ public:
         } else {
             offer(kScreenItem, editStartProgram);
             if (!adjustment.importProgram.isEmpty())
-                offer("匯入程式調整(Screen)",
-                      [this, file = adjustment.importProgram] { editProgram(*this, file, kStartProgramFile); });
+                offer("匯入程式調整(Screen)", [this, file = adjustment.importProgram] {
+                    editProgram(*this, file, kStartProgramFile);
+                });
             else if (!adjustment.form.isEmpty())
                 offer(kScreenItem, editStartProgram);
         }

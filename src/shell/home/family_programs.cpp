@@ -19,9 +19,12 @@ struct Program {
 };
 
 constexpr Program kFamily[] = {
-    {"duzez", "會計總帳", "account_balance"}, {"verez", "出口貿易", "public"},
-    {"pdvex", "生產製造", "precision_manufacturing"}, {"reveze", "發票管理", "receipt_long"},
-    {"duzor", "維修服務", "handyman"}, {"divud", "人事薪資", "badge"},
+    {"duzez", "會計總帳", "account_balance"},
+    {"verez", "出口貿易", "public"},
+    {"pdvex", "生產製造", "precision_manufacturing"},
+    {"reveze", "發票管理", "receipt_long"},
+    {"duzor", "維修服務", "handyman"},
+    {"divud", "人事薪資", "badge"},
 };
 
 void startProgram(const Form& form, const QByteArray& stem) {
@@ -48,8 +51,8 @@ QWidget* familyButtons(Form& form) {
         const QByteArray stem = "psys0" + QByteArray::number(number++);
         form.setProperty(stem + "path", QString(R"(\zeraz\%1)").arg(program.name));
         form.setProperty(stem + "exe", QString(R"(\zeraz\%1\%1.exe)").arg(program.name));
-        layout->addWidget(
-            flatButton(stem, icon(program.icon), program.caption, [&form, stem] { startProgram(form, stem); }));
+        layout->addWidget(flatButton(stem, icon(program.icon), program.caption,
+                                     [&form, stem] { startProgram(form, stem); }));
     }
     return strip;
 }

@@ -63,7 +63,8 @@ private:
 
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(solid || emphasis ? colour : paled(colour, 0.55), 1, bar_ ? Qt::SolidLine : Qt::DashLine));
+        painter.setPen(
+            QPen(solid || emphasis ? colour : paled(colour, 0.55), 1, bar_ ? Qt::SolidLine : Qt::DashLine));
         painter.setBrush(solid ? colour.darker(100 + 14 * emphasis) : paled(colour, 0.12 * emphasis));
         const double scale = std::min(width() / onSheet().width(), height() / onSheet().height());
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8 * scale, 8 * scale);
@@ -96,13 +97,15 @@ QPolygonF route(const QRectF& from, const QRectF& to) {
     const QPointF end = to.center();
     if (to.top() < from.bottom()) {
         const bool rightwards = start.x() < end.x();
-        return QList{QPointF(rightwards ? from.right() : from.left(), end.y()), QPointF(rightwards ? to.left() : to.right(), end.y())};
+        return QList{QPointF(rightwards ? from.right() : from.left(), end.y()),
+                     QPointF(rightwards ? to.left() : to.right(), end.y())};
     }
     if (const double x = from.width() < to.width() ? start.x() : end.x();
         x > std::max(from.left(), to.left()) && x < std::min(from.right(), to.right()))
         return QList{QPointF(x, from.bottom()), QPointF(x, to.top())};
     const double middle = (from.bottom() + to.top()) / 2;
-    return QList<QPointF>{{start.x(), from.bottom()}, {start.x(), middle}, {end.x(), middle}, {end.x(), to.top()}};
+    return QList<QPointF>{
+        {start.x(), from.bottom()}, {start.x(), middle}, {end.x(), middle}, {end.x(), to.top()}};
 }
 
 void drawArrow(QPainter& painter, QPolygonF path, double scale) {

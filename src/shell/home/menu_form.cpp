@@ -1,8 +1,8 @@
 #include "shell/home/menu_form.h"
 
 #include "core/operation_log.h"
-#include "framework/screen_colour.h"
 #include "framework/form.h"
+#include "framework/screen_colour.h"
 #include "framework/start_program.h"
 #include "shell/home/bulletin_board.h"
 #include "shell/home/family_programs.h"
@@ -116,7 +116,8 @@ private:
         layout->setContentsMargins(14, 14, 14, 14);
         layout->setSpacing(14);
         layout->addWidget(pictureOr(*this, SitePicture::Home, "homepicture", factoryPicture()), 0, 0);
-        layout->addWidget(pictureOr(*this, SitePicture::Company, "companypicture", companyBanner(settings())), 1, 0);
+        layout->addWidget(pictureOr(*this, SitePicture::Company, "companypicture", companyBanner(settings())),
+                          1, 0);
         layout->addWidget(bulletinBoard(bench()), 0, 1, 2, 1);
         layout->setRowStretch(0, 448);
         layout->setRowStretch(1, 141);

@@ -38,7 +38,8 @@ class FactoryPicture : public QWidget {
             drawn_ = QPixmap(pixels);
             QPainter painter(&drawn_);
             QSvgRenderer drawing(QString(":/factory.svg"));
-            drawing.render(&painter, centred(drawing.defaultSize(), drawn_.rect(), Qt::KeepAspectRatioByExpanding));
+            drawing.render(&painter,
+                           centred(drawing.defaultSize(), drawn_.rect(), Qt::KeepAspectRatioByExpanding));
         }
         QBrush brush(drawn_);
         brush.setTransform(QTransform::fromScale(1 / devicePixelRatioF(), 1 / devicePixelRatioF()));
@@ -82,10 +83,12 @@ QWidget* flatButton(const QString& name, const QIcon& picture, const QString& ca
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QString("QToolButton { color: %1; border: none; border-radius: 6px; padding: 5px 8px; }"
-                                  "QToolButton:hover { background: rgba(120, 170, 210, 70); }")
-                              .arg(ink.name()));
-    QObject::connect(button, &QToolButton::clicked, [action = std::move(action)] { reportingErrors(action); });
+    button->setStyleSheet(
+        QString("QToolButton { color: %1; border: none; border-radius: 6px; padding: 5px 8px; }"
+                "QToolButton:hover { background: rgba(120, 170, 210, 70); }")
+            .arg(ink.name()));
+    QObject::connect(button, &QToolButton::clicked,
+                     [action = std::move(action)] { reportingErrors(action); });
     return button;
 }
 

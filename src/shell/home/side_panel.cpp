@@ -24,9 +24,10 @@ QWidget* calendarLeaf(QDate date, const QString& name, const QString& heading) {
     auto* layout = new QVBoxLayout(leaf);
     layout->setContentsMargins(4, 8, 4, 10);
     layout->setSpacing(0);
-    for (QLabel* label : {textLabel(heading, {}, kMist, 12), textLabel(date.toString("yyyy /MM"), name + "month", kMist),
-                          textLabel(QString("%1").arg(date.day(), 2), name + "day", ink, 40),
-                          textLabel(weekday, name + "week", ink)})
+    for (QLabel* label :
+         {textLabel(heading, {}, kMist, 12), textLabel(date.toString("yyyy /MM"), name + "month", kMist),
+          textLabel(QString("%1").arg(date.day(), 2), name + "day", ink, 40),
+          textLabel(weekday, name + "week", ink)})
         layout->addWidget(label, 0, Qt::AlignHCenter);
     return leaf;
 }
@@ -45,7 +46,9 @@ void addFact(QFormLayout* layout, const QString& heading, QLabel* value) {
 }
 
 QLayout* information(const Session& session) {
-    const auto value = [](const QString& text, const QString& name) { return textLabel(text, name, Qt::white); };
+    const auto value = [](const QString& text, const QString& name) {
+        return textLabel(text, name, Qt::white);
+    };
     QFormLayout* layout = facts();
     addFact(layout, "帳號", value(session.user(), "account"));
     addFact(layout, "時間", value(session.loginTime().toString("HH:mm:ss"), "logintime"));

@@ -45,7 +45,8 @@ LoginResult logIn(Session& session, const QString& id, const QString& password) 
         return LoginResult::UnknownUser;
     if (!passwordMatches(password, (*user)[usermark.logid]))
         return LoginResult::WrongPassword;
-    const RowSet rights = session.store().select(from(useritem).where(useritem.logno == (*user)[usermark.logno]));
+    const RowSet rights =
+        session.store().select(from(useritem).where(useritem.logno == (*user)[usermark.logno]));
     if (rights.empty())
         return LoginResult::NoRights;
     session.logIn(trimmedRight(cutToWidth(id.trimmed(), kShortId)), matrixOf(rights),

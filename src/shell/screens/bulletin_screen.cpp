@@ -57,7 +57,8 @@ public:
 
 private:
     void arrange(const Item& text) {
-        const Command leave{.name = "Command2", .caption = "離開", .icon = "logout", .action = [this] { finish(); }};
+        const Command leave{
+            .name = "Command2", .caption = "離開", .icon = "logout", .action = [this] { finish(); }};
         setBody(text, {}, Beside{gap(), leave});
     }
 };
@@ -70,14 +71,17 @@ public:
         const Entries columns{
             field(cr_pubmsg.pubdate, "發佈日期"),
             field(cr_pubmsg.pubrem, "公佈內容/訊息內容").width(50),
-            shown(cr_pubmsg.pubmemo, "詳細").width(6).button([this](Record& message) { showDetails(message); }),
+            shown(cr_pubmsg.pubmemo, "詳細").width(6).button([this](Record& message) {
+                showDetails(message);
+            }),
             field(cr_pubmsg.pubmark, "發佈").tick(),
             shown(cr_pubmsg.pkno, "序"),
             field(cr_pubmsg.runmark, "訊息").tick(),
             field(cr_pubmsg.runorder, "訊息序"),
         };
-        setContent(grid(lines(), columns, {.visibleRows = 15, .onLinesChanged = [this] { unnumberCopies(); }}),
-                   {.helpTopic = "CH07"});
+        setContent(
+            grid(lines(), columns, {.visibleRows = 15, .onLinesChanged = [this] { unnumberCopies(); }}),
+            {.helpTopic = "CH07"});
     }
 
 private:

@@ -22,7 +22,8 @@ QWidget* banner() {
     label->setAlignment(Qt::AlignCenter);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     label->setStyleSheet(
-        QString("background: %1; color: white; font-size: 24px; border-radius: 6px; padding: 16px; margin-bottom: 8px;")
+        QString(
+            "background: %1; color: white; font-size: 24px; border-radius: 6px; padding: 16px; margin-bottom: 8px;")
             .arg(kAccent.name()));
     return label;
 }
@@ -39,11 +40,11 @@ public:
                               .icon = "close",
                               .action = [this] { finish(); },
                               .checksEntry = false};
-        setBody(Column{banner(),
-                       shown(company_, "公司名稱")
-                           .width(kWidth)
-                           .computed([this](const Record&) { return QString(settings().title).remove(u' '); }),
-                       field(id_, "使用識別碼").width(kWidth), field(password_, "使用者密碼").secret().width(kWidth)},
+        setBody(Column{banner(), shown(company_, "公司名稱").width(kWidth).computed([this](const Record&) {
+                           return QString(settings().title).remove(u' ');
+                       }),
+                       field(id_, "使用識別碼").width(kWidth),
+                       field(password_, "使用者密碼").secret().width(kWidth)},
                 {}, Beside{gap(), enter, abandon});
     }
 
@@ -85,7 +86,8 @@ private:
 } // namespace
 
 void registerLogin(Registry& registry) {
-    registry.addChooser("getpass", {[](Workbench& bench, const QString&) { return LoginScreen(bench).ask(); }});
+    registry.addChooser("getpass",
+                        {[](Workbench& bench, const QString&) { return LoginScreen(bench).ask(); }});
 }
 
 } // namespace pdvex

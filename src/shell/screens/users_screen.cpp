@@ -30,7 +30,8 @@ Entries rightsColumns() {
 class UsersScreen : public RecordForm {
 public:
     explicit UsersScreen(const Opening& opening)
-        : RecordForm(opening, "usermark", "系統權限設定", usermark_v), rights_(draft().addLines(useritem_v, {})) {
+        : RecordForm(opening, "usermark", "系統權限設定", usermark_v),
+          rights_(draft().addLines(useritem_v, {})) {
         setContent(
             Column{
                 Row{key(usermark.logno, "使用識別碼", "seekuser").main(), field(usermark.logname, "名    稱"),
@@ -38,8 +39,8 @@ public:
                 Row{field(usermark.address, "地      址").span(2), field(usermark.tel, "連絡電話")},
                 Row{field(usermark.deptno, "部    門"), field(usermark.logname2, "一級主管"),
                     field(usermark.logname3, "二級主管")},
-                Row{field(usermark.outprimk, "託工進料單單價不顯示").tick(), field(usermark.logname4, "三級主管"),
-                    field(usermark.logname5, "四級主管")},
+                Row{field(usermark.outprimk, "託工進料單單價不顯示").tick(),
+                    field(usermark.logname4, "三級主管"), field(usermark.logname5, "四級主管")},
                 remarks(usermark.rem, "備    註").width(90),
                 grid(rights_, rightsColumns(), {.visibleRows = 13, .addsLines = false}),
             },
@@ -92,12 +93,13 @@ PrintJob rightsPrint(Store& store, const Record& user) {
     Fields columns = useritem_v.query().shape()->fields();
     std::erase_if(columns, [](const Field& column) { return column.is(useritem.logid); });
     const QString id = user[usermark.logno];
-    return {.layout = "rpumark",
-            .feed = {.rows = store.select(useritem_v.query(id).only(columns)),
-                     .variables = namesOf(store, usermark.logno, id,
-                                          {usermark.logno, usermark.logname, usermark.deptno, usermark.address,
-                                           usermark.tel, usermark.logname2, usermark.logname3, usermark.logname4,
-                                           usermark.logname5, usermark.rem})}};
+    return {
+        .layout = "rpumark",
+        .feed = {.rows = store.select(useritem_v.query(id).only(columns)),
+                 .variables = namesOf(store, usermark.logno, id,
+                                      {usermark.logno, usermark.logname, usermark.deptno, usermark.address,
+                                       usermark.tel, usermark.logname2, usermark.logname3, usermark.logname4,
+                                       usermark.logname5, usermark.rem})}};
 }
 
 } // namespace
@@ -107,7 +109,8 @@ void registerUsers(Registry& registry) {
     addPicker(registry, "seekuser", "密碼設定選擇視窗", usermark_sv, [](const Settings&) {
         return Entries{shown(usermark.logno, "識別碼"), shown(usermark.logname, "名稱")};
     });
-    addDocumentPrint(registry, {"pusermark", "系統權限設定資料列印", usermark.logno, "使用識別碼", rightsPrint});
+    addDocumentPrint(registry,
+                     {"pusermark", "系統權限設定資料列印", usermark.logno, "使用識別碼", rightsPrint});
 }
 
 } // namespace pdvex
