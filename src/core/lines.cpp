@@ -20,6 +20,7 @@ void Lines::stamp() {
         line.set(*view().parameterField(), header_->value(*view().headerKey()));
         if (rules_.dated && headerDate >= 0 && lineDate >= 0)
             line.setAt(lineDate, header_->at(headerDate));
+        line.assign(*header_, rules_.stamped);
         giveSerial(line);
     }
 }

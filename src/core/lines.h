@@ -22,6 +22,8 @@ struct LineRules {
     Fields posted;
     /// Whether a save writes the header's `datadate` into the lines', when both have one.
     bool dated = true;
+    /// Further fields that a save fills from the header's of the same name.
+    Fields stamped;
 };
 
 /// The lines that a grid edits: those of a document, or a whole small table.
@@ -33,7 +35,7 @@ public:
 
     bool isEmptyLine(const Record& line) const { return rules_.isEmpty && rules_.isEmpty(line); }
     void dropEmptyLines();
-    /// Writes the header's key and date into every line, and a serial into those without one.
+    /// Writes the header's key, date and `stamped` fields into every line, and a serial where there is none.
     void stamp();
 
     /// Does nothing to a line that has one, or to lines without serials.

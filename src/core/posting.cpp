@@ -14,8 +14,11 @@ public:
 
     void takeBack(const Postings& postings) {
         for (const Posting& posting : postings) {
-            if (Record* row = rowOf(posting, false))
+            if (Record* row = rowOf(posting, false)) {
                 row->add(posting.balance, -posting.amount);
+                if (posting.thenEitherWay)
+                    posting.then(*row);
+            }
         }
     }
 

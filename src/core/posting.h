@@ -27,8 +27,10 @@ struct Posting {
     Decimal amount;
     /// Without a row the posting is skipped, unless it may create one. Taking back never creates.
     bool createsRow = false;
-    /// What else happens to the row once the amount is posted. It is never taken back.
+    /// What else happens to the row once the amount is posted. It is never undone.
     std::function<void(Record& row)> then;
+    /// Whether `then` also follows the taking back.
+    bool thenEitherWay = false;
 };
 
 using Postings = std::vector<Posting>;

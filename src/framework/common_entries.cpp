@@ -1,11 +1,16 @@
 #include "framework/common_entries.h"
 
 #include "schema/goods.h"
+#include "schema/parties.h"
 
 namespace pdvex {
 
 Entry ofGoods(const Field& shownField, const Field& code, const QString& caption) {
     return shown(shownField, caption).lookUp(db::goods.goodno, code);
+}
+
+Entry ofSupplier(const Field& shownField, const Field& code, const QString& caption) {
+    return shown(shownField, caption).lookUp(db::sup.supno, code);
 }
 
 Entry lineNumber(const Field& number) {

@@ -7,6 +7,8 @@ namespace pdvex {
 
 /// A field of the goods that `code` names, such as its name or unit.
 Entry ofGoods(const Field& shownField, const Field& code, const QString& caption);
+/// The same of a supplier.
+Entry ofSupplier(const Field& shownField, const Field& code, const QString& caption);
 /// A grid's line number.
 Entry lineNumber(const Field& number);
 /// A remark box, with the remark phrases.

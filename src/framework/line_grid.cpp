@@ -114,6 +114,7 @@ void LineGrid::enterCell(Cell cell) {
             line.set(column.field, lines_[cell.row - 1].value(column.field));
         if (inCell_)
             enterEntry(form_, column, line);
+        valueOnEntering_ = inCell_ ? cellValue() : Value();
     }
     view_->sync();
     view_->setCurrent(at_.row, at_.column);
@@ -151,6 +152,8 @@ bool LineGrid::commit() {
     const Entry& column = columns_[at_.column];
     if (editor())
         takeTyped(*editor(), column, lines_[at_.row]);
+    if (options_.passesUnchangedCodes && cellValue() == valueOnEntering_)
+        return leaveEntry(form_, Entry(column).acceptsAnyCode(), lines_[at_.row]);
     return leaveEntry(form_, column, lines_[at_.row]);
 }
 
@@ -363,6 +366,17 @@ bool LineGrid::doubleClicked(QWidget*) {
     form_.refresh();
     takeFocus();
     return true;
+}
+
+/// A column's own hook also runs while browsing, and on a cell that takes no entry.
+void LineGrid::contextMenu(QWidget* part, QPoint at) {
+    const QModelIndex hit = view_->indexAt(view_->viewport()->mapFromGlobal(at));
+    if (!hit.isValid() || !columns_[hit.column()].rightClick) {
+        Control::contextMenu(part, at);
+    } else if (hit == view_->currentIndex()) { // else the click was refused
+        columns_[hit.column()].rightClick(lines_[hit.row()]);
+        form_.refresh();
+    }
 }
 
 } // namespace pdvex

@@ -17,6 +17,8 @@ struct GridOptions {
     std::function<void(Record& line, int position)> onEnterCell;
     /// After the line buttons have deleted or copied a line.
     std::function<void()> onLinesChanged;
+    /// For lines that are fetched or imported: a code that the user leaves as it was need not be on file.
+    bool passesUnchangedCodes = false;
 };
 
 /// A grid over lines, with its insert, delete and copy buttons (`xbrowse`). The lines are kept by address.
@@ -69,6 +71,7 @@ private:
     bool keyPressed(const QKeyEvent& key) override;
     bool mousePressed(QWidget* part, const QMouseEvent& event) override;
     bool doubleClicked(QWidget* part) override;
+    void contextMenu(QWidget* part, QPoint at) override;
 
     Lines& lines_;
     Entries columns_;
@@ -80,6 +83,7 @@ private:
     Cell at_;
     /// Whether the user is in that cell, which can be changed, and must pass its check to leave.
     bool inCell_ = false;
+    Value valueOnEntering_;
 };
 
 } // namespace pdvex

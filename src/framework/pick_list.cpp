@@ -54,6 +54,7 @@ public:
         : Dialog(bench, window.name, window.caption),
           columns_(window.columns),
           rows_(std::move(rows)),
+          answer_(window.answer),
           pager_(std::move(pager)) {
         if (pager_)
             readMore();
@@ -75,7 +76,9 @@ public:
         if (!ask())
             return std::nullopt;
         const int row = view_->currentRow();
-        return row < 0 ? QString() : valueOf(columns_.front(), rows_[row]).toString();
+        if (row < 0)
+            return QString();
+        return answer_ ? answer_(rows_[row]) : valueOf(columns_.front(), rows_[row]).toString();
     }
 
 protected:
@@ -97,6 +100,7 @@ private:
             std::ranges::for_each(more, [this](const Record& row) { rows_.append() = row; });
     }
 
+    std::function<QString(const Record&)> answer_;
     std::optional<Pager> pager_;
 };
 

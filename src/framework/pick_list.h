@@ -14,6 +14,8 @@ struct ListWindow {
     QString name;
     QString caption;
     Entries columns;
+    /// What a chosen row gives, when that is more than its first column.
+    std::function<QString(const Record& row)> answer;
 };
 
 /// A result list (`look…`). The rows are read a window at a time, so the order must be all ascending.

@@ -221,6 +221,12 @@ void Driver::clickCell(int row, const QString& heading, Where where) {
     clickAt(*view.viewport(), view.visualRect(cell).center());
 }
 
+void Driver::rightClickCell(int row, const QString& heading, Where where) {
+    clickCell(row, heading, where);
+    QTableView& view = table();
+    clickAt(*view.viewport(), view.visualRect(view.currentIndex()).center(), Qt::RightButton);
+}
+
 void Driver::fillCell(int row, const QString& heading, const QString& text, Where where) {
     clickCell(row, heading, where);
     press(Qt::CTRL | Qt::Key_A, where);

@@ -7,9 +7,6 @@ namespace pdvex {
 
 extern const Numbering kOrderNumbering;
 
-/// The value of `bomtype` for an explosion of one level. Any other goes down to the last.
-inline constexpr int kSingleLevel = 1;
-
 /// The material lines that an order's bill calls for, with serials that follow `lastSerial`.
 RowSet materialLines(const BillOf& billOf, const Record& order, int depthSetting, int lastSerial);
 

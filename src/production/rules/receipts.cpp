@@ -1,6 +1,7 @@
 #include "production/rules/receipts.h"
 
 #include "production/rules/orders.h"
+#include "products/rules/material_usage.h"
 #include "products/rules/stock_postings.h"
 #include "schema/counters.h"
 #include "schema/orders.h"
@@ -44,31 +45,16 @@ void takeDefaultsFromOrder(Store& store, Record& line) {
 }
 
 RowSet usageLines(const BillOf& billOf, const Record& receipt, const RowSet& lines, int depthSetting) {
-    const bool isSingleLevel = receipt[finp.bomtype] == kSingleLevel;
-    const Explosion how{.levels = isSingleLevel ? 1 : std::max(1, depthSetting),
-                        .withLoss = receipt[finp.badmark],
-                        .decimals = 3};
-
-    RowSet usage(inpitem2.shape());
+    std::vector<Received> received;
     for (const Record& line : lines) {
-        if (line[inpitem.goodno].isEmpty())
-            continue;
-        const Decimal base = line[inpitem.inpqty] + (receipt[finp.badadd] ? line[inpitem.badqty] : 0);
-        const Needs needs = explode(billOf, line[inpitem.goodno], base, how);
-        for (const Need& need : isSingleLevel ? needs : totalled(needs)) {
-            usage.append()
-                .set(inpitem2.goodno, need.goodno)
-                .set(inpitem2.tradeqty, need.quantity)
-                .set(inpitem2.tradeno, line[inpitem.tradeno])
-                .set(inpitem2.prodno, line[inpitem.goodno])
-                .set(inpitem2.inpqty, isSingleLevel ? base : 0);
-        }
+        const Decimal made = line[inpitem.inpqty] + (receipt[finp.badadd] ? line[inpitem.badqty] : 0);
+        received.push_back({line[inpitem.tradeno], line[inpitem.goodno], made});
     }
-    if (!isSingleLevel)
-        usage = usage.totalledBy({inpitem2.prodno, inpitem2.goodno, inpitem2.tradeno}, {inpitem2.tradeqty});
-    for (int position = 0; Record & line : usage)
-        line.set(inpitem2.line_no, ++position);
-    return usage;
+    return materialUsage(billOf, received, inpitem2.tradeqty,
+                         {.singleLevel = receipt[finp.bomtype] == kSingleLevel,
+                          .withLoss = receipt[finp.badmark],
+                          .depthSetting = depthSetting,
+                          .decimals = 3});
 }
 
 } // namespace pdvex

@@ -10,6 +10,9 @@ namespace pdvex {
 
 class Store;
 
+/// The value of `bomtype` for an explosion of one level. Any other goes down to the last.
+inline constexpr int kSingleLevel = 1;
+
 /// A product's rows of `bitem` in stored order; none for a goods that has no bill.
 using BillOf = std::function<const RowSet&(const QString& product)>;
 
