@@ -7,6 +7,11 @@
 namespace pdvex {
 namespace {
 
+/// Rounded before it is added, so that taking it back restores the balance exactly.
+Decimal amountOf(const Posting& posting) {
+    return posting.amount.rounded(posting.balance.decimals());
+}
+
 /// The rows that one save touches: each is read once, changed in memory and written once.
 class Ledger {
 public:
@@ -15,7 +20,7 @@ public:
     void takeBack(const Postings& postings) {
         for (const Posting& posting : postings) {
             if (Record* row = rowOf(posting, false)) {
-                row->add(posting.balance, -posting.amount);
+                row->add(posting.balance, -amountOf(posting));
                 if (posting.thenEitherWay)
                     posting.then(*row);
             }
@@ -25,7 +30,7 @@ public:
     void apply(const Postings& postings) {
         for (const Posting& posting : postings) {
             if (Record* row = rowOf(posting, posting.createsRow)) {
-                row->add(posting.balance, posting.amount);
+                row->add(posting.balance, amountOf(posting));
                 if (posting.then)
                     posting.then(*row);
             }

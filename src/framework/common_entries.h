@@ -5,9 +5,13 @@
 /// Fields and columns that many screens have alike.
 namespace pdvex {
 
+class Form;
+
 /// A field of the goods that `code` names, such as its name or unit.
 Entry ofGoods(const Field& shownField, const Field& code, const QString& caption);
-/// The same of a supplier.
+/// Its name followed by its specification.
+Entry nameAndSpec(const Form& form, const Field& code, const QString& caption);
+/// A field of the supplier that `code` names.
 Entry ofSupplier(const Field& shownField, const Field& code, const QString& caption);
 /// A grid's line number.
 Entry lineNumber(const Field& number);

@@ -2,10 +2,13 @@
 
 #include "platform/store/store.h"
 #include "schema/goods.h"
+#include "schema/material_issues.h"
+#include "schema/notices.h"
 #include "schema/orders.h"
 #include "schema/picking.h"
 #include "schema/receipts.h"
 #include "schema/stock.h"
+#include "schema/subcontractor_receipts.h"
 
 #include <map>
 
@@ -23,7 +26,7 @@ public:
 
     /// `key` names the fields of `row` that hold this balance's key.
     void add(const Record& row, const Fields& key, const Decimal& amount) {
-        expected_[keyOf(row, key)] += amount;
+        expected_[keyOf(row, key)] += amount.rounded(amount_.decimals());
     }
 
     void compare(Store& store, QStringList& wrong) {
@@ -68,8 +71,16 @@ struct Balances {
     Balance pickedFor{manucmd.shipqty, {manucmd.tradeno}};
     Balance produced{manucmd.prodqty, {manucmd.tradeno}};
     Balance materialPicked{manucmdi.fneedqty, {manucmdi.tradeno, manucmdi.pkno}};
+    /// Holds only where lots were tracked all along, or never.
+    Balance lotStock{bgoods.quantity, {bgoods.lotno, bgoods.goodno, bgoods.stno}};
+    Balance supplierStock{ssgoods.quantity, {ssgoods.supno, ssgoods.goodno}, true};
+    Balance materialIssued{outworki.fneedqty, {outworki.tradeno, outworki.goodno}};
+    Balance returned{outworkp.shipqty, {outworkp.tradeno, outworkp.pkno}};
 
-    std::vector<Balance*> all() { return {&firmStock, &roomStock, &pickedFor, &produced, &materialPicked}; }
+    std::vector<Balance*> all() {
+        return {&firmStock, &roomStock, &pickedFor, &produced, &materialPicked,
+                &lotStock, &supplierStock, &materialIssued, &returned};
+    }
 
     void addSlips(Store& store) {
         for (const Record& slip : store.select(from(mop)))
@@ -81,6 +92,30 @@ struct Balances {
             firmStock.add(line, {mopitem.goodno}, -taken);
             roomStock.add(line, {mopitem.stno, mopitem.goodno}, -taken);
         }
+    }
+
+    void addIssues(Store& store) {
+        for (const Record& line :
+             store.select(from(outmopi).lookUp(outmop.mopno, outmopi.mopno, {outmop.tradeno, outmop.supno}))) {
+            const Decimal issued = line[outmopi.mopqty];
+            materialIssued.add(line, {outmop.tradeno, outmopi.goodno}, issued);
+            supplierStock.add(line, {outmop.supno, outmopi.goodno}, issued);
+            firmStock.add(line, {outmopi.goodno}, -issued);
+            roomStock.add(line, {outmopi.stno, outmopi.goodno}, -issued);
+            lotStock.add(line, {outmopi.lotno, outmopi.goodno, outmopi.stno}, -issued);
+        }
+    }
+
+    void addSupplierReceipts(Store& store) {
+        for (const Record& line : store.select(from(outinpp))) {
+            const Decimal received = line[outinpp.inpqty];
+            returned.add(line, {outinpp.tradeno, outinpp.wpkno}, received);
+            firmStock.add(line, {outinpp.goodno}, received);
+            roomStock.add(line, {outinpp.stno, outinpp.goodno}, received);
+            lotStock.add(line, {outinpp.lotno, outinpp.goodno, outinpp.stno}, received);
+        }
+        for (const Record& line : store.select(from(outinpi).lookUp(outinp.inpno, outinpi.inpno, {outinp.supno})))
+            supplierStock.add(line, {outinp.supno, outinpi.goodno}, -line[outinpi.mopqty]);
     }
 
     void addReceipts(Store& store) {
@@ -101,6 +136,8 @@ QStringList wrongBalances(Store& store) {
     Balances balances;
     balances.addSlips(store);
     balances.addReceipts(store);
+    balances.addIssues(store);
+    balances.addSupplierReceipts(store);
 
     QStringList wrong;
     for (Balance* balance : balances.all())

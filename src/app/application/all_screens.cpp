@@ -3,6 +3,7 @@
 #include "admin/screens/screens.h"
 #include "masters/screens/screens.h"
 #include "output/adjust/adjustment_window.h"
+#include "outsourcing/screens/screens.h"
 #include "production/screens/screens.h"
 #include "products/screens/screens.h"
 #include "shell/home/menu_form.h"
@@ -55,6 +56,13 @@ Registry allScreens() {
     registerCompanyTitle(registry);
     registerAboutBox(registry);
     registerHelpTopics(registry);
+
+    // Outsourced processing
+    registerNotices(registry);
+    registerProcessPrices(registry);
+    registerIssues(registry);
+    registerSupplierReceipts(registry);
+    registerDeductions(registry);
 
     return registry;
 }

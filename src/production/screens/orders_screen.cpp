@@ -97,12 +97,6 @@ private:
     }
 
     Item materials() {
-        const auto nameAndSpec = [this](const Record& line) {
-            const auto of = [&](const Field& part) {
-                return valueOf(ofGoods(part, manucmdi.goodno, {}), line).text().trimmed();
-            };
-            return of(goods.goodname) + of(goods.spec);
-        };
         return Column{
             Beside{field(manucmd.bomtype, "展料方式").options({"單階計算", "尾階計算"}),
                    field(manucmd.badmark, "考慮耗損率"),
@@ -112,7 +106,7 @@ private:
                      lineNumber(manucmdi.line_no),
                      key(manucmdi.goodno, "材料品號", "seekgood"),
                      ofGoods(goods.unit, manucmdi.goodno, "單位"),
-                     shown(Text("nameandspec", 80), "品 名 / 規 格").width(28).computed(nameAndSpec),
+                     nameAndSpec(*this, manucmdi.goodno, "品 名 / 規 格"),
                      field(manucmdi.needqty, "需領用量").mask(quantity_),
                      shown(manucmdi.fneedqty, "實領用量").mask(quantity_),
                      key(manucmdi.work_no, "制   程", "seekwork").carriesDown(),

@@ -1,0 +1,22 @@
+#include "outsourcing/rules/deductions.h"
+
+#include "schema/counters.h"
+#include "schema/deductions.h"
+
+namespace pdvex {
+
+using namespace db;
+
+const Numbering kDeductionNumbering{
+    .modeAt = 307, .prefixAt = 308, .counter = &mseqno.outsseqno, .period = &otsseqno.seqno};
+
+Lines& addDeductionLines(Draft& draft) {
+    return draft.addLines(
+        ositem_v, {.isEmpty = withoutGoodsOrNumber(ositem.goodno, ositem.line_no), .stamped = {ositem.supno}});
+}
+
+Pricing deductionCharge(const Settings& settings) {
+    return {ositem.tradeqty, ositem.saleprice, settings.amountMask().decimals};
+}
+
+} // namespace pdvex

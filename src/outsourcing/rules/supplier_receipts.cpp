@@ -1,0 +1,115 @@
+#include "outsourcing/rules/supplier_receipts.h"
+
+#include "outsourcing/rules/holdings.h"
+#include "outsourcing/rules/notices.h"
+#include "products/rules/material_usage.h"
+#include "products/rules/stock_postings.h"
+#include "schema/counters.h"
+#include "schema/goods.h"
+#include "schema/notices.h"
+#include "schema/stock.h"
+#include "schema/subcontractor_receipts.h"
+
+namespace pdvex {
+namespace {
+
+using namespace db;
+
+// Values of `taxmark`.
+constexpr int kThreePartInvoice = 1;
+constexpr int kZeroRated = 3;
+
+Posting intoLot(const Record& line) {
+    Posting posting = toLotStock(line, line[outinpp.inpqty]);
+    posting.createsRow = true;
+    posting.then = [line](Record& lot) {
+        lot.set(bgoods.lastin, std::max(lot[bgoods.lastin], line[outinpp.datadate]))
+            .assign(line, {bgoods.makedate, bgoods.limitdate});
+    };
+    return posting;
+}
+
+Posting intoFirmStock(const Record& line, bool setsCost) {
+    Posting posting = toFirmStock(line[outinpp.goodno], line[outinpp.inpqty]);
+    if (setsCost) {
+        posting.then = [cost = line[outinpp.saleprice] + line[outinpp.salesprice]](Record& product) {
+            product.set(goods.cost, cost);
+        };
+    }
+    return posting;
+}
+
+} // namespace
+
+const Numbering kSupplierReceiptNumbering{
+    .modeAt = 257, .prefixAt = 258, .counter = &mseqno.outinpno, .period = &oiseqno.seqno};
+
+SupplierReceiptLines::SupplierReceiptLines(Draft& draft)
+    : products(draft.addLines(outinpp_v, {.isEmpty = without(outinpp.goodno),
+                                          .serial = &outinpp.pkno,
+                                          .lastSerial = &outinp.imaxno,
+                                          .stamped = {outinpp.supno}})),
+      materials(draft.addLines(outinpi_v, {.isEmpty = without(outinpi.goodno),
+                                           .serial = &outinpi.pkno,
+                                           .lastSerial = &outinp.imaxno2,
+                                           .stamped = {outinpi.supno}})) {}
+
+void startSupplierReceipt(Record& receipt) {
+    receipt.set(outinp.taxmark, kZeroRated).set(outinp.bomtype, kSingleLevel);
+}
+
+Postings postingsOfSupplierReceipt(const Document& receipt, bool withLots, const std::set<int>& costed) {
+    Postings postings;
+    for (const Record& line : receipt.linesIn(outinpp)) {
+        postings.push_back({outworkp.shipqty,
+                            {{outworkp.tradeno, line[outinpp.tradeno]}, {outworkp.pkno, line[outinpp.wpkno]}},
+                            line[outinpp.inpqty]});
+        postings.push_back(intoFirmStock(line, costed.contains(line[outinpp.pkno])));
+        postings.push_back(toRoomStock(line[outinpp.stno], line[outinpp.goodno], line[outinpp.inpqty]));
+        if (withLots)
+            postings.push_back(intoLot(line));
+    }
+    for (const Record& line : receipt.linesIn(outinpi))
+        postings.push_back(toSupplierStock(line[outinpi.supno], line[outinpi.goodno], -line[outinpi.mopqty]));
+    return postings;
+}
+
+Record noticeLineOf(Store& store, const Record& line) {
+    const Condition isIt = outworkp.tradeno == line[outinpp.tradeno] && outworkp.pkno == line[outinpp.wpkno];
+    return store.first(from(outworkp).where(isIt)).value_or(Record(outworkp));
+}
+
+void proposeFromNotice(const Record& noticeLine, const Settings& settings, Record& line) {
+    line.setIfEmpty(outinpp.goodno, noticeLine[outworkp.prodno])
+        .setIfEmpty(outinpp.penddate, noticeLine[outworkp.penddate])
+        .setIfEmpty(outinpp.inpqty, unreturned(noticeLine).rounded(settings.quantityMask().decimals))
+        .setIfEmpty(outinpp.saleprice, noticeLine[outworkp.saleprice].rounded(settings.priceMask().decimals));
+}
+
+RowSet materialsUsedUp(const BillOf& billOf, const Record& receipt, const RowSet& products, int depthSetting) {
+    std::vector<Received> received;
+    for (const Record& line : products)
+        received.push_back({line[outinpp.tradeno], line[outinpp.goodno], line[outinpp.inpqty]});
+    return materialUsage(billOf, received, outinpi.mopqty,
+                         {.singleLevel = receipt[outinp.bomtype] == kSingleLevel,
+                          .withLoss = receipt[outinp.badmark],
+                          .depthSetting = depthSetting});
+}
+
+Pricing processingCharge(const Settings& settings) {
+    return {outinpp.inpqty, outinpp.saleprice, settings.amountMask().decimals};
+}
+
+void addTax(Record& receipt) {
+    const Decimal rate = receipt[outinp.taxmark] == kThreePartInvoice ? 0.05_d : 0;
+    receipt.set(outinp.tax, receipt[outinp.amount] * rate); // the field keeps whole numbers
+    receipt.set(outinp.tamount, receipt[outinp.amount] + receipt[outinp.tax]);
+}
+
+void completeSupplierReceipt(Record& receipt, const SupplierReceiptLines& lines, const Settings& settings) {
+    lines.products.renumber();
+    lines.materials.renumber();
+    addTax(receipt.set(outinp.amount, processingCharge(settings).total(lines.products)));
+}
+
+} // namespace pdvex

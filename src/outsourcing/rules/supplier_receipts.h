@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/numbering.h"
+#include "core/posting.h"
+#include "outsourcing/rules/line_rules.h"
+#include "products/rules/explosion.h"
+
+#include <set>
+
+/// Receipts of processed goods from subcontractors.
+namespace pdvex {
+
+extern const Numbering kSupplierReceiptNumbering;
+
+/// The lines of a draft over `outinp_v`.
+struct SupplierReceiptLines {
+    explicit SupplierReceiptLines(Draft& draft);
+
+    Lines& products;
+    Lines& materials;
+};
+
+void startSupplierReceipt(Record& receipt);
+
+/// The product lines whose serials are in `costed` also set their product's cost.
+Postings postingsOfSupplierReceipt(const Document& receipt, bool withLots, const std::set<int>& costed = {});
+
+/// The notice's product line that a product line returns; blank when there is none.
+Record noticeLineOf(Store& store, const Record& line);
+/// Fills what is still empty in a product line.
+void proposeFromNotice(const Record& noticeLine, const Settings& settings, Record& line);
+
+/// The materials that the subcontractor used up for the products.
+RowSet materialsUsedUp(const BillOf& billOf, const Record& receipt, const RowSet& products, int depthSetting);
+
+Pricing processingCharge(const Settings& settings);
+/// Works out the tax and the total from the subtotal.
+void addTax(Record& receipt);
+/// Numbers the lines and works out the three amounts. Call it once the empty lines are gone.
+void completeSupplierReceipt(Record& receipt, const SupplierReceiptLines& lines, const Settings& settings);
+
+} // namespace pdvex

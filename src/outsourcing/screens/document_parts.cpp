@@ -1,0 +1,90 @@
+#include "outsourcing/screens/document_parts.h"
+
+#include "framework/common_entries.h"
+#include "framework/form.h"
+#include "framework/query_dialog.h"
+#include "outsourcing/rules/line_rules.h"
+#include "schema/currencies.h"
+#include "schema/parties.h"
+
+namespace pdvex {
+
+using namespace db;
+
+Entry supplierCode(const Field& supno) {
+    return key(supno, "廠商代號", "seeksup");
+}
+
+Entry supplierName(const Field& supno) {
+    return ofSupplier(sup.supname, supno, "廠商名稱").width(36);
+}
+
+Entry codeList(Store& store, const Field& of, const QString& caption, const Field& code,
+               const std::optional<Field>& beside) {
+    const auto read = [&store, code, beside] {
+        std::vector<Option> options(1); // a blank, to take a choice back
+        for (const Record& row : store.select(from(*code.table()).orderBy({code}))) {
+            const QString more = beside ? ' ' + row.value(*beside).toString() : QString();
+            options.push_back({row.value(code).text() + more, row.value(code)});
+        }
+        return options;
+    };
+    // A grid asks for the list at every cell that it paints, so it is read again only on entering.
+    const auto options = std::make_shared<std::vector<Option>>(read());
+    return field(of, caption).dropDown([options] { return *options; }).onEnter([options, read](Record&) {
+        *options = read();
+    });
+}
+
+Entry currencyList(Store& store, const Field& curtype, const Field& exrate) {
+    const auto takeRate = [&store, curtype, exrate](Record& header) {
+        if (const std::optional<Record> found = store.find(currency.curtype, header.value(curtype)))
+            header.set(exrate, (*found)[currency.exrate]);
+    };
+    return codeList(store, curtype, "幣        別", currency.curtype, currency.exrate)
+        .width(12)
+        .onChange(takeRate)
+        .onLeave(takeRate);
+}
+
+Entry exchangeRate(const Field& exrate) {
+    return field(exrate, "匯率=NT$");
+}
+
+Entry lineAmount(const Pricing& pricing, const QString& caption) {
+    return shown(Number("lineamount", 14, pricing.decimals), caption).computed([pricing](const Record& line) {
+        return pricing.of(line);
+    });
+}
+
+GridOptions numberedLines(const Field& lineNo, const Field& goodno, GridOptions options) {
+    options.onEnterCell = [lineNo, goodno](Record& line, int position) {
+        if (line.value(goodno).isEmpty()) // a 0 typed into a filled line is the user's wish
+            line.setIfEmpty(lineNo, position);
+    };
+    options.passesUnchangedCodes = true;
+    return options;
+}
+
+Command closeButton(Form& dialog, const QString& caption) {
+    return {.name = "Command2",
+            .caption = caption,
+            .icon = "close",
+            .action = [&dialog] { dialog.finish(); },
+            .checksEntry = false};
+}
+
+std::optional<QString> ask(Workbench& bench, const SupplierQuery& query) {
+    const Entries columns{shown(query.number.field, query.number.caption), shown(query.supplier, "廠商代號"),
+                          query.date};
+    return ask(bench, DocumentQuery{.name = query.name,
+                                    .caption = query.caption,
+                                    .number = Entry(query.number).onlyWarns(),
+                                    .date = query.date.field,
+                                    .periodCaption = "查詢開單日期範圍",
+                                    .filters = {supplierCode(query.supplier), supplierName(query.supplier)},
+                                    .rows = from(*query.supplier.table()),
+                                    .results = {query.listName, query.listCaption, columns}});
+}
+
+} // namespace pdvex

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace pdvex {
+
+class Registry;
+
+void registerNotices(Registry& registry);
+void registerProcessPrices(Registry& registry);
+void registerIssues(Registry& registry);
+void registerSupplierReceipts(Registry& registry);
+void registerDeductions(Registry& registry);
+
+} // namespace pdvex
