@@ -12,7 +12,9 @@ Entry ofGoods(const Field& shownField, const Field& code, const QString& caption
 
 Entry nameAndSpec(const Form& form, const Field& code, const QString& caption) {
     return shown(Text("nameandspec", 80), caption).width(28).computed([&form, code](const Record& row) {
-        const auto of = [&](const Field& part) { return form.valueOf(ofGoods(part, code, {}), row).text().trimmed(); };
+        const auto of = [&](const Field& part) {
+            return form.valueOf(ofGoods(part, code, {}), row).text().trimmed();
+        };
         return of(db::goods.goodname) + of(db::goods.spec);
     });
 }

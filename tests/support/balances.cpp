@@ -78,8 +78,8 @@ struct Balances {
     Balance returned{outworkp.shipqty, {outworkp.tradeno, outworkp.pkno}};
 
     std::vector<Balance*> all() {
-        return {&firmStock, &roomStock, &pickedFor, &produced, &materialPicked,
-                &lotStock, &supplierStock, &materialIssued, &returned};
+        return {&firmStock, &roomStock,     &pickedFor,      &produced, &materialPicked,
+                &lotStock,  &supplierStock, &materialIssued, &returned};
     }
 
     void addSlips(Store& store) {
@@ -95,8 +95,8 @@ struct Balances {
     }
 
     void addIssues(Store& store) {
-        for (const Record& line :
-             store.select(from(outmopi).lookUp(outmop.mopno, outmopi.mopno, {outmop.tradeno, outmop.supno}))) {
+        for (const Record& line : store.select(
+                 from(outmopi).lookUp(outmop.mopno, outmopi.mopno, {outmop.tradeno, outmop.supno}))) {
             const Decimal issued = line[outmopi.mopqty];
             materialIssued.add(line, {outmop.tradeno, outmopi.goodno}, issued);
             supplierStock.add(line, {outmop.supno, outmopi.goodno}, issued);
@@ -114,7 +114,8 @@ struct Balances {
             roomStock.add(line, {outinpp.stno, outinpp.goodno}, received);
             lotStock.add(line, {outinpp.lotno, outinpp.goodno, outinpp.stno}, received);
         }
-        for (const Record& line : store.select(from(outinpi).lookUp(outinp.inpno, outinpi.inpno, {outinp.supno})))
+        for (const Record& line :
+             store.select(from(outinpi).lookUp(outinp.inpno, outinpi.inpno, {outinp.supno})))
             supplierStock.add(line, {outinp.supno, outinpi.goodno}, -line[outinpi.mopqty]);
     }
 

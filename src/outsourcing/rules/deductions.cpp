@@ -11,8 +11,8 @@ const Numbering kDeductionNumbering{
     .modeAt = 307, .prefixAt = 308, .counter = &mseqno.outsseqno, .period = &otsseqno.seqno};
 
 Lines& addDeductionLines(Draft& draft) {
-    return draft.addLines(
-        ositem_v, {.isEmpty = withoutGoodsOrNumber(ositem.goodno, ositem.line_no), .stamped = {ositem.supno}});
+    return draft.addLines(ositem_v, {.isEmpty = withoutGoodsOrNumber(ositem.goodno, ositem.line_no),
+                                     .stamped = {ositem.supno}});
 }
 
 Pricing deductionCharge(const Settings& settings) {

@@ -18,8 +18,8 @@ using namespace db;
 
 /// The header's fields and its supplier's particulars, named as in `lcSupname` and `ldDatadate`.
 Scope headerVariables(Store& store, const Record& header) {
-    const Scope plain =
-        namesOf(store, sup.supno, header[sup.supno], {sup.supname, sup.tel1, sup.attention}).setFields(header);
+    const Scope plain = namesOf(store, sup.supno, header[sup.supno], {sup.supname, sup.tel1, sup.attention})
+                            .setFields(header);
     Scope variables;
     for (const QString& name : plain.names())
         variables.set('l' + name, *plain.find(name));
@@ -52,10 +52,11 @@ PrintJob ruledJobOf(const QString& layout, Store& store, const Record& header, c
 PrintJob noticeJob(Store& store, const Record& notice) {
     const Number isMaterial("wkno", 1);
     const auto number = [](const QString& name) { return Number(name, 13, 3); };
-    RowSet rows({isMaterial, outworkp.tradeno, outworkp.datadate, outworkp.line_no, outworkp.prodno,
-                 number("needqty"), number("fneedqty"), outworkp.work_no, outworki.stno, outworkp.rem,
-                 outworkp.supno, number("tradeqty"), outworkp.penddate, number("saleprice"), outworkp.salcno,
-                 outworki.goodno, outworkp.ctmno, goods.goodname, goods.spec, goods.unit});
+    RowSet rows({isMaterial,        outworkp.tradeno,    outworkp.datadate,  outworkp.line_no,
+                 outworkp.prodno,   number("needqty"),   number("fneedqty"), outworkp.work_no,
+                 outworki.stno,     outworkp.rem,        outworkp.supno,     number("tradeqty"),
+                 outworkp.penddate, number("saleprice"), outworkp.salcno,    outworki.goodno,
+                 outworkp.ctmno,    goods.goodname,      goods.spec,         goods.unit});
     const auto linesOf = [&](const View& view, const Field& code) {
         return store.select(view.query(notice[outwork.tradeno])
                                 .lookUp(goods.goodno, code, {goods.goodname, goods.spec, goods.unit}));

@@ -82,7 +82,8 @@ bool fetchNotice(Store& store, Record& issue, const IssueLines& lines) {
 
     lines.materials.replaceWith(materialsToIssue(materials));
     lines.materials.renumber();
-    lines.products.replaceWith(productsToMake(store.select(from(outworkp).where(outworkp.tradeno == tradeno))));
+    lines.products.replaceWith(
+        productsToMake(store.select(from(outworkp).where(outworkp.tradeno == tradeno))));
     lines.products.renumber();
     issue.assign(store.findOrBlank(outwork.tradeno, tradeno), {outmop.supno, outmop.curtype, outmop.exrate});
     return true;

@@ -18,11 +18,12 @@ NoticeLines::NoticeLines(Draft& draft)
                                            .lastSerial = &outwork.imaxno,
                                            .posted = {outworkp.shipqty},
                                            .stamped = {outworkp.supno, outworkp.caseno}})),
-      materials(draft.addLines(outworki_v, {.isEmpty = withoutGoodsOrNumber(outworki.goodno, outworki.line_no),
-                                            .serial = &outworki.pkno,
-                                            .lastSerial = &outwork.imaxno2,
-                                            .posted = {outworki.fneedqty},
-                                            .stamped = {outworki.supno, outworki.caseno}})) {}
+      materials(
+          draft.addLines(outworki_v, {.isEmpty = withoutGoodsOrNumber(outworki.goodno, outworki.line_no),
+                                      .serial = &outworki.pkno,
+                                      .lastSerial = &outwork.imaxno2,
+                                      .posted = {outworki.fneedqty},
+                                      .stamped = {outworki.supno, outworki.caseno}})) {}
 
 void startNotice(Record& notice) {
     constexpr int kProcessingOnly = 1;

@@ -86,7 +86,8 @@ void proposeFromNotice(const Record& noticeLine, const Settings& settings, Recor
         .setIfEmpty(outinpp.saleprice, noticeLine[outworkp.saleprice].rounded(settings.priceMask().decimals));
 }
 
-RowSet materialsUsedUp(const BillOf& billOf, const Record& receipt, const RowSet& products, int depthSetting) {
+RowSet materialsUsedUp(const BillOf& billOf, const Record& receipt, const RowSet& products,
+                       int depthSetting) {
     std::vector<Received> received;
     for (const Record& line : products)
         received.push_back({line[outinpp.tradeno], line[outinpp.goodno], line[outinpp.inpqty]});

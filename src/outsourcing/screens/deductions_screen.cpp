@@ -28,12 +28,17 @@ Entries pickerColumns(const Settings&) {
 
 std::optional<QString> searchDeductions(Workbench& bench) {
     return ask(bench, SupplierQuery{"outssfmt", "託工扣款查詢處理", deductionNumber(),
-                                    shown(outsub.datadate, "開單日期"), outsub.supno, "lookouts", "託工扣款瀏覽視窗"});
+                                    shown(outsub.datadate, "開單日期"), outsub.supno, "lookouts",
+                                    "託工扣款瀏覽視窗"});
 }
 
 std::optional<QString> browseDeductions(Workbench& bench) {
-    const Entries columns{deductionNumber(), deductionDate(), supplierCode(outsub.supno),
-                          supplierName(outsub.supno), shown(outsub.curtype, "幣別"), shown(outsub.exrate, "匯率")};
+    const Entries columns{deductionNumber(),
+                          deductionDate(),
+                          supplierCode(outsub.supno),
+                          supplierName(outsub.supno),
+                          shown(outsub.curtype, "幣別"),
+                          shown(outsub.exrate, "匯率")};
     return browse(bench, {"lookoutsubbrs", "託工扣款單資料瀏覽", columns}, from(outsub));
 }
 
@@ -59,19 +64,20 @@ public:
 private:
     Item lines() {
         const auto showTotal = [this](Record&) { addUp(); };
-        return grid(lines_,
-                    {
-                        lineNumber(ositem.line_no).mask({3, 0}),
-                        key(ositem.goodno, "產品代號", "seekgood"),
-                        ofGoods(goods.goodname, ositem.goodno, "貨品名稱").width(22),
-                        ofGoods(goods.spec, ositem.goodno, "貨品規格").width(14),
-                        ofGoods(goods.unit, ositem.goodno, "單位"),
-                        field(ositem.tradeqty, "數量").mask(settings().quantityMask(14)).width(11).onLeave(showTotal),
-                        field(ositem.saleprice, "扣款單價").mask(settings().priceMask()).width(11).onLeave(showTotal),
-                        lineAmount(charge_, "總計").mask(settings().priceMask()).width(12),
-                        field(ositem.rem, "扣款原因"),
-                    },
-                    numberedLines(ositem.line_no, ositem.goodno, {.visibleRows = 10}));
+        return grid(
+            lines_,
+            {
+                lineNumber(ositem.line_no).mask({3, 0}),
+                key(ositem.goodno, "產品代號", "seekgood"),
+                ofGoods(goods.goodname, ositem.goodno, "貨品名稱").width(22),
+                ofGoods(goods.spec, ositem.goodno, "貨品規格").width(14),
+                ofGoods(goods.unit, ositem.goodno, "單位"),
+                field(ositem.tradeqty, "數量").mask(settings().quantityMask(14)).width(11).onLeave(showTotal),
+                field(ositem.saleprice, "扣款單價").mask(settings().priceMask()).width(11).onLeave(showTotal),
+                lineAmount(charge_, "總計").mask(settings().priceMask()).width(12),
+                field(ositem.rem, "扣款原因"),
+            },
+            numberedLines(ositem.line_no, ositem.goodno, {.visibleRows = 10}));
     }
 
     void afterNew() override { record().set(outsub.datadate, session().today()); }

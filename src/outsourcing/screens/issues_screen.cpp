@@ -36,8 +36,13 @@ std::optional<QString> searchIssues(Workbench& bench) {
 }
 
 std::optional<QString> browseIssues(Workbench& bench) {
-    const Entries columns{issueNumber(), issueDate(), shown(outmop.tradeno, "託工單號"), supplierCode(outmop.supno),
-                          supplierName(outmop.supno), shown(outmop.curtype, "幣別"), shown(outmop.exrate, "匯率")};
+    const Entries columns{issueNumber(),
+                          issueDate(),
+                          shown(outmop.tradeno, "託工單號"),
+                          supplierCode(outmop.supno),
+                          supplierName(outmop.supno),
+                          shown(outmop.curtype, "幣別"),
+                          shown(outmop.exrate, "匯率")};
     return browse(bench, {"lookoutmopbrs", "託工領料單資料瀏覽", columns}, from(outmop));
 }
 
@@ -56,7 +61,8 @@ public:
                     Beside{key(outmop.tradeno, "託工單號", "seekoutw"),
                            fetchButton("fetch", "...", "按此鍵從託工通知系統抓取資料", [this] { fetch(); })}},
                 Row{supplierCode(outmop.supno), supplierName(outmop.supno).span(2)},
-                Row{currencyList(store(), outmop.curtype, outmop.exrate), exchangeRate(outmop.exrate), lotButton},
+                Row{currencyList(store(), outmop.curtype, outmop.exrate), exchangeRate(outmop.exrate),
+                    lotButton},
                 Pages{{"用料明細", materials()},
                       {"成品明細", products()},
                       {"備     註", remarks(outmop.rem).rows(8)}},

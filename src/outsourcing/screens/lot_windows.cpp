@@ -18,11 +18,11 @@ using namespace db;
 class LotPicker : public Dialog {
 public:
     explicit LotPicker(Workbench& bench) : Dialog(bench, "smplotadd", "批號選擇視窗") {
-        const Command list{.name = "list", .caption = "貨品代入", .icon = "search", .action = [this] { fill(); }};
-        const Command tickAll{.name = "tickall",
-                              .icon = "checklist",
-                              .tip = "全選/全不選",
-                              .action = [this] { tickOrUntickAll(); }};
+        const Command list{
+            .name = "list", .caption = "貨品代入", .icon = "search", .action = [this] { fill(); }};
+        const Command tickAll{.name = "tickall", .icon = "checklist", .tip = "全選/全不選", .action = [this] {
+                                  tickOrUntickAll();
+                              }};
         const Command take{
             .name = "Command1", .caption = "貨品取回", .icon = "check", .action = [this] { takeTicked(); }};
         setBody(

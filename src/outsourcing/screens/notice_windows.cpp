@@ -14,7 +14,9 @@
 #include "schema/sales_orders.h"
 #include "schema/subcontractor_receipts.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace pdvex {
 namespace {
@@ -25,12 +27,13 @@ constexpr char kPickerCaption[] = "託工管理選擇視窗";
 
 /// Gives notice number, product and serial in one text, each in a fixed width.
 std::optional<QString> chooseNoticeLine(Workbench& bench, const QString& start) {
-    const Entries columns{shown(outworkp.tradeno, "託工單號"),
-                          supplierName(outworkp.supno).width(24),
-                          shown(outworkp.prodno, "產品代號"),
-                          ofGoods(goods.goodname, outworkp.prodno, "產品名稱"),
-                          shown(outworkp.tradeqty, "託工數量").mask(bench.session().settings().quantityMask(14)),
-                          shown(outworkp.pkno, "託工序").width(6)};
+    const Entries columns{
+        shown(outworkp.tradeno, "託工單號"),
+        supplierName(outworkp.supno).width(24),
+        shown(outworkp.prodno, "產品代號"),
+        ofGoods(goods.goodname, outworkp.prodno, "產品名稱"),
+        shown(outworkp.tradeqty, "託工數量").mask(bench.session().settings().quantityMask(14)),
+        shown(outworkp.pkno, "託工序").width(6)};
     const auto answer = [](const Record& line) {
         return padToWidth(line[outworkp.tradeno], outworkp.tradeno.width()) +
                padToWidth(line[outworkp.prodno], outworkp.prodno.width()) +
@@ -62,7 +65,8 @@ public:
                              .icon = "folder_open",
                              .action = [this] { chooseFile(); },
                              .takesFocus = false};
-        const Command go{.name = "Command1", .caption = "匯入", .icon = "check", .action = [this] { import(); }};
+        const Command go{
+            .name = "Command1", .caption = "匯入", .icon = "check", .action = [this] { import(); }};
         setBody(Beside{field(path_, "匯入檔案名稱").width(50).initially("C:\\TEMP\\"), browse}, {},
                 Beside{gap(), go, closeButton(*this, "取消")});
     }

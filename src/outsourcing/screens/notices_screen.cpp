@@ -23,8 +23,9 @@ Entry noticeNumber() {
 }
 
 std::optional<QString> searchNotices(Workbench& bench) {
-    return ask(bench, SupplierQuery{"outwsfmt", "託工通知查詢處理", noticeNumber(),
-                                    shown(outwork.datadate, "開單日期"), outwork.supno, "lookoutw", "託工單瀏覽"});
+    return ask(bench,
+               SupplierQuery{"outwsfmt", "託工通知查詢處理", noticeNumber(),
+                             shown(outwork.datadate, "開單日期"), outwork.supno, "lookoutw", "託工單瀏覽"});
 }
 
 std::optional<QString> browseNotices(Workbench& bench) {
@@ -39,12 +40,16 @@ class NoticesScreen : public RecordForm {
 public:
     explicit NoticesScreen(const Opening& opening)
         : RecordForm(opening, "outwork", "託工通知管理系統", outwork_v), lines_(draft()) {
-        Command importButton = fetchButton("import", "匯入", "自 Excel 檔案匯入成品明細", [this] { import(); });
+        Command importButton =
+            fetchButton("import", "匯入", "自 Excel 檔案匯入成品明細", [this] { import(); });
         importButton.takesFocus = false;
         setContent(
             Column{
                 Row{noticeNumber().main(), field(outwork.datadate, "開單日期"),
-                    field(outwork.worktype, "託工性質").options({"代工", "代工料"}).readOnly().visible(false)},
+                    field(outwork.worktype, "託工性質")
+                        .options({"代工", "代工料"})
+                        .readOnly()
+                        .visible(false)},
                 Row{supplierCode(outwork.supno), supplierName(outwork.supno).span(2)},
                 Row{currencyList(store(), outwork.curtype, outwork.exrate), exchangeRate(outwork.exrate),
                     field(outwork.pbegdate, "預計開工")},
@@ -67,11 +72,11 @@ private:
                     {
                         lineNumber(outworkp.line_no),
                         key(outworkp.prodno, "產品代號", "seekgood").width(13),
-                        ofGoods(goods.goodname, outworkp.prodno, "貨品名稱").width(16),
+                        ofGoods(goods.goodname, outworkp.prodno, "貨品名稱").width(14),
                         field(outworkp.tradeqty, "託工數量").mask(quantity_).width(10),
                         ofGoods(goods.unit, outworkp.prodno, "單位"),
                         field(outworkp.penddate, "預計完工"),
-                        field(outworkp.rem, "加工說明").width(14),
+                        field(outworkp.rem, "加工說明").width(12),
                         codeList(store(), outworkp.work_no, "工序", workno.work_no).width(6),
                         field(outworkp.saleprice, "加工單價").mask(settings().priceMask()).width(9),
                         key(outworkp.salcno, "訂單編號", "seeksalc").acceptsAnyCode(),
@@ -114,8 +119,8 @@ private:
     void explodeBills() {
         if (lines_.materials.isFilled() && !confirmed("Y此託工通知單的用料明細中已有資料,是否刪除重新抓入"))
             return;
-        RowSet materials =
-            noticeMaterials(storedBills(store()), record(), lines_.products.rows(), settings().explosionDepth());
+        RowSet materials = noticeMaterials(storedBills(store()), record(), lines_.products.rows(),
+                                           settings().explosionDepth());
         carryIssued(store(), record()[outwork.tradeno], materials);
         lines_.materials.replaceWith(materials);
         lineGrid("xbrowse2").startAt();

@@ -57,18 +57,19 @@ public:
                 Row{supplierCode(supprice.supno).main().check(isSupplier),
                     ofSupplier(sup.tel1, supprice.supno, "電    話")},
                 Row{supplierName(supprice.supno), ofSupplier(sup.attention, supprice.supno, "連 絡 人")},
-                grid(prices_,
-                     {
-                         key(suppitem.goodno, "貨 品 代 號", "seekgood"),
-                         nameAndSpec(*this, suppitem.goodno, "名  稱 / 規 格"),
-                         ofGoods(goods.unit, suppitem.goodno, "單位"),
-                         key(suppitem.work_no, "工序代號", "seekwork").carriesDown(),
-                         shown(workno.workname, "工序名稱").lookUp(workno.work_no, suppitem.work_no).width(14),
-                         field(suppitem.saleprice, "加工單價").mask(price),
-                         field(suppitem.badprice, "損壞扣款").mask(price),
-                         field(suppitem.checkday, "核價日").carriesDown(),
-                     },
-                     {.visibleRows = 13}),
+                grid(
+                    prices_,
+                    {
+                        key(suppitem.goodno, "貨 品 代 號", "seekgood"),
+                        nameAndSpec(*this, suppitem.goodno, "名  稱 / 規 格"),
+                        ofGoods(goods.unit, suppitem.goodno, "單位"),
+                        key(suppitem.work_no, "工序代號", "seekwork").carriesDown(),
+                        shown(workno.workname, "工序名稱").lookUp(workno.work_no, suppitem.work_no).width(14),
+                        field(suppitem.saleprice, "加工單價").mask(price),
+                        field(suppitem.badprice, "損壞扣款").mask(price),
+                        field(suppitem.checkday, "核價日").carriesDown(),
+                    },
+                    {.visibleRows = 13}),
             },
             {.search = [this] { return searchPriceLists(bench()); }, .print = "psupprice"});
     }

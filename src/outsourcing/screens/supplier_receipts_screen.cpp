@@ -40,8 +40,8 @@ Entries pickerColumns(const Settings&) {
 }
 
 std::optional<QString> searchReceipts(Workbench& bench) {
-    return ask(bench, SupplierQuery{"oinpsfmt", "入庫資料查詢處理", receiptNumber(), receiptDate(), outinp.supno,
-                                    "lookoinp", "進貨單號瀏覽視窗"});
+    return ask(bench, SupplierQuery{"oinpsfmt", "入庫資料查詢處理", receiptNumber(), receiptDate(),
+                                    outinp.supno, "lookoinp", "進貨單號瀏覽視窗"});
 }
 
 std::optional<QString> browseReceipts(Workbench& bench) {
@@ -72,10 +72,15 @@ public:
                     ofSupplier(sup.tel1, outinp.supno, "電        話")},
                 Row{currencyList(store(), outinp.curtype, outinp.exrate), exchangeRate(outinp.exrate), gap(),
                     ofSupplier(sup.attention, outinp.supno, "連  絡  人")},
-                Pages{{"成品明細", products()}, {"用料明細", materials()}, {"備註", remarks(outinp.rem).rows(8)}},
-                Beside{field(outinp.taxmark, "稅別").options({"三聯", "二聯", "零稅"}).onChange(addTax).onLeave(addTax),
-                       gap(), shown(outinp.amount, "進貨小計").mask(amount), shown(outinp.tax, "稅        金"),
-                       shown(outinp.tamount, "總計金額").mask(amount)},
+                Pages{{"成品明細", products()},
+                      {"用料明細", materials()},
+                      {"備註", remarks(outinp.rem).rows(8)}},
+                Beside{field(outinp.taxmark, "稅別")
+                           .options({"三聯", "二聯", "零稅"})
+                           .onChange(addTax)
+                           .onLeave(addTax),
+                       gap(), shown(outinp.amount, "進貨小計").mask(amount),
+                       shown(outinp.tax, "稅        金"), shown(outinp.tamount, "總計金額").mask(amount)},
             },
             {.search = [this] { return searchReceipts(bench()); },
              .browse = [this] { return browseReceipts(bench()); },
@@ -92,7 +97,9 @@ public:
 private:
     Item products() {
         const auto addUp = [this](Record&) { record().set(outinp.amount, charge_.total(lines_.products)); };
-        const auto outstanding = [this](const Record& line) { return unreturned(noticeLineOf(store(), line)); };
+        const auto outstanding = [this](const Record& line) {
+            return unreturned(noticeLineOf(store(), line));
+        };
         const auto showLot = [this](Record& line) {
             if (settings().lotsOn())
                 editLot(*this, line);
@@ -114,12 +121,13 @@ private:
                     .width(12)
                     .onEnter([this](Record& line) { propose(line); })
                     .onLeave(addUp),
-                ofGoods(goods.goodname, outinpp.goodno, "品名/規格")
-                    .width(14)
-                    .onRightClick(showLot),
+                ofGoods(goods.goodname, outinpp.goodno, "品名/規格").width(14).onRightClick(showLot),
                 ofGoods(goods.unit, outinpp.goodno, "單位"),
                 field(outinpp.penddate, "預計完工"),
-                shown(Number("unreturned", 14, 4), "目前未回數").mask(quantity_).width(9).computed(outstanding),
+                shown(Number("unreturned", 14, 4), "目前未回數")
+                    .mask(quantity_)
+                    .width(9)
+                    .computed(outstanding),
                 field(outinpp.inpqty, "入庫數量").mask(quantity_).width(9).onLeave(addUp),
                 codeList(store(), outinpp.work_no, "工  序", workno.work_no).width(6),
                 field(outinpp.saleprice, "加工單價").mask(price).width(8).visible(showsPrices).onLeave(addUp),
@@ -167,8 +175,8 @@ private:
     void explodeBills() {
         if (lines_.materials.isFilled() && !confirmed("Y此進貨單的用料檔中已有資料,是否刪除重新抓入"))
             return;
-        lines_.materials.replaceWith(
-            materialsUsedUp(storedBills(store()), record(), lines_.products.rows(), settings().explosionDepth()));
+        lines_.materials.replaceWith(materialsUsedUp(storedBills(store()), record(), lines_.products.rows(),
+                                                     settings().explosionDepth()));
         lineGrid("xbrowse2").startAt();
     }
 

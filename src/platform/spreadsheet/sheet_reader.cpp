@@ -3,6 +3,7 @@
 #include "platform/values/error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 
 #include <freexl.h>
