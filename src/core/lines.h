@@ -31,7 +31,7 @@ class Lines : public RowBuffer {
 public:
     /// `header` is the row on screen, for lines that have one. It is kept by address.
     Lines(Store& store, const View& view, LineRules rules, Record* header = nullptr);
-    explicit Lines(const RowSet& rows) : RowBuffer(rows) {}
+    explicit Lines(const RowSet& rows, LineRules rules = {}) : RowBuffer(rows), rules_(std::move(rules)) {}
 
     bool isEmptyLine(const Record& line) const { return rules_.isEmpty && rules_.isEmpty(line); }
     void dropEmptyLines();

@@ -8,15 +8,6 @@ namespace {
 
 using Mode = Numbering::Mode;
 
-/// `start` and the serial after `last`. It never starts again, which would issue used numbers.
-QString following(const QString& start, const QString& last, int digits) {
-    const QString serial = QString::number(std::max<qint64>(Decimal::leading(last).toInt(), 0) + 1);
-    if (serial.size() > digits)
-        throw Refusal(bilingual("流水號已用完(%1),無法再編號", "The serial numbers are used up (%1)")
-                          .arg(start + last));
-    return start + serial.rightJustified(digits, u'0');
-}
-
 /// Reads the counter row that `rowOf` picks, and gives the number that `next` makes of its value.
 /// A take reads only once it has the turn to write.
 QString advance(Store& store, const Field& counter, Draw draw, const auto& rowOf, const auto& next) {
@@ -64,12 +55,20 @@ QString next(const Numbering& numbering, Store& store, const Settings& settings,
 
 } // namespace
 
+QString numberAfter(const QString& start, const QString& last, int digits) {
+    const QString serial = QString::number(std::max<qint64>(Decimal::leading(last).toInt(), 0) + 1);
+    if (serial.size() > digits)
+        throw Refusal(bilingual("流水號已用完(%1),無法再編號", "The serial numbers are used up (%1)")
+                          .arg(start + last));
+    return start + serial.rightJustified(digits, u'0');
+}
+
 QString getbotno(Store& store, const Field& counter, const QString& prefix, Draw draw, int digits) {
     return advance(
         store, counter, draw, [&] { return store.first(from(*counter.table())); },
         // The prefix always fills one place, or the serial could not be read back.
         [&](const QString& last) {
-            return following(prefix.leftJustified(1, u' ', true), last.mid(1, digits), digits);
+            return numberAfter(prefix.leftJustified(1, u' ', true), last.mid(1, digits), digits);
         });
 }
 
@@ -86,7 +85,7 @@ QString getbotn(Store& store, const Field& counter, const QString& head, Draw dr
         return std::nullopt;
     };
     return head + advance(store, counter, draw, periodRow, [&](const QString& last) {
-               return following(stamp, last.mid(stamp.size()), digits);
+               return numberAfter(stamp, last.mid(stamp.size()), digits);
            });
 }
 

@@ -13,6 +13,9 @@ class Store;
 /// so no two workstations get the same. A serial that has run out is a Refusal either way.
 enum class Draw { Peek, Take };
 
+/// `start` and the serial after `last`. It never starts again, which would issue used numbers.
+QString numberAfter(const QString& start, const QString& last, int digits);
+
 /// A continuous number: the prefix and the serial that follows the one in `counter`, a field of a one-row
 /// table. The stored prefix is ignored, so a new prefix continues the serial.
 QString getbotno(Store& store, const Field& counter, const QString& prefix, Draw draw, int digits = 5);

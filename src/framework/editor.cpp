@@ -1,8 +1,8 @@
 #include "framework/editor.h"
 
 #include "framework/line_editor.h"
-#include "platform/values/text.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,32 +167,42 @@ private:
 /// A drop-down list that also takes a text which it does not list.
 class ComboEditor : public Editor {
 public:
-    explicit ComboEditor(const Entry& entry) : entry_(entry) {
+    ComboEditor(const Entry& entry, bool upperCase) : entry_(entry) {
         box_->setEditable(true);
         box_->setInsertPolicy(QComboBox::NoInsert);
         box_->setCompleter(nullptr);
         box_->setMaxVisibleItems(20);
-        QObject::connect(box_, &QComboBox::editTextChanged, box_, [this] { edited(); });
+        box_->setValidator(textValidator(entry.field.width(), upperCase, box_));
+        QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, box_, [this] { edited(); });
+        QObject::connect(box_, &QComboBox::activated, box_, [this](int line) {
+            box_->setEditText(box_->itemData(line).toString());
+            edited();
+        });
     }
 
     QWidget* widget() override { return box_; }
     QWidgetList parts() override { return {box_, box_->lineEdit()}; }
     bool wantsKey(int key) const override { return isUpOrDown(key); }
     void takeFocus() override {
-        reset(read()); // the list may have changed since
+        display(read()); // the list may have changed since
         box_->setFocus();
         box_->lineEdit()->selectAll();
+    }
+    void setEnterable(bool enterable) override {
+        box_->lineEdit()->setReadOnly(!enterable);
+        tint(box_, enterable);
     }
 
 private:
     void display(const Value& value) override {
         box_->clear();
         for (const Option& option : entry_.listed())
-            box_->addItem(option.label);
-        box_->setCurrentIndex(box_->findText(value.text()));
+            box_->addItem(option.label, option.value.text());
+        box_->view()->setMinimumWidth(box_->view()->sizeHintForColumn(0));
+        box_->setCurrentIndex(box_->findData(value.text()));
         box_->setEditText(value.text());
     }
-    Value read() const override { return cutToWidth(box_->currentText(), entry_.field.width()); }
+    Value read() const override { return box_->currentText(); }
 
     const Entry& entry_;
     QComboBox* box_ = new QComboBox;
@@ -254,8 +264,8 @@ int usualCharacters(const Entry& entry, Editor::Place place) {
 } // namespace
 
 std::unique_ptr<Editor> Editor::create(const Entry& entry, Place place, bool upperCase) {
-    if (entry.listed && entry.unknownCode == Entry::Unknown::Passes)
-        return std::make_unique<ComboEditor>(entry);
+    if (entry.isCombo())
+        return std::make_unique<ComboEditor>(entry, upperCase);
     if (entry.listed && (entry.look == Entry::Look::DropDown || place == Place::Cell))
         return std::make_unique<DropDownEditor>(entry);
     if (entry.listed)
@@ -301,7 +311,7 @@ int naturalWidth(const Entry& entry, Editor::Place place, const QFontMetrics& me
     int width = metrics.horizontalAdvance(QString(characters, u'0'));
     if (entry.field.type() == Field::Type::Text && characters <= 20)
         width += width / 12; // codes are mostly capitals, which are wider than digits
-    if (entry.listed && entry.shownWidth == 0) {
+    if (entry.listed && !entry.isCombo() && entry.shownWidth == 0) {
         for (const Option& option : entry.listed())
             width = std::max(width, metrics.horizontalAdvance(option.label));
     }

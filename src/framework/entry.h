@@ -63,6 +63,8 @@ struct Entry {
     Entry& dropDown(std::function<std::vector<Option>()> read) {
         return set(look, Look::DropDown).set(listed, read);
     }
+    /// The same in a text box, which takes any other text as well.
+    Entry& combo(std::function<std::vector<Option>()> read) { return dropDown(read).acceptsAnyCode(); }
 
     // Where the value comes from.
 
@@ -77,6 +79,8 @@ struct Entry {
     Entry& readOnly() { return set(isReadOnly, true); }
     Entry& enabledWhen(Test test) { return add(conditions, test); }
     Entry& upperCase() { return set(isUpperCase, true); }
+    /// A key field that is not turned into capitals, whatever the settings say.
+    Entry& asTyped() { return set(keepsCase, true); }
     /// A double-click offers the phrases of this group; by default of the one named like the caption.
     Entry& phrases(const QString& group = {});
     /// An empty date becomes the working date when it is entered.
@@ -115,6 +119,7 @@ struct Entry {
     /// False for a value that is looked up or computed.
     bool isBound() const { return !lookedUp && !compute; }
     bool isKey() const { return !picker.isEmpty() || codes; }
+    bool isCombo() const { return listed && unknownCode == Unknown::Passes; }
     bool isTick() const { return look == Look::Tick || field.type() == Field::Type::Logical; }
     /// What a tick stores.
     Value tickValue(bool ticked) const { return look == Look::Tick ? Value(int(ticked)) : Value(ticked); }
@@ -143,6 +148,7 @@ struct Entry {
     std::optional<Value> initial;
     bool isReadOnly = false;
     bool isUpperCase = false;
+    bool keepsCase = false;
     bool fillsToday = false;
     bool fillsPosition = false;
     bool fillsFromAbove = false;

@@ -35,13 +35,15 @@ void reveal(QWidget* widget) {
 } // namespace
 
 Control* Form::control(const QString& name) const {
+    const auto isAsked = [&](const QString& known) { return known.compare(name, Qt::CaseInsensitive) == 0; };
+    for (const auto& control : controls_) {
+        if (isAsked(control->objectName()))
+            return control.get();
+    }
     QHash<QString, int> counts;
     for (const auto& control : controls_) {
-        const QString family = familyOf(control.get());
-        for (const QString& known : {control->objectName(), family + QString::number(++counts[family])}) {
-            if (known.compare(name, Qt::CaseInsensitive) == 0)
-                return control.get();
-        }
+        if (const QString family = familyOf(control.get()); isAsked(family + QString::number(++counts[family])))
+            return control.get();
     }
     return nullptr;
 }

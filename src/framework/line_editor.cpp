@@ -49,6 +49,10 @@ QString dateMask() {
 
 } // namespace
 
+QValidator* textValidator(int width, bool upperCase, QObject* parent) {
+    return new TextValidator(width, upperCase, parent);
+}
+
 void tint(QWidget* box, bool enterable) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, enterable ? QColor(Qt::white) : kShownBase);
@@ -62,7 +66,7 @@ LineEditor::LineEditor(const Entry& entry, Place place, bool upperCase) : entry_
     } else if (kind() == Value::Kind::Date) {
         box_->setInputMask(dateMask());
     } else if (entry.isBound()) {
-        box_->setValidator(new TextValidator(entry.field.width(), upperCase, box_));
+        box_->setValidator(textValidator(entry.field.width(), upperCase, box_));
     }
     if (entry.look == Entry::Look::Secret)
         box_->setEchoMode(QLineEdit::Password);

@@ -31,6 +31,9 @@ private:
     bool untouched_ = false;
 };
 
+/// Lets in as much text as a field of that width holds.
+QValidator* textValidator(int width, bool upperCase, QObject* parent);
+
 /// White where one can type, tinted where a value is only shown.
 void tint(QWidget* box, bool enterable);
 

@@ -207,7 +207,12 @@ std::optional<QString> browse(Workbench& bench, const ListWindow& window, Query 
     if (sorts.empty())
         sorts = sortChoices(window.columns);
     RowSet all = bench.session().store().select(narrowed(std::move(rows), window.columns));
-    return BrowseDialog(bench, window, std::move(all), std::move(sorts)).browse();
+    return browse(bench, window, std::move(all), std::move(sorts));
+}
+
+std::optional<QString> browse(Workbench& bench, const ListWindow& window, RowSet rows,
+                              std::vector<SortChoice> sorts) {
+    return BrowseDialog(bench, window, std::move(rows), std::move(sorts)).browse();
 }
 
 } // namespace pdvex

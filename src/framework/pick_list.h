@@ -39,5 +39,8 @@ std::vector<SortChoice> sortChoices(const Entries& columns);
 /// Without `sorts`, every column is offered under its heading.
 std::optional<QString> browse(Workbench& bench, const ListWindow& window, Query rows,
                               std::vector<SortChoice> sorts = {});
+/// The same over rows that were read already.
+std::optional<QString> browse(Workbench& bench, const ListWindow& window, RowSet rows,
+                              std::vector<SortChoice> sorts);
 
 } // namespace pdvex

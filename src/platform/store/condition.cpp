@@ -28,8 +28,9 @@ Condition joined(const Condition& a, const char* word, const Condition& b) {
     return Condition(std::move(pieces));
 }
 
+/// The pattern matches the field's start.
 Condition like(const Field& field, const QString& pattern) {
-    return Condition({field, sql(" LIKE "), Value('%' + pattern + '%'), sql(" ESCAPE '!'")});
+    return Condition({field, sql(" LIKE "), Value(pattern + '%'), sql(" ESCAPE '!'")});
 }
 
 } // namespace
@@ -76,10 +77,14 @@ Condition beginsWith(const Field& field, const QString& start) {
 }
 
 Condition contains(const Field& field, const QString& part) {
-    return like(field, QString(part).replace('!', "!!").replace('%', "!%").replace('_', "!_"));
+    return like(field, '%' + QString(part).replace('!', "!!").replace('%', "!%").replace('_', "!_"));
 }
 
 Condition containsPattern(const Field& field, const QString& pattern) {
+    return beginsWithPattern(field, '%' + pattern);
+}
+
+Condition beginsWithPattern(const Field& field, const QString& pattern) {
     return like(field, QString(pattern).replace('!', "!!"));
 }
 

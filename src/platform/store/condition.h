@@ -65,6 +65,8 @@ Condition beginsWith(const Field& field, const QString& start);
 Condition contains(const Field& field, const QString& part);
 /// As contains(), but "%" stands for any run of characters and "_" for any one.
 Condition containsPattern(const Field& field, const QString& pattern);
+/// As beginsWith(), with the same wildcards.
+Condition beginsWithPattern(const Field& field, const QString& pattern);
 /// The test of an optional criterion: an empty value asks for nothing.
 Condition equalsIfGiven(const Field& field, const Value& value);
 
