@@ -22,9 +22,15 @@ Registry allScreens() {
     registerUsers(registry);
 
     // Masters
+    registerAddressInput(registry);
+    registerAddressTree(registry);
     registerCodeTables(registry);
+    registerCustomers(registry);
     registerPartyPickers(registry);
+    registerPartyPrints(registry);
+    registerPartyQueries(registry);
     registerProjects(registry);
+    registerSuppliers(registry);
 
     // Products
     registerBills(registry);

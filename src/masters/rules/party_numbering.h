@@ -1,0 +1,28 @@
+#pragma once
+
+#include "schema/master_counters.h"
+
+namespace pdvex {
+
+class Settings;
+class Store;
+
+/// How a new customer or supplier gets its code: a serial, as typed, or "?" and a group that a serial follows.
+struct PartyNumbering {
+    const Text* code;
+    const Text* counter;
+    const db::GroupCounter* groups;
+    /// In the second settings string. The head of the serials and the length of a group's serial follow it.
+    int modeAt;
+
+    bool isSerial(const Settings& settings) const;
+    /// The provisional serial code. Empty in the other modes, and when none is left.
+    QString peek(Store& store, const Settings& settings) const;
+    /// The final code for what stands in the key field. Throws Refusal when there can be none.
+    QString take(Store& store, const Settings& settings, const QString& typed) const;
+};
+
+extern const PartyNumbering kCustomerNumbering;
+extern const PartyNumbering kSupplierNumbering;
+
+} // namespace pdvex
