@@ -93,7 +93,8 @@ TEST_F(Parties, ACustomerIsCopiedCompletedInItsSideWindowsAndSavedOrUndoneAsOne)
     click("ctmname");
     type("\n");
     answer("有相同之客戶名稱,客戶代號為 C1");
-    select("salesno", "S1  王小明");
+    click("salesno");
+    press(Qt::Key_Down);
     fill("ctmkname", "新類別");
     screenshot("ctm");
     click("ctmmbtn");
@@ -120,6 +121,7 @@ TEST_F(Parties, ACustomerIsCopiedCompletedInItsSideWindowsAndSavedOrUndoneAsOne)
 
     click("修改");
     click("自定頁");
+    answer("有相同之客戶名稱,客戶代號為 C1");
     fill("udcname1", "電子");
     click("確定");
     click("還原");
