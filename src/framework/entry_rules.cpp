@@ -30,7 +30,8 @@ std::unique_ptr<Editor> editorFor(Form& form, Entry& entry, Editor::Place place)
     if (!entry.picker.isEmpty() && entry.toolTip.isEmpty())
         entry.toolTip = bilingual("按滑鼠二下可瀏覽資料", "Browsable data under the mouse two");
 
-    const bool upperCase = entry.isUpperCase || (entry.isKey() && !entry.keepsCase && form.settings().is(80, '1'));
+    const bool upperCase =
+        entry.isUpperCase || (entry.isKey() && !entry.keepsCase && form.settings().is(80, '1'));
     std::unique_ptr<Editor> editor = Editor::create(entry, place, upperCase);
     editor->widget()->setObjectName(entry.name);
     editor->widget()->setAccessibleName(entry.caption);

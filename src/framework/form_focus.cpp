@@ -42,7 +42,8 @@ Control* Form::control(const QString& name) const {
     }
     QHash<QString, int> counts;
     for (const auto& control : controls_) {
-        if (const QString family = familyOf(control.get()); isAsked(family + QString::number(++counts[family])))
+        if (const QString family = familyOf(control.get());
+            isAsked(family + QString::number(++counts[family])))
             return control.get();
     }
     return nullptr;

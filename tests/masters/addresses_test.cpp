@@ -20,12 +20,14 @@ RowSet nationalFile(const QStringList& lines) {
     return rows;
 }
 
-const QStringList kRoads{"40701|臺中市|西屯區|工業區三十八路東側|　全　|407", "40401|臺中市|北區|學士路|單　91號以下|404",
-                         "10001|臺北市|中正區|八德路||100"};
+const QStringList kRoads{"40701|臺中市|西屯區|工業區三十八路東側|　全　|407",
+                         "40401|臺中市|北區|學士路|單　91號以下|404", "10001|臺北市|中正區|八德路||100"};
 
 class Addresses : public Story {
 protected:
-    void givenTree() { replaceAddressTree(store(), *addressTreeOf(nationalFile(kRoads)), [](int, int) {}); }
+    void givenTree() {
+        replaceAddressTree(store(), *addressTreeOf(nationalFile(kRoads)), [](int, int) {});
+    }
     QStringList tree(const Condition& where = {}) const { return stored(addr.fields(), where); }
     void pick(int row) {
         clickCell(row, "縣市名稱");
@@ -45,11 +47,12 @@ TEST_F(Addresses, TheNationalFileIsConvertedAndReplacesTheTree) {
     click("匯入資料");
     answer("匯入資料成功。");
     EXPECT_NE(title(), "全省地址維護處理");
-    EXPECT_THAT(tree(), ElementsAre("100001||臺北市|100|0|", "100002||臺中市|407|0|", //
-                                    "200001|100002|北區|404|0|", "200002|100002|西屯區|407|0|",
-                                    "200003|100001|中正區|100|0|", //
-                                    "300001|200002|工業區三十八路東|40701|1|全",
-                                    "300002|200001|學士路|40401|1|單91號以下", "300003|200003|八德路|10001|1|"));
+    EXPECT_THAT(tree(),
+                ElementsAre("100001||臺北市|100|0|", "100002||臺中市|407|0|", //
+                            "200001|100002|北區|404|0|", "200002|100002|西屯區|407|0|",
+                            "200003|100001|中正區|100|0|", //
+                            "300001|200002|工業區三十八路東|40701|1|全",
+                            "300002|200001|學士路|40401|1|單91號以下", "300003|200003|八德路|10001|1|"));
     EXPECT_FALSE(addressTreeOf(nationalFile({"1|名字太長縣|某鄉|某路||1"})));
 }
 
@@ -62,9 +65,10 @@ TEST_F(Addresses, ABadFileOrAStoppedImportLeavesTheTree) {
     site.write("cut.dbf", site.read("cut.dbf").chopped(200));
     menu("全省地址維護");
     click("匯入地址");
-    for (const auto& [file, message] : {std::pair<QString, QString>("none.dbf", "找不到檔案"),
-                                        {"foreign.dbf", "所選擇的匯入檔格式不正確，請確認"},
-                                        {"cut.dbf", "檔案 " + site.path("cut.dbf") + " 已損壞,或不是 DBF 資料檔"}}) {
+    for (const auto& [file, message] :
+         {std::pair<QString, QString>("none.dbf", "找不到檔案"),
+          {"foreign.dbf", "所選擇的匯入檔格式不正確，請確認"},
+          {"cut.dbf", "檔案 " + site.path("cut.dbf") + " 已損壞,或不是 DBF 資料檔"}}) {
         fill("file", file);
         click("匯入資料");
         answer(message);
@@ -92,8 +96,8 @@ TEST_F(Addresses, TickedRowsAreSavedAndACopiedOneBecomesANewNode) {
     screenshot("addredit");
     click("存檔");
     answer("存檔完成,是否繼續", "Yes");
-    EXPECT_THAT(tree(addr.fatherno == "200001"),
-                ElementsAre("300002|200001|學士路|40401|1|單91號以下", "300004|200001|育德路|40401|1|單91號以下"));
+    EXPECT_THAT(tree(addr.fatherno == "200001"), ElementsAre("300002|200001|學士路|40401|1|單91號以下",
+                                                             "300004|200001|育德路|40401|1|單91號以下"));
     EXPECT_FALSE(isEnabled("存檔"));
 
     doubleClick("county");

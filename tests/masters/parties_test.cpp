@@ -116,7 +116,8 @@ TEST_F(Parties, ACustomerIsCopiedCompletedInItsSideWindowsAndSavedOrUndoneAsOne)
     click("存檔");
     const Fields entered{ctm.addressc, ctm.paytype, ctm.deptno,   ctm.salesno, ctm.ctmkname,
                          ctm.placeno,  ctm.atel10,  ctm.udcname1, ctm.photo01};
-    const QString expected = "臺中市西屯區工業區三十八路210號5樓之2|2||S1|新類別|國外|04-2359|機械|nowhere.jpg";
+    const QString expected =
+        "臺中市西屯區工業區三十八路210號5樓之2|2||S1|新類別|國外|04-2359|機械|nowhere.jpg";
     EXPECT_THAT(stored(entered, ctm.ctmno == "C2"), ElementsAre(expected));
 
     click("修改");
@@ -136,8 +137,8 @@ protected:
         Parties::SetUp();
         setmark(296, "1", '2');
         given({{sales.salesno, "S1"}});
-        for (const char* line : {"C1|三陽|02-11|||", "C3|大同電子|04-22|111|S1|甲", "C2|一心電機|04-21|111|S1|乙",
-                                 "C4|中華|07-04|222||甲"}) {
+        for (const char* line : {"C1|三陽|02-11|||", "C3|大同電子|04-22|111|S1|甲",
+                                 "C2|一心電機|04-21|111|S1|乙", "C4|中華|07-04|222||甲"}) {
             const QStringList cells = QString(line).split('|');
             given({{ctm.ctmno, cells[0]},
                    {ctm.ctmname, cells[1]},
@@ -183,8 +184,8 @@ TEST_F(PartySearch, OneHitIsTakenAtOnceAndSeveralAreListed) {
 TEST_F(PartySearch, TheBrowseWindowSortsAndSearchesAndACancelShowsTheFirstRecord) {
     click("瀏灠");
     select("sortfield", "客戶名稱");
-    EXPECT_THAT(rows({"客戶名稱", "付款方式"}),
-                ElementsAre("一心電機|月結30期票", "三陽|月結30期票", "大同電子|月結30期票", "中華|月結30期票"));
+    EXPECT_THAT(rows({"客戶名稱", "付款方式"}), ElementsAre("一心電機|月結30期票", "三陽|月結30期票",
+                                                            "大同電子|月結30期票", "中華|月結30期票"));
     fill("quicksearch", "大\n");
     screenshot("lookctmbrs");
     click("確定");

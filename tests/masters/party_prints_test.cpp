@@ -17,8 +17,9 @@ protected:
         Story::SetUp();
         given({{sales.salesno, "S1"}, {sales.salesname, "王小明"}});
         given({{sales.salesno, "S1"}, {sales.salesname, "重複"}});
-        for (const char* line : {"C1|A01|S1|臺中市西屯區工業一路8號|c|經銷|2", "C2|01||新北市三重區重新路五段609巷2號|b||0",
-                                 "C3||S1|臺中市北區|a|經銷|1"}) {
+        for (const char* line :
+             {"C1|A01|S1|臺中市西屯區工業一路8號|c|經銷|2", "C2|01||新北市三重區重新路五段609巷2號|b||0",
+              "C3||S1|臺中市北區|a|經銷|1"}) {
             const QStringList cells = QString(line).split('|');
             given({{ctm.ctmno, cells[0]},
                    {ctm.ctmname, "宏達精密工業股份有限公司"},
@@ -58,12 +59,14 @@ TEST_F(PartyPrints, CustomersPrintInThreeLayoutsAndExportAsAList) {
     menu("客戶資料建立系統");
     click("列印");
     screenshot("pctm");
-    EXPECT_THAT(printOut(*this, bench(), "rpctm").details,
-                Contains("C1|宏達精密工業股份有限公司|01234567|04-23591234|04-23595678|月結 60天期票|經銷|王小明"));
+    EXPECT_THAT(
+        printOut(*this, bench(), "rpctm").details,
+        Contains("C1|宏達精密工業股份有限公司|01234567|04-23591234|04-23595678|月結 60天期票|經銷|王小明"));
 
     click("地址");
     click("發票地址");
-    EXPECT_EQ(printOut(*this, bench(), "rpctm1").details.value(0), "C3|宏達精密工業股份有限公司|04-23591234|04-23595678|a");
+    EXPECT_EQ(printOut(*this, bench(), "rpctm1").details.value(0),
+              "C3|宏達精密工業股份有限公司|04-23591234|04-23595678|a");
     click("資料匯出");
     const QStringList lines = SavedSheet(desktop.opened.value(0)).lines();
     EXPECT_THAT(lines, Contains("客戶代號:從C1        至C3"));
@@ -79,7 +82,8 @@ TEST_F(PartyPrints, CustomersPrintInThreeLayoutsAndExportAsAList) {
 }
 
 TEST_F(PartyPrints, SuppliersPrintInTwoLayoutsAndExportAsCsv) {
-    given({{sup.supno, "S1"}, {sup.supname, "永進熱處理"}, {sup.addressc, "彰化縣和美鎮"}, {sup.debtday, 25}});
+    given(
+        {{sup.supno, "S1"}, {sup.supname, "永進熱處理"}, {sup.addressc, "彰化縣和美鎮"}, {sup.debtday, 25}});
     given({{sup.supno, "S2"}, {sup.addressc, "臺中市"}});
     menu("廠商資料建立系統");
     click("列印");

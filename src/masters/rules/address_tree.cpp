@@ -5,6 +5,8 @@
 #include "platform/values/text.h"
 #include "schema/addresses.h"
 
+#include <map>
+
 namespace pdvex {
 namespace {
 
@@ -82,7 +84,8 @@ std::optional<RowSet> addressTreeOf(const RowSet& national) {
 
     const Text city("city", 6);
     RowSet tree = RowSet(addr.fields()).withFields({city});
-    const auto addNode = [&](int serial, const Record& row, const Text& name, const QString& parent) -> Record& {
+    const auto addNode = [&](int serial, const Record& row, const Text& name,
+                             const QString& parent) -> Record& {
         Record& node = tree.append().set(addr.serno, QString::number(serial)).set(addr.fatherno, parent);
         const bool isRoad = name.is(in.road);
         setCut(node, addr.name, row[name]);

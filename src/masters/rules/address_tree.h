@@ -3,6 +3,7 @@
 #include "platform/store/row_set.h"
 
 #include <functional>
+#include <optional>
 
 /// The tree of counties, towns and roads that addresses are composed from.
 namespace pdvex {

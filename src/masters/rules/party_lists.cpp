@@ -3,6 +3,8 @@
 #include "platform/store/store.h"
 #include "schema/parties.h"
 
+#include <QSet>
+
 namespace pdvex {
 
 using namespace db;

@@ -15,7 +15,10 @@ const PartyNumbering kSupplierNumbering{&db::sup.supno, &db::baseqno.supseqno, &
 namespace {
 
 Numbering serialsOf(const PartyNumbering& party) {
-    return {.modeAt = party.modeAt, .prefixAt = party.modeAt + 1, .counter = party.counter, .settingsString = '2'};
+    return {.modeAt = party.modeAt,
+            .prefixAt = party.modeAt + 1,
+            .counter = party.counter,
+            .settingsString = '2'};
 }
 
 /// Codes may have been typed or imported past the counter, which then catches up with them.
@@ -52,7 +55,8 @@ QString takeInGroup(const PartyNumbering& party, Store& store, const QString& gr
     const std::optional<Record> stored = store.find(groups.ckno, group);
     const QString last = stored ? (*stored)[groups.seqno].trimmed() : QString(digits, u'0');
     if (last.size() != digits)
-        throw Refusal(QString("此群組流水碼應為%1碼,不可變更為%2碼,請重新輸入群組代號!").arg(last.size()).arg(digits));
+        throw Refusal(
+            QString("此群組流水碼應為%1碼,不可變更為%2碼,請重新輸入群組代號!").arg(last.size()).arg(digits));
 
     const QString code = numberAfter(group, last, digits);
     Record row = stored.value_or(Record(groups));
@@ -80,7 +84,8 @@ QString PartyNumbering::take(Store& store, const Settings& settings, const QStri
         return takeSerial(*this, store, settings);
     if (settings.get2mark(modeAt) != u"2" || !typed.startsWith(u'?'))
         return typed;
-    const QString taken = takeInGroup(*this, store, typed.mid(1).trimmed(), settings.get2mark(modeAt + 2).toInt());
+    const QString taken =
+        takeInGroup(*this, store, typed.mid(1).trimmed(), settings.get2mark(modeAt + 2).toInt());
     // The serial stays used, so that saving again gets past a code that was once typed by hand.
     if (store.contains(*code, taken))
         throw keyInUse();

@@ -7,7 +7,8 @@ namespace pdvex {
 class Settings;
 class Store;
 
-/// How a new customer or supplier gets its code: a serial, as typed, or "?" and a group that a serial follows.
+/// How a new customer or supplier gets its code: a serial, as typed, or "?" and a group that a serial
+/// follows.
 struct PartyNumbering {
     const Text* code;
     const Text* counter;

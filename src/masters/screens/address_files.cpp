@@ -6,7 +6,9 @@
 #include "platform/dbf/dbf.h"
 #include "platform/desktop/paths.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace pdvex {
 namespace {
@@ -24,10 +26,12 @@ struct FileTask {
 };
 
 QString chooseTableFile(Form& form) {
-    QFileDialog dialog(&form, "請選擇欲匯入之資料檔", form.session().paths().programFolder(), "DBF (*.dbf *.DBF)");
+    QFileDialog dialog(&form, "請選擇欲匯入之資料檔", form.session().paths().programFolder(),
+                       "DBF (*.dbf *.DBF)");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::Accept, "開啟");
-    return dialog.exec() == QDialog::Accepted ? QDir::toNativeSeparators(dialog.selectedFiles().first()) : QString();
+    return dialog.exec() == QDialog::Accepted ? QDir::toNativeSeparators(dialog.selectedFiles().first())
+                                              : QString();
 }
 
 /// Asks for a table file and works on its rows. True once that has succeeded.
@@ -49,10 +53,15 @@ bool runOnFile(Workbench& bench, const FileTask& task) {
         else if (task.work(readDbf(paths.resolve(name))))
             dialog.accept();
     };
-    const Entry box = field(path, "全省地址資料檔").width(56).initially(QDir::toNativeSeparators(paths.resolve(task.usualFile)));
+    const Entry box = field(path, "全省地址資料檔")
+                          .width(56)
+                          .initially(QDir::toNativeSeparators(paths.resolve(task.usualFile)));
     dialog.setBody(Column{Beside{box, browse}, note(task.hint)}, {},
-                   Beside{gap(), Command{.name = "Command1", .caption = task.action, .icon = "check", .action = run},
-                          Command{.name = "Command2", .caption = "離開", .icon = "close", .action = [&] { dialog.finish(); }}});
+                   Beside{gap(),
+                          Command{.name = "Command1", .caption = task.action, .icon = "check", .action = run},
+                          Command{.name = "Command2", .caption = "離開", .icon = "close", .action = [&] {
+                                      dialog.finish();
+                                  }}});
     return dialog.ask();
 }
 
@@ -66,7 +75,8 @@ void convertNationalAddresses(Workbench& bench) {
         msgbox(tree ? "S 地址轉檔處理完成。" : "D錯誤");
         return tree.has_value();
     };
-    runOnFile(bench, {"addrtran2", "全省地址轉檔處理", "rall1.dbf", "地址轉檔", "*此處理可產生全省地址匯入所需的檔案", convert});
+    runOnFile(bench, {"addrtran2", "全省地址轉檔處理", "rall1.dbf", "地址轉檔",
+                      "*此處理可產生全省地址匯入所需的檔案", convert});
 }
 
 bool importAddressTree(Workbench& bench) {

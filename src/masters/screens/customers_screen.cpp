@@ -41,36 +41,42 @@ Item contacts() {
         const auto box = [n](const char* name, const QString& caption) {
             return field(ctm.field(name + QString::number(n)), caption).phrases();
         };
-        rows.push_back(Row{box("attention", "聯 絡 人").width(22), box("atel", "電   話"), box("aemail", "E - Mail ")});
+        rows.push_back(
+            Row{box("attention", "聯 絡 人").width(22), box("atel", "電   話"), box("aemail", "E - Mail ")});
     }
     return Column(rows);
 }
 
 Item pictures() {
     const auto picture = [](const Field& path) { return pictureField(path, {360, 225}); };
-    return Column{Row{picture(ctm.photo01), picture(ctm.photo02)}, Row{picture(ctm.photo03), picture(ctm.photo04)}};
+    return Column{Row{picture(ctm.photo01), picture(ctm.photo02)},
+                  Row{picture(ctm.photo03), picture(ctm.photo04)}};
 }
 
 class CustomersScreen : public PartyScreen {
 public:
     explicit CustomersScreen(const Opening& opening)
-        : PartyScreen(opening, {"ctm", "客戶", ctm.ctmn, kCustomerNumbering, customerUserFields(), copied()}) {
+        : PartyScreen(opening,
+                      {"ctm", "客戶", ctm.ctmn, kCustomerNumbering, customerUserFields(), copied()}) {
         const auto warnOfNamesake = [this](Record& customer) { warnOfSameName(customer); };
         setContent(
             Column{
-                Row{codeField(), Beside{gap(), copyButton(), windowButton("ctmm", "MORE", "客戶基本資料", extraPage()),
-                                        userFieldsButton(), windowButton("ctmpict", "照　片", "客戶圖片", pictures())}},
+                Row{codeField(),
+                    Beside{gap(), copyButton(), windowButton("ctmm", "MORE", "客戶基本資料", extraPage()),
+                           userFieldsButton(), windowButton("ctmpict", "照　片", "客戶圖片", pictures())}},
                 Row{field(ctm.ctmname, "客戶名稱").width(60).span(2).phrases().onLeave(warnOfNamesake),
                     field(ctm.shortname, "簡        稱")},
                 Row{address(field(ctm.addressr, "發票地址")), field(ctm.idno, "統一編號").width(10)},
                 Row{address(field(ctm.addressc, "公司地址").phrases()), field(ctm.areano, "郵遞區號")},
                 Row{address(field(ctm.addresss, "送貨地址 1")), field(ctm.placeno, "區  域  別")},
                 Row{address(field(ctm.addresss2, "2")), field(ctm.countryno, "國  家  別")},
-                Row{address(field(ctm.addresss3, "3")), field(ctm.ctmkname, "類別").combo(customerKinds(store()))},
+                Row{address(field(ctm.addresss3, "3")),
+                    field(ctm.ctmkname, "類別").combo(customerKinds(store()))},
                 Row{field(ctm.president, "負責人").width(20),
                     Beside{field(ctm.attention, "聯絡人").width(20),
                            windowButton("attention", "MORE", "聯絡人資料", contacts())},
-                    field(ctm.salesno, "業務代號").combo(codesWithNames(store(), sales.salesno, sales.salesname))},
+                    field(ctm.salesno, "業務代號")
+                        .combo(codesWithNames(store(), sales.salesno, sales.salesname))},
                 Row{Item(Beside{field(ctm.tel1, "電        話"), field(ctm.tel2, "/")}).span(2),
                     field(ctm.deptno, "部門代號").combo(codesWithNames(store(), dept.deptno, dept.deptname))},
                 Row{Item(Beside{field(ctm.fax1, "傳        真"), field(ctm.fax2, "/")}).span(2),
@@ -89,15 +95,16 @@ public:
 
 private:
     static Fields copied() {
-        return {ctm.ctmname,  ctm.addressr,  ctm.addressc,  ctm.addresss, ctm.addresss2, ctm.addresss3,
-                ctm.email,    ctm.tel1,      ctm.tel2,      ctm.fax1,     ctm.fax2,      ctm.paytype,
-                ctm.taxmark,  ctm.payday,    ctm.debtday,   ctm.salesno,  ctm.ctmkname,  ctm.rem,
-                ctm.idno,     ctm.shortname, ctm.outside,   ctm.president, ctm.attention, ctm.mobtel,
-                ctm.taccount, ctm.credit,    ctm.areano,    ctm.placeno,  ctm.countryno, ctm.discrate};
+        return {ctm.ctmname,  ctm.addressr,  ctm.addressc, ctm.addresss,  ctm.addresss2, ctm.addresss3,
+                ctm.email,    ctm.tel1,      ctm.tel2,     ctm.fax1,      ctm.fax2,      ctm.paytype,
+                ctm.taxmark,  ctm.payday,    ctm.debtday,  ctm.salesno,   ctm.ctmkname,  ctm.rem,
+                ctm.idno,     ctm.shortname, ctm.outside,  ctm.president, ctm.attention, ctm.mobtel,
+                ctm.taccount, ctm.credit,    ctm.areano,   ctm.placeno,   ctm.countryno, ctm.discrate};
     }
 
     void warnOfSameName(const Record& customer) {
-        const Query namesakes = from(ctm).only({ctm.ctmno}).where(ctm.ctmname == customer[ctm.ctmname]).limit(2);
+        const Query namesakes =
+            from(ctm).only({ctm.ctmno}).where(ctm.ctmname == customer[ctm.ctmname]).limit(2);
         for (const Record& other : store().select(namesakes)) {
             if (other.id() != customer.id()) {
                 msgbox("S 有相同之客戶名稱,客戶代號為 " + other[ctm.ctmno]);

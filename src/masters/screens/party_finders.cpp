@@ -11,8 +11,8 @@ namespace {
 using namespace db;
 
 /// `party` is the table of either, and `window` holds its code and name columns.
-std::optional<QString> browseParties(Workbench& bench, const auto& party, const QString& noun, ListWindow window,
-                                     const Fields& deliveryAddresses) {
+std::optional<QString> browseParties(Workbench& bench, const auto& party, const QString& noun,
+                                     ListWindow window, const Fields& deliveryAddresses) {
     const auto terms = [&party](const Record& row) -> Value {
         return (row[party.paytype] == 1 ? "貨到" : "月結") + row[party.payday].toString() + "期票";
     };
@@ -22,9 +22,10 @@ std::optional<QString> browseParties(Workbench& bench, const auto& party, const 
                                    shown(party.addressr, "發票地址").width(36)});
     for (int n = 0; const Field& address : deliveryAddresses)
         columns.push_back(shown(address, QString("送 貨 地 址 %1").arg(++n)).width(36));
-    columns.insert(columns.end(), {shown(party.attention, "聯絡人").width(12), shown(party.mobtel, "行動電話"),
-                                   shown(party.payment, "付款方式").width(12).computed(terms),
-                                   shown(party.debtday, "結帳日"), shown(party.email, "E-MAIL").width(28)});
+    columns.insert(columns.end(),
+                   {shown(party.attention, "聯絡人").width(12), shown(party.mobtel, "行動電話"),
+                    shown(party.payment, "付款方式").width(12).computed(terms),
+                    shown(party.debtday, "結帳日"), shown(party.email, "E-MAIL").width(28)});
 
     Fields read{party.paytype, party.payday};
     for (const Entry& column : columns)
@@ -54,7 +55,8 @@ std::optional<QString> browseCustomers(Workbench& bench) {
 }
 
 std::optional<QString> browseSuppliers(Workbench& bench) {
-    return browseParties(bench, sup, "廠商", {"looksupbrs", "廠商基本資料瀏覽", supplierCodeAndName()}, {sup.addresss});
+    return browseParties(bench, sup, "廠商", {"looksupbrs", "廠商基本資料瀏覽", supplierCodeAndName()},
+                         {sup.addresss});
 }
 
 std::function<std::vector<Option>()> customerKinds(Store& store) {
@@ -81,7 +83,8 @@ void registerPartyPickers(Registry& registry) {
         columns.push_back(shown(ctm.outside, "*"));
         return columns;
     });
-    addPicker(registry, "seeksup", "廠商選擇視窗", sup_sv, [](const Settings&) { return supplierCodeAndName(); });
+    addPicker(registry, "seeksup", "廠商選擇視窗", sup_sv,
+              [](const Settings&) { return supplierCodeAndName(); });
 }
 
 } // namespace pdvex

@@ -31,7 +31,8 @@ Entry layoutChoice(const QStringList& layouts) {
 PrintJob listJob(const Record& asked, const QString& first, RowSet rows, Scope variables = {}) {
     const QString layout = asked[kLayout] == 1 ? first : first + QString::number(asked[kLayout] - 1);
     variables.set("cAddrno", asked[kAddress].trimmed()).set("lnOpkey", asked[kLayout]).set("lcPtype", layout);
-    return {.layout = layout, .feed = {.rows = std::move(rows), .variables = variables}, .whenEmpty = "S無資料"};
+    return {
+        .layout = layout, .feed = {.rows = std::move(rows), .variables = variables}, .whenEmpty = "S無資料"};
 }
 
 Item customerCriteria(Form& form, const CodeRange& codes) {
@@ -44,14 +45,17 @@ Item customerCriteria(Form& form, const CodeRange& codes) {
         codes,
         Beside{addressBox(), optional},
         layoutChoice({"一 般", "地 址", "區域別"}).onChange(sortByRegion),
-        Beside{field(ctm.ctmkname, "類        別").named("Combo4").combo(customerKinds(form.store())), optional},
+        Beside{field(ctm.ctmkname, "類        別").named("Combo4").combo(customerKinds(form.store())),
+               optional},
         field(kOrder, "排序方式")
             .named("Opkey2")
             .options({"代號", "公司地址", "發票地址", "送貨1", "區域別"})
             .initially(1)
             .enabledWhen([](const Record& asked) { return asked[kLayout] != kByRegion; }),
         Beside{field(kRegions, "區  域  別").named("Getkey2").width(30), note("(以','分隔,如:A01,A02)")},
-        field(ctm.salesno, "業務代號").named("Combo1").combo(codesWithNames(form.store(), sales.salesno, sales.salesname)),
+        field(ctm.salesno, "業務代號")
+            .named("Combo1")
+            .combo(codesWithNames(form.store(), sales.salesno, sales.salesname)),
     };
     QStringList names{"Getkey5", "Getkey13", "Getkey14", "Getkey17", "Getkey20"};
     for (Entry& box : userFieldEntries(customerUserFields(), form.settings()))
@@ -92,12 +96,16 @@ void registerPartyPrints(Registry& registry) {
     const CodeRange suppliers(sup.supno, "廠商代號 從", "seeksup");
     const auto supplierJob = [=](Form& form) {
         const Record& asked = form.record();
-        return listJob(asked, "rpsup", supplierList(form.store(), suppliers.in(form), asked[kAddress].trimmed()));
+        return listJob(asked, "rpsup",
+                       supplierList(form.store(), suppliers.in(form), asked[kAddress].trimmed()));
     };
     addPrintDialog(registry,
                    {.name = "psup",
                     .caption = "廠商基本資料列印",
-                    .criteria = [=](Form&) { return Column{suppliers, addressBox(), layoutChoice({"一 般", "地 址"})}; },
+                    .criteria =
+                        [=](Form&) {
+                            return Column{suppliers, addressBox(), layoutChoice({"一 般", "地 址"})};
+                        },
                     .job = supplierJob,
                     .modal = true});
 }

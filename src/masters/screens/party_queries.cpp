@@ -40,7 +40,8 @@ Item boxesOf(const PartyQuery& query, const Settings& settings) {
         }));
     }
     for (Entry& box : userFieldEntries(query.userFields, settings))
-        boxes.push_back(box.enabledWhen([&query](const Record& typed) { return criterionOf(query, typed) > kIdNumber; }));
+        boxes.push_back(
+            box.enabledWhen([&query](const Record& typed) { return criterionOf(query, typed) > kIdNumber; }));
     return Column(boxes);
 }
 
@@ -85,34 +86,36 @@ std::optional<QString> find(Workbench& bench, const PartyQuery& query) {
 std::optional<QString> findCustomer(Workbench& bench, const QString&) {
     const auto address = [](const Field& of, const QString& caption) { return shown(of, caption).width(36); };
     return find(
-        bench, {.name = "ctmsfmt",
-                .caption = "客戶主檔查詢視窗",
-                .criteria = {key(ctm.ctmno, "客戶代號", "seekctm"), field(ctm.idno, "統一編號").width(10),
-                             field(ctm.tel1, "電        話"), field(ctm.ctmname, "客戶名稱"),
-                             field(ctm.addressc, "公司地址"), key(ctm.salesno, "業務代號", "seeksales")},
-                .userFields = customerUserFields(),
-                .results = {"lookctm",
-                            "客戶資料瀏覽視窗",
-                            {shown(ctm.ctmno, "客戶代號"), shown(ctm.ctmname, "客  戶  名  稱").width(30),
-                             shown(ctm.tel1, "電      話"), shown(ctm.idno, "統一編號"),
-                             address(ctm.addressc, "公  司  地  址"), address(ctm.addresss, "送 貨 地 址 1"),
-                             address(ctm.addresss2, "送 貨 地 址 2"), address(ctm.addresss3, "送 貨 地 址 3")}},
-                .resultsByCode = "lookcsales"});
+        bench,
+        {.name = "ctmsfmt",
+         .caption = "客戶主檔查詢視窗",
+         .criteria = {key(ctm.ctmno, "客戶代號", "seekctm"), field(ctm.idno, "統一編號").width(10),
+                      field(ctm.tel1, "電        話"), field(ctm.ctmname, "客戶名稱"),
+                      field(ctm.addressc, "公司地址"), key(ctm.salesno, "業務代號", "seeksales")},
+         .userFields = customerUserFields(),
+         .results = {"lookctm",
+                     "客戶資料瀏覽視窗",
+                     {shown(ctm.ctmno, "客戶代號"), shown(ctm.ctmname, "客  戶  名  稱").width(30),
+                      shown(ctm.tel1, "電      話"), shown(ctm.idno, "統一編號"),
+                      address(ctm.addressc, "公  司  地  址"), address(ctm.addresss, "送 貨 地 址 1"),
+                      address(ctm.addresss2, "送 貨 地 址 2"), address(ctm.addresss3, "送 貨 地 址 3")}},
+         .resultsByCode = "lookcsales"});
 }
 
 std::optional<QString> findSupplier(Workbench& bench, const QString&) {
-    return find(bench, {.name = "supssfmt",
-                        .caption = "廠商資料查詢",
-                        .criteria = {key(sup.supno, "廠商代號", "seeksup"), field(sup.idno, "統一編號").width(10),
-                                     field(sup.tel1, "電        話"), field(sup.supname, "廠商名稱"),
-                                     field(sup.addressc, "公司地址")},
-                        .userFields = supplierUserFields(),
-                        .results = {"looksup",
-                                    "廠商資料瀏覽視窗",
-                                    {shown(sup.supno, "廠商代號"), shown(sup.supname, "廠  商  名  稱").width(30),
-                                     shown(sup.tel1, "電      話"), shown(sup.idno, "統一編號"),
-                                     shown(sup.addressc, "公  司  地  址").width(36)}},
-                        .resultsByCode = "looksup"});
+    return find(bench,
+                {.name = "supssfmt",
+                 .caption = "廠商資料查詢",
+                 .criteria = {key(sup.supno, "廠商代號", "seeksup"), field(sup.idno, "統一編號").width(10),
+                              field(sup.tel1, "電        話"), field(sup.supname, "廠商名稱"),
+                              field(sup.addressc, "公司地址")},
+                 .userFields = supplierUserFields(),
+                 .results = {"looksup",
+                             "廠商資料瀏覽視窗",
+                             {shown(sup.supno, "廠商代號"), shown(sup.supname, "廠  商  名  稱").width(30),
+                              shown(sup.tel1, "電      話"), shown(sup.idno, "統一編號"),
+                              shown(sup.addressc, "公  司  地  址").width(36)}},
+                 .resultsByCode = "looksup"});
 }
 
 } // namespace

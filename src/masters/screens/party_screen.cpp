@@ -24,7 +24,8 @@ Entry PartyScreen::anyCode() const {
 }
 
 Entry PartyScreen::codeField() const {
-    return anyCode().main().enabledWhen([this](const Record&) { return !kind_.numbering.isSerial(settings()); });
+    return anyCode().main().enabledWhen(
+        [this](const Record&) { return !kind_.numbering.isSerial(settings()); });
 }
 
 Item PartyScreen::address(Entry entry) {
@@ -52,7 +53,8 @@ Command PartyScreen::userFieldsButton() {
     Items boxes;
     for (Entry& entry : userFieldEntries(kind_.userFields, settings()))
         boxes.push_back(entry.width(26).phrases());
-    Command button = windowButton(kind_.name + "susr", "自定頁", kind_.noun + "自定欄位基本資料", Column(boxes));
+    Command button =
+        windowButton(kind_.name + "susr", "自定頁", kind_.noun + "自定欄位基本資料", Column(boxes));
     button.visible = std::ranges::any_of(
         kind_.userFields, [this](const UserField& user) { return settings().get2mark(user.flagAt) != u"0"; });
     return button;
@@ -68,7 +70,8 @@ Command PartyScreen::windowButton(const QString& name, const QString& caption, c
 }
 
 Item PartyScreen::paymentTerms(const Field& type, const Field& chequeDays) {
-    return Beside{field(type, "付款方式").options({"貨到", "月結"}), field(chequeDays).spin(0, 999), note("天期票")};
+    return Beside{field(type, "付款方式").options({"貨到", "月結"}), field(chequeDays).spin(0, 999),
+                  note("天期票")};
 }
 
 Entry PartyScreen::closingDay(const Field& day) {

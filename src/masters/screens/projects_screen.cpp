@@ -20,8 +20,7 @@ public:
             showSideWindow(*this, project, "editcase", "專案說明", field(case_.memo).rows(12));
         };
         setColumns({field(case_.caseno, "專案代號").upperCase(), field(case_.casename, "專案名稱").width(22),
-                    field(case_.datadate, "專案日期"),
-                    field(case_.budget, "預算金額").mask(budget).width(16),
+                    field(case_.datadate, "專案日期"), field(case_.budget, "預算金額").mask(budget).width(16),
                     field(case_.closemark, "結案").tick(), field(case_.closedate, "結案日期"),
                     field(case_.checkman, "負責人"), field(case_.memo, "說明").button(describe)},
                    {.barName = "cmdmenu21"});

@@ -14,7 +14,8 @@ using namespace db;
 class SuppliersScreen : public PartyScreen {
 public:
     explicit SuppliersScreen(const Opening& opening)
-        : PartyScreen(opening, {"sup", "廠商", sup.supn, kSupplierNumbering, supplierUserFields(), copied()}) {
+        : PartyScreen(opening,
+                      {"sup", "廠商", sup.supn, kSupplierNumbering, supplierUserFields(), copied()}) {
         const auto numbers = [](const Field& first, const QString& caption, const Field& second) {
             return Item(Beside{field(first, caption).phrases(), field(second, "/").phrases()}).span(2);
         };
@@ -22,11 +23,14 @@ public:
             Column{
                 Row{codeField(), Beside{gap(), copyButton('Q'), userFieldsButton()}},
                 Row{field(sup.supname, "廠商名稱").width(60).span(2), field(sup.shortname, "簡        稱")},
-                Row{address(field(sup.addressr, "發票地址").phrases()), field(sup.idno, "統一編號").width(10)},
+                Row{address(field(sup.addressr, "發票地址").phrases()),
+                    field(sup.idno, "統一編號").width(10)},
                 Row{address(field(sup.addressc, "公司地址").phrases()), field(sup.areano, "郵遞區號")},
                 Row{address(field(sup.addresss, "工廠地址").phrases()), field(sup.countryno, "國  家  別")},
-                Row{field(sup.president, "負責人"), field(sup.attention, "聯絡人"), field(sup.mobtel, "行    動")},
-                Row{numbers(sup.tel1, "電        話", sup.tel2), withCalendar(field(sup.datadate, "建檔日期"))},
+                Row{field(sup.president, "負責人"), field(sup.attention, "聯絡人"),
+                    field(sup.mobtel, "行    動")},
+                Row{numbers(sup.tel1, "電        話", sup.tel2),
+                    withCalendar(field(sup.datadate, "建檔日期"))},
                 Row{numbers(sup.fax1, "傳        真", sup.fax2), shown(sup.dts, "資料來源")},
                 field(sup.email, "E_MAIL").width(60),
                 Row{paymentTerms(sup.paytype, sup.payday), closingDay(sup.debtday), invoiceKind(sup.taxmark)},

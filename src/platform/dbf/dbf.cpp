@@ -17,7 +17,8 @@ constexpr char kDateForm[] = "yyyyMMdd";
 /// The header's mark for code page 950.
 constexpr char kBig5[] = "LDID/120";
 
-/// Shapelib at work on bytes in memory. On disk it would put its own extension on the name, and write in place.
+/// Shapelib at work on bytes in memory. On disk it would put its own extension on the name, and write in
+/// place.
 class Image {
 public:
     /// A new table without fields.

@@ -1,5 +1,4 @@
 #include "platform/dbf/dbf.h"
-
 #include "platform/values/error.h"
 #include "support/scratch_site.h"
 
@@ -16,10 +15,10 @@ QByteArray foreignTable() {
     };
     constexpr int kBacklink = 263; // room that some programs keep behind the fields
     return QByteArray::fromHex("30 18 01 05  03 00 00 00  a8 01  14 00").leftJustified(32, '\0') +
-           field("NAME", 'C', 5) + field("REM", 'M', 4) + field("QTY", 'N', 6, 2) + field("NO", 'I', 4) + '\r' +
-           QByteArray(kBacklink, '\0') + //
+           field("NAME", 'C', 5) + field("REM", 'M', 4) + field("QTY", 'N', 6, 2) + field("NO", 'I', 4) +
+           '\r' + QByteArray(kBacklink, '\0') +                           //
            " \xb3\\\xa5\\ ....-12.50" + QByteArray::fromHex("00010000") + //
-           "*gone ....  1.00...." + //
+           "*gone ....  1.00...." +                                       //
            "  a   ....      " + QByteArray::fromHex("ffffffff");
 }
 
@@ -51,10 +50,15 @@ TEST(Dbf, WritesBig5AndReadsBackEveryKind) {
     writeDbf(site.path("t.dbf"), rows);
     EXPECT_EQ(readDbf(site.path("t.dbf")).fields().size(), 4u);
 
-    rows.append().set(name, "臺北市").set(price, 12345678901.2345_d).set(day, QDate(2024, 2, 29)).set(closed, true);
+    rows.append()
+        .set(name, "臺北市")
+        .set(price, 12345678901.2345_d)
+        .set(day, QDate(2024, 2, 29))
+        .set(closed, true);
     rows.append();
     writeDbf(site.path("t.dbf"), rows);
-    EXPECT_TRUE(site.read("t.dbf").contains(" \xbb\x4f\xa5\x5f\xa5\xab" "12345678901.234520240229T"));
+    EXPECT_TRUE(site.read("t.dbf").contains(" \xbb\x4f\xa5\x5f\xa5\xab"
+                                            "12345678901.234520240229T"));
     EXPECT_EQ(linesOf(readDbf(site.path("t.dbf"))), linesOf(rows));
 
     EXPECT_THROW(writeDbf(site.path("t.dbf"), RowSet({Memo("rem")})), Error);
