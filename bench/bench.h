@@ -18,6 +18,11 @@ struct Row {
     Row(const QString& name, std::function<Figures()> measure);
 };
 
+double milliseconds(const std::function<void()>& work);
+
+/// As timeInTurns(), for work that times itself and gives its figure.
+Figures measureInTurns(int rounds, const std::function<double()>& ours, const std::function<double()>& floor);
+
 /// Times the two in turns, so that a busy machine slows both alike, after one round to warm up.
 Figures timeInTurns(int rounds, const std::function<void()>& ours, const std::function<void()>& floor);
 

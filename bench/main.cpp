@@ -16,13 +16,6 @@ auto& rows() {
     return byName;
 }
 
-double milliseconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 double median(std::vector<double> figures) {
     std::ranges::sort(figures);
     return figures[figures.size() / 2];
@@ -34,15 +27,28 @@ Row::Row(const QString& name, std::function<Figures()> measure) {
     rows()[name] = std::move(measure);
 }
 
-Figures timeInTurns(int rounds, const std::function<void()>& ours, const std::function<void()>& floor) {
+double milliseconds(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+Figures measureInTurns(int rounds, const std::function<double()>& ours,
+                       const std::function<double()>& floor) {
     ours();
     floor();
     std::vector<double> ourTimes, floorTimes;
     for (int round = 0; round < rounds; ++round) {
-        ourTimes.push_back(milliseconds(ours));
-        floorTimes.push_back(milliseconds(floor));
+        ourTimes.push_back(ours());
+        floorTimes.push_back(floor());
     }
     return {median(ourTimes), median(floorTimes)};
+}
+
+Figures timeInTurns(int rounds, const std::function<void()>& ours, const std::function<void()>& floor) {
+    return measureInTurns(
+        rounds, [&] { return milliseconds(ours); }, [&] { return milliseconds(floor); });
 }
 
 } // namespace pdvex::bench
@@ -50,6 +56,7 @@ Figures timeInTurns(int rounds, const std::function<void()>& ours, const std::fu
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_NO_GLIB", "1"); // as in the tests, whose driver works the screens
     const QApplication application(argc, argv);
 
     const QStringList wanted = QApplication::arguments().mid(1);

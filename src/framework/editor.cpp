@@ -1,6 +1,7 @@
 #include "framework/editor.h"
 
 #include "framework/line_editor.h"
+#include "framework/theme.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -18,6 +19,15 @@ namespace {
 
 bool isUpOrDown(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+/// For editors without a box to tint. They stay readable, which a disabled widget is not.
+void fade(QWidget* editor, bool enterable) {
+    QPalette palette = editor->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, enterable ? kInk : kFaintInk);
+    editor->setPalette(palette);
+    tint(editor, enterable);
 }
 
 class MemoEditor : public Editor {
@@ -65,6 +75,7 @@ public:
     }
 
     QWidget* widget() override { return box_; }
+    void setEnterable(bool enterable) override { fade(box_, enterable); }
 
 private:
     void display(const Value& value) override { box_->setChecked(!value.isEmpty()); }
@@ -95,6 +106,7 @@ public:
     }
 
     QWidget* widget() override { return panel_; }
+    void setEnterable(bool enterable) override { fade(panel_, enterable); }
     QWidgetList parts() override {
         const QList<QAbstractButton*> buttons = group_->buttons();
         return {buttons.begin(), buttons.end()};
@@ -139,6 +151,7 @@ public:
     }
 
     QWidget* widget() override { return box_; }
+    void setEnterable(bool enterable) override { fade(box_, enterable); }
     bool wantsKey(int key) const override { return isUpOrDown(key); }
     void takeFocus() override {
         display(read()); // the list may have changed since

@@ -89,7 +89,7 @@ void LineEditor::takeFocus() {
 
     if (kind() == Value::Kind::Date)
         box_->setCursorPosition(0);
-    else if (isEmpty_ || place_ == Place::Cell)
+    else if (isEmpty_ || place_ == Place::Cell || entry_.isKey())
         box_->selectAll();
     else
         box_->end(false);

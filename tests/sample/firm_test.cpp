@@ -1,0 +1,31 @@
+#include "core/session.h"
+#include "sample/firm.h"
+#include "schema/orders.h"
+#include "schema/stock.h"
+#include "support/balances.h"
+#include "support/fake_desktop.h"
+#include "support/scratch_site.h"
+
+#include <gmock/gmock.h>
+
+namespace pdvex::test {
+namespace {
+
+using namespace db;
+
+TEST(SampleFirm, HasWorkInEveryStageAndBalancesThatAgreeWithItsDocuments) {
+    const ScratchSite site;
+    FakeDesktop desktop;
+    Session session(site.folder(), desktop);
+    sample::makeFirm(session, 200);
+
+    Store& store = session.store();
+    EXPECT_THAT(wrongBalances(store), testing::IsEmpty());
+    EXPECT_EQ(store.count(manucmd), 200);
+    EXPECT_GT(store.count(manucmd, manucmd.fbegdate == QDate()), 0);
+    EXPECT_GT(store.count(manucmd, manucmd.fbegdate != QDate() && manucmd.fenddate == QDate()), 0);
+    EXPECT_EQ(store.count(dgoods, dgoods.quantity < 0), 0);
+}
+
+} // namespace
+} // namespace pdvex::test
