@@ -20,7 +20,7 @@ public:
     void takeBack(const Postings& postings) {
         for (const Posting& posting : postings) {
             if (Record* row = rowOf(posting, false)) {
-                row->add(posting.balance, -amountOf(posting));
+                post(posting, *row, -amountOf(posting));
                 if (posting.thenEitherWay)
                     posting.then(*row);
             }
@@ -30,14 +30,16 @@ public:
     void apply(const Postings& postings) {
         for (const Posting& posting : postings) {
             if (Record* row = rowOf(posting, posting.createsRow)) {
-                row->add(posting.balance, amountOf(posting));
+                post(posting, *row, amountOf(posting));
                 if (posting.then)
                     posting.then(*row);
             }
         }
     }
 
-    void write() const {
+    void write() {
+        for (const auto& [row, derive] : derived_)
+            derive(store_, *row);
         for (const auto& [read, now] : rows_) {
             if (now.id() == 0)
                 store_.insert(now);
@@ -51,6 +53,12 @@ private:
         Record read;
         Record now;
     };
+
+    void post(const Posting& posting, Record& row, const Decimal& amount) {
+        row.add(posting.balance, amount);
+        if (posting.derive)
+            derived_.emplace_back(&row, posting.derive);
+    }
 
     Record* rowOf(const Posting& posting, bool create) {
         const Table& table = *posting.balance.table();
@@ -80,6 +88,7 @@ private:
 
     Store& store_;
     std::deque<Touched> rows_;
+    std::vector<std::pair<Record*, decltype(Posting::derive)>> derived_;
     QHash<QStringList, Record*> byKey_;
     QHash<std::pair<const Table*, RowId>, Record*> byId_;
 };

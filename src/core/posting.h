@@ -31,6 +31,9 @@ struct Posting {
     std::function<void(Record& row)> then;
     /// Whether `then` also follows the taking back.
     bool thenEitherWay = false;
+    /// Works out what follows from the balances and from all stored documents, such as a closed flag. It runs
+    /// last, once this document is written or deleted, whether the posting was applied or taken back.
+    std::function<void(Store& store, Record& row)> derive;
 };
 
 using Postings = std::vector<Posting>;

@@ -13,6 +13,7 @@
 #include "schema/resources.h"
 #include "schema/stock.h"
 #include "support/print_story.h"
+#include "support/rows.h"
 
 namespace pdvex::test {
 namespace {
@@ -29,14 +30,7 @@ const Codes kAll{"", "~"};
 
 /// These columns of each row of a report, joined by "|".
 QStringList columns(const PrintJob& job, const QStringList& names) {
-    QStringList rows;
-    for (const Record& row : job.feed.rows) {
-        QStringList values;
-        for (const QString& name : names)
-            values << row.at(row.shape().find(name)).toString();
-        rows << values.join('|');
-    }
-    return rows;
+    return columnsOf(job.feed.rows, names);
 }
 
 /// A furniture plant. C1 is finished, C2 running and C3 waiting; C4 ended without starting, on no line.
@@ -103,12 +97,7 @@ protected:
     }
 
     void table(const Fields& fields, const std::vector<std::vector<Value>>& rows) {
-        for (const std::vector<Value>& values : rows) {
-            Record row(*fields.front().table());
-            for (size_t i = 0; i < fields.size(); ++i)
-                row.set(fields[i], values[i]);
-            store().insert(row);
-        }
+        givenRows(store(), fields, rows);
     }
 };
 

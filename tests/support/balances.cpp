@@ -1,12 +1,14 @@
 #include "support/balances.h"
 
 #include "platform/store/store.h"
+#include "schema/deductions.h"
 #include "schema/goods.h"
 #include "schema/material_issues.h"
 #include "schema/notices.h"
 #include "schema/orders.h"
 #include "schema/picking.h"
 #include "schema/receipts.h"
+#include "schema/settlements.h"
 #include "schema/stock.h"
 #include "schema/subcontractor_receipts.h"
 
@@ -76,10 +78,13 @@ struct Balances {
     Balance supplierStock{ssgoods.quantity, {ssgoods.supno, ssgoods.goodno}, true};
     Balance materialIssued{outworki.fneedqty, {outworki.tradeno, outworki.goodno}};
     Balance returned{outworkp.shipqty, {outworkp.tradeno, outworkp.pkno}};
+    Balance paid{outinp.moneypay, {outinp.inpno}};
+    Balance allowed{outinp.discount, {outinp.inpno}};
+    Balance setOff{outsub.clsmark, {outsub.tradeno}};
 
     std::vector<Balance*> all() {
-        return {&firmStock, &roomStock,     &pickedFor,      &produced, &materialPicked,
-                &lotStock,  &supplierStock, &materialIssued, &returned};
+        return {&firmStock,     &roomStock,      &pickedFor, &produced, &materialPicked, &lotStock,
+                &supplierStock, &materialIssued, &returned,  &paid,     &allowed,        &setOff};
     }
 
     void addSlips(Store& store) {
@@ -119,6 +124,16 @@ struct Balances {
             supplierStock.add(line, {outinp.supno, outinpi.goodno}, -line[outinpi.mopqty]);
     }
 
+    void addSettlements(Store& store) {
+        for (const Record& line : store.select(from(cashotra))) {
+            paid.add(line, {cashotra.inpno}, line[cashotra.tpay] - line[cashotra.tdis]);
+            allowed.add(line, {cashotra.inpno}, line[cashotra.tdis]);
+        }
+        for (const Record& ticked :
+             store.select(from(cashotrb).where(cashotrb.cshmark == 1).groupBy({cashotrb.tradeno})))
+            setOff.add(ticked, {cashotrb.tradeno}, 1);
+    }
+
     void addReceipts(Store& store) {
         for (const Record& line :
              store.select(from(inpitem).lookUp(finp.inpno, inpitem.inpno, {finp.inptype}))) {
@@ -131,6 +146,20 @@ struct Balances {
     }
 };
 
+/// Holds unless a receipt's total was changed after its last settlement, which leaves both fields as they
+/// were.
+void checkPaidMarks(Store& store, QStringList& wrong) {
+    for (const Record& receipt : store.select(from(outinp))) {
+        const QString number = receipt[outinp.inpno];
+        if (receipt[outinp.clsmark].isEmpty() && !store.contains(cashotra.inpno, number))
+            continue;
+        const Decimal open = receipt[outinp.tamount] - receipt[outinp.moneypay] - receipt[outinp.discount];
+        if (receipt[outinp.unpay] != open || receipt[outinp.clsmark] != (open.isZero() ? u"Y" : u"N"))
+            wrong << QString("outinp.unpay or clsmark of %1 does not show a balance of %2")
+                         .arg(number, open.toString());
+    }
+}
+
 } // namespace
 
 QStringList wrongBalances(Store& store) {
@@ -139,10 +168,12 @@ QStringList wrongBalances(Store& store) {
     balances.addReceipts(store);
     balances.addIssues(store);
     balances.addSupplierReceipts(store);
+    balances.addSettlements(store);
 
     QStringList wrong;
     for (Balance* balance : balances.all())
         balance->compare(store, wrong);
+    checkPaidMarks(store, wrong);
     return wrong;
 }
 

@@ -4,6 +4,7 @@
 #include "masters/screens/screens.h"
 #include "output/adjust/adjustment_window.h"
 #include "outsourcing/screens/screens.h"
+#include "payables/screens/screens.h"
 #include "production/screens/screens.h"
 #include "products/screens/screens.h"
 #include "shell/home/menu_form.h"
@@ -69,6 +70,12 @@ Registry allScreens() {
     registerIssues(registry);
     registerSupplierReceipts(registry);
     registerDeductions(registry);
+
+    // Payables and the outsourcing reports
+    registerSettlements(registry);
+    registerAccountPrints(registry);
+    registerPeriodPrints(registry);
+    registerProjectPrints(registry);
 
     return registry;
 }

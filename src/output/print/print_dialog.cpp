@@ -4,6 +4,7 @@
 #include "framework/record_commands.h"
 #include "output/preview/page_chooser.h"
 #include "output/preview/printers.h"
+#include "output/print/stop_key.h"
 
 namespace pdvex {
 namespace {
@@ -101,7 +102,10 @@ void PrintDialog::run(Output::Mode mode, report::PageRange pages) {
     if (!wanted)
         return;
     wanted->feed.variables = Scope().setFields(record()).merge(wanted->feed.variables);
-    for (PrintJob& part : runsOf(std::move(*wanted))) {
+    StopKey stopKey;
+    for (int made = 0; PrintJob & part : runsOf(std::move(*wanted))) {
+        if (made++ > 0 && stopKey.wasPressed())
+            return;
         if (!runReport(bench(), std::move(part), {mode, pages, "ex_" + objectName()}))
             return;
     }

@@ -12,9 +12,6 @@ struct Pricing;
 Entry supplierCode(const Field& supno);
 Entry supplierName(const Field& supno);
 
-/// A drop-down list of the codes of a table, each with one more field beside it.
-Entry codeList(Store& store, const Field& of, const QString& caption, const Field& code,
-               const std::optional<Field>& beside = {});
 /// The currency. Choosing it, or leaving it, puts its rate into `exrate`.
 Entry currencyList(Store& store, const Field& curtype, const Field& exrate);
 Entry exchangeRate(const Field& exrate);

@@ -1,5 +1,6 @@
 #include "outsourcing/screens/lot_windows.h"
 
+#include "framework/code_list.h"
 #include "framework/dialog.h"
 #include "framework/messages.h"
 #include "output/print/range_fields.h"

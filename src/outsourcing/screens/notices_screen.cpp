@@ -1,3 +1,4 @@
+#include "framework/code_list.h"
 #include "framework/common_entries.h"
 #include "framework/messages.h"
 #include "framework/pick_list.h"
