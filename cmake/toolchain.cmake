@@ -9,6 +9,8 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 # Descriptions are aggregates whose members have defaults, so leaving members out is the idiom here.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers)
+# When it optimises, GCC 12 takes the unused alternatives of a std::variant for uninitialised values.
+add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 add_compile_definitions(QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
 find_program(CCACHE ccache)
