@@ -2,12 +2,18 @@
 
 #include "core/settings.h"
 #include "platform/desktop/files.h"
-#include "platform/store/store.h"
+#include "platform/store/maintenance.h"
 #include "schema/databases.h"
 
 #include <QDirIterator>
 
 namespace pdvex {
+namespace {
+
+/// The database that both linked programs have.
+constexpr char kSharedByAll[] = "ga";
+
+} // namespace
 
 Settings openSettings(const Paths& paths) {
     const QString path = paths.resolve(kSettingsFile);
@@ -24,13 +30,7 @@ QStringList ownFolders() {
 
 Paths sitePaths(const QString& programFolder, const Settings& settings) {
     QStringList folders = {R"(\vuvazud\dll)", R"(\vuvazud\jpg)", R"(\vuvazud\prg)", R"(\vuvazud\tools)"};
-    folders << ownFolders();
-    if (settings.inventoryLinked())
-        folders << settings.getnmark('4', 1, 30).trimmed();
-    if (settings.ledgerLinked())
-        folders << settings.getnmark('4', 31, 30).trimmed();
-    folders.removeAll(QString());
-    return Paths(programFolder, folders);
+    return Paths(programFolder, folders + ownFolders() + linkedFolders(kSharedByAll, settings));
 }
 
 void furnishSite(const Paths& paths, const Settings& settings) {
@@ -51,12 +51,34 @@ void furnishSite(const Paths& paths, const Settings& settings) {
 }
 
 bool isLinked(const QString& database, const Settings& settings) {
-    if (database == u"ga")
+    if (database == kSharedByAll)
         return settings.inventoryLinked() || settings.ledgerLinked();
     return (database == u"st" || database == u"ck") && settings.inventoryLinked();
 }
 
+QStringList linkedFolders(const QString& database, const Settings& settings) {
+    QStringList folders;
+    if (settings.inventoryLinked() && isLinked(database, settings))
+        folders << settings.getnmark('4', 1, 30).trimmed();
+    if (settings.ledgerLinked() && database == kSharedByAll)
+        folders << settings.getnmark('4', 31, 30).trimmed();
+    folders.removeAll(QString());
+    return folders;
+}
+
+void checkLinkedServers(const Paths& paths, const Settings& settings) {
+    const auto serverOf = [&](const QString& folder) {
+        return StoreLocation::inFolder(paths.resolve(folder), {}).server;
+    };
+    for (const QString& folder : linkedFolders(kSharedByAll, settings)) {
+        if (!isSameServerDatabase(serverOf("data"), serverOf(folder)))
+            throw Error(QString("ERP 連結的目錄 %1 與本系統不是同一個伺服器資料庫,請檢查兩邊的 server.conf")
+                            .arg(folder));
+    }
+}
+
 std::unique_ptr<Store> openDatabases(const Paths& paths, const Settings& settings) {
+    checkLinkedServers(paths, settings);
     QStringList names;
     for (const Database* database : db::programDatabases())
         names << database->name;

@@ -25,6 +25,10 @@ void furnishSite(const Paths& paths, const Settings& settings);
 
 /// Whether the database is a linked program's, which we use but never create or rebuild.
 bool isLinked(const QString& database, const Settings& settings);
+/// The data folders of the linked programs in which that database is looked for, as the settings name them.
+QStringList linkedFolders(const QString& database, const Settings& settings);
+/// Throws unless every linked folder keeps its data where we do: in files, or in the same server database.
+void checkLinkedServers(const Paths& paths, const Settings& settings);
 /// Opens the program's databases, creating those of its own that are missing.
 std::unique_ptr<Store> openDatabases(const Paths& paths, const Settings& settings);
 

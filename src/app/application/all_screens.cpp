@@ -59,6 +59,9 @@ Registry allScreens() {
 
     // Administration
     registerSystemParameters(registry);
+    registerRebuildTool(registry);
+    registerBackup(registry);
+    registerLinkTool(registry);
     registerLotSwitch(registry);
     registerCompanyTitle(registry);
     registerAboutBox(registry);

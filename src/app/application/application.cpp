@@ -1,5 +1,6 @@
 #include "app/application/application.h"
 
+#include "admin/screens/settings_console.h"
 #include "core/operation_log.h"
 #include "core/settings.h"
 #include "framework/messages.h"
@@ -9,6 +10,9 @@
 #include "platform/desktop/system_guard.h"
 #include "platform/values/error.h"
 
+#include <QFile>
+#include <QScopeGuard>
+
 namespace pdvex {
 
 Application::Application(QString programFolder, Desktop& desktop, Registry screens)
@@ -17,13 +21,10 @@ Application::Application(QString programFolder, Desktop& desktop, Registry scree
 bool Application::start() {
     applyTheme();
     try {
+        if (runConsoleIfAsked())
+            return false;
         checkOperatingSystem(desktop_, Paths(folder_));
-        session_.emplace(folder_, desktop_);
-        session_->equipProgram = [this](SiteProgram& program) {
-            offerWorkstationProcedures(program, printers_);
-        };
-        window_.emplace(*session_, registry_);
-        window_->bench().printers = &printers_;
+        openSession();
         window_->showMaximized();
         reportingErrors([this] { session_->log().archiveIfOvergrown({msgbox, confirmed}); });
         clearNotice();
@@ -36,6 +37,33 @@ bool Application::start() {
     }
     window_.reset();
     return false;
+}
+
+void Application::openSession() {
+    session_.emplace(folder_, desktop_);
+    session_->equipProgram = [this](SiteProgram& program) { offerWorkstationProcedures(program, printers_); };
+    window_.emplace(*session_, registry_);
+    window_->bench().printers = &printers_;
+}
+
+bool Application::runConsoleIfAsked() {
+    const Paths paths(folder_);
+    const QString marker = paths.resolve("sysinit.exe");
+    if (!QFile::exists(marker))
+        return false;
+
+    // The databases are opened only for a command: the console must come up when they cannot be.
+    kvtool(paths, desktop_, [this](const QString& command) {
+        const auto close = qScopeGuard([this] {
+            window_.reset();
+            session_.reset();
+        });
+        openSession();
+        return runCommand(window_->bench(), command);
+    });
+    if (!QFile::remove(marker))
+        throw Error("無法刪除 " + marker);
+    return true;
 }
 
 bool Application::logIn() {

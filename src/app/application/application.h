@@ -21,6 +21,9 @@ public:
     MainWindow& window() { return window_.value(); }
 
 private:
+    void openSession();
+    /// The settings console takes the program's place for one start, when its marker file is there.
+    bool runConsoleIfAsked();
     bool logIn();
 
     QString folder_;

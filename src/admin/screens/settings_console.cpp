@@ -1,0 +1,164 @@
+#include "admin/screens/settings_console.h"
+
+#include "admin/screens/console_window.h"
+#include "core/language.h"
+#include "core/settings.h"
+#include "core/site.h"
+#include "framework/messages.h"
+#include "platform/desktop/desktop.h"
+#include "platform/values/error.h"
+#include "platform/values/text.h"
+
+namespace pdvex {
+namespace {
+
+/// The keys that edit the settings strings, in the order of Settings::kMainStrings.
+constexpr std::string_view kStringKeys = "123456789A";
+
+QString menuText() {
+    QStringList lines;
+    for (size_t i = 0; i < kStringKeys.size(); ++i)
+        lines << QString("[%1].%2%3")
+                     .arg(QString(QChar(kStringKeys[i])), bilingual("設定參數", "set param"),
+                          QString(QChar(Settings::kMainStrings[i])))
+                     .trimmed();
+    lines << bilingual("[B].設定變數", "[B].set var") << bilingual("[C].執行指令", "[C].run command")
+          << bilingual("[D].管理端設定", "[D].Manage set") << bilingual("[E].工作站端設定", "[E].clinet set")
+          << bilingual("[G].暫存路徑", "[G].temp path") << bilingual("[K].選擇頁數", "[K].Select page")
+          << bilingual("[0 ].結束作業", "[0].quit");
+    return lines.join('\n');
+}
+
+class SettingsConsole {
+public:
+    SettingsConsole(const Paths& paths, const Desktop& desktop, const CommandRunner& run)
+        : paths_(paths), desktop_(desktop), run_(run) {}
+
+    void run() {
+        showMenu();
+        window_.show();
+        QString offered = "0";
+        while (window_.isVisible()) {
+            const QString key =
+                window_.ask(bilingual("功能選擇<0->K>:", "function select<0->K>:"), offered, ".?")
+                    .value_or(QString())
+                    .toUpper();
+            reportingErrors([&] { choose(key.isEmpty() ? ' ' : key[0].toLatin1()); });
+            offered = key.size() == 1 && QString("CDEK").contains(key) ? key : "0";
+            showMenu();
+        }
+    }
+
+private:
+    /// Reads the file anew, since a command may have opened a form that saves it.
+    void showMenu() {
+        settings_ = openSettings(paths_);
+        setEnglish(settings_.english());
+        const QDateTime now = desktop_.now();
+        window_.display(bilingual("參數設定管理系統", "Parameter settings management system"), menuText(),
+                        bilingual("系統日期:", "System date:") + now.toString("yyyyMMdd") +
+                            bilingual("   時間:", "   time:") + now.toString("HH:mm:ss"));
+    }
+
+    void choose(char key) {
+        if (const size_t index = kStringKeys.find(key); index != std::string_view::npos)
+            editPosition(Settings::kMainStrings[index]);
+        else if (key == 'B')
+            editVariable();
+        else if (key == 'C')
+            runCommands();
+        else if (key == 'G')
+            editTemporaryFolder();
+        else if (key == 'K')
+            askForPages();
+        else if (key == '0')
+            window_.hide();
+    }
+
+    void editPosition(char string) {
+        const auto position = window_.ask(bilingual("輸入參數<1-400>:", "Input parameters<1-400>:"), "1",
+                                          "[1-9][0-9]?|[1-3][0-9]{2}|400");
+        if (!position)
+            return;
+        // A Chinese character would take the next position too.
+        const auto mark = window_.ask(replaced(), settings_.getnmark(string, position->toInt()), "[ -~]?");
+        if (!mark)
+            return;
+        settings_.setmark(string, position->toInt(), 1, *mark);
+        save("參數設定完成");
+    }
+
+    void editVariable() {
+        const auto typed = window_.ask(bilingual("輸入變數名稱:", "Enter variable name:"), {}, ".{0,30}");
+        if (!typed)
+            return;
+        const QString name = typed->trimmed().toLower();
+        if (name.isEmpty()) {
+            window_.hide();
+            return;
+        }
+        const auto variables = settings_.variables();
+        const auto found = std::ranges::find(variables, name, &std::pair<QString, Value>::first);
+        if (found == variables.end())
+            throw Refusal(bilingual("沒有這個變數:", "No such variable: ") + name);
+
+        const bool isNumber = found->second.kind() == Value::Kind::Number;
+        const auto text = window_.ask(name + replaced(), trimmedRight(found->second.toString()),
+                                      isNumber ? "[0-9]{1,9}" : ".*");
+        if (!text)
+            return;
+        // The leading blanks of a settings string are positions.
+        const QString kept = name.startsWith("_xsysmark") ? *text : text->trimmed();
+        settings_.setVariable(name, isNumber ? Value(text->toInt()) : Value(kept));
+        save(bilingual("變數設定完成", "Completion variable set"));
+    }
+
+    void runCommands() {
+        QString command;
+        while (!isBlank(command =
+                            window_.ask(bilingual("指令:", "Command:"), command, ".{0,250}").value_or(""))) {
+            reportingErrors([&] {
+                if (run_(command) == AfterCommand::EndProgram)
+                    window_.hide();
+            });
+        }
+    }
+
+    void editTemporaryFolder() {
+        const auto typed =
+            window_.ask(bilingual("暫存檔案路徑改為:", "Temp file path to:"), settings_.temppath);
+        if (!typed)
+            return;
+        QString& folder = settings_.temppath = typed->trimmed();
+        if (!folder.isEmpty() && !folder.endsWith('\\') && !folder.endsWith('/'))
+            folder += '\\';
+        save(bilingual("暫存檔路徑設定完成", "Temp file path set complete"));
+    }
+
+    /// Makes every print ask for a range of pages.
+    void askForPages() {
+        settings_.setmark(Settings::kFirst, 78, 1, "1");
+        save(bilingual("頁數選擇設定完成", "Pages to select settings to complete"));
+    }
+
+    static QString replaced() { return bilingual("改為:", "Replaced:"); }
+
+    void save(const QString& done) const {
+        settings_.save(paths_.resolve(kSettingsFile));
+        msgbox('S' + done);
+    }
+
+    const Paths& paths_;
+    const Desktop& desktop_;
+    const CommandRunner& run_;
+    Settings settings_;
+    ConsoleWindow window_;
+};
+
+} // namespace
+
+void kvtool(const Paths& paths, const Desktop& desktop, const CommandRunner& run) {
+    SettingsConsole(paths, desktop, run).run();
+}
+
+} // namespace pdvex

@@ -1,0 +1,182 @@
+#include "core/session.h"
+#include "schema/goods.h"
+#include "support/story.h"
+
+#include <QDir>
+#include <QLabel>
+
+namespace pdvex::test {
+namespace {
+
+using db::goods;
+
+class ToolsStory : public Story {
+protected:
+    void SetUp() override {
+        Story::SetUp();
+        given({{goods.goodno, "A1"}, {goods.goodname, "螺絲"}});
+    }
+
+    void maintain(const QString& word) {
+        fill("Getkey1", word);
+        click("執行維護");
+    }
+    void startConsole() {
+        site.write("sysinit.exe", "");
+        restart();
+    }
+    QString label(const QString& name) const { return dynamic_cast<QLabel&>(find(name)).text(); }
+    Settings saved() const { return Settings::load(site.path("sysinit.ovl")); }
+    bool exists(const QString& name) const { return QFile::exists(site.path(name)); }
+};
+
+TEST_F(ToolsStory, TheRebuildToolRunsCommandsThenEndsTheProgram) {
+    site.write("prg/hello.prg", "msgbox('S哈囉')");
+    menu("系統資料索引");
+    maintain("@select goodno, goodname from goods");
+    EXPECT_TRUE(box().endsWith("A1 | 螺絲"));
+    answer("共 1 筆");
+    answer("完成select goodno, goodname from goods指令,請繼續<@QUIT結束>");
+    EXPECT_EQ(focus(), "Getkey1");
+    maintain("@do hello");
+    answer("哈囉");
+    answer("完成do hello指令,請繼續<@QUIT結束>");
+    maintain("@do nothing");
+    answer("找不到程式 nothing");
+    maintain("@quit");
+    answer("結束資料維護");
+
+    maintain("#GOODS@update goods set goodname = goodname || '帽'");
+    screenshot("autondx");
+    answer("資料索引完成");
+    EXPECT_THAT(stored({goods.goodname}), ElementsAre("螺絲帽"));
+    EXPECT_FALSE(isRunning());
+}
+
+TEST_F(ToolsStory, AStructureUpdateKeepsARefusedSourceAndStopsForOtherUsers) {
+    menu("系統資料索引");
+    fill("Getkey1", " ");
+    click("結構更新");
+    answer("請輸入資料來源的目錄");
+    fill("Getkey1", "BAK\\");
+    click("結構更新");
+    answer("資料結構更新完成");
+    EXPECT_FALSE(isRunning());
+    EXPECT_TRUE(exists("bak/st.dbc"));
+
+    restart();
+    const Session other(site.folder(), desktop);
+    menu("系統資料索引");
+    fill("Getkey1", "NEW");
+    click("結構更新");
+    answer("資料庫:PD使用中,請離線後,確認無使用者正在使用");
+    EXPECT_FALSE(isRunning());
+    EXPECT_THAT(stored({goods.goodname}), ElementsAre("螺絲"));
+}
+
+TEST_F(ToolsStory, TheLinkFormNeedsALinkThatIsOn) {
+    setmark(289, "  ");
+    menu("ERP 連結設定");
+    screenshot("delerp");
+    EXPECT_EQ(focus(), "Command2");
+    click("連結");
+    answer("未設定資料連結,無法執行!");
+    click("放棄");
+    EXPECT_FALSE(isRunning());
+}
+
+TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
+    setmark(40, "1");
+    const QString address = "新北市新莊區中正路一二三四巷五六弄七十八號九樓之十";
+    startConsole();
+    EXPECT_EQ(label("footer"), "系統日期:20240105   時間:09:30:00");
+    screenshot("kvtool");
+    type("1\n401");
+    EXPECT_EQ(text("entry"), "40") << "positions end at 400";
+    type("\n");
+    EXPECT_EQ(text("entry"), "1");
+    type("0\n");
+    answer("參數設定完成");
+    type("b\n_XADDRESS\n" + address + "\n");
+    answer("變數設定完成");
+    type("b\n_xaddress\n\n");
+    answer("變數設定完成");
+    type("b\nnone\n");
+    answer("沒有這個變數:none");
+    type("g\nwork\n");
+    answer("暫存檔路徑設定完成");
+    type("k\n");
+    answer("頁數選擇設定完成");
+    EXPECT_EQ(text("entry"), "K");
+    type("a\n97\n!\n");
+    answer("參數設定完成");
+    EXPECT_EQ(title(), "Parameter settings management system");
+    type("b\n\n");
+
+    EXPECT_FALSE(isRunning());
+    EXPECT_FALSE(exists("sysinit.exe"));
+    EXPECT_EQ(saved().address, address);
+    EXPECT_EQ(saved().temppath, "work\\");
+    EXPECT_TRUE(saved().is(78, '1'));
+    restart();
+    EXPECT_TRUE(isRunning()) << "no login any more";
+}
+
+TEST_F(ToolsStory, TheConsoleComesUpWhenTheDatabasesDoNot) {
+    site.write("data/server.conf", "host=/nowhere");
+    startConsole();
+    type("c\nselect 1\n");
+    EXPECT_TRUE(box().startsWith("無法連接資料庫伺服器"));
+    answer(box().section('\n', 0, 0));
+    EXPECT_EQ(text("entry"), "select 1");
+    type(" \n0\n");
+    EXPECT_FALSE(exists("sysinit.exe"));
+}
+
+TEST_F(ToolsStory, TheBackupFormCopiesTheDataWithTheSettings) {
+    startConsole();
+    type("c\nDO FORM pbackup\n");
+    screenshot("pbackup");
+    const auto backUpTo = [this](const QString& target, const QString& message) {
+        fill("target", target);
+        click("確定");
+        answer("請確定其他人員已離開系統，以免造成資料的流失", "Yes");
+        answer(message);
+    };
+    backUpTo(" ", "目錄不可為空白，請輸入");
+    backUpTo("nowhere", "資料庫存放目錄不存在，請先建立");
+    backUpTo("data", site.path("data") + " 是程式或資料目錄,不可存放備份");
+    backUpTo("BAK", "資料庫備份完成，請重新進入系統");
+    click("離開");
+
+    EXPECT_EQ(text("entry"), "DO FORM pbackup");
+    EXPECT_THAT(QDir(site.path("bak")).entryList(QDir::Files),
+                ElementsAre("ck.dbc", "cr.dbc", "ga.dbc", "pd.dbc", "st.dbc", "sysinit.ovl"));
+}
+
+TEST_F(ToolsStory, AWeekdayBackupFillsTheSetOfTheDayAndEndsTheProgram) {
+    Settings settings = saved();
+    settings.bkdisk = site.path("usb");
+    settings.bkdir = "KV_BACK\\";
+    session().saveSettings(settings);
+    desktop.date = QDate(2024, 1, 7);
+    site.write("prg/own.prg", "");
+    const QString question = "備份目錄不存,產生備份目錄", parent = site.path("usb/KV_BACK/PDVEX");
+
+    startConsole();
+    type("c\ndo backupcld\n");
+    answer("設定備份磁碟不存在,請檢查設定");
+    QDir().mkpath(settings.bkdisk);
+    type("\n");
+    answer(question + '[' + parent + ']', "No");
+    type("do backup7\n");
+    answer(question + parent, "Yes");
+    answer("備份完成,請離開系統,重新進入!");
+
+    EXPECT_FALSE(exists("sysinit.exe"));
+    for (const QString name : {"1", "7/sysinit.ovl", "7/data/st.dbc", "7/prg/own.prg", "7/rpt/rpmanucmd.frx"})
+        EXPECT_TRUE(exists("usb/KV_BACK/PDVEX/" + name)) << name.toStdString();
+}
+
+} // namespace
+} // namespace pdvex::test
