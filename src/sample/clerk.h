@@ -29,6 +29,8 @@ public:
     Record receiveBack(const Record& notice, QDate date);
     Record deduct(const Record& notice, QDate date);
     Record returnAfterInspection(const Record& notice, QDate date);
+    /// Pays what is open up to the end of the month before. Nothing is saved when nothing is owed.
+    std::optional<Record> settle(const QString& subcontractor, QDate date);
 
 private:
     /// Starts a numbered document of that date.

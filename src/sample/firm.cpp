@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kDays = 365;
 constexpr int kOrdersPerNotice = 8;
+constexpr int kPayDay = 10;
 constexpr int kLinesPerCount = 200;
 
 Settings settingsOfFirm(Settings settings) {
@@ -32,7 +33,8 @@ Settings settingsOfFirm(Settings settings) {
 /// today is still outstanding.
 class Year {
 public:
-    Year(Store& store, Clerk& clerk, Dice& dice) : store_(store), clerk_(clerk), dice_(dice) {}
+    Year(Store& store, Clerk& clerk, Dice& dice, QStringList subcontractors)
+        : store_(store), clerk_(clerk), dice_(dice), subcontractors_(std::move(subcontractors)) {}
 
     void run(QDate first, int orders) {
         for (int day = 0, entered = 0; day < kDays; ++day) {
@@ -45,6 +47,8 @@ public:
             }
             for (const auto& work : std::exchange(agenda_[today_], {}))
                 work();
+            if (today_.day() == kPayDay)
+                paySubcontractors();
             wholeDay.commit();
         }
     }
@@ -72,9 +76,15 @@ private:
             later(19, &Clerk::returnAfterInspection, notice);
     }
 
+    void paySubcontractors() {
+        for (const QString& subcontractor : subcontractors_)
+            clerk_.settle(subcontractor, today_);
+    }
+
     Store& store_;
     Clerk& clerk_;
     Dice& dice_;
+    QStringList subcontractors_;
     QDate today_;
     std::map<QDate, std::vector<std::function<void()>>> agenda_;
 };
@@ -102,7 +112,7 @@ Catalogue makeFirm(Session& session, int orders) {
     Dice dice(1);
     const Catalogue catalogue = addMasterData(session.store(), orders / 2, first, dice);
     Clerk clerk(session.store(), session.settings(), catalogue, dice);
-    Year(session.store(), clerk, dice).run(first, orders);
+    Year(session.store(), clerk, dice, catalogue.subcontractors).run(first, orders);
     countOpeningStock(session.store(), clerk, first.addDays(-1));
     return catalogue;
 }

@@ -3,6 +3,7 @@
 #include "platform/store/store.h"
 #include "schema/bills.h"
 #include "schema/bulletin.h"
+#include "schema/cheques.h"
 #include "schema/general.h"
 #include "schema/goods.h"
 #include "schema/parties.h"
@@ -188,6 +189,7 @@ Catalogue addMasterData(Store& store, int goodsCount, QDate since, Dice& dice) {
     writer.addNames(stock.stno, stock.stname, "A01 原料倉 B01 半成品倉 C01 成品倉 D01 不良品倉");
     writer.addNames(sales.salesno, sales.salesname, "B01 陳志明 B02 林雅婷 B03 黃建宏");
     writer.addNames(dept.deptno, dept.deptname, "10 生管課 20 製造課 30 品管課 40 業務課");
+    writer.addNames(account.accno, account.accname, "007 第一銀行台中分行 008 華南銀行西屯分行");
 
     Catalogue catalogue;
     catalogue.lines = writer.addNames(

@@ -13,6 +13,7 @@ namespace pdvex::sample {
 inline constexpr char kMaterialRoom[] = "A01";
 inline constexpr char kProductRoom[] = "C01";
 inline constexpr char kBadGoodsRoom[] = "D01";
+inline constexpr char kBankAccount[] = "007";
 
 /// The codes that documents can name.
 struct Catalogue {

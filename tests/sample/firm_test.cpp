@@ -1,7 +1,10 @@
 #include "core/session.h"
 #include "sample/firm.h"
+#include "schema/cheques.h"
 #include "schema/orders.h"
+#include "schema/settlements.h"
 #include "schema/stock.h"
+#include "schema/subcontractor_receipts.h"
 #include "support/balances.h"
 #include "support/fake_desktop.h"
 #include "support/scratch_site.h"
@@ -25,6 +28,10 @@ TEST(SampleFirm, HasWorkInEveryStageAndBalancesThatAgreeWithItsDocuments) {
     EXPECT_GT(store.count(manucmd, manucmd.fbegdate == QDate()), 0);
     EXPECT_GT(store.count(manucmd, manucmd.fbegdate != QDate() && manucmd.fenddate == QDate()), 0);
     EXPECT_EQ(store.count(dgoods, dgoods.quantity < 0), 0);
+    EXPECT_GT(store.count(checkout), 0);
+    EXPECT_GT(store.count(cashotrb), 0);
+    EXPECT_GT(store.count(outinp, outinp.clsmark == "Y"), store.count(outinp) / 2);
+    EXPECT_GT(store.count(outinp, outinp.moneypay == 0), 0);
 }
 
 } // namespace
