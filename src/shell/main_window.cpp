@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "core/operation_log.h"
+#include "core/product.h"
 #include "framework/form.h"
 #include "framework/help_bar.h"
 #include "framework/messages.h"
@@ -18,7 +19,7 @@ MainWindow::MainWindow(Session& session, const Registry& registry)
     : session_(session), bench_(new Workbench(session, registry)) {
     setObjectName("pdvex");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
-    setWindowTitle("生產製造管理系統 公司名稱:" + QString(session.settings().title).remove(u' ') +
+    setWindowTitle(kProductName + " 公司名稱:" + QString(session.settings().title).remove(u' ') +
                    "   軟體版本:V" + Session::version());
     setCentralWidget(bench_);
     resize(1280, 800);

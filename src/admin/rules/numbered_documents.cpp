@@ -1,10 +1,15 @@
 #include "admin/rules/numbered_documents.h"
 
+#include "outsourcing/rules/deductions.h"
+#include "outsourcing/rules/issues.h"
+#include "outsourcing/rules/notices.h"
+#include "outsourcing/rules/supplier_receipts.h"
+#include "payables/rules/settlements.h"
 #include "platform/store/store.h"
+#include "production/rules/inspection_returns.h"
 #include "production/rules/orders.h"
 #include "production/rules/picking.h"
 #include "production/rules/receipts.h"
-#include "schema/counters.h"
 #include "schema/master_counters.h"
 
 namespace pdvex {
@@ -16,12 +21,12 @@ std::vector<NumberedDocument> numberedDocuments() {
         {"[01]製令單號", kOrderNumbering, all},
         {"[03]領料單", kPickingNumbering, all},
         {"[04]入庫單號", kReceiptNumbering, all},
-        {"[05]驗退單號", {253, 254, &mseqno.chkseqno}, all},
-        {"[06]託工單號", {243, 244, &mseqno.outwno}, all},
-        {"[07]託工領料", {255, 256, &mseqno.outmopno}, all},
-        {"[08]託工進料", {257, 258, &mseqno.outinpno}, all},
-        {"[09]託工扣款", {307, 308, &mseqno.outsseqno}, all},
-        {"[10]應付沖帳", {262, 249, &mseqno.cashdno}, {"流水號", "自定"}},
+        {"[05]驗退單號", kInspectionReturnNumbering, all},
+        {"[06]託工單號", kNoticeNumbering, all},
+        {"[07]託工領料", kIssueNumbering, all},
+        {"[08]託工進料", kSupplierReceiptNumbering, all},
+        {"[09]託工扣款", kDeductionNumbering, all},
+        {"[10]應付沖帳", kSettlementNumbering, {"流水號", "自定"}},
         {"[11]貨品類別序號", {309, 310, &baseqno.kindseqno}, {"流水號", "自行輸入"}},
     };
 }

@@ -1,6 +1,7 @@
 #include "admin/screens/screens.h"
 #include "core/mail.h"
 #include "core/maker.h"
+#include "core/product.h"
 #include "framework/form.h"
 #include "framework/labelled.h"
 #include "framework/messages.h"
@@ -12,7 +13,6 @@
 namespace pdvex {
 namespace {
 
-const QString kProductName = "生產製造管理系統";
 
 /// The product's name across the top.
 QLabel* banner() {

@@ -1,7 +1,7 @@
 #include "production/rules/stock_reports.h"
 
 #include "platform/store/store.h"
-#include "platform/values/text.h"
+#include "products/rules/kinds.h"
 #include "schema/goods.h"
 #include "schema/parties.h"
 #include "schema/stock.h"
@@ -11,10 +11,6 @@ namespace {
 
 using namespace db;
 using enum StockUnit;
-
-QString kindOf(const StockChoice& choice) {
-    return trimmedRight(cutToWidth(choice.kind, goods.kindno.width()));
-}
 
 void convert(Record& row, StockUnit unit) {
     row.set(goods.gwunit, row[unit == Large ? goods.punit1 : unit == Middle ? goods.punit2 : goods.unit]);
@@ -35,7 +31,7 @@ report::Feed stockFeed(RowSet rows, const StockChoice& choice) {
     rows.sortBy({goods.goodno});
 
     report::Feed feed{std::move(rows), choice.goods.as("xBeginno", "xEndno")};
-    feed.variables.set("cKindno", kindOf(choice))
+    feed.variables.set("cKindno", asStoredByGoods(choice.kind))
         .set("cUnit", choice.unit == Large    ? "大單位"
                       : choice.unit == Middle ? "中單位"
                                               : "單位");
@@ -48,7 +44,7 @@ PrintJob goodsStock(Store& store, const StockChoice& choice) {
     RowSet rows = store.select(
         from(goods)
             .lookUp(sup.supno, goods.supno, {sup.supname})
-            .where(choice.goods.of(goods.goodno) && equalsIfGiven(goods.kindno, kindOf(choice))));
+            .where(choice.goods.of(goods.goodno) && equalsIfGiven(goods.kindno, asStoredByGoods(choice.kind))));
     const QString whenEmpty = rows.empty() ? kNothingFound : QString();
     const Scope sums{{"nTotcost", rows.sum(goods.cost)}, {"nTotprice", rows.sum(goods.listprice)}};
     report::Feed feed = stockFeed(std::move(rows), choice);
@@ -57,7 +53,7 @@ PrintJob goodsStock(Store& store, const StockChoice& choice) {
 }
 
 PrintJob roomStock(Store& store, const StockChoice& choice, const Codes& rooms) {
-    const QString kindno = kindOf(choice);
+    const QString kindno = asStoredByGoods(choice.kind);
     const Query held = from(dgoods)
                            .lookUp(goods.goodno, dgoods.goodno,
                                    {goods.goodname, goods.kindno, goods.unit, goods.gwunit, goods.punit1,

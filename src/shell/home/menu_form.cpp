@@ -1,6 +1,7 @@
 #include "shell/home/menu_form.h"
 
 #include "core/operation_log.h"
+#include "core/product.h"
 #include "framework/form.h"
 #include "framework/screen_colour.h"
 #include "framework/start_program.h"
@@ -18,7 +19,7 @@ namespace pdvex {
 namespace {
 
 QWidget* logo() {
-    QLabel* label = textLabel("生產製造管理系統", {}, Qt::white, 22);
+    QLabel* label = textLabel(kProductName, {}, Qt::white, 22);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -41,7 +42,7 @@ QWidget* companyBanner(const Settings& settings) {
 
 class MenuForm : public Form {
 public:
-    explicit MenuForm(const Opening& opening) : Form(opening, "fmenu", "生產製造管理系統") {
+    explicit MenuForm(const Opening& opening) : Form(opening, "fmenu", kProductName) {
         auto* sheet = new Card;
         pages_ = new QStackedLayout(sheet);
         addPage("fmain", "首     頁", homePage());

@@ -2,6 +2,7 @@
 
 #include "core/mail.h"
 #include "core/maker.h"
+#include "core/product.h"
 #include "framework/form.h"
 #include "framework/messages.h"
 #include "output/adjust/adjustment_window.h"
@@ -70,7 +71,7 @@ QLayout* credit(Desktop& desktop) {
         }
     };
     QFormLayout* layout = facts();
-    addFact(layout, "系統:", textLabel("生產製造管理系統", "product", Qt::white));
+    addFact(layout, "系統:", textLabel(kProductName, "product", Qt::white));
     addFact(layout, "版本:", textLabel("Ver " + Session::version(), "version", Qt::white));
     addFact(layout, "設計:", new Link("岫禾軟體", "designer", visit, Qt::white));
     addFact(layout, "網址:", new Link(makerWebAddress(), "web", visit, Qt::white));

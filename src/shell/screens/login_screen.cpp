@@ -1,3 +1,4 @@
+#include "core/product.h"
 #include "framework/form.h"
 #include "framework/messages.h"
 #include "framework/theme.h"
@@ -18,7 +19,7 @@ QString captionFor(const Session& session) {
 }
 
 QWidget* banner() {
-    auto* label = new QLabel("生產製造管理系統");
+    auto* label = new QLabel(kProductName);
     label->setAlignment(Qt::AlignCenter);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     label->setStyleSheet(
