@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSqlRecord>
+#include <QStringBuilder>
 
 #include <atomic>
 
@@ -14,7 +15,7 @@ constexpr size_t kMostPrepared = 500;
 } // namespace
 
 QString quoted(const QString& identifier) {
-    return '"' + QString(identifier).replace('"', "\"\"") + '"';
+    return u'"' % QString(identifier).replace(u'"', QStringLiteral("\"\"")) % u'"';
 }
 
 void throwUnderMaintenance(const QString& database) {
@@ -43,6 +44,7 @@ Outcome Driver::execute(const Statement& statement) {
     auto cached = prepared_.extract(statement.sql);
     bool ready = !cached.empty();
     QSqlQuery query = ready ? std::move(cached.mapped()) : QSqlQuery(connection());
+    query.setForwardOnly(readsForwardOnly());
     const auto keep = qScopeGuard([&] {
         if (ready)
             prepared_.insert_or_assign(statement.sql, std::move(query));

@@ -94,6 +94,8 @@ protected:
     explicit Driver(const QString& qtDriver) : connection_(qtDriver) {}
 
     virtual void takeTurn() = 0;
+    /// Forward-only spares Qt a large cache for each result, but makes a server send its rows one by one.
+    virtual bool readsForwardOnly() const { return false; }
     /// Whether the statement only has to be tried again.
     virtual bool mustWait(const QSqlError&) const { return false; }
     /// A chance to note the failure, and its reason in the user's words.

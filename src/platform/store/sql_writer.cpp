@@ -3,6 +3,7 @@
 #include "platform/values/text.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -95,7 +96,7 @@ QString SqlWriter::id(const Table& table) const {
 QString SqlWriter::column(const Field& field) const {
     if (!field.table())
         throw StoreError(QString("欄位 %1 不屬於任何資料表").arg(field.name()));
-    const QString name = quoted(field.table()->tableName()) + '.' + quoted(field.name());
+    const QString name = quoted(field.table()->tableName()) % u'.' % quoted(field.name());
     if (std::ranges::find(optional_, field.table()) == optional_.end())
         return name;
     return QString("COALESCE(%1, %2)").arg(name, emptyLiteral(field));

@@ -141,6 +141,7 @@ private:
     }
 
     void takeTurn() override { executeOnce("BEGIN IMMEDIATE"); }
+    bool readsForwardOnly() const override { return true; }
     bool mustWait(const QSqlError& error) const override { return codeOf(error) == Busy; }
 
     QString reasonFor(const QSqlError& error) override {
