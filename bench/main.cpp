@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "support/screenless.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,9 +55,7 @@ Figures timeInTurns(int rounds, const std::function<void()>& ours, const std::fu
 } // namespace pdvex::bench
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_NO_GLIB", "1"); // as in the tests, whose driver works the screens
+    pdvex::test::prepareScreenless();
     const QApplication application(argc, argv);
 
     const QStringList wanted = QApplication::arguments().mid(1);

@@ -31,5 +31,7 @@ int main(int argc, char** argv) {
     const GuardedApplication qt(argc, argv);
     pdvex::SystemDesktop desktop;
     pdvex::Application application(QDir::currentPath(), desktop, pdvex::allScreens());
-    return application.start() ? QApplication::exec() : EXIT_FAILURE;
+    if (application.start())
+        return QApplication::exec();
+    return application.hasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

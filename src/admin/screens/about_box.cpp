@@ -13,7 +13,6 @@
 namespace pdvex {
 namespace {
 
-
 /// The product's name across the top.
 QLabel* banner() {
     auto* label = new QLabel(kProductName);

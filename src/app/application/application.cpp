@@ -34,6 +34,7 @@ bool Application::start() {
         }
     } catch (const Error& failure) {
         msgbox('W' + failure.message());
+        failed_ = true;
     }
     window_.reset();
     return false;

@@ -15,6 +15,8 @@ public:
 
     /// Starts up as far as the menu. False when the program is to end at once; the user has been told why.
     bool start();
+    /// Whether it was an error that ended start(), rather than the user.
+    bool hasFailed() const { return failed_; }
 
     /// Both exist once start() has got that far.
     Session& session() { return session_.value(); }
@@ -32,6 +34,7 @@ private:
     Printers printers_;
     std::optional<Session> session_;
     std::optional<MainWindow> window_;
+    bool failed_ = false;
 };
 
 } // namespace pdvex

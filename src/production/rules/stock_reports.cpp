@@ -41,10 +41,10 @@ report::Feed stockFeed(RowSet rows, const StockChoice& choice) {
 } // namespace
 
 PrintJob goodsStock(Store& store, const StockChoice& choice) {
-    RowSet rows = store.select(
-        from(goods)
-            .lookUp(sup.supno, goods.supno, {sup.supname})
-            .where(choice.goods.of(goods.goodno) && equalsIfGiven(goods.kindno, asStoredByGoods(choice.kind))));
+    RowSet rows = store.select(from(goods)
+                                   .lookUp(sup.supno, goods.supno, {sup.supname})
+                                   .where(choice.goods.of(goods.goodno) &&
+                                          equalsIfGiven(goods.kindno, asStoredByGoods(choice.kind))));
     const QString whenEmpty = rows.empty() ? kNothingFound : QString();
     const Scope sums{{"nTotcost", rows.sum(goods.cost)}, {"nTotprice", rows.sum(goods.listprice)}};
     report::Feed feed = stockFeed(std::move(rows), choice);
