@@ -374,6 +374,8 @@ void LineGrid::contextMenu(QWidget* part, QPoint at) {
     if (!hit.isValid() || !columns_[hit.column()].rightClick) {
         Control::contextMenu(part, at);
     } else if (hit == view_->currentIndex()) { // else the click was refused
+        if (editor() && editor()->isLive())
+            takeTyped(*editor(), columns_[hit.column()], lines_[hit.row()]);
         columns_[hit.column()].rightClick(lines_[hit.row()]);
         form_.refresh();
     }

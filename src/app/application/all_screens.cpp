@@ -1,6 +1,7 @@
 #include "app/application/all_screens.h"
 
 #include "admin/screens/screens.h"
+#include "lots_labels/screens/screens.h"
 #include "masters/screens/screens.h"
 #include "output/adjust/adjustment_window.h"
 #include "outsourcing/screens/screens.h"
@@ -56,6 +57,13 @@ Registry allScreens() {
     registerMaterialPrints(registry);
     registerResultPrints(registry);
     registerStockPrints(registry);
+
+    // Lots and labels
+    registerLotRecompute(registry);
+    registerLotPrints(registry);
+    registerLabelPrints(registry);
+    registerBarcodePrint(registry);
+    registerBarcodeSettings(registry);
 
     // Administration
     registerSystemParameters(registry);

@@ -74,8 +74,7 @@ private:
         if (layouts_.size() > 1) {
             QStringList captions;
             for (const LayoutChoice& layout : layouts_)
-                captions << (layout.paper.isEmpty() ? layout.caption
-                                                    : layout.caption.trimmed() + "　" + layout.paper);
+                captions << layout.label();
             body.push_back(
                 Group("報表格式", field(layout_).options(captions, Entry::Look::RadioColumn).initially(1)));
         }

@@ -12,6 +12,9 @@ struct LayoutChoice {
     QString caption;
     /// The label paper that it is made for.
     QString paper;
+
+    /// As an option shows it.
+    QString label() const { return paper.isEmpty() ? caption : caption.trimmed() + "　" + paper; }
 };
 
 /// What the adjustment window `scr_<form>` offers.
