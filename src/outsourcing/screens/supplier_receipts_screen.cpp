@@ -90,8 +90,7 @@ public:
                            .caption = "印條碼",
                            .accessKey = 'Y',
                            .icon = "view_week",
-                           .action = [this] { printBarcodes(); },
-                           .visible = bench().registry().has(kBarcodeDialog)}}});
+                           .action = [this] { printBarcodes(); }}}});
         numberBy(kSupplierReceiptNumbering, outinp.datadate, "X進貨日期未輸入");
     }
 
