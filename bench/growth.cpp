@@ -37,6 +37,7 @@ const Row growth("growth", [] {
              user.click("mtradeno");
              const double took = milliseconds([&] { user.press(Qt::Key_F2); });
              user.press(Qt::Key_Escape);
+             at.open("manucmd");
              user.click("abortbtn");
              return took;
          }},
