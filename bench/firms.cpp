@@ -67,8 +67,12 @@ Workstation::~Workstation() {
     user_.perform([this] { application_.reset(); });
 }
 
-void Workstation::open(const QString& screen) {
+void Workstation::comeToFront() {
     user_.perform([this] { application_->window().activateWindow(); });
+}
+
+void Workstation::open(const QString& screen) {
+    comeToFront();
     user_.perform([&] { application_->window().bench().open(screen); });
 }
 
@@ -100,6 +104,7 @@ void Workstation::save() {
 
 QString Workstation::stop() {
     user_.answer(user_.box(), "No");
+    comeToFront();
     return user_.front().objectName() == u"manucmd" ? user_.text("tradeno") : QString();
 }
 

@@ -21,7 +21,8 @@ public:
     ~Workstation();
 
     Store& store() { return application_->session().store(); }
-    /// Also brings this program to the front.
+    /// When a box closes, the front may go to another workstation of this process.
+    void comeToFront();
     void open(const QString& screen);
 
     /// These work the screens as a clerk would, on the product with twenty components.

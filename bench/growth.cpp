@@ -37,7 +37,7 @@ const Row growth("growth", [] {
              user.click("mtradeno");
              const double took = milliseconds([&] { user.press(Qt::Key_F2); });
              user.press(Qt::Key_Escape);
-             at.open("manucmd");
+             at.comeToFront();
              user.click("abortbtn");
              return took;
          }},
