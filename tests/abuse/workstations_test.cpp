@@ -1,0 +1,238 @@
+#include "core/session.h"
+#include "rounds.h"
+#include "sample/firm.h"
+#include "schema/deductions.h"
+#include "schema/material_issues.h"
+#include "schema/notices.h"
+#include "schema/orders.h"
+#include "schema/picking.h"
+#include "schema/receipts.h"
+#include "schema/settlements.h"
+#include "schema/subcontractor_receipts.h"
+#include "support/balances.h"
+#include "support/fake_desktop.h"
+#include "support/scratch_site.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <map>
+#include <set>
+
+namespace pdvex::test {
+namespace {
+
+using namespace db;
+
+/// A kind of document that the workstations enter: its header's key and the keys of its lines.
+struct Kind {
+    Text key;
+    std::vector<Text> lineKeys;
+};
+
+const std::map<QString, Kind>& kinds() {
+    static const std::map<QString, Kind> all{
+        {manucmd_v.name(), {manucmd.tradeno, {manucmdi.tradeno}}},
+        {mop_v.name(), {mop.mopno, {mopitem.mopno}}},
+        {finp_v.name(), {finp.inpno, {inpitem.inpno, inpitem2.inpno}}},
+        {outwork_v.name(), {outwork.tradeno, {outworkp.tradeno, outworki.tradeno}}},
+        {outmop_v.name(), {outmop.mopno, {outmopi.mopno, outmopp.mopno}}},
+        {outinp_v.name(), {outinp.inpno, {outinpp.inpno, outinpi.inpno}}},
+        {outsub_v.name(), {outsub.tradeno, {ositem.tradeno}}},
+        {cashout_v.name(), {cashout.cashino, {cashotra.cashino, cashotrb.cashino}}}};
+    return all;
+}
+
+/// Several workstations of one firm at once, each its own program working through the rules of the
+/// screens, and what each of them was told.
+class Workstations : public testing::Test {
+protected:
+    void SetUp() override {
+        session_.emplace(site.folder(), desktop_);
+        const sample::Catalogue catalogue = sample::makeFirm(*session_, 24);
+        QByteArray listed;
+        for (const auto& [kind, codes] : {std::pair("products", catalogue.products),
+                                          {"parts", catalogue.parts},
+                                          {"customers", catalogue.customers},
+                                          {"subcontractors", catalogue.subcontractors},
+                                          {"lines", catalogue.lines},
+                                          {"steps", catalogue.steps},
+                                          {"projects", catalogue.projects}})
+            listed += (QStringList(kind) + codes).join('\t').toUtf8() + '\n';
+        site.write("catalogue", listed);
+        ASSERT_THAT(wrongBalances(store()), testing::IsEmpty());
+    }
+
+    Store& store() { return session_->store(); }
+    void reconnect() {
+        session_.reset();
+        session_.emplace(site.folder(), desktop_);
+    }
+
+    /// Starts a workstation. On SQLite `fileLimit` bytes is as far as it can write into any file: the disk
+    /// is full beyond.
+    QProcess& start(int seed, int operations, qint64 fileLimit = 0) {
+        auto& process = *running_.emplace_back(std::make_unique<QProcess>());
+        process.setProgram(WORKSTATION);
+        process.setArguments({site.folder(), QString::number(seed), QString::number(operations)});
+        if (fileLimit > 0) {
+            process.setChildProcessModifier([fileLimit] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{rlim_t(fileLimit), rlim_t(fileLimit)};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
+        process.start();
+        EXPECT_TRUE(process.waitForStarted());
+        return process;
+    }
+
+    /// Waits for every workstation to end by itself. One that hangs fails the test.
+    void finish(int seconds) {
+        QElapsedTimer clock;
+        clock.start();
+        for (auto& process : running_) {
+            const bool ended = process->state() == QProcess::NotRunning ||
+                               process->waitForFinished(int(qMax(1'000, seconds * 1'000 - clock.elapsed())));
+            EXPECT_TRUE(ended) << "a workstation hangs";
+            if (!ended)
+                process->kill();
+            process->waitForFinished();
+            EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+            const QByteArray errors = process->readAllStandardError();
+            if (process->exitCode() != 0)
+                failures_ << QString::fromUtf8(errors).trimmed();
+            EXPECT_TRUE(process->exitCode() == 0 || expectFailures_) << errors.toStdString();
+        }
+        collect();
+    }
+
+    void kill(QProcess& process) {
+        process.kill();
+        process.waitForFinished();
+    }
+
+    /// Reads what the workstations were told, and forgets them.
+    void collect() {
+        for (auto& process : running_) {
+            process->waitForFinished();
+            for (const QByteArray& line : process->readAllStandardOutput().split('\n')) {
+                const QStringList words = QString::fromUtf8(line).split(' ');
+                if (words.size() >= 3)
+                    told_.push_back({words[0], words[1], words.mid(2).join(' ')});
+            }
+        }
+        running_.clear();
+    }
+
+    /// Every document that a workstation was told is saved is there, unless one was told it is deleted;
+    /// no number was given twice; every document has all its parts or none; every balance agrees with
+    /// the documents.
+    void expectNothingLost() {
+        std::map<QString, std::set<QString>> saved, deleted;
+        int saves = 0;
+        for (const auto& [what, kind, number] : told_) {
+            if (what == "saved") {
+                ++saves;
+                EXPECT_TRUE(saved[kind].insert(number).second)
+                    << "given twice: " << qPrintable(kind + ' ' + number);
+            } else if (what == "deleted") {
+                deleted[kind].insert(number);
+            }
+        }
+        EXPECT_GT(saves, 0) << "nothing was saved at all";
+        std::map<QString, int> counts;
+        for (const Told& told : told_)
+            ++counts[told.what];
+        std::printf("told: %d saved, %d changed, %d deleted, %d refused; %d workstations failed\n",
+                    counts["saved"], counts["changed"], counts["deleted"], counts["refused"],
+                    int(failures_.size()));
+        for (const auto& [what, kind, number] : told_) {
+            if ((what == "saved" || what == "changed") && !deleted[kind].contains(number)) {
+                EXPECT_TRUE(store().contains(kinds().at(kind).key, number))
+                    << "lost: " << qPrintable(what + ' ' + kind + ' ' + number);
+            }
+        }
+        for (const auto& [name, kind] : kinds()) {
+            std::set<QString> headers;
+            for (const Record& row : store().select(from(*kind.key.table()).only({kind.key})))
+                EXPECT_TRUE(headers.insert(row[kind.key]).second) << qPrintable(name) << " twice";
+            for (const Text& lineKey : kind.lineKeys) {
+                for (const Record& row : store().select(from(*lineKey.table()).only({lineKey})))
+                    EXPECT_TRUE(headers.contains(row[lineKey]))
+                        << "a line without its header: " << qPrintable(name);
+            }
+        }
+        EXPECT_THAT(wrongBalances(store()), testing::IsEmpty());
+    }
+
+    struct Told {
+        QString what, kind, detail;
+    };
+
+    ScratchSite site;
+    std::vector<Told> told_;
+    QStringList failures_;
+    bool expectFailures_ = false;
+
+private:
+    FakeDesktop desktop_;
+    std::optional<Session> session_;
+    std::vector<std::unique_ptr<QProcess>> running_;
+};
+
+TEST_F(Workstations, SixteenShareTheGoodsAndLoseNothing) {
+    for (int seed = 1; seed <= 16; ++seed)
+        start(seed, rounds(12));
+    finish(rounds(120));
+    expectNothingLost();
+}
+
+TEST_F(Workstations, KilledWhileSavingLeaveEachDocumentWholeOrAbsent) {
+    sample::Dice dice(7);
+    for (int round = 0; round < rounds(4); ++round) {
+        std::vector<QProcess*> doomed;
+        for (int seed = 0; seed < 3; ++seed)
+            doomed.push_back(&start(100 * round + seed, 10'000));
+        for (QProcess* process : doomed) {
+            QThread::msleep(dice.between(150, 900));
+            kill(*process);
+        }
+        collect();
+    }
+    expectNothingLost();
+}
+
+TEST_F(Workstations, AFullDiskOrALostServerIsToldAndLosesNothing) {
+    expectFailures_ = true;
+    sample::Dice dice(11);
+    for (int round = 0; round < rounds(3); ++round) {
+        if (test::engine == Engine::Sqlite) {
+            const qint64 size = QFileInfo(site.path("data/pd.dbc")).size();
+            start(round + 50, 10'000, size + dice.between(4, 64) * 1024);
+        } else {
+            QProcess& process = start(round + 50, 10'000);
+            for (int wait = dice.between(300, 900); process.state() != QProcess::NotRunning; wait = 200) {
+                process.waitForFinished(wait);
+                site.runTool("pd", "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                   "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+            }
+        }
+        finish(rounds(120));
+    }
+    reconnect(); // the server has cut this program off too
+    std::printf("%s\n", qPrintable(failures_.join("\n")));
+    ASSERT_EQ(failures_.size(), size_t(rounds(3))) << failures_.join('\n').toStdString();
+    const char* const truth = test::engine == Engine::Sqlite ? "磁碟" : "連線";
+    for (const QString& failure : failures_)
+        EXPECT_TRUE(failure.contains(truth)) << failure.toStdString();
+    expectNothingLost();
+}
+
+} // namespace
+} // namespace pdvex::test
