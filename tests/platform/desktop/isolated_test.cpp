@@ -1,0 +1,29 @@
+#include "platform/desktop/isolated.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace pdvex {
+namespace {
+
+TEST(Isolated, GivesWhatTheWorkReturnedAndNothingWhenItFailedOrDied) {
+    EXPECT_EQ(runIsolated([] { return QByteArray(200'000, 'x'); }), QByteArray(200'000, 'x'));
+    EXPECT_EQ(runIsolated([] { return QByteArray(); }), QByteArray());
+    EXPECT_EQ(runIsolated([]() -> QByteArray { throw std::runtime_error("broken"); }), std::nullopt);
+    EXPECT_EQ(runIsolated([]() -> QByteArray {
+                  std::raise(SIGSEGV);
+                  return "survived";
+              }),
+              std::nullopt);
+    int changed = 0;
+    runIsolated([&changed] {
+        changed = 1;
+        return QByteArray();
+    });
+    EXPECT_EQ(changed, 0) << "the work runs in a copy of the program";
+}
+
+} // namespace
+} // namespace pdvex
