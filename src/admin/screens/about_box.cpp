@@ -53,7 +53,7 @@ public:
         setBody(
             Column{
                 banner(),
-                labelled("網        站", link(web)),
+                labelled(kMakerName + "網站", link(web)),
                 labelled("與我們聯絡", link(mail)),
                 labelled("軟體名稱", note(kProductName)),
                 labelled("版        序", note("Ver " + Session::version())),

@@ -1,4 +1,5 @@
 #include "admin/screens/screens.h"
+#include "core/maker.h"
 #include "framework/query_dialog.h"
 #include "framework/record_form.h"
 #include "output/print/print_dialog.h"
@@ -31,7 +32,7 @@ private:
     std::optional<QString> search() {
         return ask(bench(),
                    CodeQuery{.name = "helpsfmt",
-                             .caption = "操作說明查詢視窗",
+                             .caption = kMakerName + "操作說明查詢視窗",
                              .criteria = {key(helpkv.helpno, "編    號", "seekhelp"),
                                           field(helpkv.topic, "說明主題")},
                              .results = {"lookhelp", "操作說明資料瀏覽視窗", numberAndTopic("說明主題")}});
@@ -40,7 +41,8 @@ private:
 
 class HelpTopicsPrint : public PrintDialog {
 public:
-    explicit HelpTopicsPrint(const Opening& opening) : PrintDialog(opening, "phelpkv", "系統操作說明列印") {
+    explicit HelpTopicsPrint(const Opening& opening)
+        : PrintDialog(opening, "phelpkv", kMakerName + "系統操作說明列印") {
         setOpensModal(true);
         setContent(numbers_);
     }

@@ -73,7 +73,7 @@ QLayout* credit(Desktop& desktop) {
     QFormLayout* layout = facts();
     addFact(layout, "系統:", textLabel(kProductName, "product", Qt::white));
     addFact(layout, "版本:", textLabel("Ver " + Session::version(), "version", Qt::white));
-    addFact(layout, "設計:", new Link("岫禾軟體", "designer", visit, Qt::white));
+    addFact(layout, "設計:", new Link(kMakerName + "軟體", "designer", visit, Qt::white));
     addFact(layout, "網址:", new Link(makerWebAddress(), "web", visit, Qt::white));
     addFact(layout, "信箱:", new Link(makerMailAddress(), "mail", write, Qt::white));
     layout->addRow(flatButton("service", icon("support_agent", kMist), "線上服務", visit, kMist));
@@ -119,7 +119,7 @@ QWidget* sidePanel(Form& form) {
 }
 
 void headCredit(Form& form) {
-    if (!form.findChild<QLabel*>("designer")->text().trimmed().startsWith("岫禾"))
+    if (!form.findChild<QLabel*>("designer")->text().trimmed().startsWith(kMakerName))
         form.findChild<QLabel*>("designer_heading")->setText("公司:");
 }
 
