@@ -100,7 +100,11 @@ private:
 
     RunWatcher watcher() const {
         return {.waitLine = [](const QString& line) { msgbox('C' + line); },
-                .progress = [this](int percent) { bar_->setValue(percent); }};
+                .progress =
+                    [this](int percent) {
+                        bar_->setValue(percent);
+                        bar_->repaint(); // the run holds the event loop until it ends
+                    }};
     }
 
     const Text input_{"Getkey1", 250};
