@@ -88,6 +88,7 @@ TEST_F(ToolsStory, TheLinkFormNeedsALinkThatIsOn) {
 TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
     setmark(40, "1");
     const QString address = "新北市新莊區中正路一二三四巷五六弄七十八號九樓之十";
+    const QString english = "No. 18, Gongye 1st Rd., Xitun Dist., Taichung 40755";
     startConsole();
     EXPECT_EQ(label("footer"), "系統日期:20240105   時間:09:30:00");
     screenshot("kvtool");
@@ -100,6 +101,8 @@ TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
     type("b\n_XADDRESS\n" + address + "\n");
     answer("變數設定完成");
     type("b\n_xaddress\n\n");
+    answer("變數設定完成");
+    type("b\n_xeaddress1\n" + english + "\n");
     answer("變數設定完成");
     type("b\nnone\n");
     answer("沒有這個變數:none");
@@ -116,6 +119,7 @@ TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
     EXPECT_FALSE(isRunning());
     EXPECT_FALSE(exists("sysinit.exe"));
     EXPECT_EQ(saved().address, address);
+    EXPECT_EQ(saved().eaddress1, english);
     EXPECT_EQ(saved().temppath, "work\\");
     EXPECT_TRUE(saved().is(78, '1'));
     restart();
