@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -84,7 +85,11 @@ Answer ask(Box::Icon icon, const char* title, const QString& message,
         if (english())
             box.button(button)->setText(kButtons[button].second);
     }
-    box.setStyleSheet("#qt_msgbox_label { min-width: 200px; }"); // room for the title
+    // Room for the title. A minimum width on the label itself would keep the box from widening or wrapping
+    // for a long text, which then lost its end.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(260, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
     box.setDefaultButton(buttons.first());
     return kButtons.value(Box::StandardButton(box.exec())).first;
 }

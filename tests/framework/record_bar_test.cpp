@@ -1,6 +1,8 @@
 #include "framework/messages.h"
 #include "sample_screen.h"
 
+#include <QLabel>
+
 namespace pdvex::test {
 namespace {
 
@@ -133,6 +135,17 @@ TEST_F(RecordBar, MessagesAnswerByTheirLetter) {
     EXPECT_EQ(title(), "警示視窗");
     answer("<b>日期</b>", "Cancel");
     EXPECT_EQ(answered, Answer::Cancel);
+
+    const QString longest =
+        "匯出格式檔未製作,檔名:ex_pworkline.prg  !以原始資料匯出EXCEL,轉檔完成,共轉    3張,主檔名為:"
+        "output1.JPG....";
+    perform([&] { msgbox("S" + longest); });
+    const auto& label = *front().findChild<QLabel*>("qt_msgbox_label");
+    EXPECT_GE(label.width(), label.minimumSizeHint().width()) << "the whole text is shown";
+    if (label.wordWrap()) {
+        EXPECT_GE(label.height(), label.heightForWidth(label.width()));
+    }
+    answer(longest);
 
     perform([&] { answered = msgbox("D請按任一鍵"); });
     EXPECT_EQ(answered, Answer::Cancel) << "it still waits";
