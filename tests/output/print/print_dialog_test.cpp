@@ -63,6 +63,16 @@ TEST_F(PrintDialogs, RightsAndSettingsHideButtons) {
     EXPECT_EQ(hidden("1010101111"), "prtbtn trsbtn exportbtn");
     EXPECT_EQ(hidden("1101100111"), "prvbtn exportbtn prgsetbtn");
     EXPECT_EQ(hidden("1111011111"), "prtsetbtn");
+
+    // A print opened from a screen may do all but adjust, where the screen may not.
+    for (const auto& [screen, adjusts] : {std::pair("1111110111", false), {"1000011000", true}}) {
+        perform([this, screen] { bench().open("workline", Rights(screen)); });
+        click("列印");
+        EXPECT_TRUE(isShown("prtbtn") && isShown("exportbtn"));
+        EXPECT_EQ(isShown("prgsetbtn"), adjusts) << screen;
+        click("exitbtn");
+        click("離開");
+    }
     setmark(108, "!");
     setmark(111, "1");
     EXPECT_EQ(hidden("1111111111"), "exportbtn prgsetbtn");
