@@ -126,6 +126,16 @@ TEST_F(PrintDialogs, ExportOffersRawRowsThenMakesAProgramThatRunsFromThenOn) {
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_THAT(readFile(desktop.opened[0]).toStdString(), HasSubstr("組立線B"));
 
+    const QByteArray model = site.read("prg/stdrptexport.prg");
+    QFile::remove(site.path("prg/stdrptexport.prg"));
+    click("exportbtn");
+    answer(noProgram, "No");
+    answer("自動產生匯出格式檔:ex_pworkline.prg", "Yes");
+    EXPECT_THAT(box().toStdString(), HasSubstr("stdrptexport.prg"));
+    answer(box());
+    EXPECT_THAT(QDir(site.path("prg")).entryList({"ex_pworkline*"}), IsEmpty());
+
+    site.write("prg/stdrptexport.prg", model);
     click("exportbtn");
     answer(noProgram, "No");
     answer("自動產生匯出格式檔:ex_pworkline.prg", "Yes");
