@@ -6,6 +6,7 @@
 #include "framework/messages.h"
 #include "framework/theme.h"
 #include "output/preview/site_procedures.h"
+#include "output/print/older_report_run.h"
 #include "platform/desktop/paths.h"
 #include "platform/desktop/system_guard.h"
 #include "platform/values/error.h"
@@ -42,7 +43,10 @@ bool Application::start() {
 
 void Application::openSession() {
     session_.emplace(folder_, desktop_);
-    session_->equipProgram = [this](SiteProgram& program) { offerWorkstationProcedures(program, printers_); };
+    session_->equipProgram = [this](SiteProgram& program) {
+        offerWorkstationProcedures(program, printers_);
+        offerOlderReportProcedures(program, printers_);
+    };
     window_.emplace(*session_, registry_);
     window_->bench().printers = &printers_;
 }

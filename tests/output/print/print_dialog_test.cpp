@@ -149,6 +149,41 @@ TEST_F(PrintDialogs, ExportOffersRawRowsThenMakesAProgramThatRunsFromThenOn) {
     answer("A-B 2");
 }
 
+TEST_F(PrintDialogs, AnExportProgramCanPrintPagesOrWriteThemAsTextOrPdf) {
+    QStringList codes;
+    for (int number = 100; number < 170; ++number)
+        codes << QString::number(number);
+    givenLines(codes);
+    setmark(78, "1");
+    site.write("prg/ex_pworkline.prg", R"(
+        nTotpage = 3;
+        xReport(1, "rpworkline", 0);
+        xReport(3, "rpworkline", 0);
+        bz_rpt2pdf("", "rpworkline", "lines.pdf");
+        bz_rpt2pdf("", "rpworkline", "secret.pdf", "pass");)");
+    open();
+    PrinterTray tray(bench());
+    click("exportbtn");
+    EXPECT_TRUE(isShown("總頁數:3"));
+    fill("lnbegpageno", "3");
+    fill("lnendpageno", "2");
+    click("確定");
+    answer("頁數起迄輸入錯誤,電腦自動調整為從    2 至     3");
+    const Printout printed = tray.take();
+    ASSERT_EQ(printed.pages.size(), 2);
+    EXPECT_THAT(printed.text(), HasSubstr("第 2 頁 / 共 3 頁"));
+
+    const QStringList texts = QDir(site.path("tmp")).entryList({"*.txt"});
+    ASSERT_EQ(texts.size(), 1);
+    answer("檔案名稱:" + QDir::toNativeSeparators(site.path("tmp/" + texts[0])) + "  轉檔完成");
+    EXPECT_THAT(site.read("tmp/" + texts[0]).toStdString(), HasSubstr("組立線169"));
+
+    EXPECT_THAT(box().toStdString(), HasSubstr("secret.pdf"));
+    answer(box());
+    EXPECT_TRUE(site.read("lines.pdf").startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(site.path("secret.pdf")));
+}
+
 TEST_F(PrintDialogs, SeveralRangesNarrowAJobAndReachItsLayout) {
     const DateRange period(mop.datadate, "領料期間 從");
     CodeRange lines(workline.line_no, "生產線別 從", "seekline");
