@@ -75,6 +75,7 @@ report::PageRange getpageno(SiteProgram& site) {
         box->setValue(std::clamp(value, 0, kMostPages));
         box->setAlignment(Qt::AlignRight);
         box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance("99999") + 12);
         return box;
     };
     QSpinBox* first = entry("lnbegpageno", 1);

@@ -165,6 +165,7 @@ TEST_F(PrintDialogs, AnExportProgramCanPrintPagesOrWriteThemAsTextOrPdf) {
     PrinterTray tray(bench());
     click("exportbtn");
     EXPECT_TRUE(isShown("總頁數:3"));
+    screenshot("getpageno");
     fill("lnbegpageno", "3");
     fill("lnendpageno", "2");
     click("確定");
