@@ -178,6 +178,10 @@ bool Form::keyPressed(const QKeyEvent& key) {
             press(key.key() == Qt::Key_F3 ? "savebtn" : "abortbtn");
         return key.modifiers() == Qt::NoModifier;
     }
+    // The access key of a command that is off must not land in the field as a letter.
+    if ((key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
+        !key.text().isEmpty() && key.text()[0].isPrint())
+        return true;
     if (focusKeys_.contains(key.key())) {
         moveTo(focusKeys_[key.key()]);
         return true;

@@ -65,6 +65,8 @@ TEST_F(Entering, OnlyWhatFitsCanBeTyped) {
     fill("datadate", "113.2.29");
     fill("pshipqty", "-12x345.678");
     fill("checkman", "A一二三四五");
+    press(Qt::ALT | Qt::Key_A); // the access key of New, which is off
+    press(Qt::ALT | Qt::Key_Q);
     click("重工");
     click("badmark");
     saveAndStop();
@@ -113,7 +115,9 @@ TEST_F(Entering, GridCellsAreCheckedAndFilledAsTheyAreEntered) {
     clickCell(0, "材料");
     answer("此資料不在檔內");
     press(Qt::Key_F2);
-    type("\n\n\n墊圈\n");
+    type("\n\n\n墊圈");
+    press(Qt::ALT | Qt::Key_Q);
+    type("\n");
     screenshot("grid");
     saveAndStop();
     EXPECT_THAT(rows(), ElementsAre("1.0|螺絲|0|B1|1", "2.0|墊圈|0|B1|2"));

@@ -135,7 +135,15 @@ void Driver::type(const QString& text, Where where) {
 
 void Driver::press(QKeyCombination key, Where where) {
     requireNoBox(where);
-    sendKey(key.key(), key.keyboardModifiers(), key.key() == Qt::Key_Space ? " " : "");
+    // Like the desktop, an Alt with a letter or digit also carries that character.
+    const bool isCharacter = (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) ||
+                             (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z);
+    const bool withAlt =
+        (key.keyboardModifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+    sendKey(key.key(), key.keyboardModifiers(),
+            key.key() == Qt::Key_Space ? QString(" ")
+            : isCharacter && withAlt   ? QString(QChar(key.key()).toLower())
+                                       : QString());
 }
 
 void Driver::clickAt(QWidget& widget, QPoint at, Qt::MouseButton button) {
