@@ -39,6 +39,8 @@ TEST(Formats, Dates) {
     EXPECT_EQ(capdate(QDate(2024, 5, 1)), "MAY 1 ,2024");
     EXPECT_EQ(capdate(QDate()), "");
     EXPECT_EQ(GetMmaxday(2024, 2), 29);
+    EXPECT_EQ(GetMmaxday(2023, 2), 28);
+    EXPECT_EQ(GetMmaxday(2023, 12), 31);
     EXPECT_EQ(GetMmaxday(2023, 13), 0);
 }
 

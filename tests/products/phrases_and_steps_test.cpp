@@ -1,3 +1,4 @@
+#include "framework/workbench.h"
 #include "schema/phrases.h"
 #include "schema/resources.h"
 #include "support/story.h"
@@ -68,6 +69,18 @@ TEST_F(ProcessSteps, AreTypedInCapitalsAndNeedACodeOfTheirOwn) {
     type("x");
     press(Qt::Key_F4);
     EXPECT_THAT(rows(), ElementsAre("A0|鑽孔", "AB-1|車削"));
+}
+
+TEST_F(ProcessSteps, StayAsTheyAreWithoutTheRightToEdit) {
+    site.write("prg/Scr_workno.prg", "ooKey.editbtn.Visible = true; ooKey.editbtn.Enabled = true;");
+    given({{workno.work_no, "A"}, {workno.workname, "車削"}});
+    perform([this] { bench().open("workno", Rights("1110111111")); });
+    press(Qt::ALT | Qt::Key_E);
+    click("修改");
+    clickCell(0, "名稱");
+    type("x");
+    EXPECT_FALSE(isEnabled("存檔"));
+    EXPECT_THAT(rows(), ElementsAre("A|車削"));
 }
 
 } // namespace

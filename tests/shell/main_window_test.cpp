@@ -5,6 +5,8 @@
 #include "shell/menu_table.h"
 #include "support/story.h"
 
+#include <QMenu>
+
 namespace pdvex::test {
 namespace {
 
@@ -71,6 +73,8 @@ TEST_F(StartUp, StopsAtADamagedSettingsFileAndLeavesItAlone) {
 TEST_F(StartUp, AnAbandonedLoginOpensNoMenu) {
     setmark(40, "1");
     restart();
+    EXPECT_THAT(bench().window()->findChildren<QMenu*>(), IsEmpty());
+    EXPECT_EQ(bench().viewport()->findChild<QWidget*>("fmenu"), nullptr);
     click("放棄登入");
     EXPECT_FALSE(isRunning());
 }
