@@ -71,6 +71,21 @@ TEST_F(ProcessSteps, AreTypedInCapitalsAndNeedACodeOfTheirOwn) {
     EXPECT_THAT(rows(), ElementsAre("A0|鑽孔", "AB-1|車削"));
 }
 
+TEST_F(ProcessSteps, AFailedSaveLeavesTheStoredListWhole) {
+    given({{workno.work_no, "A"}, {workno.workname, "車削"}});
+    given({{workno.work_no, "B"}, {workno.workname, "研磨"}});
+    menu("加工工序資料建立");
+    click("修改");
+    fillCell(0, "工序代號", "");
+    fillCell(1, "名稱", "鑽孔");
+    store().removeAll(workno, workno.work_no == "B"); // by another workstation
+    click("存檔");
+    answer("存檔不成功!請重存!");
+    EXPECT_THAT(stored({workno.work_no, workno.workname}), ElementsAre("A|車削"));
+    EXPECT_THAT(rows(), ElementsAre("A|車削"));
+    EXPECT_TRUE(isEnabled("修改"));
+}
+
 TEST_F(ProcessSteps, StayAsTheyAreWithoutTheRightToEdit) {
     site.write("prg/Scr_workno.prg", "ooKey.editbtn.Visible = true; ooKey.editbtn.Enabled = true;");
     given({{workno.work_no, "A"}, {workno.workname, "車削"}});
