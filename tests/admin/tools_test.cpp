@@ -1,3 +1,4 @@
+#include "core/operation_log.h"
 #include "core/session.h"
 #include "schema/goods.h"
 #include "support/story.h"
@@ -76,6 +77,8 @@ TEST_F(ToolsStory, AStructureUpdateKeepsARefusedSourceAndStopsForOtherUsers) {
 
 TEST_F(ToolsStory, TheLinkFormNeedsALinkThatIsOn) {
     setmark(289, "  ");
+    setmark(104, "1");
+    restart();
     menu("ERP 連結設定");
     screenshot("delerp");
     EXPECT_EQ(focus(), "Command2");
@@ -83,6 +86,11 @@ TEST_F(ToolsStory, TheLinkFormNeedsALinkThatIsOn) {
     answer("未設定資料連結,無法執行!");
     click("放棄");
     EXPECT_FALSE(isRunning());
+    const RowSet rows = session().log().rows();
+    ASSERT_GT(rows.size(), 0);
+    const Record last = rows[rows.size() - 1];
+    EXPECT_EQ(QStringList({last.at(1).text(), last.at(2).text(), last.at(4).text()}),
+              QStringList({"ERP連結離開", session().exitKey(), "pdvex"}));
 }
 
 TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
