@@ -37,7 +37,7 @@ RowSet billRows(Store& store, const QString& product, BillListing listing, int l
     const Number quantity(bitem.bomqty.name(), 19, bitem.bomqty.decimals());
     RowSet rows({bitem.prodno, bitem.goodno, quantity, bitem.unitcost, bitem.desc2, bitem.badrate,
                  bitem.line_no, bitem.bomlevel, bitem.bomfinal, goods.goodname, goods.unit});
-    const BillOf bills = storedBills(store);
+    const BillOf bills = storedBillsBelow(store, product, levels);
     for (const Need& need : explode(bills, product, 1, {.levels = levels, .decimals = quantity.decimals()})) {
         if (need.isMaterial || listing == BillListing::AllLevels) {
             rows.append(*need.line)

@@ -25,6 +25,26 @@ BillOf storedBills(Store& store) {
     };
 }
 
+BillOf storedBillsBelow(Store& store, const QString& product, int levels) {
+    auto read = std::make_shared<std::map<QString, RowSet>>();
+    std::vector<Value> codes{product};
+    for (int level = 1; level <= levels && !codes.empty(); ++level) {
+        for (const Value& code : codes)
+            read->emplace(code.text(), RowSet(bitem.shape()));
+        std::vector<Value> components;
+        for (const Record& line : store.findAll(bitem.prodno, std::move(codes))) {
+            read->at(line[bitem.prodno]).append(line);
+            if (!read->contains(line[bitem.goodno]))
+                components.push_back(line[bitem.goodno]);
+        }
+        codes = std::move(components);
+    }
+    return [read, none = std::make_shared<RowSet>(bitem.shape())](const QString& code) -> const RowSet& {
+        const auto bill = read->find(code);
+        return bill == read->end() ? *none : bill->second;
+    };
+}
+
 Decimal usageOf(const Record& line, bool withLoss) {
     const Decimal ratio = line[bitem.bomqty];
     return withLoss ? ratio + ratio * line[bitem.badrate] / 100 : ratio;

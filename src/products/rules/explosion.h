@@ -19,6 +19,10 @@ using BillOf = std::function<const RowSet&(const QString& product)>;
 /// Reads each bill from the store once.
 BillOf storedBills(Store& store);
 
+/// The bills that a walk from `product` down to `levels` can ask for, read one level at a time. Any other
+/// goods has none.
+BillOf storedBillsBelow(Store& store, const QString& product, int levels);
+
 struct Need {
     QString goodno;
     Decimal quantity;
