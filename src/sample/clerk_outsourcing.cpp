@@ -97,9 +97,12 @@ Record Clerk::returnAfterInspection(const Record& notice, QDate date) {
     start(draft, kInspectionReturnNumbering, date)
         .set(chkinp.supno, notice[outwork.supno])
         .set(chkinp.datatype, kGeneralReturn);
-    Record& line =
-        lines.append().set(chkinpi.itemno, 1).set(chkinpi.goodno, firstProductOf(notice)[outworkp.prodno]);
-    line.set(chkinpi.tradeqty, dice_.between(2, 20)).set(chkinpi.reason, "尺寸超出公差");
+    const Record product = firstProductOf(notice);
+    Record& line = lines.append().set(chkinpi.itemno, 1).set(chkinpi.goodno, product[outworkp.prodno]);
+    const int returned = dice_.between(2, 20);
+    line.set(chkinpi.inpqty, std::max(product[outworkp.tradeqty], Decimal(returned)))
+        .set(chkinpi.tradeqty, returned)
+        .set(chkinpi.reason, "尺寸超出公差");
     return save(draft);
 }
 

@@ -90,8 +90,8 @@ Record Clerk::receive(const Record& order, QDate date) {
     if (dice_.percent(20)) {
         line.set(inpitem.badqty, dice_.between(1, 5))
             .set(inpitem.reason, dice_.percent(50) ? "烤漆刮傷" : "孔位偏移");
-        usage.replaceWith(usageLines(storedBills(store_), receipt, lines.rows(), settings_.explosionDepth()));
     }
+    usage.replaceWith(usageLines(storedBills(store_), receipt, lines.rows(), settings_.explosionDepth()));
     return post(draft, postingsOfReceipt);
 }
 
