@@ -72,9 +72,18 @@ public:
     QStringList addGoods(const QString& prefix, int count, const QString& kindName, const char* unit,
                          const char* styles, const char* things, int lowestCost,
                          const QStringList& suppliers) {
+        static const QHash<QString, std::pair<QString, QString>> classes{{"原材料", {"外購料", "材料"}},
+                                                                         {"加工件", {"託工件", "材料"}},
+                                                                         {"半成品", {"組件", "在製品"}},
+                                                                         {"成品", {"辦公家具", "成品"}}};
+        const int serial = int(store_.count(kind)) + 1;
         store_.insert(Record(kind)
-                          .set(kind.line_no, numbered("K", int(store_.count(kind)) + 1, 4))
-                          .set(kind.kindno, kindName));
+                          .set(kind.line_no, numbered("K", serial, 4))
+                          .set(kind.sortno, serial)
+                          .set(kind.kindno, kindName)
+                          .set(kind.mkindno, classes.value(kindName).first)
+                          .set(kind.bkindno, classes.value(kindName).second)
+                          .set(kind.datadate, since_));
         QStringList codes;
         for (int i = 1; i <= count; ++i) {
             codes << numbered(prefix, i, 5);
