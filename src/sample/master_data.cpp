@@ -99,6 +99,9 @@ public:
                 .set(goods.punit1, "箱")
                 .set(goods.pquan1, 10);
             row.set(goods.cost, cost)
+                .set(goods.artcost, cost)
+                .set(goods.pdcost, cost)
+                .set(goods.lastcost, cost)
                 .set(goods.listprice, (cost * 1.6_d).rounded(0))
                 .set(goods.safeqty, 10 * dice_.between(1, 20));
             row.set(goods.stocks, numbered(QString(QChar(u'A' + i % 6)) + '-', dice_.between(1, 40), 2));
