@@ -142,7 +142,7 @@ PrintJob materialAnalysis(Store& store, const Codes& orders) {
     describeGoods(store, feed.rows, product, productName, productUnit);
     describeGoods(store, feed.rows, manucmdi.goodno, materialName, materialUnit);
     feed.rows.sortBy({manucmd.tradeno});
-    feed.relate(store, manucmd.stno, stock.stno);
+    feed.relate(store, manucmd.stno, stock.stno).relate(store, materialRoom, stock.stno, "gstock");
     return {"rpdmanug", std::move(feed), kNothingFound};
 }
 

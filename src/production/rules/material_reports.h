@@ -21,7 +21,7 @@ PrintJob pickingByLine(Store& store, const Period& picked, const Codes& lines);
 /// the first of its lines for that material.
 PrintJob materialInProgress(Store& store, const Codes& orders);
 
-/// `pdmanug`: what is needed against what was picked, by order.
+/// `pdmanug`: what is needed against what was picked, by order. The material's room is related as `gstock`.
 PrintJob materialAnalysis(Store& store, const Codes& orders);
 
 } // namespace pdvex
