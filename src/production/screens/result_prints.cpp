@@ -25,7 +25,8 @@ public:
         : PrintDialog(opening, "pdinps", "產品生產明細表") {
         received_.forBoth([](Entry& end) { end.enabledWhen(hasProduct); });
         setContent(Column{
-            key(inpitem.goodno, "貨品代號", "seekgood"),
+            // Unlike other key fields, it keeps the letters as typed whatever setting 80 says.
+            key(inpitem.goodno, "貨品代號", "seekgood").asTyped(),
             ofGoods(goods.goodname, inpitem.goodno, "貨品名稱"),
             received_,
             key(inpitem.tradeno, "製令單號", "seekcmd").enabledWhen(hasProduct),
