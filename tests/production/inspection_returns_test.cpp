@@ -9,6 +9,7 @@ namespace {
 
 using namespace db;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class InspectionReturns : public Story {
 protected:
@@ -50,6 +51,12 @@ TEST_F(InspectionReturns, AreRecordedAndPrintedButMoveNoStock) {
     EXPECT_THAT(slip.text(), HasSubstr("S01 永豐五金股份有限公司|電話|04-2258-1234"));
     EXPECT_THAT(slip.details, ElementsAre("1|M-TUBE|鍍鉻鋼管 25x1.2mm|支|100|12|表面刮傷",
                                           "2|M-TUBE|鍍鉻鋼管 25x1.2mm|支|5|8"));
+    click("exitbtn");
+
+    click("刪除");
+    answer("確定刪除本筆資料", "Yes");
+    EXPECT_THAT(stored({chkinp.tradeno}) + stored({chkinpi.tradeno}), IsEmpty());
+    EXPECT_THAT(stored({goods.quantity}), ElementsAre("500"));
 }
 
 TEST_F(InspectionReturns, OfASupplierThatIsGoneAreBrowsedButNotFoundByPeriod) {
