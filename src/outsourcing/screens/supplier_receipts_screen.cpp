@@ -118,22 +118,22 @@ private:
                 }),
                 field(outinpp.wpkno, "託工序").width(4),
                 key(outinpp.goodno, "產品代號", "seekgood")
-                    .width(12)
+                    .width(10)
                     .onEnter([this](Record& line) { propose(line); })
                     .onLeave(addUp),
-                ofGoods(goods.goodname, outinpp.goodno, "品名/規格").width(14).onRightClick(showLot),
+                ofGoods(goods.goodname, outinpp.goodno, "品名/規格").width(9).onRightClick(showLot),
                 ofGoods(goods.unit, outinpp.goodno, "單位"),
                 field(outinpp.penddate, "預計完工"),
                 shown(Number("unreturned", 14, 4), "目前未回數")
                     .mask(quantity_)
-                    .width(9)
+                    .width(8)
                     .computed(outstanding),
-                field(outinpp.inpqty, "入庫數量").mask(quantity_).width(9).onLeave(addUp),
-                codeList(store(), outinpp.work_no, "工  序", workno.work_no).width(6),
+                field(outinpp.inpqty, "入庫數量").mask(quantity_).width(8).onLeave(addUp),
+                codeList(store(), outinpp.work_no, "工  序", workno.work_no).width(5),
                 field(outinpp.saleprice, "加工單價").mask(price).width(8).visible(showsPrices).onLeave(addUp),
-                lineAmount(charge_, "總  價").width(10).visible(showsPrices),
+                lineAmount(charge_, "總  價").width(8).visible(showsPrices),
                 key(outinpp.salcno, "訂單編號", "seeksalc"),
-                key(outinpp.stno, "入庫庫別", "seekstock").width(8),
+                key(outinpp.stno, "入庫庫別", "seekstock").width(6),
                 field(outinpp.salesprice, "原料單價").mask(price).width(8).onLeave(markCosted),
                 shown(outinpp.pkno, "序   號").width(4),
             },
