@@ -41,6 +41,7 @@ Record Clerk::giveNotice(QDate date) {
         noticeMaterials(storedBills(store_), notice, lines.products.rows(), settings_.explosionDepth()));
     for (Record& line : lines.materials)
         line.set(outworki.stno, kMaterialRoom);
+    lines.materials.renumber();
     draft.stampLines();
     notice.setId(saveNotice(draft));
     return notice;

@@ -1,6 +1,7 @@
 #include "core/session.h"
 #include "sample/firm.h"
 #include "schema/cheques.h"
+#include "schema/notices.h"
 #include "schema/orders.h"
 #include "schema/settlements.h"
 #include "schema/stock.h"
@@ -32,6 +33,15 @@ TEST(SampleFirm, HasWorkInEveryStageAndBalancesThatAgreeWithItsDocuments) {
     EXPECT_GT(store.count(cashotrb), 0);
     EXPECT_GT(store.count(outinp, outinp.clsmark == "Y"), store.count(outinp) / 2);
     EXPECT_GT(store.count(outinp, outinp.moneypay == 0), 0);
+
+    QHash<QString, QList<int>> numbers; // of each notice's materials, in their order on screen
+    for (const Record& line : store.select(from(outworki)))
+        numbers[line[outworki.tradeno]] << int(line[outworki.line_no].toInt());
+    for (QList<int>& numbered : numbers) {
+        std::ranges::sort(numbered);
+        for (int position = 0; position < numbered.size(); ++position)
+            ASSERT_EQ(numbered[position], position + 1);
+    }
 }
 
 } // namespace
