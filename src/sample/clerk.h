@@ -38,6 +38,9 @@ private:
     static Record save(Draft& draft);
     static Record post(Draft& draft, const PostingRule& postingsOf);
     Record firstProductOf(const Record& notice);
+    /// The number of that day's customer order, which the sales program keeps; the first to ask gives its
+    /// customer.
+    QString salesOrder(QDate date, const QString& customer);
 
     Store& store_;
     const Settings& settings_;

@@ -33,8 +33,8 @@ Record Clerk::giveNotice(QDate date) {
         line.set(outworkp.tradeqty, 50 * dice_.between(2, 20))
             .set(outworkp.saleprice, Decimal(dice_.between(8, 60)) / 2);
         line.set(outworkp.penddate, date.addDays(14)).set(outworkp.work_no, dice_.oneOf(catalogue_.steps));
-        line.set(outworkp.ctmno, dice_.oneOf(catalogue_.customers))
-            .set(outworkp.salcno, "SO" + date.toString("yyMMdd"));
+        line.set(outworkp.ctmno, dice_.oneOf(catalogue_.customers));
+        line.set(outworkp.salcno, salesOrder(date, line[outworkp.ctmno]));
     }
     lines.products.renumber();
     lines.materials.replaceWith(

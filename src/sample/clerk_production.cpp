@@ -5,8 +5,10 @@
 #include "production/rules/receipts.h"
 #include "sample/clerk.h"
 #include "schema/orders.h"
+#include "schema/parties.h"
 #include "schema/picking.h"
 #include "schema/receipts.h"
+#include "schema/sales_orders.h"
 #include "schema/stock.h"
 
 namespace pdvex::sample {
@@ -21,6 +23,20 @@ Record& Clerk::start(Draft& draft, const Numbering& numbering, QDate date) {
     return draft.header()
         .set(draft.key(), numbering.take(store_, settings_, date))
         .set(Date("datadate"), date);
+}
+
+QString Clerk::salesOrder(QDate date, const QString& customer) {
+    const QString number = "SO" + date.toString("yyMMdd");
+    if (!store_.contains(salc.salcno, number)) {
+        // Without the dice, which would give every later document of the firm other numbers.
+        store_.insert(Record(salc)
+                          .set(salc.salcno, number)
+                          .set(salc.datadate, date.addDays(-7))
+                          .set(salc.ctmno, customer)
+                          .set(salc.tamount, 1000 * (20 + date.dayOfYear() % 40))
+                          .set(salc.salesno, store_.findOrBlank(ctm.ctmno, customer)[ctm.salesno]));
+    }
+    return number;
 }
 
 Record Clerk::save(Draft& draft) {
@@ -46,8 +62,8 @@ Record Clerk::enterOrder(QDate date) {
         .set(manucmd.penddate, date.addDays(17))
         .set(manucmd.pshipdate, date.addDays(24));
     order.set(manucmd.stno, kProductRoom).set(manucmd.line_no, dice_.oneOf(catalogue_.lines));
-    order.set(manucmd.ctmno, dice_.oneOf(catalogue_.customers))
-        .set(manucmd.salcno, "SO" + date.toString("yyMMdd"));
+    order.set(manucmd.ctmno, dice_.oneOf(catalogue_.customers));
+    order.set(manucmd.salcno, salesOrder(date, order[manucmd.ctmno]));
 
     materials.replaceWith(materialLines(storedBills(store_), order, settings_.explosionDepth(), 0));
     for (Record& line : materials)

@@ -3,6 +3,7 @@
 #include "schema/cheques.h"
 #include "schema/notices.h"
 #include "schema/orders.h"
+#include "schema/sales_orders.h"
 #include "schema/settlements.h"
 #include "schema/stock.h"
 #include "schema/subcontractor_receipts.h"
@@ -33,6 +34,10 @@ TEST(SampleFirm, HasWorkInEveryStageAndBalancesThatAgreeWithItsDocuments) {
     EXPECT_GT(store.count(cashotrb), 0);
     EXPECT_GT(store.count(outinp, outinp.clsmark == "Y"), store.count(outinp) / 2);
     EXPECT_GT(store.count(outinp, outinp.moneypay == 0), 0);
+
+    for (const Record& line : store.select(from(outworkp)))
+        ASSERT_TRUE(store.contains(salc.salcno, line[outworkp.salcno]))
+            << line[outworkp.salcno].toStdString();
 
     QHash<QString, QList<int>> numbers; // of each notice's materials, in their order on screen
     for (const Record& line : store.select(from(outworki)))
