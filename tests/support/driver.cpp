@@ -263,6 +263,9 @@ QString Driver::box() const {
 void Driver::answer(const QString& text, const QString& button, Where where) {
     if (!boxInFront() || box().section('\n', 0, 0) != text)
         cannot(QString("expected the box \"%1\", but found \"%2\"").arg(text, box()), where);
+    const auto* label = boxInFront()->findChild<QLabel*>("qt_msgbox_label");
+    if (label && !label->wordWrap() && label->width() < label->sizeHint().width())
+        cannot("the box cuts its text \"" + box() + '"', where);
     const QByteArray key = button == u"OK" ? "Ok" : button.toLatin1();
     const int which = QMetaEnum::fromType<QMessageBox::StandardButtons>().keyToValue(key);
     QAbstractButton* pressed = boxInFront()->button(QMessageBox::StandardButton(which));
