@@ -1,11 +1,13 @@
 // Recomputing 50,000 lots, all of them wrong, from 1,000,000 lines, against one SQL aggregate that writes the
-// same rows.
+// same rows: its time, and the memory that it takes.
 
 #include "bench.h"
 #include "lots_labels/rules/lot_recompute.h"
 #include "platform/store/store.h"
 #include "schema/databases.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -29,35 +31,70 @@ constexpr char kAggregate[] = R"(
           GROUP BY stno, lotno, goodno) AS moved
     WHERE (bgoods.lotno, bgoods.goodno, bgoods.stno) = (moved.lotno, moved.goodno, moved.stno))";
 
-const bench::Row row("lots", [] {
-    const QTemporaryDir folder;
-    Store store(StoreLocation::inFolder(folder.path(), {"pd", "st"}));
-    store.create(db::pdDatabase());
-    store.create(db::stDatabase());
-
-    QSqlDatabase bare = QSqlDatabase::addDatabase("QSQLITE", "lots");
-    bare.setDatabaseName(folder.filePath("pd.dbc"));
-    bare.open();
-    const auto run = [&](const QString& sql) {
-        if (QSqlQuery statement(bare); !statement.exec(sql))
-            qFatal("%s", qPrintable(statement.lastError().text()));
-    };
-    run(QString("ATTACH '%1' AS st").arg(folder.filePath("st.dbc")));
-    run(QString(kLines).arg("outinpp", "inpqty", "20.125"));
-    run(QString(kLines).arg("outmopi", "mopqty", "1.5"));
+/// A million movement lines in a folder of their own, with a bare connection to the same files.
+class Movements {
+public:
+    explicit Movements(const QString& connection)
+        : store_(StoreLocation::inFolder(folder_.path(), {"pd", "st"})), connection_(connection) {
+        store_.create(db::pdDatabase());
+        store_.create(db::stDatabase());
+        QSqlDatabase bare = QSqlDatabase::addDatabase("QSQLITE", connection_);
+        bare.setDatabaseName(folder_.filePath("pd.dbc"));
+        bare.open();
+        run(QString("ATTACH '%1' AS st").arg(folder_.filePath("st.dbc")));
+        run(QString(kLines).arg("outinpp", "inpqty", "20.125"));
+        run(QString(kLines).arg("outmopi", "mopqty", "1.5"));
+    }
+    ~Movements() { QSqlDatabase::removeDatabase(connection_); }
 
     // Left right, the lots would spare us the writing. Both sides spoil them alike.
-    const QString spoil = "UPDATE bgoods SET quantity = 0";
+    void recompute() {
+        run(kSpoil);
+        recomputeLotStock(store_, {}, [](const Lot&) {});
+    }
+    void aggregate() {
+        run(kSpoil);
+        run(kAggregate);
+    }
+
+private:
+    static constexpr char kSpoil[] = "UPDATE bgoods SET quantity = 0";
+
+    void run(const QString& sql) {
+        if (QSqlQuery statement(QSqlDatabase::database(connection_)); !statement.exec(sql))
+            qFatal("%s", qPrintable(statement.lastError().text()));
+    }
+
+    QTemporaryDir folder_;
+    Store store_;
+    QString connection_;
+};
+
+/// The process's peak memory in megabytes while the work runs, counted from its start.
+double peakMegabytesOf(const std::function<void()>& work) {
+    QFile reset("/proc/self/clear_refs");
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        qFatal("The peak memory cannot be reset");
+    reset.close();
+    work();
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    const auto peak = QRegularExpression(R"(VmHWM:\s+(\d+) kB)").match(status.readAll());
+    return peak.captured(1).toDouble() / 1024;
+}
+
+const bench::Row row("lots", [] {
+    Movements movements("lots");
     return bench::timeInTurns(
-        3,
-        [&] {
-            run(spoil);
-            recomputeLotStock(store, {}, [](const Lot&) {});
-        },
-        [&] {
-            run(spoil);
-            run(kAggregate);
-        });
+        3, [&] { movements.recompute(); }, [&] { movements.aggregate(); });
+});
+
+/// In megabytes, for the whole process; the floor is the same aggregate.
+const bench::Row memory("lots-memory", [] {
+    Movements movements("lots-memory");
+    return bench::measureInTurns(
+        1, [&] { return peakMegabytesOf([&] { movements.recompute(); }); },
+        [&] { return peakMegabytesOf([&] { movements.aggregate(); }); });
 });
 
 } // namespace
