@@ -36,6 +36,7 @@ TEST_F(Workshop, TheRecomputeBringsLotStockBackToWhatTheDocumentsMoved) {
     recompute(*this);
     EXPECT_THAT(stored({bgoods.lotno, bgoods.goodno, bgoods.stno, bgoods.quantity, bgoods.inprice}),
                 ElementsAre("L-A|BLANK|RAW|30|8", "L-B|BLANK|RAW|12.5|0", "GONE|PIN||0|0", "|PIN|RAW|-4|0"));
+    EXPECT_THAT(wrongBalances(store()), IsEmpty());
     click("Command2");
 }
 
