@@ -56,7 +56,10 @@ bool runOnFile(Workbench& bench, const FileTask& task) {
     const Entry box = field(path, "全省地址資料檔")
                           .width(56)
                           .initially(QDir::toNativeSeparators(paths.resolve(task.usualFile)));
-    dialog.setBody(Column{Beside{box, browse}, note(task.hint)}, {},
+    Items rows{Beside{box, browse}};
+    if (!task.hint.isEmpty())
+        rows.push_back(note(task.hint));
+    dialog.setBody(Column(rows), {},
                    Beside{gap(),
                           Command{.name = "Command1", .caption = task.action, .icon = "check", .action = run},
                           Command{.name = "Command2", .caption = "離開", .icon = "close", .action = [&] {
