@@ -110,32 +110,43 @@ public:
         : ListDialog(bench, window, std::move(rows)), sorts_(std::move(sorts)) {}
 
     std::optional<QString> browse() {
-        QStringList captions;
-        for (const SortChoice& sort : sorts_)
-            captions << sort.caption;
+        const auto captions = [this] {
+            std::vector<Option> options;
+            for (const SortChoice& sort : sorts_)
+                options.push_back({sort.caption, sort.caption});
+            return options;
+        };
         const auto resort = [this](Record&) {
             prepare();
-            moveTo("showgrid1");
+            if (namedSort())
+                moveTo("showgrid1");
         };
         return pick(Row{
-            field(sortBox_, "排序欄位")
-                .options(captions, Entry::Look::DropDown)
-                .initially(1)
-                .onChange(resort),
+            field(sortBox_, "排序欄位").combo(captions).initially(sorts_.front().caption).onChange(resort),
             field(quickSearch_, "速        查").width(24).onLeave([this](Record&) { search(); }),
         });
     }
 
 private:
-    const Field& sortField() { return sorts_[record()[sortBox_] - 1].field; }
-    int sortColumn() {
+    /// The field of the last choice that the sort box named: a text that names none keeps the order.
+    const Field& sortField() const { return sorts_[sortedBy_].field; }
+    int sortColumn() const {
         const auto isSorted = [this](const Entry& column) { return column.field.is(sortField()); };
         return int(std::ranges::find_if(columns_, isSorted) - columns_.begin());
     }
 
+    const SortChoice* namedSort() {
+        const auto named = std::ranges::find(sorts_, record()[sortBox_].trimmed(), &SortChoice::caption);
+        return named == sorts_.end() ? nullptr : &*named;
+    }
+
     void prepare() override {
-        rows_.sortBy({sortField()});
-        view_->markColumn(sortColumn());
+        const SortChoice* named = namedSort();
+        if (named) {
+            sortedBy_ = named - sorts_.data();
+            rows_.sortBy({sortField()});
+        }
+        view_->markColumn(named ? sortColumn() : -1);
         view_->setCurrent(0, sortColumn());
     }
 
@@ -155,7 +166,8 @@ private:
         view_->setCurrent(int(found - rows_.begin()), sortColumn());
     }
 
-    const Integer sortBox_{"sortfield"};
+    const Text sortBox_{"sortfield", 20};
+    std::ptrdiff_t sortedBy_ = 0;
     const Text quickSearch_{"quicksearch", 50};
     std::vector<SortChoice> sorts_;
 };

@@ -186,6 +186,8 @@ TEST_F(PartySearch, TheBrowseWindowSortsAndSearchesAndACancelShowsTheFirstRecord
     select("sortfield", "客戶名稱");
     EXPECT_THAT(rows({"客戶名稱", "付款方式"}), ElementsAre("一心電機|月結30期票", "三陽|月結30期票",
                                                             "大同電子|月結30期票", "中華|月結30期票"));
+    fill("sortfield", "付款方式"); // none of the choices: the order stays
+    EXPECT_THAT(rows({"客戶名稱"}), ElementsAre("一心電機", "三陽", "大同電子", "中華"));
     fill("quicksearch", "大\n");
     screenshot("lookctmbrs");
     click("確定");

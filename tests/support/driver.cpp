@@ -209,7 +209,9 @@ void Driver::select(const QString& control, const QString& option, Where where) 
     const int line = list ? list->findText(option) : -1;
     if (line < 0)
         cannot(control + " does not offer " + option, where);
-    clickAt(*list, list->rect().center());
+    // One that takes typing opens its list from its arrow.
+    const QPoint arrow(list->width() - list->height() / 2, list->height() / 2);
+    clickAt(*list, list->isEditable() ? arrow : list->rect().center());
     if (!list->view()->isVisible())
         cannot(control + " takes no entry", where);
     const int target = list->findText(option);
