@@ -1,5 +1,8 @@
+#include "platform/store/maintenance.h"
 #include "schema/databases.h"
 #include "support/scratch_site.h"
+
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -86,14 +89,19 @@ TEST_P(CreationProgram, ABlankRowReadsBackEmptyThroughEveryTableAndView) {
 }
 
 TEST_P(CreationProgram, EveryViewFindsItsRowsThroughAnIndex) {
-    if (test::engine != test::Engine::Sqlite)
-        GTEST_SKIP() << "PostgreSQL plans by the size of the tables";
     program.run(store, {});
+    const bool onServer = test::engine == test::Engine::Postgres;
+    if (onServer) // A server reads tables this small whole; this makes it plan as for large ones.
+        Maintenance(store).run("SET enable_seqscan = off");
 
     for (const View* view : database.views) {
-        // Sorting the few lines of one document is cheap; sorting a whole table is not.
+        // Sorting the few lines of one document is cheap, and so is an incremental sort, which only puts
+        // the rows of one key in the order of their ids; sorting a whole table is not.
         const QString plan = store.explain(view->query());
-        EXPECT_FALSE(plan.contains(view->header() ? "SCAN" : "TEMP B-TREE FOR ORDER BY"))
+        const char* wrong = !onServer        ? (view->header() ? "SCAN" : "TEMP B-TREE FOR ORDER BY")
+                            : view->header() ? "Seq Scan|^(?!.*Index Cond)"
+                                             : "Seq Scan|(^|-> +)Sort ";
+        EXPECT_FALSE(plan.contains(QRegularExpression(wrong, QRegularExpression::DotMatchesEverythingOption)))
             << qPrintable(view->name() + ": " + plan);
     }
 }
