@@ -6,6 +6,7 @@
 #include "platform/desktop/paths.h"
 #include "platform/store/cursor.h"
 #include "platform/store/maintenance.h"
+#include "schema/databases.h"
 #include "schema/help.h"
 
 #include <QDir>
@@ -139,8 +140,11 @@ void updateStructure(Session& session, const QString& source, const RunWatcher& 
 
     watcher.waitLine("資料結構更新中,請稍後!.............");
     Transaction transaction(store);
-    for (const Database* database : databases)
-        store.create(*database);
+    // In the order of the creation programs, which make the cheques right after the master data.
+    for (const Database* database : db::programDatabases()) {
+        if (std::ranges::count(databases, database) > 0)
+            store.create(*database, watcher.waitLine);
+    }
     if (!files.empty()) {
         watcher.waitLine("資料回覆中請稍後!.............");
         reload(store, databases, files, watcher);

@@ -152,6 +152,21 @@ TEST_F(MaintenanceTest, AnOlderStructureIsReloadedByFieldName) {
     EXPECT_EQ(store().count(db::goods), 3);
 }
 
+TEST_F(MaintenanceTest, TheStructureUpdateShowsEveryStepOfEachCreationProgram) {
+    QStringList lines;
+    updateStructure(*session, "NEW", {.waitLine = [&](const QString& line) { lines << line; }});
+
+    QStringList firstTables;
+    for (qsizetype at = 0; (at = lines.indexOf("Creating database...", at) + 1) > 0;)
+        firstTables << lines.value(at);
+    EXPECT_THAT(firstTables,
+                ElementsAre("Creating table PHMST...", "Creating table CTM...", "Creating table ACCOUNT...",
+                            "Creating table DEPT...", "Creating table CR_PUBMSG..."));
+    EXPECT_EQ(lines.count("Finished."), 5);
+    // Its own two lines, then each program's first and last, tables and views.
+    EXPECT_EQ(lines.count(), 2 + 5 * 2 + (40 + 19 + 3 + 2 + 1) + (47 + 21 + 2 + 4 + 1));
+}
+
 TEST_F(MaintenanceTest, AFirmMovesFromFilesToThisEngineAndBack) {
     const ScratchSite files(Engine::Sqlite);
     Session there(files.folder(), desktop);
