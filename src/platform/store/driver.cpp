@@ -141,7 +141,7 @@ void Driver::begin() {
 }
 
 void Driver::commit() {
-    executeOnce("COMMIT");
+    executeOnce("COMMIT", describeCommit());
     inTransaction_ = false;
 }
 

@@ -78,6 +78,8 @@ public:
     virtual QString schema(const QString& database) const = 0;
     /// What a database is called in messages.
     virtual QString describe(const QString& database) const = 0;
+    /// What a commit writes to, for its message.
+    virtual QString describeCommit() const { return {}; }
     virtual QString idName() const = 0;
     virtual QString idDefinition() const = 0;
     /// "<index> ON <table>".

@@ -115,6 +115,15 @@ public:
 
     QString schema(const QString& database) const override { return quoted(schemaName(database)); }
     QString describe(const QString& database) const override { return paths_.value(database, database); }
+    /// The folders of the files, since a commit may fail on any of them.
+    QString describeCommit() const override {
+        QStringList folders;
+        for (const QString& path : paths_)
+            folders << QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        folders.sort();
+        folders.removeDuplicates();
+        return folders.join("、");
+    }
     QString idName() const override { return "_rowid_"; } // tables made with other tools have it too
     // Without AUTOINCREMENT the id of a deleted last row would be given again.
     QString idDefinition() const override { return "INTEGER PRIMARY KEY AUTOINCREMENT"; }

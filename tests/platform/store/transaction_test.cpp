@@ -117,7 +117,8 @@ TEST_F(Transactions, AFullDiskOrALostConnectionChangesNothing) {
         getrlimit(RLIMIT_FSIZE, &usual);
         const rlimit small{100'000, usual.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
-        EXPECT_THAT([&] { save([&] { setrlimit(RLIMIT_FSIZE, &small); }); }, failsNaming("磁碟"));
+        EXPECT_THAT([&] { save([&] { setrlimit(RLIMIT_FSIZE, &small); }); },
+                    failsNaming(QDir::toNativeSeparators(site.path("data")) + " 存取失敗:磁碟"));
         setrlimit(RLIMIT_FSIZE, &usual);
     } else {
         const QString cut = "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
