@@ -1,4 +1,5 @@
 #include "payables/creditors.h"
+#include "platform/store/maintenance.h"
 
 namespace pdvex::test {
 namespace {
@@ -190,7 +191,7 @@ TEST_F(Settlements, AChequeThatCannotBeWrittenUndoesTheWholeSave) {
     lines.deductions.append().set(cashotrb.tradeno, "D1").set(cashotrb.cshmark, 1);
     lines.cheques.append().set(checkout.checkno, "C1").set(checkout.amount, 700);
     draft.stampLines();
-    store().create(Database{"ck"}); // without its tables
+    Maintenance(store()).run("DROP TABLE checkout");
 
     EXPECT_THROW(saveSettlement(draft, lines), StoreError);
     EXPECT_THAT(receiptsOfS1() + stored({cashout.cashino}) + stored({cashotrb.tradeno}), IsEmpty());

@@ -54,6 +54,8 @@ protected:
 TEST_P(CreationProgram, ReplacesTheDatabaseWithAnEmptyOneAndReportsEachStep) {
     program.run(store, {});
     addBlankRows();
+    site.runTool(database.name,
+                 "CREATE TABLE site_notes (note TEXT); INSERT INTO site_notes VALUES ('kept')");
 
     QStringList lines;
     program.run(store, [&](const QString& line) { lines << line; });
@@ -64,9 +66,10 @@ TEST_P(CreationProgram, ReplacesTheDatabaseWithAnEmptyOneAndReportsEachStep) {
     EXPECT_EQ(lines.first(), QString("Creating table %1...").arg(program.firstTable));
     EXPECT_EQ(lines.last(), QString("Creating view %1...").arg(program.lastView));
     EXPECT_EQ(lines.removeDuplicates(), 0);
-    EXPECT_EQ(store.tableNames(database.name).size(), program.tables);
+    EXPECT_EQ(store.tableNames(database.name).size(), program.tables + 1);
     for (const Table* table : database.tables)
         EXPECT_EQ(store.count(*table), 0) << qPrintable(table->tableName());
+    EXPECT_EQ(site.runTool(database.name, "SELECT note FROM site_notes"), "kept");
 }
 
 TEST_P(CreationProgram, ABlankRowReadsBackEmptyThroughEveryTableAndView) {

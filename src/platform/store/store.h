@@ -81,7 +81,7 @@ public:
 
     // Structure.
 
-    /// Creates the database empty, replacing its tables, and reports each step.
+    /// Creates the database empty, replacing its declared tables, and reports each step. Other tables stay.
     void create(const Database& database, const Status& status = {});
     /// Creates it when it has no tables yet. Throws when it holds none but foreign ones.
     void createIfMissing(const Database& database, const Status& status = {});

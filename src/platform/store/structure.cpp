@@ -48,9 +48,15 @@ void Store::create(const Database& database, const Status& status) {
     Transaction transaction(*this);
     driver_->forgetStatements();
     driver_->createSchema(database.name);
-    for (const QString& table : tableNames(database.name))
-        runOnce("DROP TABLE " + SqlWriter(*driver_).qualified(database.name, table),
-                driver_->describe(database.name));
+    // Tables of its own that a site has added stay, as files beside the database would.
+    for (const QString& table : tableNames(database.name)) {
+        const auto isDeclared = [&](const Table* t) {
+            return t->tableName().compare(table, Qt::CaseInsensitive) == 0;
+        };
+        if (std::ranges::any_of(database.tables, isDeclared))
+            runOnce("DROP TABLE " + SqlWriter(*driver_).qualified(database.name, table),
+                    driver_->describe(database.name));
+    }
 
     for (const Table* table : database.tables) {
         report("Creating table " + table->tableName().toUpper() + "...");
