@@ -61,9 +61,18 @@ protected:
         slip.stampLines();
         saveDocument(slip, postingsOfSlip);
     }
+    /// What another workstation does: deletes slip P1.
+    void otherDeletes() {
+        Draft slip(store(), mop_v);
+        slip.addLines(mopitem_v, {});
+        ASSERT_TRUE(slip.cursor().seek(mop.mopno, "P1"));
+        slip.loadLines();
+        deleteDocument(slip, postingsOfSlip);
+    }
 };
 
 TEST_F(Documents, SavingAnOrderKeepsWhatWasPostedMeanwhile) {
+    given({{manucmdi.tradeno, "O1"}, {manucmdi.line_no, 3}, {manucmdi.goodno, "C"}, {manucmdi.needqty, 1}});
     menu("製造命令管理系統");
     click("修改");
     click("用料明細");
@@ -72,7 +81,9 @@ TEST_F(Documents, SavingAnOrderKeepsWhatWasPostedMeanwhile) {
     click("存檔");
     answer("存檔完畢!是否繼續", "No");
     EXPECT_THAT(stored({manucmd.shipqty, manucmd.fbegdate}), ElementsAre("1|113.01.02"));
-    EXPECT_THAT(stored({manucmdi.needqty, manucmdi.fneedqty}), ElementsAre("25|4", "10|0"));
+    EXPECT_THAT(stored({manucmdi.needqty, manucmdi.fneedqty}), ElementsAre("25|4", "10|0", "1|0"));
+    EXPECT_THAT(stored({manucmdi.pkno}), ElementsAre("1", "2", "3")) << "a line without a serial gets one";
+    EXPECT_THAT(stored({manucmd.imaxno}), ElementsAre("3"));
 }
 
 TEST_F(Documents, SerialsStartAgainOnlyWhileNoSlipNamesTheOrder) {
@@ -117,6 +128,13 @@ TEST_F(Documents, ASlipChangedMeanwhileFailsToSaveButIsDeletedAsItIsStored) {
     click("刪除");
     answer("確定刪除本筆資料", "Yes");
     EXPECT_THAT(stored({goods.quantity}, goods.goodno == "A"), ElementsAre("0"));
+
+    otherPicks(3);
+    click("首筆");
+    otherDeletes();
+    click("刪除");
+    answer("確定刪除本筆資料", "Yes");
+    EXPECT_THAT(stored({goods.quantity}, goods.goodno == "A"), ElementsAre("0")) << "gone: nothing posted";
 }
 
 TEST_F(Documents, ANumberThatIsStoredOrAStockTooWideRefusesTheSaveAndKeepsTheEntry) {
@@ -157,6 +175,7 @@ TEST_F(Documents, ADatedNumberFollowsItsDateAndNeedsOne) {
 }
 
 TEST_F(Documents, TheLineWarningFindsTheOrderLineByItsSerial) {
+    setmark(26, "0");
     otherPicks(15);
     menu("生產領料管理系統");
     click("新增");
@@ -164,6 +183,12 @@ TEST_F(Documents, TheLineWarningFindsTheOrderLineByItsSerial) {
     type("2");
     fillCell(0, "領料數量", "6\n");
     answer("本次領料數量>未領數量         5.00");
+    clickCell(0, "材料品號");
+    click("Scmdbtn2");
+    EXPECT_THAT(rows({"項次", "材料品號", "製令料序"}), ElementsAre("1.0|M|2"))
+        << "numbered as A on the order";
+    fillCell(0, "領料數量", "11\n");
+    answer("本次領料數量>未領數量        10.00");
 }
 
 TEST_F(Documents, EachUseExplodesToItsOwnDepth) {

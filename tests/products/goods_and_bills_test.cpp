@@ -150,6 +150,12 @@ TEST_F(Products, ABillsCostFollowsItsLinesAndItCanBeCopied) {
     press(Qt::Key_F2);
     type("\n\n\n");
     EXPECT_EQ(text("prodno"), "DESK");
+
+    click("新增");
+    type("BOLT\n");
+    given({{bom.prodno, "BOLT"}});
+    click("存檔");
+    answer("此編號已存在檔內"); // another workstation has made that bill meanwhile
 }
 
 TEST_F(Products, ProductionLinesAreKeptSearchedAndBrowsed) {
