@@ -112,6 +112,15 @@ TEST_F(Documents, AnExplosionTooWideForItsFieldKeepsTheLines) {
     click("explode");
     answer("數值 1999999998 超過欄位 manucmdi.needqty 的寬度");
     EXPECT_THAT(rows({"需領用量"}), ElementsAre("20.00", "10.00"));
+
+    setmark(266, "99");
+    for (int twice = 0; twice < 2; ++twice)
+        given({{bitem.prodno, "C"}, {bitem.goodno, "C"}, {bitem.bomqty, 1}});
+    fill("pshipqty", "1");
+    click("尾階計算");
+    click("explode");
+    answer("X 的組立展開超過 200000 筆,請檢查組立是否循環");
+    EXPECT_THAT(rows({"需領用量"}), ElementsAre("20.00", "10.00"));
 }
 
 TEST_F(Documents, ASlipChangedMeanwhileFailsToSaveButIsDeletedAsItIsStored) {
