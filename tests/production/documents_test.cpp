@@ -150,7 +150,9 @@ TEST_F(Documents, ANumberThatIsStoredOrAStockTooWideRefusesTheSaveAndKeepsTheEnt
     setmark(245, "1");
     menu("生產領料管理系統");
     click("新增");
-    type("P1\n\n\nO1\n\n");
+    click("存檔");
+    answer("編號不可空白");
+    fill("mopno", "P1\n\n\nO1\n\n");
     otherPicks(99999999);
     click("存檔");
     answer("此編號已存在檔內");
