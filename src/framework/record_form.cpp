@@ -188,6 +188,7 @@ void RecordForm::startEdit() {
 
 void RecordForm::save() {
     const bool wasNew = isAdding();
+    Control* const wasActive = activeControl();
     dropActive(); // its line may be about to go
     draft_.dropEmptyLines();
     beforeSave();
@@ -199,6 +200,13 @@ void RecordForm::save() {
     RowId id = 0;
     try {
         id = write();
+    } catch (const Refusal&) {
+        // The entry stays, and so does the place where the user was typing.
+        if (wasActive && wasActive->canEnter())
+            moveTo(*wasActive);
+        else
+            moveToFirst();
+        throw;
     } catch (const StoreError& failure) {
         draft_.revert();
         setState(FormState::Browsing);

@@ -152,7 +152,8 @@ TEST_F(Documents, ANumberThatIsStoredOrAStockTooWideRefusesTheSaveAndKeepsTheEnt
     click("新增");
     click("存檔");
     answer("編號不可空白");
-    fill("mopno", "P1\n\n\nO1\n\n");
+    EXPECT_EQ(focus(), "mopno");
+    type("P1\n\n\nO1\n\n");
     otherPicks(99999999);
     click("存檔");
     answer("此編號已存在檔內");
