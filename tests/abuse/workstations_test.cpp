@@ -130,7 +130,7 @@ protected:
         running_.clear();
     }
 
-    /// Every document that a workstation was told is saved is there, unless one was told it is deleted;
+    /// Every document that a workstation was told is saved is there, unless one set out to delete it;
     /// no number was given twice; every document has all its parts or none; every balance agrees with
     /// the documents.
     void expectNothingLost() {
@@ -141,7 +141,7 @@ protected:
                 ++saves;
                 EXPECT_TRUE(saved[kind].insert(number).second)
                     << "given twice: " << qPrintable(kind + ' ' + number);
-            } else if (what == "deleted") {
+            } else if (what == "deleting") { // a workstation killed after its commit was never told
                 deleted[kind].insert(number);
             }
         }

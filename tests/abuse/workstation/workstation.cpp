@@ -3,6 +3,7 @@
 //
 //     saved <view> <number>     a new document is stored
 //     changed <view> <number>   an edit is stored
+//     deleting <view> <number>  a delete begins; killed before "deleted", it may be done or not
 //     deleted <view> <number>   a delete is done
 //     refused <view> <text>     the program refused, as it would on screen, and stored nothing
 //
@@ -179,6 +180,7 @@ private:
         if (!draft.cursor().seek(kind.key, (*stored)[kind.key]))
             return;
         draft.loadLines();
+        say("deleting", kind.header.name(), (*stored)[kind.key]);
         deleteDocument(draft, kind.postingsOf);
         say("deleted", kind.header.name(), (*stored)[kind.key]);
     }
