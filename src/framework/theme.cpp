@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QLibraryInfo>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTranslator>
@@ -30,11 +31,24 @@ public:
         painter->restore();
     }
 
+    /// Drawn once for each size and mode: a bar paints all its icons again whenever it repaints.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap picture(size);
+        const QString key = QString("glyph %1 %2 %3x%4 %5")
+                                .arg(name_)
+                                .arg(colour_.rgba())
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode));
+        QPixmap picture;
+        if (QPixmapCache::find(key, &picture))
+            return picture;
+        picture = QPixmap(size);
         picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        paint(&painter, picture.rect(), mode, state);
+        {
+            QPainter painter(&picture);
+            paint(&painter, picture.rect(), mode, state);
+        }
+        QPixmapCache::insert(key, picture);
         return picture;
     }
 
