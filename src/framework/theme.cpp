@@ -1,17 +1,46 @@
 #include "framework/theme.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFile>
+#include <QGlyphRun>
 #include <QIconEngine>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QRawFont>
 #include <QStyleOption>
 #include <QTranslator>
 
+#include <algorithm>
+#include <map>
+#include <string_view>
+
 namespace pdvex {
 namespace {
+
+struct IconCharacter {
+    std::string_view name;
+    char16_t character;
+};
+
+constexpr IconCharacter kIconCharacters[] = {
+#include "icon_characters.inc"
+};
+
+/// The icon font at one size, read straight from the program's own copy.
+const QRawFont& iconFont(int pixelSize) {
+    static const QByteArray data = [] {
+        QFile file(":/icons.ttf");
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    static std::map<int, QRawFont> bySize;
+    auto [at, isNew] = bySize.try_emplace(pixelSize);
+    if (isNew)
+        at->second.loadFromData(data, pixelSize, QFont::PreferDefaultHinting);
+    return at->second;
+}
 
 /// The icon font draws a name as one glyph.
 class GlyphIcon : public QIconEngine {
@@ -19,15 +48,27 @@ public:
     GlyphIcon(QString name, QColor colour) : name_(std::move(name)), colour_(colour) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-        static const QStringList family =
-            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(":/icons.ttf"));
-        QFont font(family);
-        font.setPixelSize(std::max(1, std::min(rect.width(), rect.height())));
-        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        const QByteArray latin = name_.toLatin1();
+        const std::string_view name(latin.constData(), latin.size());
+        const auto* found = std::ranges::lower_bound(kIconCharacters, name, {}, &IconCharacter::name);
+        if (found == std::end(kIconCharacters) || name != found->name)
+            return;
+        const QRawFont& font = iconFont(std::max(1, std::min(rect.width(), rect.height())));
+        const QList<quint32> glyphs = font.glyphIndexesForString(QString(QChar(found->character)));
+        if (glyphs.isEmpty() || glyphs.front() == 0)
+            return;
+        const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions({QPointF(0, 0)});
+        // Placed as a line of text would be, centred on both axes.
+        const QPointF baseline(rect.x() + (rect.width() - advances.front().x()) / 2,
+                               rect.y() + (rect.height() - font.ascent() - font.descent()) / 2 +
+                                   font.ascent());
         painter->save();
-        painter->setFont(font);
         painter->setPen(mode == QIcon::Disabled ? kRule : colour_);
-        painter->drawText(rect, Qt::AlignCenter, name_);
+        painter->drawGlyphRun(baseline, run);
         painter->restore();
     }
 
@@ -91,6 +132,19 @@ public:
             return icon("warning", QColor(0xd9, 0x8e, 0x04));
         case SP_MessageBoxCritical:
             return icon("cancel", QColor(0xc0, 0x39, 0x2b));
+        // The window and bar buttons too, as Fusion's own would have their pictures read at start.
+        case SP_TitleBarMinButton:
+            return icon("minimize");
+        case SP_TitleBarMaxButton:
+            return icon("crop_square");
+        case SP_TitleBarCloseButton:
+            return icon("close");
+        case SP_TitleBarNormalButton:
+            return icon("filter_none");
+        case SP_ToolBarHorizontalExtensionButton:
+            return icon("keyboard_double_arrow_right");
+        case SP_ToolBarVerticalExtensionButton:
+            return icon("keyboard_double_arrow_down");
         default:
             return QProxyStyle::standardIcon(which, option, widget);
         }
