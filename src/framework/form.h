@@ -131,6 +131,10 @@ private:
 
     bool focusNextPrevChild(bool) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// The form shows nothing that depends on the keyboard focus, so it is not repainted whole, as QWidget
+    /// would do, when it takes the focus between fields or gives it to a message box.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     void mousePressEvent(QMouseEvent*) override { activate(); }
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
