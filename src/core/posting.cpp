@@ -3,6 +3,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 namespace pdvex {
 namespace {
@@ -18,6 +20,7 @@ public:
     explicit Ledger(Store& store) : store_(store) {}
 
     void takeBack(const Postings& postings) {
+        prefetch(postings);
         for (const Posting& posting : postings) {
             if (Record* row = rowOf(posting, false)) {
                 post(posting, *row, -amountOf(posting));
@@ -28,6 +31,7 @@ public:
     }
 
     void apply(const Postings& postings) {
+        prefetch(postings);
         for (const Posting& posting : postings) {
             if (Record* row = rowOf(posting, posting.createsRow)) {
                 post(posting, *row, amountOf(posting));
@@ -60,18 +64,72 @@ private:
             derived_.emplace_back(&row, posting.derive);
     }
 
+    /// The name of the row that a posting reaches, from its table and key.
+    static QStringList identityOf(const Table& table, const Posting::Key& key, const Record* row = nullptr) {
+        QStringList identity{table.tableName()};
+        for (const auto& [field, value] : key)
+            identity << field.name() << (row ? row->value(field) : value).toString();
+        return identity;
+    }
+
+    static Condition isRowOf(const Posting::Key& key) {
+        Condition isRow;
+        for (const auto& [field, value] : key)
+            isRow = isRow && field == value;
+        return isRow;
+    }
+
+    /// Any of them, nested as a balanced tree, since a parser nests brackets only so deep.
+    static Condition anyOf(std::span<const Condition> conditions) {
+        if (conditions.size() == 1)
+            return conditions.front();
+        const size_t half = conditions.size() / 2;
+        return anyOf(conditions.first(half)) || anyOf(conditions.subspan(half));
+    }
+
+    /// Reads the rows that these postings will reach with a statement for each table and key, rather
+    /// than one for each posting. A row that this misses is still read alone.
+    void prefetch(const Postings& postings) {
+        constexpr size_t kKeysAtOnce = 64;
+        prefetched_.clear(); // what was read before may have been written since
+        std::map<QStringList, std::vector<const Posting*>> groups;
+        for (const Posting& posting : postings) {
+            const Table& table = *posting.balance.table();
+            if (byKey_.contains(identityOf(table, posting.key)))
+                continue;
+            QStringList shape{table.tableName()};
+            for (const auto& [field, value] : posting.key)
+                shape << field.name();
+            groups[shape].push_back(&posting);
+        }
+        for (const auto& [shape, group] : groups) {
+            if (group.size() < 2)
+                continue;
+            const Table& table = *group.front()->balance.table();
+            for (size_t start = 0; start < group.size(); start += kKeysAtOnce) {
+                std::vector<Condition> keys;
+                for (size_t i = start; i < std::min(group.size(), start + kKeysAtOnce); ++i)
+                    keys.push_back(isRowOf(group[i]->key));
+                // Rows come in the order of their ids, so each key keeps the first row that has it.
+                for (Record& row : store_.select(from(table).where(anyOf(keys))))
+                    prefetched_.try_emplace(identityOf(table, group.front()->key, &row), std::move(row));
+            }
+        }
+    }
+
     Record* rowOf(const Posting& posting, bool create) {
         const Table& table = *posting.balance.table();
-        QStringList identity{table.tableName()};
-        Condition isRow;
-        for (const auto& [field, value] : posting.key) {
-            identity << field.name() << value.toString();
-            isRow = isRow && field == value;
-        }
+        const QStringList identity = identityOf(table, posting.key);
         if (Record* known = byKey_.value(identity))
             return known;
 
-        std::optional<Record> row = store_.first(from(table).where(isRow));
+        std::optional<Record> row;
+        if (const auto read = prefetched_.find(identity); read != prefetched_.end()) {
+            row = std::move(read->second);
+            prefetched_.erase(read);
+        } else {
+            row = store_.first(from(table).where(isRowOf(posting.key)));
+        }
         if (!row && create) {
             row.emplace(table);
             for (const auto& [field, value] : posting.key)
@@ -91,6 +149,7 @@ private:
     std::vector<std::pair<Record*, decltype(Posting::derive)>> derived_;
     QHash<QStringList, Record*> byKey_;
     QHash<std::pair<const Table*, RowId>, Record*> byId_;
+    std::map<QStringList, Record> prefetched_;
 };
 
 std::optional<Document> storedNow(const Draft& draft) {

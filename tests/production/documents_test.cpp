@@ -7,6 +7,7 @@
 #include "schema/picking.h"
 #include "schema/receipts.h"
 #include "schema/resources.h"
+#include "schema/stock.h"
 #include "support/balances.h"
 #include "support/story.h"
 
@@ -144,6 +145,43 @@ TEST_F(Documents, ASlipChangedMeanwhileFailsToSaveButIsDeletedAsItIsStored) {
     click("刪除");
     answer("確定刪除本筆資料", "Yes");
     EXPECT_THAT(stored({goods.quantity}, goods.goodno == "A"), ElementsAre("0")) << "gone: nothing posted";
+}
+
+TEST_F(Documents, ASlipOfManyLinesPostsEachOnceWhereTheyMeetAndIsTakenBackWhole) {
+    // More goods than are read at once, one of them twice, and two lines on one order line.
+    const auto code = [](int i) { return QString("G%1").arg(i); };
+    for (int i = 1; i <= 70; ++i)
+        given({{goods.goodno, code(i)}});
+    given({{dgoods.stno, "R1"}, {dgoods.goodno, "G1"}});
+
+    Draft slip(store(), mop_v);
+    Lines& lines = slip.addLines(mopitem_v, {});
+    slip.startNew();
+    slip.header()
+        .set(mop.mopno, "P9")
+        .set(mop.tradeno, "O1")
+        .set(mop.moptype, kPicking)
+        .set(mop.goodqty, 1)
+        .set(mop.datadate, QDate(2024, 1, 2));
+    for (int i = 1; i <= 70; ++i)
+        lines.append().set(mopitem.goodno, code(i)).set(mopitem.stno, "R1").set(mopitem.mopqty, i);
+    lines.append().set(mopitem.goodno, "G1").set(mopitem.stno, "R2").set(mopitem.mopqty, 5);
+    lines.append().set(mopitem.goodno, "A").set(mopitem.pkno, 1).set(mopitem.mopqty, 3);
+    lines.append().set(mopitem.goodno, "A").set(mopitem.pkno, 1).set(mopitem.mopqty, 4);
+    slip.stampLines();
+    saveDocument(slip, postingsOfSlip);
+
+    EXPECT_THAT(
+        stored({goods.quantity}, goods.goodno == "G1" || goods.goodno == "G70" || goods.goodno == "A"),
+        ElementsAre("-7", "-6", "-70"));
+    EXPECT_THAT(stored({dgoods.quantity}, dgoods.goodno == "G1"), ElementsAre("-1", "-5"));
+    EXPECT_THAT(stored({manucmdi.fneedqty}, manucmdi.pkno == 1), ElementsAre("7"));
+
+    ASSERT_TRUE(slip.cursor().seek(mop.mopno, "P9"));
+    slip.loadLines();
+    deleteDocument(slip, postingsOfSlip);
+    EXPECT_THAT(stored({goods.quantity}, goods.goodno == "G1" || goods.goodno == "A"), ElementsAre("0", "0"));
+    EXPECT_THAT(stored({dgoods.quantity}, dgoods.goodno == "G1"), ElementsAre("0", "0"));
 }
 
 TEST_F(Documents, ANumberThatIsStoredOrAStockTooWideRefusesTheSaveAndKeepsTheEntry) {
