@@ -61,6 +61,8 @@ void Form::holdValuesOf(const Entries& entries) {
     }
     own_ = Record(std::make_shared<Shape>(held)).assign(own_);
     for (const Entry& entry : entries) {
+        if (entry.lookedUp && entry.field.table() == entry.lookedUp->key.table())
+            shownFrom_[entry.lookedUp->key.fullName()].push_back(entry.field);
         if (entry.initial)
             recordWith(entry.field).set(entry.field, *entry.initial);
     }
@@ -188,14 +190,24 @@ Value Form::valueOf(const Entry& entry, const Record& record) const {
     const Value& code = record.value(entry.lookedUp->code);
     if (code.isEmpty())
         return entry.field.emptyValue();
-    const std::pair name(entry.lookedUp->key.fullName(), code.toString());
-    if (!lookedUp_.contains(name)) {
-        const std::optional<Record> found = store().find(entry.lookedUp->key, code);
-        if (!found)
-            return entry.field.emptyValue();
-        lookedUp_[name] = std::make_shared<Record>(*found);
+    const Field& key = entry.lookedUp->key;
+    if (entry.field.table() != key.table()) {
+        const std::optional<Record> found = store().find(key, code);
+        return found ? found->value(entry.field) : entry.field.emptyValue();
     }
-    return lookedUp_[name]->value(entry.field);
+    // Only the fields that entries show are read, for a table may have many.
+    Fields& shown = shownFrom_[key.fullName()];
+    if (!std::ranges::any_of(shown, [&](const Field& field) { return field.is(entry.field); })) {
+        shown.push_back(entry.field);
+        lookedUp_.removeIf([&](const auto& cached) { return cached.key().first == key.fullName(); });
+    }
+    const std::pair name(key.fullName(), code.toString());
+    auto cached = lookedUp_.find(name);
+    if (cached == lookedUp_.end()) {
+        std::optional<Record> found = store().first(from(*key.table()).only(shown).where(key == code));
+        cached = lookedUp_.insert(name, found ? std::make_shared<const Record>(std::move(*found)) : nullptr);
+    }
+    return *cached ? (*cached)->value(entry.field) : entry.field.emptyValue();
 }
 
 void Form::refresh() {

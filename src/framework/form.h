@@ -150,7 +150,10 @@ private:
     Control* active_ = nullptr;
     bool settled_ = false;
     bool checking_ = false;
+    /// By the full name of the key and the code; null when no row has it.
     mutable QHash<std::pair<QString, QString>, std::shared_ptr<const Record>> lookedUp_;
+    /// The fields that entries show of each looked-up table, by the full name of its key.
+    mutable QHash<QString, Fields> shownFrom_;
 
     QString startProgram_;
     QHash<int, QString> focusKeys_;
