@@ -6,7 +6,9 @@
 #include "framework/theme.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 
@@ -30,6 +32,75 @@ public:
         button.text = index.model()->headerData(index.column(), Qt::Horizontal).toString();
         cell.widget->style()->drawControl(QStyle::CE_PushButton, &button, painter);
     }
+};
+
+/// Draws a cell as the style does, but keeps the shaped text of each value, so that a repaint does not lay
+/// out every cell's text again: that made the grids the slowest part of repainting a screen.
+class TextCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* view = cell.widget;
+        QStyle* style = view->style();
+        const QString text = cell.text;
+        cell.text.clear();
+        cell.features &= ~QStyleOptionViewItem::HasDisplay;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        if (text.isEmpty())
+            return;
+
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText* shaped = &shapedText(text, cell.font);
+        if (shaped->size().width() > area.width())
+            shaped = &shapedText(QFontMetrics(cell.font).elidedText(text, cell.textElideMode, area.width()),
+                                 cell.font);
+        const bool enabled = cell.state & QStyle::State_Enabled;
+        const QPalette::ColorGroup group = !enabled                            ? QPalette::Disabled
+                                           : cell.state & QStyle::State_Active ? QPalette::Normal
+                                                                               : QPalette::Inactive;
+        const bool selected = cell.state & QStyle::State_Selected;
+        painter->save();
+        painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(cell.font);
+        painter->setClipRect(area, Qt::IntersectClip);
+        // Placed as the style places a line: its height rounded, its width exact.
+        const QSizeF size = shaped->size();
+        const Qt::Alignment across = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+        const qreal spare = area.width() - size.width();
+        const qreal x = area.x() + (across & Qt::AlignRight     ? spare
+                                    : across & Qt::AlignHCenter ? spare / 2
+                                                                : 0);
+        const int height = qRound(size.height());
+        const int y = cell.displayAlignment & Qt::AlignBottom ? area.bottom() + 1 - height
+                      : cell.displayAlignment & Qt::AlignTop  ? area.y()
+                                                              : area.y() + area.height() / 2 - height / 2;
+        painter->drawStaticText(QPointF(x, y), *shaped);
+        painter->restore();
+    }
+
+private:
+    const QStaticText& shapedText(const QString& text, const QFont& font) const {
+        if (font != font_ || shaped_.size() > 4000) {
+            shaped_.clear();
+            font_ = font;
+        }
+        auto found = shaped_.find(text);
+        if (found == shaped_.end()) {
+            found = shaped_.insert(text, QStaticText(text));
+            found->setTextFormat(Qt::PlainText);
+            found->setPerformanceHint(QStaticText::AggressiveCaching);
+            found->prepare(QTransform(), font);
+        }
+        return *found;
+    }
+
+    mutable QFont font_;
+    mutable QHash<QString, QStaticText> shaped_;
 };
 
 } // namespace
@@ -116,6 +187,7 @@ RowsView::RowsView(Form& form, Entries& columns, Source source, int visibleRows)
       visibleRows_(visibleRows) {
     setObjectName("Grid1");
     setModel(model_);
+    setItemDelegate(new TextCells(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
