@@ -17,7 +17,8 @@ namespace {
 
 /// A caption as tests write it: without blanks and without its access key.
 QString bare(QString caption) {
-    return caption.remove(QRegularExpression(R"(\(&.\)|[&\s\x{3000}])"));
+    static const QRegularExpression decoration(R"(\(&.\)|[&\s\x{3000}])");
+    return caption.remove(decoration);
 }
 
 QMessageBox* boxInFront() {
