@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <span>
 
 namespace pdvex {
 namespace {
@@ -77,14 +76,6 @@ private:
         for (const auto& [field, value] : key)
             isRow = isRow && field == value;
         return isRow;
-    }
-
-    /// Any of them, nested as a balanced tree, since a parser nests brackets only so deep.
-    static Condition anyOf(std::span<const Condition> conditions) {
-        if (conditions.size() == 1)
-            return conditions.front();
-        const size_t half = conditions.size() / 2;
-        return anyOf(conditions.first(half)) || anyOf(conditions.subspan(half));
     }
 
     /// Reads the rows that these postings will reach with a statement for each table and key, rather

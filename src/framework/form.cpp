@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace pdvex {
@@ -178,13 +179,26 @@ Record& Form::recordWith(const Field& field) {
     return index >= 0 && bound_->shape().fields()[index].is(field) ? *bound_ : own_;
 }
 
+bool Form::readsJoined(const Entry& entry, const Record& record) const {
+    const int column = record.shape().find(entry.field);
+    return column >= 0 && record.shape().fields()[column].is(entry.field) &&
+           entry.field.table() != record.shape().table() && record.shape().table();
+}
+
+Fields& Form::shownWith(const Entry& entry) const {
+    const Field& key = entry.lookedUp->key;
+    Fields& shown = shownFrom_[key.fullName()];
+    if (!std::ranges::any_of(shown, [&](const Field& field) { return field.is(entry.field); })) {
+        shown.push_back(entry.field);
+        lookedUp_.removeIf([&](const auto& cached) { return cached.key().first == key.fullName(); });
+    }
+    return shown;
+}
+
 Value Form::valueOf(const Entry& entry, const Record& record) const {
     if (entry.compute)
         return entry.compute(record);
-    const int column = record.shape().find(entry.field);
-    const bool joined = column >= 0 && record.shape().fields()[column].is(entry.field) &&
-                        entry.field.table() != record.shape().table() && record.shape().table();
-    if (!entry.lookedUp || joined)
+    if (!entry.lookedUp || readsJoined(entry, record))
         return record.value(entry.field);
 
     const Value& code = record.value(entry.lookedUp->code);
@@ -196,11 +210,7 @@ Value Form::valueOf(const Entry& entry, const Record& record) const {
         return found ? found->value(entry.field) : entry.field.emptyValue();
     }
     // Only the fields that entries show are read, for a table may have many.
-    Fields& shown = shownFrom_[key.fullName()];
-    if (!std::ranges::any_of(shown, [&](const Field& field) { return field.is(entry.field); })) {
-        shown.push_back(entry.field);
-        lookedUp_.removeIf([&](const auto& cached) { return cached.key().first == key.fullName(); });
-    }
+    const Fields& shown = shownWith(entry);
     const std::pair name(key.fullName(), code.toString());
     auto cached = lookedUp_.find(name);
     if (cached == lookedUp_.end()) {
@@ -208,6 +218,43 @@ Value Form::valueOf(const Entry& entry, const Record& record) const {
         cached = lookedUp_.insert(name, found ? std::make_shared<const Record>(std::move(*found)) : nullptr);
     }
     return *cached ? (*cached)->value(entry.field) : entry.field.emptyValue();
+}
+
+void Form::lookUpAhead(const Entry& entry, const std::vector<const Record*>& records) const {
+    constexpr size_t kCodesAtOnce = 64;
+    if (entry.compute || !entry.lookedUp || entry.field.table() != entry.lookedUp->key.table())
+        return;
+    const Field& key = entry.lookedUp->key;
+    Fields fields = shownWith(entry);
+    std::vector<Condition> wanted;
+    QSet<QString> asked;
+    for (const Record* record : records) {
+        if (record->shape().find(entry.lookedUp->code) < 0 || readsJoined(entry, *record))
+            continue;
+        const Value& code = record->value(entry.lookedUp->code);
+        if (!code.isEmpty() && !lookedUp_.contains({key.fullName(), code.toString()}) &&
+            !asked.contains(code.toString())) {
+            asked.insert(code.toString());
+            wanted.push_back(key == code);
+        }
+    }
+    if (wanted.size() < 2)
+        return;
+    if (!std::ranges::any_of(fields, [&](const Field& field) { return field.is(key); }))
+        fields.push_back(key);
+    try {
+        for (size_t start = 0; start < wanted.size(); start += kCodesAtOnce) {
+            const auto some = std::span(wanted).subspan(start, std::min(kCodesAtOnce, wanted.size() - start));
+            // Rows come in the order of their ids, so each code keeps the first row that has it.
+            for (Record& row : store().select(from(*key.table()).only(fields).where(anyOf(some)))) {
+                const std::pair name(key.fullName(), row.value(key).toString());
+                if (!lookedUp_.contains(name))
+                    lookedUp_.insert(name, std::make_shared<const Record>(std::move(row)));
+            }
+        }
+    } catch (const Error&) {
+        // Each row asks alone then, and shows what fails.
+    }
 }
 
 void Form::refresh() {

@@ -80,6 +80,8 @@ public:
     Record& recordWith(const Field& field);
     /// What an entry shows for a record. Rows that were looked up are remembered until the state is set.
     Value valueOf(const Entry& entry, const Record& record) const;
+    /// Reads in one go what these records look up for the entry, so that a grid need not ask row by row.
+    void lookUpAhead(const Entry& entry, const std::vector<const Record*>& records) const;
     /// Makes every control show the values and the state as they are now.
     void refresh();
 
@@ -127,6 +129,10 @@ protected:
 
 private:
     void holdValuesOf(const Entries& entries);
+    /// Whether the record holds the entry's field itself, joined from its table.
+    bool readsJoined(const Entry& entry, const Record& record) const;
+    /// The fields that entries show of the table that the entry looks up, the entry's among them.
+    Fields& shownWith(const Entry& entry) const;
     bool commitActive();
 
     bool focusNextPrevChild(bool) override;

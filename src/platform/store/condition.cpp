@@ -43,6 +43,16 @@ Condition operator||(const Condition& a, const Condition& b) {
     return a.pieces_.empty() || b.pieces_.empty() ? Condition() : joined(a, " OR ", b);
 }
 
+// Nested as a balanced tree, since a parser nests brackets only so deep.
+Condition anyOf(std::span<const Condition> conditions) {
+    if (conditions.empty())
+        return never();
+    if (conditions.size() == 1)
+        return conditions.front();
+    const size_t half = conditions.size() / 2;
+    return anyOf(conditions.first(half)) || anyOf(conditions.subspan(half));
+}
+
 Condition Condition::operator!() const {
     return pieces_.empty() ? never() : joined({}, "NOT ", *this);
 }

@@ -3,6 +3,7 @@
 #include "platform/store/field.h"
 
 #include <concepts>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
 private:
     std::vector<Piece> pieces_;
 };
+
+/// Holds where any of them holds, and nowhere when there are none.
+Condition anyOf(std::span<const Condition> conditions);
 
 Condition compared(const Field& field, const char* sign, const Field& other);
 Condition compared(const Field& field, const char* sign, const Value& value);
