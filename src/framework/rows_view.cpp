@@ -5,6 +5,7 @@
 #include "framework/messages.h"
 #include "framework/theme.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -18,6 +19,24 @@ namespace {
 constexpr int kRowHeight = 25;
 constexpr int kMarkWidth = 20;
 constexpr QColor kMarkedColumn{0xff, 0xf6, 0xd0};
+
+/// An item view repaints all its cells when its window is activated or deactivated, as when a message box
+/// comes up, for selected rows can look different then. Ours look the same either way.
+bool repaintsForNothing(const QEvent* event, const QWidget& view) {
+    return (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) &&
+           view.palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
+class Header : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+private:
+    bool viewportEvent(QEvent* event) override {
+        return repaintsForNothing(event, *this) ? QAbstractScrollArea::viewportEvent(event)
+                                                : QHeaderView::viewportEvent(event);
+    }
+};
 
 /// Draws a column's caption as a button in each of its cells.
 class ButtonCells : public QStyledItemDelegate {
@@ -137,6 +156,20 @@ public:
         }
     }
 
+    /// What the rows in view look up, read a column at a time rather than a cell at a time.
+    void lookUpAhead(int first, int last) {
+        last = std::min(last, source_.size() - 1);
+        if (first < 0 || last < first)
+            return;
+        std::vector<const Record*> rows;
+        for (int row = first; row <= last; ++row)
+            rows.push_back(&source_.at(row));
+        for (int column = 0; column < int(view_.columns_.size()); ++column) {
+            if (!view_.isColumnHidden(column))
+                form_.lookUpAhead(view_.columns_[column], rows);
+        }
+    }
+
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Vertical)
             return role == Qt::DisplayRole && section == view_.currentRow() ? QVariant("▸") : QVariant();
@@ -197,6 +230,8 @@ RowsView::RowsView(Form& form, Entries& columns, Source source, int visibleRows)
     setHorizontalScrollMode(ScrollPerPixel);
     setRowColour(QColor(0xdc, 0xeb, 0xf7));
 
+    setHorizontalHeader(new Header(Qt::Horizontal, this));
+    setVerticalHeader(new Header(Qt::Vertical, this));
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionsClickable(false);
         header->setHighlightSections(false);
@@ -226,6 +261,18 @@ void RowsView::sync() {
     model_->sync();
     viewport()->update();
     horizontalHeader()->viewport()->update();
+}
+
+bool RowsView::viewportEvent(QEvent* event) {
+    return repaintsForNothing(event, *this) ? QAbstractScrollArea::viewportEvent(event)
+                                            : QTableView::viewportEvent(event);
+}
+
+void RowsView::paintEvent(QPaintEvent* event) {
+    const int first = rowAt(0);
+    const int last = rowAt(viewport()->height() - 1);
+    model_->lookUpAhead(first, last < 0 ? model_->rowCount() - 1 : last);
+    QTableView::paintEvent(event);
 }
 
 void RowsView::setCurrent(int row, int column) {

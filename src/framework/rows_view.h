@@ -47,6 +47,8 @@ private:
 
     int heightFor(int rows) const;
     void updateGeometries() override;
+    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
     Entries& columns_;
