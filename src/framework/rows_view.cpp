@@ -68,7 +68,14 @@ public:
         const QString text = cell.text;
         cell.text.clear();
         cell.features &= ~QStyleOptionViewItem::HasDisplay;
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        // A plain cell has nothing else to draw, and most cells are plain.
+        const bool plain =
+            !(cell.state & (QStyle::State_Selected | QStyle::State_HasFocus)) &&
+            cell.backgroundBrush.style() == Qt::NoBrush &&
+            !(cell.features & (QStyleOptionViewItem::Alternate | QStyleOptionViewItem::HasCheckIndicator |
+                               QStyleOptionViewItem::HasDecoration));
+        if (!plain)
+            style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
         if (text.isEmpty())
             return;
 
