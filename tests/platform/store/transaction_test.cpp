@@ -123,7 +123,10 @@ TEST_F(Transactions, AFullDiskOrALostConnectionChangesNothing) {
     } else {
         const QString cut = "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
                             "WHERE datname = current_database() AND pid <> pg_backend_pid()";
-        EXPECT_THAT([&] { save([&] { site.runTool("pd", cut); }); }, failsNaming("連線中斷"));
+        // The server is named by its host alone, for the rest of the setting may hold a password.
+        const QString host = qEnvironmentVariable("PDVEX_TEST_SERVER").section("host=", 1).section(' ', 0, 0);
+        EXPECT_THAT([&] { save([&] { site.runTool("pd", cut); }); },
+                    failsNaming("資料庫伺服器 " + host + " 存取失敗:與資料庫伺服器的連線中斷"));
     }
     EXPECT_EQ(store.count(slip) + store.count(item), 0);
     save([] {});
