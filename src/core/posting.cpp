@@ -101,9 +101,13 @@ private:
                 std::vector<Condition> keys;
                 for (size_t i = start; i < std::min(group.size(), start + kKeysAtOnce); ++i)
                     keys.push_back(isRowOf(group[i]->key));
-                // Rows come in the order of their ids, so each key keeps the first row that has it.
-                for (Record& row : store_.select(from(table).where(anyOf(keys))))
-                    prefetched_.try_emplace(identityOf(table, group.front()->key, &row), std::move(row));
+                // Each key keeps the first row that has it, as a read of one row would.
+                for (Record& row : store_.select(from(table).where(anyOf(keys)).inAnyOrder())) {
+                    const auto [at, isNew] =
+                        prefetched_.try_emplace(identityOf(table, group.front()->key, &row), row);
+                    if (!isNew && row.id() < at->second.id())
+                        at->second = std::move(row);
+                }
             }
         }
     }

@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace pdvex {
 namespace {
 
@@ -245,11 +247,17 @@ void Form::lookUpAhead(const Entry& entry, const std::vector<const Record*>& rec
     try {
         for (size_t start = 0; start < wanted.size(); start += kCodesAtOnce) {
             const auto some = std::span(wanted).subspan(start, std::min(kCodesAtOnce, wanted.size() - start));
-            // Rows come in the order of their ids, so each code keeps the first row that has it.
-            for (Record& row : store().select(from(*key.table()).only(fields).where(anyOf(some)))) {
-                const std::pair name(key.fullName(), row.value(key).toString());
-                if (!lookedUp_.contains(name))
-                    lookedUp_.insert(name, std::make_shared<const Record>(std::move(row)));
+            // Each code keeps the first row that has it, as a read of one row would.
+            std::map<QString, Record> firsts;
+            for (Record& row :
+                 store().select(from(*key.table()).only(fields).where(anyOf(some)).inAnyOrder())) {
+                const auto [at, isNew] = firsts.try_emplace(row.value(key).toString(), row);
+                if (!isNew && row.id() < at->second.id())
+                    at->second = std::move(row);
+            }
+            for (auto& [code, row] : firsts) {
+                if (!lookedUp_.contains({key.fullName(), code}))
+                    lookedUp_.insert({key.fullName(), code}, std::make_shared<const Record>(std::move(row)));
             }
         }
     } catch (const Error&) {

@@ -153,6 +153,9 @@ TEST_F(Documents, ASlipOfManyLinesPostsEachOnceWhereTheyMeetAndIsTakenBackWhole)
     for (int i = 1; i <= 70; ++i)
         given({{goods.goodno, code(i)}});
     given({{dgoods.stno, "R1"}, {dgoods.goodno, "G1"}});
+    // Two rows of one room and goods: a posting goes to the first, as a read of one row finds it.
+    given({{dgoods.stno, "R1"}, {dgoods.goodno, "G2"}});
+    given({{dgoods.stno, "R1"}, {dgoods.goodno, "G2"}});
 
     Draft slip(store(), mop_v);
     Lines& lines = slip.addLines(mopitem_v, {});
@@ -175,6 +178,7 @@ TEST_F(Documents, ASlipOfManyLinesPostsEachOnceWhereTheyMeetAndIsTakenBackWhole)
         stored({goods.quantity}, goods.goodno == "G1" || goods.goodno == "G70" || goods.goodno == "A"),
         ElementsAre("-7", "-6", "-70"));
     EXPECT_THAT(stored({dgoods.quantity}, dgoods.goodno == "G1"), ElementsAre("-1", "-5"));
+    EXPECT_THAT(stored({dgoods.quantity}, dgoods.goodno == "G2"), ElementsAre("-2", "0"));
     EXPECT_THAT(stored({manucmdi.fneedqty}, manucmdi.pkno == 1), ElementsAre("7"));
 
     ASSERT_TRUE(slip.cursor().seek(mop.mopno, "P9"));

@@ -85,6 +85,11 @@ Query& Query::backwards() {
     return *this;
 }
 
+Query& Query::inAnyOrder() {
+    anyOrder_ = true;
+    return *this;
+}
+
 bool Query::isGrouped() const {
     return !groups_.empty() ||
            std::ranges::any_of(extra_, [](const Output& o) { return o.total.has_value(); });

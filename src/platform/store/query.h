@@ -50,6 +50,9 @@ public:
     Query& before(const Record& row);
     /// From the last row to the first.
     Query& backwards();
+    /// In whatever order the engine finds them, for a caller that does not mind: sorting wide rows costs
+    /// more than finding them.
+    Query& inAnyOrder();
 
     const Table& table() const { return *table_; }
     ShapePtr shape() const;
@@ -83,6 +86,7 @@ private:
     std::vector<SortKey> order_;
     std::optional<Record> beyond_;
     bool backwards_ = false;
+    bool anyOrder_ = false;
     int limit_ = -1;
 };
 

@@ -213,6 +213,8 @@ QString SqlWriter::whereClause(const Query& query) {
 }
 
 QString SqlWriter::orderClause(const Query& query) const {
+    if (query.anyOrder_ && query.order_.empty() && !query.isGrouped())
+        return {};
     const auto direction = [&](bool descending) { return descending != query.backwards_ ? " DESC" : ""; };
     QStringList order;
     for (const SortKey& key : query.order_)
