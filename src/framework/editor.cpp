@@ -26,7 +26,8 @@ void fade(QWidget* editor, bool enterable) {
     QPalette palette = editor->palette();
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(role, enterable ? kInk : kFaintInk);
-    editor->setPalette(palette);
+    if (palette != editor->palette())
+        editor->setPalette(palette);
     tint(editor, enterable);
 }
 

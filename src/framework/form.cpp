@@ -280,10 +280,14 @@ void Form::rewind() {
 }
 
 void Form::setState(FormState state) {
+    enterState(state);
+    refresh();
+}
+
+void Form::enterState(FormState state) {
     dropActive();
     state_ = state;
     lookedUp_.clear();
-    refresh();
 }
 
 bool Form::press(const QString& name) {

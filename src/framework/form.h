@@ -87,8 +87,10 @@ public:
 
     FormState state() const { return state_; }
     bool isEntering() const { return state_ == FormState::Adding || state_ == FormState::Editing; }
-    /// Leaves the control in use without a check.
+    /// Leaves the control in use without a check, and shows the record in the new state.
     void setState(FormState state);
+    /// As setState(), for a caller that shows the record itself once it has changed it.
+    void enterState(FormState state);
 
     // Focus.
 

@@ -56,7 +56,8 @@ QValidator* textValidator(int width, bool upperCase, QObject* parent) {
 void tint(QWidget* box, bool enterable) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, enterable ? QColor(Qt::white) : kShownBase);
-    box->setPalette(palette);
+    if (palette != box->palette()) // every refresh comes here, and most change nothing
+        box->setPalette(palette);
 }
 
 LineEditor::LineEditor(const Entry& entry, Place place, bool upperCase) : entry_(entry), place_(place) {

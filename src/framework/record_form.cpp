@@ -113,7 +113,7 @@ void RecordForm::start() {
 void RecordForm::showStored(Edge edge) {
     edge_ = edge;
     draft_.revert();
-    setState(FormState::Browsing);
+    enterState(FormState::Browsing);
     draft_.loadLines();
     afterLoad();
     rewind();
