@@ -97,12 +97,27 @@ private:
             if (group.size() < 2)
                 continue;
             const Table& table = *group.front()->balance.table();
+            // A table may have a hundred fields; postings that change only their balance need few of them.
+            const bool whole =
+                std::ranges::any_of(group, [](const Posting* posting) { return changesMore(*posting); });
+            Fields fields;
+            if (!whole) {
+                for (const auto& [field, value] : group.front()->key)
+                    fields.push_back(field);
+                for (const Posting* posting : group) {
+                    if (std::ranges::none_of(fields, [&](const Field& f) { return f.is(posting->balance); }))
+                        fields.push_back(posting->balance);
+                }
+            }
             for (size_t start = 0; start < group.size(); start += kKeysAtOnce) {
                 std::vector<Condition> keys;
                 for (size_t i = start; i < std::min(group.size(), start + kKeysAtOnce); ++i)
                     keys.push_back(isRowOf(group[i]->key));
                 // Each key keeps the first row that has it, as a read of one row would.
-                for (Record& row : store_.select(from(table).where(anyOf(keys)).inAnyOrder())) {
+                Query query = from(table).where(anyOf(keys)).inAnyOrder();
+                if (!whole)
+                    query.only(fields);
+                for (Record& row : store_.select(query)) {
                     const auto [at, isNew] =
                         prefetched_.try_emplace(identityOf(table, group.front()->key, &row), row);
                     if (!isNew && row.id() < at->second.id())
@@ -116,7 +131,7 @@ private:
         const Table& table = *posting.balance.table();
         const QStringList identity = identityOf(table, posting.key);
         if (Record* known = byKey_.value(identity))
-            return known;
+            return madeWholeFor(posting, known);
 
         std::optional<Record> row;
         if (const auto read = prefetched_.find(identity); read != prefetched_.end()) {
@@ -134,9 +149,35 @@ private:
             return nullptr;
         // One row can be reached by two different keys.
         Record*& same = byId_[{&table, row->id()}];
-        if (!same || row->id() == 0)
+        if (!same || row->id() == 0) {
             same = &rows_.emplace_back(Touched{*row, *row}).now;
-        return byKey_[identity] = same;
+            if (row->shape().size() < table.shape()->size())
+                partial_[same] = {&rows_.back(), &table};
+        }
+        return byKey_[identity] = madeWholeFor(posting, same);
+    }
+
+    /// Whether a posting may change more of its row than its balance.
+    static bool changesMore(const Posting& posting) { return posting.then || posting.derive; }
+
+    /// A row read with only its key and balances, made whole for a posting that may change any field. Nothing
+    /// of it is written yet, so the stored row is as it was read.
+    Record* madeWholeFor(const Posting& posting, Record* row) {
+        const auto found = partial_.find(row);
+        if (found == partial_.end() || !changesMore(posting))
+            return row;
+        const auto [touchedRow, table] = found->second;
+        Touched& touched = *touchedRow;
+        std::optional<Record> stored = store_.first(from(*table).withId(row->id()));
+        if (!stored)
+            throw WriteConflict("這張單據已被其他使用者修改或刪除");
+        Record now = *stored;
+        for (const Field& field : touched.now.shape().fields())
+            now.set(field, touched.now.value(field));
+        touched.read = std::move(*stored);
+        touched.now = std::move(now);
+        partial_.erase(found);
+        return row;
     }
 
     Store& store_;
@@ -145,6 +186,8 @@ private:
     QHash<QStringList, Record*> byKey_;
     QHash<std::pair<const Table*, RowId>, Record*> byId_;
     std::map<QStringList, Record> prefetched_;
+    /// The rows read with only some of their fields, by the address of their changed copy.
+    std::map<const Record*, std::pair<Touched*, const Table*>> partial_;
 };
 
 std::optional<Document> storedNow(const Draft& draft) {

@@ -188,6 +188,42 @@ TEST_F(Documents, ASlipOfManyLinesPostsEachOnceWhereTheyMeetAndIsTakenBackWhole)
     EXPECT_THAT(stored({dgoods.quantity}, dgoods.goodno == "G1"), ElementsAre("0", "0"));
 }
 
+TEST_F(Documents, ARowReadForItsBalanceAloneIsReadWholeForAPostingThatChangesMore) {
+    for (const char* code : {"P1", "P2", "P3"})
+        given({{goods.goodno, code}, {goods.goodname, QString("name of ") + code}, {goods.spec, "old"}});
+    // Balances alone for each line, by code; then one more posting reaches P2 by another key, and marks it.
+    const PostingRule rule = [](const Document& slip) {
+        Postings postings;
+        for (const Record& line : slip.linesIn(mopitem))
+            postings.push_back({goods.safeqty, {{goods.goodno, line[mopitem.goodno]}}, line[mopitem.mopqty]});
+        postings.push_back({.balance = goods.safeqty,
+                            .key = {{goods.goodno, "P2"}, {goods.goodname, "name of P2"}},
+                            .amount = 100,
+                            .then = [](Record& row) { row.set(goods.spec, "marked"); }});
+        return postings;
+    };
+    Draft slip(store(), mop_v);
+    Lines& lines = slip.addLines(mopitem_v, {});
+    slip.startNew();
+    slip.header().set(mop.mopno, "P8").set(mop.moptype, kPicking).set(mop.datadate, QDate(2024, 1, 2));
+    for (const auto& [code, quantity] : {std::pair("P1", 1), {"P2", 2}, {"P3", 3}})
+        lines.append().set(mopitem.goodno, code).set(mopitem.mopqty, quantity);
+    slip.stampLines();
+    saveDocument(slip, rule);
+
+    EXPECT_THAT(stored({goods.safeqty}, goods.goodno >= "P1" && goods.goodno <= "P3"),
+                ElementsAre("1", "102", "3"));
+    EXPECT_THAT(stored({goods.spec}, goods.goodno >= "P1" && goods.goodno <= "P3"),
+                ElementsAre("old", "marked", "old"));
+    EXPECT_THAT(stored({goods.goodname}, goods.goodno == "P2"), ElementsAre("name of P2"));
+
+    ASSERT_TRUE(slip.cursor().seek(mop.mopno, "P8"));
+    slip.loadLines();
+    deleteDocument(slip, rule);
+    EXPECT_THAT(stored({goods.safeqty}, goods.goodno >= "P1" && goods.goodno <= "P3"),
+                ElementsAre("0", "0", "0"));
+}
+
 TEST_F(Documents, ANumberThatIsStoredOrAStockTooWideRefusesTheSaveAndKeepsTheEntry) {
     setmark(245, "1");
     menu("生產領料管理系統");
