@@ -81,7 +81,6 @@ private:
     /// Reads the rows that these postings will reach with a statement for each table and key, rather
     /// than one for each posting. A row that this misses is still read alone.
     void prefetch(const Postings& postings) {
-        constexpr size_t kKeysAtOnce = 64;
         prefetched_.clear(); // what was read before may have been written since
         std::map<QStringList, std::vector<const Posting*>> groups;
         for (const Posting& posting : postings) {
@@ -109,20 +108,18 @@ private:
                         fields.push_back(posting->balance);
                 }
             }
-            for (size_t start = 0; start < group.size(); start += kKeysAtOnce) {
-                std::vector<Condition> keys;
-                for (size_t i = start; i < std::min(group.size(), start + kKeysAtOnce); ++i)
-                    keys.push_back(isRowOf(group[i]->key));
-                // Each key keeps the first row that has it, as a read of one row would.
-                Query query = from(table).where(anyOf(keys)).inAnyOrder();
-                if (!whole)
-                    query.only(fields);
-                for (Record& row : store_.select(query)) {
-                    const auto [at, isNew] =
-                        prefetched_.try_emplace(identityOf(table, group.front()->key, &row), row);
-                    if (!isNew && row.id() < at->second.id())
-                        at->second = std::move(row);
-                }
+            std::vector<Condition> keys;
+            for (const Posting* posting : group)
+                keys.push_back(isRowOf(posting->key));
+            Query query = from(table);
+            if (!whole)
+                query.only(fields);
+            // Each key keeps the first row that has it, as a read of one row would.
+            for (Record& row : store_.selectAny(query, keys)) {
+                const auto [at, isNew] =
+                    prefetched_.try_emplace(identityOf(table, group.front()->key, &row), row);
+                if (!isNew && row.id() < at->second.id())
+                    at->second = std::move(row);
             }
         }
     }

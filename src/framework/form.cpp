@@ -14,10 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
-#include <QSet>
 #include <QVBoxLayout>
-
-#include <map>
 
 namespace pdvex {
 namespace {
@@ -223,43 +220,36 @@ Value Form::valueOf(const Entry& entry, const Record& record) const {
 }
 
 void Form::lookUpAhead(const Entry& entry, const std::vector<const Record*>& records) const {
-    constexpr size_t kCodesAtOnce = 64;
     if (entry.compute || !entry.lookedUp || entry.field.table() != entry.lookedUp->key.table())
         return;
     const Field& key = entry.lookedUp->key;
-    Fields fields = shownWith(entry);
     std::vector<Condition> wanted;
-    QSet<QString> asked;
+    QStringList asked;
     for (const Record* record : records) {
         if (record->shape().find(entry.lookedUp->code) < 0 || readsJoined(entry, *record))
             continue;
         const Value& code = record->value(entry.lookedUp->code);
         if (!code.isEmpty() && !lookedUp_.contains({key.fullName(), code.toString()}) &&
             !asked.contains(code.toString())) {
-            asked.insert(code.toString());
+            asked << code.toString();
             wanted.push_back(key == code);
         }
     }
     if (wanted.size() < 2)
         return;
-    if (!std::ranges::any_of(fields, [&](const Field& field) { return field.is(key); }))
+    Fields fields = shownWith(entry);
+    if (std::ranges::none_of(fields, [&](const Field& field) { return field.is(key); }))
         fields.push_back(key);
     try {
-        for (size_t start = 0; start < wanted.size(); start += kCodesAtOnce) {
-            const auto some = std::span(wanted).subspan(start, std::min(kCodesAtOnce, wanted.size() - start));
-            // Each code keeps the first row that has it, as a read of one row would.
-            std::map<QString, Record> firsts;
-            for (Record& row :
-                 store().select(from(*key.table()).only(fields).where(anyOf(some)).inAnyOrder())) {
-                const auto [at, isNew] = firsts.try_emplace(row.value(key).toString(), row);
-                if (!isNew && row.id() < at->second.id())
-                    at->second = std::move(row);
-            }
-            for (auto& [code, row] : firsts) {
-                if (!lookedUp_.contains({key.fullName(), code}))
-                    lookedUp_.insert({key.fullName(), code}, std::make_shared<const Record>(std::move(row)));
-            }
+        // Each code keeps the first row that has it, as a read of one row would.
+        QHash<QString, Record> firsts;
+        for (Record& row : store().selectAny(from(*key.table()).only(fields), wanted)) {
+            const QString code = row.value(key).toString();
+            if (const auto known = firsts.find(code); known == firsts.end() || row.id() < known->id())
+                firsts.insert(code, std::move(row));
         }
+        for (auto [code, row] : firsts.asKeyValueRange())
+            lookedUp_.insert({key.fullName(), code}, std::make_shared<const Record>(std::move(row)));
     } catch (const Error&) {
         // Each row asks alone then, and shows what fails.
     }

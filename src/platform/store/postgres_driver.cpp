@@ -30,22 +30,17 @@ QString keywordForm(const QString& server) {
 
 /// Where the server is, as a user may be told: its host and port, and nothing of a password.
 QString whereIs(const QString& server) {
+    static const QRegularExpression word(R"((\w+)\s*=\s*('(?:[^'\\]|\\.)*'|\S+))");
     QString host;
     QString port;
-    if (const QUrl url(server); url.scheme().startsWith("postgres")) {
-        host = url.host();
-        port = url.port() > 0 ? QString::number(url.port()) : QString();
-    } else {
-        static const QRegularExpression word(R"((\w+)\s*=\s*('(?:[^'\\]|\\.)*'|\S+))");
-        for (const QRegularExpressionMatch& match : word.globalMatch(server)) {
-            QString value = match.captured(2);
-            if (value.startsWith('\''))
-                value = value.mid(1, value.size() - 2).replace("\\'", "'").replace("\\\\", "\\");
-            if (match.captured(1) == u"host")
-                host = value;
-            else if (match.captured(1) == u"port")
-                port = value;
-        }
+    for (const QRegularExpressionMatch& match : word.globalMatch(keywordForm(server))) {
+        QString value = match.captured(2);
+        if (value.startsWith('\''))
+            value = value.mid(1, value.size() - 2).replace("\\'", "'").replace("\\\\", "\\");
+        if (match.captured(1) == u"host")
+            host = value;
+        else if (match.captured(1) == u"port")
+            port = value;
     }
     return port.isEmpty() || host.isEmpty() ? host : host + ':' + port;
 }

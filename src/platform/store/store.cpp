@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 namespace pdvex {
 namespace {
@@ -143,6 +144,18 @@ RowSet Store::findAll(const Field& key, std::vector<Value> codes) {
         some.resize(std::bit_ceil(some.size()), Value(some.back())); // few lengths, few statements to prepare
         for (const Record& row : select(from(*key.table()).where(oneOf(key, some)).orderBy({key})))
             all.append(row);
+    }
+    return all;
+}
+
+std::vector<Record> Store::selectAny(Query query, const std::vector<Condition>& conditions) {
+    query.inAnyOrder();
+    std::vector<Record> all;
+    for (size_t at = 0; at < conditions.size(); at += kCodesPerStatement) {
+        const auto some =
+            std::span(conditions).subspan(at, std::min(kCodesPerStatement, conditions.size() - at));
+        for (Record& row : select(Query(query).where(anyOf(some))))
+            all.push_back(std::move(row));
     }
     return all;
 }

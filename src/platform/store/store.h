@@ -62,6 +62,8 @@ public:
     Record findOrBlank(const Field& key, const Value& code);
     /// The rows of many codes, in few statements. The rows of one code are in stored order.
     RowSet findAll(const Field& key, std::vector<Value> codes);
+    /// The rows that any of the conditions selects, in few statements and in no order, with their ids.
+    std::vector<Record> selectAny(Query query, const std::vector<Condition>& conditions);
     bool contains(const Field& key, const Value& code);
     /// The row of that id as it is stored now.
     std::optional<Record> reread(const Record& row);

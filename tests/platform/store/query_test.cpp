@@ -69,6 +69,24 @@ TEST_F(Queries, LookUpsCrossDatabasesAndTakeTheFirstRowOfACode) {
     EXPECT_EQ(store.findAll(item.code, {"X", "Y", "X"}).size(), 2);
 }
 
+TEST_F(Queries, RowsOfManyConditionsAreReadInFewStatementsWithTheirIds) {
+    RowSet items(item.shape());
+    for (int i = 0; i < 250; ++i)
+        items.append().set(item.code, QString("C%1").arg(i)).set(item.name, QString("name %1").arg(i));
+    items.append().set(item.code, "C7").set(item.name, "twin");
+    store.insert(item, items);
+
+    // More conditions than one statement takes: each row once, in any order.
+    std::vector<Condition> keys;
+    for (int i = 0; i < 240; ++i)
+        keys.push_back(item.code == QString("C%1").arg(i) && item.name != "twin");
+    const std::vector<Record> any = store.selectAny(from(item).only({item.code}), keys);
+    EXPECT_EQ(any.size(), 240);
+    EXPECT_TRUE(std::ranges::all_of(any, [](const Record& row) { return row.id() > 0; }))
+        << "they keep their ids";
+    EXPECT_EQ(std::ranges::count_if(any, [](const Record& row) { return row[item.code] == "C0"; }), 1);
+}
+
 TEST_F(Queries, TotalsAreExact) {
     RowSet rows(line.shape());
     for (int i = 0; i < 1000; ++i)
