@@ -10,12 +10,20 @@
 #include <QDir>
 #include <QProcess>
 
+#include <filesystem>
 #include <iostream>
+#include <map>
 
 namespace pdvex::bench {
 namespace {
 
 using namespace db;
+
+/// The copies that this run works on.
+std::map<Firm, QString>& copies() {
+    static std::map<Firm, QString> made;
+    return made;
+}
 
 void addProduct(Store& store) {
     if (store.contains(goods.goodno, kProduct))
@@ -47,13 +55,28 @@ QString runProgram(const QString& program, const QStringList& arguments, const Q
 }
 
 QString folderOf(Firm firm) {
+    auto& copies = bench::copies();
+    if (const auto made = copies.find(firm); made != copies.end())
+        return made->second;
+
     const QString orders = firm == Firm::Large ? "100000" : "1000";
-    const QString folder = QCoreApplication::applicationDirPath() + "/firm-" + orders;
-    if (!QFileInfo::exists(folder)) {
+    const QString kept = QCoreApplication::applicationDirPath() + "/firm-" + orders;
+    if (!QFileInfo::exists(kept)) {
         std::cerr << "Making a firm with " << orders.toStdString() << " orders...\n";
-        runProgram("../pdvex-sample", {folder, orders});
+        runProgram("../pdvex-sample", {kept, orders});
     }
-    return folder;
+    // The rows save documents and the program logs its starts, so each run works on a copy of its own:
+    // otherwise every run would find a firm grown by the runs before it.
+    const QString copy = kept + "-run";
+    std::filesystem::remove_all(copy.toStdString());
+    std::filesystem::copy(kept.toStdString(), copy.toStdString(), std::filesystem::copy_options::recursive);
+    return copies[firm] = copy;
+}
+
+void removeCopies() {
+    for (const auto& [firm, copy] : copies())
+        std::filesystem::remove_all(copy.toStdString());
+    copies().clear();
 }
 
 Workstation::Workstation(test::Driver& driver, Firm firm) : user_(driver) {

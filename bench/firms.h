@@ -8,8 +8,11 @@ namespace pdvex::bench {
 /// The large firm has 50,000 goods, 100,000 orders and over 1,000,000 lines; the small one a hundredth.
 enum class Firm { Small, Large };
 
-/// A program folder beside the benchmark, on a real disk. The firm is made once and kept for later runs.
+/// A program folder beside the benchmark, on a real disk. The firm is made once and kept for later runs; each
+/// run of the benchmark works on a fresh copy of it.
 QString folderOf(Firm firm);
+/// Once nothing has them open.
+void removeCopies();
 
 /// Runs one of the benchmark's own programs to its end, and gives what it printed.
 QString runProgram(const QString& program, const QStringList& arguments = {}, const QString& folder = {});

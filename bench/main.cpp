@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "firms.h"
 #include "support/screenless.h"
 
 #include <QApplication>
@@ -71,4 +72,5 @@ int main(int argc, char** argv) {
         std::printf("%s\t%.2f\t%.2f\t%.2f\n", qPrintable(name), ours, floor, ours / floor);
         std::fflush(stdout);
     }
+    pdvex::bench::removeCopies();
 }
