@@ -49,3 +49,16 @@ function(pdvex_tests name)
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
     endif()
 endfunction()
+
+# pdvex_library_on_demand(TARGET DEFINITION LIBRARY_FILE INCLUDE_DIRECTORIES...)
+# The target calls the library through LibraryOnDemand: it gets the library's headers, and DEFINITION holds
+# the name that the system's loader knows the library by. It is not linked to it.
+function(pdvex_library_on_demand target definition file)
+    list(GET file 0 file)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${file} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+    if(failed OR NOT dump MATCHES "SONAME +([^ \n]+)")
+        message(FATAL_ERROR "The loader's name of ${file} cannot be read")
+    endif()
+    target_compile_definitions(${target} PRIVATE ${definition}="${CMAKE_MATCH_1}")
+    target_include_directories(${target} PRIVATE ${ARGN})
+endfunction()

@@ -1,6 +1,7 @@
 #include "platform/dbf/dbf.h"
 
 #include "platform/desktop/files.h"
+#include "platform/desktop/library_on_demand.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
@@ -13,6 +14,13 @@
 namespace pdvex {
 namespace {
 
+LibraryOnDemand& shapelib() {
+    static LibraryOnDemand library(SHAPELIB_LIBRARY);
+    return library;
+}
+
+#define SHAPELIB(function) PDVEX_ON_DEMAND(shapelib(), function)
+
 constexpr char kDateForm[] = "yyyyMMdd";
 /// The header's mark for code page 950.
 constexpr char kBig5[] = "LDID/120";
@@ -22,17 +30,17 @@ constexpr char kBig5[] = "LDID/120";
 class Image {
 public:
     /// A new table without fields.
-    Image() { handle_ = DBFCreateLL("image", kBig5, prepare()); }
+    Image() { handle_ = SHAPELIB(DBFCreateLL)("image", kBig5, prepare()); }
     explicit Image(const QByteArray& bytes) {
         buffer_.setData(bytes);
-        handle_ = DBFOpenLL("image", "rb", prepare());
+        handle_ = SHAPELIB(DBFOpenLL)("image", "rb", prepare());
     }
-    ~Image() { DBFClose(handle_); }
+    ~Image() { SHAPELIB(DBFClose)(handle_); }
 
     /// Null when the bytes are no table.
     DBFHandle handle() const { return handle_; }
     QByteArray finish() {
-        DBFClose(std::exchange(handle_, nullptr));
+        SHAPELIB(DBFClose)(std::exchange(handle_, nullptr));
         return buffer_.data();
     }
 
@@ -43,7 +51,7 @@ private:
         static thread_local QBuffer* opening; // the hooks carry no data of their caller's
         opening = &buffer_;
         buffer_.open(QIODevice::ReadWrite);
-        SASetupDefaultHooks(&hooks_);
+        SHAPELIB(SASetupDefaultHooks)(&hooks_);
         hooks_.FOpen = [](const char* name, const char*) {
             return QByteArrayView(name).endsWith(".dbf") ? reinterpret_cast<SAFile>(opening) : nullptr;
         };
@@ -142,7 +150,7 @@ RowSet readDbf(const QString& path) {
     for (int i = 0; i < table->nFields; ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1];
         int decimals = 0;
-        DBFGetFieldInfo(table, i, name, nullptr, &decimals);
+        SHAPELIB(DBFGetFieldInfo)(table, i, name, nullptr, &decimals);
         const Place place{table->pachFieldType[i], table->panFieldOffset[i], table->panFieldSize[i]};
         if (place.offset + place.size > table->nRecordLength)
             throw damaged;
@@ -155,10 +163,10 @@ RowSet readDbf(const QString& path) {
     const auto shape = std::make_shared<const Shape>(fields);
     std::vector<Record> rows;
     for (int i = 0; i < table->nRecords; ++i) {
-        const char* row = DBFReadTuple(table, i);
+        const char* row = SHAPELIB(DBFReadTuple)(table, i);
         if (!row)
             throw damaged;
-        if (DBFIsRecordDeleted(table, i))
+        if (SHAPELIB(DBFIsRecordDeleted)(table, i))
             continue;
         std::vector<Value> values;
         values.reserve(places.size());
@@ -174,14 +182,15 @@ void writeDbf(const QString& path, const RowSet& rows) {
     for (const Field& field : rows.fields()) {
         const QByteArray name = toBig5(field.name().toUpper());
         if (name.size() > XBASE_FLDNAME_LEN_WRITE ||
-            DBFAddNativeFieldType(image.handle(), name, letterOf(field), field.width(), field.decimals()) < 0)
+            SHAPELIB(DBFAddNativeFieldType)(image.handle(), name, letterOf(field), field.width(),
+                                            field.decimals()) < 0)
             throw Error(QString("欄位 %1 無法寫入檔案 %2").arg(field.name(), QDir::toNativeSeparators(path)));
     }
     for (int count = 0; const Record& row : rows) {
         QByteArray bytes = " "; // not deleted
         for (int i = 0; const Field& field : rows.fields())
             bytes += encoded(field, row.at(i++));
-        DBFWriteTuple(image.handle(), count++, bytes.data());
+        SHAPELIB(DBFWriteTuple)(image.handle(), count++, bytes.data());
     }
     writeFile(path, image.finish());
 }

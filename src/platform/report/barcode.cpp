@@ -1,5 +1,6 @@
 #include "platform/report/barcode.h"
 
+#include "platform/desktop/library_on_demand.h"
 #include "platform/values/error.h"
 
 #include <zint.h>
@@ -7,13 +8,24 @@
 #include <memory>
 
 namespace pdvex::report {
+namespace {
+
+LibraryOnDemand& zint() {
+    static LibraryOnDemand library(ZINT_LIBRARY);
+    return library;
+}
+
+#define ZINT(function) PDVEX_ON_DEMAND(zint(), function)
+
+} // namespace
 
 QBitArray code39(const QString& text) {
-    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), ZBarcode_Delete);
+    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZINT(ZBarcode_Create)(),
+                                                                          ZINT(ZBarcode_Delete));
     symbol->symbology = BARCODE_CODE39;
     const QByteArray bytes = text.toUtf8();
-    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())) >=
-        ZINT_ERROR)
+    if (ZINT(ZBarcode_Encode)(symbol.get(), reinterpret_cast<const uchar*>(bytes.data()),
+                              int(bytes.size())) >= ZINT_ERROR)
         throw Error(QString("\"%1\" 無法印成 Code 39 條碼").arg(text));
     return QBitArray::fromBits(reinterpret_cast<const char*>(symbol->encoded_data[0]), symbol->width);
 }

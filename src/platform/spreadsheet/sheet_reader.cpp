@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/sheet_reader.h"
 
 #include "platform/desktop/isolated.h"
+#include "platform/desktop/library_on_demand.h"
 #include "platform/values/error.h"
 
 #include <QDataStream>
@@ -13,6 +14,13 @@
 namespace pdvex {
 namespace {
 
+LibraryOnDemand& freexl() {
+    static LibraryOnDemand library(FREEXL_LIBRARY);
+    return library;
+}
+
+#define FREEXL(function) PDVEX_ON_DEMAND(freexl(), function)
+
 /// The library reads past its buffers on some damaged files, so it reads in a process of its own and
 /// hands the cells over as they are.
 QByteArray cellsOf(const QByteArray& path, int columns) {
@@ -21,12 +29,12 @@ QByteArray cellsOf(const QByteArray& path, int columns) {
             throw std::runtime_error("unreadable");
     };
     const void* book = nullptr;
-    const QScopeGuard close([&book] { freexl_close(book); });
-    check(freexl_open(path.constData(), &book));
-    check(freexl_select_active_worksheet(book, 0));
+    const QScopeGuard close([&book] { FREEXL(freexl_close)(book); });
+    check(FREEXL(freexl_open)(path.constData(), &book));
+    check(FREEXL(freexl_select_active_worksheet)(book, 0));
     unsigned int height = 0;
     unsigned short width = 0;
-    check(freexl_worksheet_dimensions(book, &height, &width));
+    check(FREEXL(freexl_worksheet_dimensions)(book, &height, &width));
 
     QByteArray cells;
     QDataStream out(&cells, QIODevice::WriteOnly);
@@ -35,7 +43,7 @@ QByteArray cellsOf(const QByteArray& path, int columns) {
     for (unsigned int row = 0; row < height; ++row) {
         for (int column = 0; column < used; ++column) {
             FreeXL_CellValue cell{};
-            check(freexl_get_cell_value(book, row, (unsigned short)column, &cell));
+            check(FREEXL(freexl_get_cell_value)(book, row, (unsigned short)column, &cell));
             out << qint32(cell.type);
             switch (cell.type) {
             case FREEXL_CELL_NULL:

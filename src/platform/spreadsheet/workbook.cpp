@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/workbook.h"
 
 #include "platform/desktop/files.h"
+#include "platform/desktop/library_on_demand.h"
 #include "platform/values/dates.h"
 #include "platform/values/error.h"
 
@@ -11,6 +12,13 @@
 
 namespace pdvex {
 namespace {
+
+LibraryOnDemand& xlsxwriter() {
+    static LibraryOnDemand library(XLSXWRITER_LIBRARY);
+    return library;
+}
+
+#define LXW(function) PDVEX_ON_DEMAND(xlsxwriter(), function)
 
 uint8_t borderCode(CellStyle::Border border) {
     constexpr uint8_t kCodes[] = {LXW_BORDER_NONE, LXW_BORDER_THIN, LXW_BORDER_MEDIUM};
@@ -61,39 +69,41 @@ QByteArray cellText(QString text) {
 class Writer {
 public:
     explicit Writer(const QString& path)
-        : book_(workbook_new(path.toUtf8().constData()), lxw_workbook_free),
-          sheet_(workbook_add_worksheet(book_.get(), nullptr)) {}
+        : book_(LXW(workbook_new)(path.toUtf8().constData()), LXW(lxw_workbook_free)),
+          sheet_(LXW(workbook_add_worksheet)(book_.get(), nullptr)) {}
 
     lxw_worksheet* sheet() const { return sheet_; }
-    lxw_error finish() { return workbook_close(book_.release()); }
+    lxw_error finish() { return LXW(workbook_close)(book_.release()); }
 
     lxw_error write(lxw_row_t row, lxw_col_t column, const Cell& cell) {
         lxw_format* format = formatFor(styleOf(cell));
         lxw_error outcome = LXW_NO_ERROR;
         if (cell.span > 1)
-            outcome = worksheet_merge_range(sheet_, row, column, row, column + cell.span - 1, "", format);
+            outcome =
+                LXW(worksheet_merge_range)(sheet_, row, column, row, column + cell.span - 1, "", format);
         if (!outcome && !cell.picture.isEmpty())
-            outcome = worksheet_insert_image_buffer(sheet_, row, column,
-                                                    reinterpret_cast<const uchar*>(cell.picture.constData()),
-                                                    cell.picture.size());
+            outcome = LXW(worksheet_insert_image_buffer)(
+                sheet_, row, column, reinterpret_cast<const uchar*>(cell.picture.constData()),
+                cell.picture.size());
         return outcome ? outcome : writeValue(row, column, cell, format);
     }
 
 private:
     lxw_error writeValue(lxw_row_t row, lxw_col_t column, const Cell& cell, lxw_format* format) {
         if (!cell.value || *cell.value == Value(QDate()))
-            return worksheet_write_blank(sheet_, row, column, format);
+            return LXW(worksheet_write_blank)(sheet_, row, column, format);
         const Value& value = *cell.value;
         if (value.kind() == Value::Kind::Number)
-            return worksheet_write_number(sheet_, row, column, value.number().toDouble(), format);
+            return LXW(worksheet_write_number)(sheet_, row, column, value.number().toDouble(), format);
         if (value.kind() == Value::Kind::Logical)
-            return worksheet_write_boolean(sheet_, row, column, value.logical(), format);
+            return LXW(worksheet_write_boolean)(sheet_, row, column, value.logical(), format);
         // A spreadsheet has no day before 1900; such a date is written as text.
         if (const QDate date = value.date(); date.year() >= 1900) {
             lxw_datetime day{date.year(), date.month(), date.day(), 0, 0, 0};
-            return worksheet_write_datetime(sheet_, row, column, &day, format);
+            return LXW(worksheet_write_datetime)(sheet_, row, column, &day, format);
         }
-        return worksheet_write_string(sheet_, row, column, cellText(value.toString()).constData(), format);
+        return LXW(worksheet_write_string)(sheet_, row, column, cellText(value.toString()).constData(),
+                                           format);
     }
 
     lxw_format* formatFor(const CellStyle& style) {
@@ -101,27 +111,27 @@ private:
         if (known != formats_.end())
             return known->second;
 
-        lxw_format* format = formats_.emplace_back(style, workbook_add_format(book_.get())).second;
+        lxw_format* format = formats_.emplace_back(style, LXW(workbook_add_format)(book_.get())).second;
         if (!style.font.isEmpty())
-            format_set_font_name(format, style.font.toUtf8().constData());
-        format_set_font_size(format, style.size);
+            LXW(format_set_font_name)(format, style.font.toUtf8().constData());
+        LXW(format_set_font_size)(format, style.size);
         if (style.bold)
-            format_set_bold(format);
+            LXW(format_set_bold)(format);
         if (style.italic)
-            format_set_italic(format);
-        format_set_align(format, alignCode(style.align));
+            LXW(format_set_italic)(format);
+        LXW(format_set_align)(format, alignCode(style.align));
         if (style.alignTop)
-            format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+            LXW(format_set_align)(format, LXW_ALIGN_VERTICAL_TOP);
         if (style.wrap)
-            format_set_text_wrap(format);
+            LXW(format_set_text_wrap)(format);
         if (style.fill)
-            format_set_bg_color(format, *style.fill ? *style.fill : quint32(LXW_COLOR_BLACK));
-        format_set_left(format, borderCode(style.left));
-        format_set_right(format, borderCode(style.right));
-        format_set_top(format, borderCode(style.top));
-        format_set_bottom(format, borderCode(style.bottom));
+            LXW(format_set_bg_color)(format, *style.fill ? *style.fill : quint32(LXW_COLOR_BLACK));
+        LXW(format_set_left)(format, borderCode(style.left));
+        LXW(format_set_right)(format, borderCode(style.right));
+        LXW(format_set_top)(format, borderCode(style.top));
+        LXW(format_set_bottom)(format, borderCode(style.bottom));
         if (!style.numberFormat.isEmpty())
-            format_set_num_format(format, style.numberFormat.toUtf8().constData());
+            LXW(format_set_num_format)(format, style.numberFormat.toUtf8().constData());
         return format;
     }
 
@@ -143,7 +153,7 @@ Cell& Workbook::cell(int row, int column) {
 void Workbook::save(const QString& path) const {
     const auto check = [&](lxw_error outcome) {
         if (outcome != LXW_NO_ERROR)
-            throw Error(QString("無法寫入檔案 %1 (%2)").arg(path, lxw_strerror(outcome)));
+            throw Error(QString("無法寫入檔案 %1 (%2)").arg(path, LXW(lxw_strerror)(outcome)));
     };
     const QTemporaryDir scratch;
     check(scratch.isValid() ? LXW_NO_ERROR : LXW_ERROR_CREATING_TMPFILE);
@@ -151,17 +161,17 @@ void Workbook::save(const QString& path) const {
 
     Writer writer(draft);
     if (!gridLines_)
-        worksheet_gridlines(writer.sheet(), LXW_HIDE_ALL_GRIDLINES);
+        LXW(worksheet_gridlines)(writer.sheet(), LXW_HIDE_ALL_GRIDLINES);
     for (const auto& [column, width] : columnWidths_)
-        check(worksheet_set_column(writer.sheet(), column - 1, column - 1, width, nullptr));
+        check(LXW(worksheet_set_column)(writer.sheet(), column - 1, column - 1, width, nullptr));
     for (const auto& [row, height] : rowHeights_)
-        check(worksheet_set_row(writer.sheet(), row - 1, height, nullptr));
+        check(LXW(worksheet_set_row)(writer.sheet(), row - 1, height, nullptr));
     if (longSide_) {
         constexpr uint8_t kA4 = 9;
-        worksheet_set_paper(writer.sheet(), kA4);
-        worksheet_fit_to_pages(writer.sheet(), 1, 0);
+        LXW(worksheet_set_paper)(writer.sheet(), kA4);
+        LXW(worksheet_fit_to_pages)(writer.sheet(), 1, 0);
         if (longSide_ == Qt::Horizontal)
-            worksheet_set_landscape(writer.sheet());
+            LXW(worksheet_set_landscape)(writer.sheet());
     }
     for (const auto& [place, cell] : cells_)
         check(writer.write(place.first - 1, place.second - 1, cell));

@@ -1,0 +1,20 @@
+#include "platform/desktop/library_on_demand.h"
+
+#include "platform/values/error.h"
+
+namespace pdvex {
+
+QFunctionPointer LibraryOnDemand::resolve(const char* function) {
+    const std::scoped_lock lock(loading_);
+    if (!library_.isLoaded()) {
+        library_.setFileName(file_);
+        if (!library_.load())
+            throw Error(QString("無法載入程式庫 %1,請確認已安裝\n%2").arg(file_, library_.errorString()));
+    }
+    const QFunctionPointer address = library_.resolve(function);
+    if (!address)
+        throw Error(QString("程式庫 %1 沒有函數 %2").arg(file_, function));
+    return address;
+}
+
+} // namespace pdvex

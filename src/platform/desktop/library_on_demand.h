@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLibrary>
+
+#include <mutex>
+
+namespace pdvex {
+
+/// A library of the system that only some commands need. It is loaded at the first call of one of its
+/// functions, not when the program starts, so that starting does not pay for loading it. It stays loaded.
+class LibraryOnDemand {
+public:
+    /// `file` is the library's versioned name, as the system's loader knows it.
+    explicit LibraryOnDemand(const char* file) : file_(file) {}
+
+    /// Loads the library when it isn't yet. Throws an Error that names the library or the function when
+    /// either is missing.
+    QFunctionPointer resolve(const char* function);
+
+private:
+    const char* file_;
+    std::mutex loading_;
+    QLibrary library_;
+};
+
+} // namespace pdvex
+
+/// A function of a LibraryOnDemand, typed as the library's header declares it: for example
+/// `PDVEX_ON_DEMAND(zint(), ZBarcode_Create)()`. Each place asks the library for it once.
+#define PDVEX_ON_DEMAND(library, function)                                                                   \
+    ([]() {                                                                                                  \
+        static const auto resolved = reinterpret_cast<decltype(&::function)>((library).resolve(#function));  \
+        return resolved;                                                                                     \
+    }())
