@@ -90,6 +90,8 @@ QString SqlWriter::aliased(const Table& table) const {
 }
 
 QString SqlWriter::id(const Table& table) const {
+    if (!table.hasStoredIds())
+        return "NULL";
     return quoted(table.tableName()) + '.' + driver_.idName();
 }
 

@@ -91,10 +91,16 @@ QStringList Store::tableNames(const QString& database) {
 
 std::unique_ptr<Table> Store::describe(const QString& database, const QString& table) {
     auto described = std::make_unique<Table>(database, table);
+    bool hasId = false;
     for (const auto& column : driver_->columns(database, table).rows) {
-        if (column[0].toString() != kIdColumn)
+        if (column[0].toString() == kIdColumn)
+            hasId = true;
+        else
             addDescribedField(*described, column[0].toString(), column[1].toString());
     }
+    // SQLite gives every table a row id of its own; a server has only the column.
+    if (!hasId && driver_->idName() == kIdColumn)
+        described->setWithoutStoredIds();
     return described->fields().empty() ? nullptr : std::move(described);
 }
 
@@ -115,6 +121,10 @@ void Store::snapshot(const Database& database, const QString& folder) {
         for (const QString& name : tableNames(database.name)) {
             const std::unique_ptr<Table> table = describe(database.name, name);
             copy.createTable(*table, tagsFor(*table, database));
+            if (!table->hasStoredIds()) {
+                copy.insert(*table, select(from(*table).inAnyOrder()));
+                continue;
+            }
             for (Pager pager(*this, from(*table)); !pager.atEnd();)
                 copy.insert(*table, pager.next(kRowsPerCopy));
         }

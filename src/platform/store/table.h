@@ -53,6 +53,11 @@ public:
     /// For names that are only known at run time. Throws Error when there is no such field.
     const Field& field(const QString& name) const;
 
+    /// False for a table that a site made on a server with other tools, without the hidden id. It can only
+    /// be read whole, in any order, and its rows read with an id of 0.
+    bool hasStoredIds() const { return hasStoredIds_; }
+    void setWithoutStoredIds() { hasStoredIds_ = false; }
+
 private:
     friend class Field;
     friend class Tag;
@@ -61,6 +66,7 @@ private:
     QString name_;
     std::shared_ptr<Shape> shape_;
     std::vector<Tag> tags_;
+    bool hasStoredIds_ = true;
 };
 
 class View;

@@ -147,6 +147,18 @@ TEST_F(Transactions, ASnapshotIsAnSqliteFileWithTheRowsInOrder) {
     EXPECT_THAT([&] { store.snapshot(pd, site.path("bak/pd.dbc/x")); }, failsNaming("bak"));
 }
 
+TEST_F(Transactions, ASnapshotCopiesATableThatASiteMadeWithoutTheHiddenId) {
+    site.runTool("pd", "CREATE TABLE recipes (name VARCHAR(10))");
+    site.runTool("pd", "INSERT INTO recipes VALUES ('soup')");
+    store.snapshot(pd, site.path("bak"));
+    Store copy(StoreLocation::inFolder(site.path("bak"), {"pd"}));
+    const std::unique_ptr<Table> recipes = copy.describe("pd", "recipes");
+    ASSERT_TRUE(recipes);
+    const RowSet rows = copy.select(from(*recipes));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].at(rows.shape().find("name")).toString(), "soup");
+}
+
 TEST(Opening, SaysWhatIsWrongAndLeavesTheFileAlone) {
     const test::ScratchSite site(test::Engine::Sqlite);
     const auto open = [&] { Store(site.location({"pd", "st"})).createIfMissing(st); };
