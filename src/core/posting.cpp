@@ -114,13 +114,9 @@ private:
             Query query = from(table);
             if (!whole)
                 query.only(fields);
-            // Each key keeps the first row that has it, as a read of one row would.
-            for (Record& row : store_.selectAny(query, keys)) {
-                const auto [at, isNew] =
-                    prefetched_.try_emplace(identityOf(table, group.front()->key, &row), row);
-                if (!isNew && row.id() < at->second.id())
-                    at->second = std::move(row);
-            }
+            prefetched_.merge(firstOfEach<QStringList>(store_.selectAny(query, keys), [&](const Record& row) {
+                return identityOf(table, group.front()->key, &row);
+            }));
         }
     }
 

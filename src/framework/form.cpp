@@ -241,15 +241,11 @@ void Form::lookUpAhead(const Entry& entry, const std::vector<const Record*>& rec
     if (std::ranges::none_of(fields, [&](const Field& field) { return field.is(key); }))
         fields.push_back(key);
     try {
-        // Each code keeps the first row that has it, as a read of one row would.
-        QHash<QString, Record> firsts;
-        for (Record& row : store().selectAny(from(*key.table()).only(fields), wanted)) {
-            const QString code = row.value(key).toString();
-            if (const auto known = firsts.find(code); known == firsts.end() || row.id() < known->id())
-                firsts.insert(code, std::move(row));
-        }
-        for (auto [code, row] : firsts.asKeyValueRange())
-            lookedUp_.insert({key.fullName(), code}, std::make_shared<const Record>(std::move(row)));
+        const auto firsts =
+            firstOfEach<QString>(store().selectAny(from(*key.table()).only(fields), wanted),
+                                 [&](const Record& row) { return row.value(key).toString(); });
+        for (const auto& [code, row] : firsts)
+            lookedUp_.insert({key.fullName(), code}, std::make_shared<const Record>(row));
     } catch (const Error&) {
         // Each row asks alone then, and shows what fails.
     }

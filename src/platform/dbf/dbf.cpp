@@ -14,12 +14,7 @@
 namespace pdvex {
 namespace {
 
-LibraryOnDemand& shapelib() {
-    static LibraryOnDemand library(SHAPELIB_LIBRARY);
-    return library;
-}
-
-#define SHAPELIB(function) PDVEX_ON_DEMAND(shapelib(), function)
+#define SHAPELIB(function) PDVEX_ON_DEMAND(SHAPELIB_LIBRARY, function)
 
 constexpr char kDateForm[] = "yyyyMMdd";
 /// The header's mark for code page 950.

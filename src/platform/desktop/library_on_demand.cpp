@@ -2,7 +2,21 @@
 
 #include "platform/values/error.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 namespace pdvex {
+
+LibraryOnDemand& LibraryOnDemand::named(const char* file) {
+    static std::mutex finding;
+    static std::map<std::string, std::unique_ptr<LibraryOnDemand>> all;
+    const std::scoped_lock lock(finding);
+    auto& library = all[file];
+    if (!library)
+        library = std::make_unique<LibraryOnDemand>(file);
+    return *library;
+}
 
 QFunctionPointer LibraryOnDemand::resolve(const char* function) {
     const std::scoped_lock lock(loading_);

@@ -13,6 +13,9 @@ public:
     /// `file` is the library's versioned name, as the system's loader knows it.
     explicit LibraryOnDemand(const char* file) : file_(file) {}
 
+    /// The one for that file, for the whole run.
+    static LibraryOnDemand& named(const char* file);
+
     /// Loads the library when it isn't yet. Throws an Error that names the library or the function when
     /// either is missing.
     QFunctionPointer resolve(const char* function);
@@ -25,10 +28,11 @@ private:
 
 } // namespace pdvex
 
-/// A function of a LibraryOnDemand, typed as the library's header declares it: for example
-/// `PDVEX_ON_DEMAND(zint(), ZBarcode_Create)()`. Each place asks the library for it once.
-#define PDVEX_ON_DEMAND(library, function)                                                                   \
+/// A function of the library `file`, typed as the library's header declares it: for example
+/// `PDVEX_ON_DEMAND("libzint.so.2.11", ZBarcode_Create)()`. Each place asks the library for it once.
+#define PDVEX_ON_DEMAND(file, function)                                                                      \
     ([]() {                                                                                                  \
-        static const auto resolved = reinterpret_cast<decltype(&::function)>((library).resolve(#function));  \
+        static const auto resolved = reinterpret_cast<decltype(&::function)>(                                \
+            ::pdvex::LibraryOnDemand::named(file).resolve(#function));                                       \
         return resolved;                                                                                     \
     }())

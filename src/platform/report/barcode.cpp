@@ -7,17 +7,9 @@
 
 #include <memory>
 
+#define ZINT(function) PDVEX_ON_DEMAND(ZINT_LIBRARY, function)
+
 namespace pdvex::report {
-namespace {
-
-LibraryOnDemand& zint() {
-    static LibraryOnDemand library(ZINT_LIBRARY);
-    return library;
-}
-
-#define ZINT(function) PDVEX_ON_DEMAND(zint(), function)
-
-} // namespace
 
 QBitArray code39(const QString& text) {
     const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZINT(ZBarcode_Create)(),

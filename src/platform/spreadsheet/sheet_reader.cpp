@@ -14,12 +14,7 @@
 namespace pdvex {
 namespace {
 
-LibraryOnDemand& freexl() {
-    static LibraryOnDemand library(FREEXL_LIBRARY);
-    return library;
-}
-
-#define FREEXL(function) PDVEX_ON_DEMAND(freexl(), function)
+#define FREEXL(function) PDVEX_ON_DEMAND(FREEXL_LIBRARY, function)
 
 /// The library reads past its buffers on some damaged files, so it reads in a process of its own and
 /// hands the cells over as they are.

@@ -13,12 +13,7 @@
 namespace pdvex {
 namespace {
 
-LibraryOnDemand& xlsxwriter() {
-    static LibraryOnDemand library(XLSXWRITER_LIBRARY);
-    return library;
-}
-
-#define LXW(function) PDVEX_ON_DEMAND(xlsxwriter(), function)
+#define LXW(function) PDVEX_ON_DEMAND(XLSXWRITER_LIBRARY, function)
 
 uint8_t borderCode(CellStyle::Border border) {
     constexpr uint8_t kCodes[] = {LXW_BORDER_NONE, LXW_BORDER_THIN, LXW_BORDER_MEDIUM};

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -147,5 +148,20 @@ private:
     int level_;
     bool open_ = true;
 };
+
+/// For each name that `nameOf` gives a row, the row with the smallest id: the one that a read of a single
+/// row would find.
+template <class Name, class NameOf>
+std::map<Name, Record> firstOfEach(std::vector<Record> rows, const NameOf& nameOf) {
+    std::map<Name, Record> firsts;
+    for (Record& row : rows) {
+        Name name = nameOf(row);
+        if (const auto known = firsts.find(name); known == firsts.end())
+            firsts.emplace(std::move(name), std::move(row));
+        else if (row.id() < known->second.id())
+            known->second = std::move(row);
+    }
+    return firsts;
+}
 
 } // namespace pdvex

@@ -5,17 +5,9 @@
 
 #include <sodium.h>
 
+#define SODIUM(function) PDVEX_ON_DEMAND(SODIUM_LIBRARY, function)
+
 namespace pdvex {
-namespace {
-
-LibraryOnDemand& sodium() {
-    static LibraryOnDemand library(SODIUM_LIBRARY);
-    return library;
-}
-
-#define SODIUM(function) PDVEX_ON_DEMAND(sodium(), function)
-
-} // namespace
 
 QString hashPassword(const QString& password) {
     const QByteArray bytes = password.trimmed().toUtf8();
