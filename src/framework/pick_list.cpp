@@ -1,6 +1,7 @@
 #include "framework/pick_list.h"
 
 #include "framework/dialog.h"
+#include "framework/messages.h"
 #include "framework/rows_view.h"
 #include "platform/store/cursor.h"
 #include "platform/values/dates.h"
@@ -13,7 +14,11 @@ namespace {
 constexpr int kVisibleRows = 14;
 constexpr int kRowsPerRead = 100;
 
-/// The table of a list window (`showgrid`). Enter or a double-click chooses.
+/// The columns of a list that a double-click chooses on: the code, and its name (or date) beside it.
+constexpr int kChoosingColumns = 2;
+
+/// The table of a list window (`showgrid`). Enter on the current row chooses it, and so does a double-click
+/// on its code or its name; a double-click on any other column does nothing.
 class PickControl : public Control {
 public:
     PickControl(Form& form, Entries columns, RowsView::Source source, std::function<void()> choose)
@@ -24,6 +29,11 @@ public:
         view_->setMinimumWidth(340);
         watch(view_);
         watch(view_->viewport());
+        // The view tells which cell was double-clicked, if any: not a gap below the rows, nor a header.
+        connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& cell) {
+            if (cell.column() < kChoosingColumns)
+                reportingErrors(choose_);
+        });
     }
     ~PickControl() override { delete view_; }
 
@@ -33,14 +43,14 @@ public:
 
 private:
     bool keyPressed(const QKeyEvent& key) override {
-        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-            return doubleClicked(view_);
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            choose_();
+            return true;
+        }
         return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && form_.movesOn(key);
     }
-    bool doubleClicked(QWidget*) override {
-        choose_();
-        return true;
-    }
+    /// Passed on to the view, which knows the cell.
+    bool doubleClicked(QWidget*) override { return false; }
     void contextMenu(QWidget*, QPoint) override {}
 
     Entries columns_;

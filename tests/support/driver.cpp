@@ -232,6 +232,14 @@ void Driver::clickCell(int row, const QString& heading, Where where) {
     clickAt(*view.viewport(), view.visualRect(cell).center());
 }
 
+void Driver::doubleClickCell(int row, const QString& heading, Where where) {
+    clickCell(row, heading, where);
+    requireNoBox(where);
+    QTableView& view = table();
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    clickAt(*view.viewport(), view.visualRect(view.model()->index(row, columnOf(view, heading))).center());
+}
+
 void Driver::rightClickCell(int row, const QString& heading, Where where) {
     clickCell(row, heading, where);
     QTableView& view = table();

@@ -38,6 +38,7 @@ public:
     void select(const QString& control, const QString& option, Where where = Where::current());
     /// A cell of the grid or list that is in view, by its row from 0 and its heading (blanks don't count).
     void clickCell(int row, const QString& heading, Where where = Where::current());
+    void doubleClickCell(int row, const QString& heading, Where where = Where::current());
     void rightClickCell(int row, const QString& heading, Where where = Where::current());
     void fillCell(int row, const QString& heading, const QString& text, Where where = Where::current());
     /// Chooses an entry of the pop-up menu that is open.
