@@ -106,6 +106,8 @@ struct Entry {
     Entry& onEnter(Hook hook) { return add(enterHooks, hook); }
     /// After the user changed the value: in a form's text at every key, else when the value is taken.
     Entry& onChange(Hook hook) { return add(changeHooks, hook); }
+    /// After onChange, when it was the user's typing (or pasting) that changed it, not a picker or a phrase.
+    Entry& onTyped(Hook hook) { return add(typingHooks, hook); }
     /// On leaving, once the value is in the record. False keeps the user in the field.
     Entry& check(std::function<bool(Record&)> test) { return add(checks, test); }
     /// On leaving, once all checks have passed.
@@ -160,6 +162,7 @@ struct Entry {
     std::vector<Test> conditions;
     std::vector<Hook> enterHooks;
     std::vector<Hook> changeHooks;
+    std::vector<Hook> typingHooks;
     std::vector<std::function<bool(Record&)>> checks;
     std::vector<Hook> leaveHooks;
     Hook doubleClick;

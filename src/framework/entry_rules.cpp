@@ -51,18 +51,22 @@ void enterEntry(Form& form, const Entry& entry, Record& record) {
         hook(record);
 }
 
-void changeEntry(const Entry& entry, Record& record, const Value& value) {
+bool changeEntry(const Entry& entry, Record& record, const Value& value) {
     const Value before = record.value(entry.field);
     if (record.set(entry.field, value).value(entry.field) == before)
-        return;
+        return false;
     for (const Entry::Hook& hook : entry.changeHooks)
         hook(record);
+    return true;
 }
 
 void takeTyped(Editor& editor, const Entry& entry, Record& record) {
     if (const std::optional<Value> typed = editor.typed()) {
         editor.accept(entry.field.conform(*typed));
-        changeEntry(entry, record, *typed);
+        if (changeEntry(entry, record, *typed)) {
+            for (const Entry::Hook& hook : entry.typingHooks)
+                hook(record);
+        }
     }
 }
 

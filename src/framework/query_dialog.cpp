@@ -5,12 +5,15 @@
 namespace pdvex {
 
 std::optional<QString> ask(Workbench& bench, const CodeQuery& query) {
+    std::optional<size_t> typedIn; // the criterion that shuts out the others
     Items rows;
-    for (Entry criterion : query.criteria) {
-        rows.push_back(criterion.enabledWhen([&query, own = criterion.field](const Record& typed) {
-            const auto isGiven = [&](const Entry& other) { return !typed.value(other.field).isEmpty(); };
-            return !typed.value(own).isEmpty() || std::ranges::none_of(query.criteria, isGiven);
-        }));
+    for (size_t i = 0; Entry criterion : query.criteria) {
+        rows.push_back(
+            criterion
+                .onTyped([&typedIn, own = i, by = criterion.field](Record& typed) {
+                    typedIn = typed.value(by).isEmpty() ? std::nullopt : std::optional(own);
+                })
+                .enabledWhen([&typedIn, own = i++](const Record&) { return !typedIn || typedIn == own; }));
     }
     const std::optional<Record> typed = askFor(bench, query.name, query.caption, Column(rows));
     if (!typed)
@@ -23,7 +26,9 @@ std::optional<QString> ask(Workbench& bench, const CodeQuery& query) {
             continue;
         if (&criterion == &query.criteria.front())
             return text;
-        const Condition matches = criterion.isKey() ? by == text : containsPattern(by, text.trimmed());
+        const Condition matches = criterion.isKey() ? by == text
+                                  : query.wildcards ? containsPattern(by, text.trimmed())
+                                                    : contains(by, text.trimmed());
         RowSet found = bench.session().store().select(from(*by.table()).where(matches));
         found.sortBy({by});
         return pickFrom(bench, query.results, std::move(found)).value_or(QString());

@@ -7,14 +7,18 @@
 /// without a choice, or nothing was asked for; and nothing when the dialog itself is cancelled.
 namespace pdvex {
 
-/// Finds a master record by one of several criteria; typing into one disables the others.
+/// Finds a master record by one of several criteria. Typing into one, so that it holds something, disables
+/// the others until it is emptied again; a code that a picker puts in disables nothing.
 struct CodeQuery {
     QString name;
     QString caption;
     /// Fields of the table. The first is its key, which is the answer as it stands. Of the others, a key
-    /// field must match exactly, and a text must be contained, with "%" and "_" as wildcards.
+    /// field must match exactly, and a text must be contained.
     Entries criteria;
     ListWindow results;
+    /// Whether "%" and "_" in a typed text stand for any run of characters and for any one; else every
+    /// character stands for itself.
+    bool wildcards = false;
 };
 
 std::optional<QString> ask(Workbench& bench, const CodeQuery& query);

@@ -49,6 +49,22 @@ TEST_F(HelpTopics, AreAddedAndFoundByNumberOrByTopic) {
     EXPECT_EQ(text("topic"), "系統備份");
 }
 
+TEST_F(HelpTopics, ATopicTextIsFoundAsTypedWithoutWildcards) {
+    given({{helpkv.helpno, "H4"}, {helpkv.topic, "100%檢驗"}});
+    given({{helpkv.helpno, "H5"}, {helpkv.topic, "A_B 對照"}});
+    given({{helpkv.helpno, "H6"}, {helpkv.topic, "AXB 對照"}});
+    openWithTopics();
+    for (const auto& [typed, found] : std::vector<std::pair<QString, QStringList>>{
+             {"%", {"H4|100%檢驗"}}, {"A_B", {"H5|A_B 對照"}}, {"單%業", {}}, {"_", {"H5|A_B 對照"}}}) {
+        SCOPED_TRACE(typed.toStdString());
+        click("查詢");
+        fill("topic", typed);
+        click("Command1");
+        EXPECT_EQ(rows(), found);
+        click("Command2");
+    }
+}
+
 TEST_F(HelpTopics, EachIsPrintedAsAReportOfItsOwn) {
     Settings settings = session().settings();
     settings.title = padToWidth(u"大同精密工業股份有限公司", 60);

@@ -210,6 +210,26 @@ TEST_F(Parties, SuppliersAreFoundByTheirOwnDialogAndBrowseWindow) {
     clickCell(2, "廠商代號");
     click("確定");
     EXPECT_EQ(text("supno"), "S3");
+
+    click("查詢");
+    click("supno");
+    press(Qt::Key_F2);
+    type("\n");
+    fill("addressc", "臺中"); // a picked code shuts out nothing, and comes first
+    click("確定");
+    EXPECT_EQ(text("supno"), "S1");
+
+    const QString address(50, u'A');
+    given({{sup.supno, "S4"}, {sup.addressc, address}});
+    click("查詢");
+    fill("addressc", address + "BCDEFGHIJKL");
+    EXPECT_EQ(text("addressc"), address + "BCDEFGHIJK") << "the box takes 60 characters";
+    click("確定");
+    EXPECT_EQ(text("supno"), "S1") << "no address is that long";
+    click("查詢");
+    fill("addressc", address);
+    click("確定");
+    EXPECT_EQ(text("supno"), "S4");
 }
 
 } // namespace

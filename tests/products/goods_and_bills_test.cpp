@@ -115,6 +115,46 @@ TEST_F(Products, GoodsAreFoundByQueryAndInTheBrowseWindow) {
     EXPECT_EQ(text("goodno"), "BOLT");
 }
 
+TEST_F(Products, TheQueryIsNarrowedToTheCriterionTypedIntoButNotByAPickedCode) {
+    const QStringList boxes{"goodno", "goodname", "spec", "supno", "sgoodno", "gbarcode"};
+    // Those that take the keyboard from the box in use, which keeps it.
+    const auto enterable = [&] {
+        const QString typedIn = focus();
+        QStringList open;
+        for (const QString& box : boxes) {
+            click(box);
+            if (focus() == box)
+                open << box;
+            click(typedIn);
+        }
+        return open;
+    };
+    menu("產品資料建立系統");
+    click("查詢");
+    for (const QString& box : boxes) {
+        SCOPED_TRACE(box.toStdString());
+        click(box);
+        type("螺");
+        EXPECT_EQ(enterable(), QStringList{box});
+        press(Qt::Key_Backspace);
+        EXPECT_EQ(enterable(), boxes);
+    }
+
+    click("goodno");
+    press(Qt::Key_F2);
+    doubleClickCell(rows({"貨品代號"}).indexOf("NUT"), "貨品代號");
+    EXPECT_EQ(text("goodno"), "NUT");
+    EXPECT_EQ(enterable(), boxes) << "a picked code shuts out nothing";
+    click("goodname");
+    type("書");
+    EXPECT_EQ(enterable(), QStringList{"goodname"});
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(enterable(), boxes);
+    type("書");
+    click("Command1");
+    EXPECT_EQ(text("goodno"), "NUT") << "the code comes first, and no list opens";
+}
+
 TEST_F(Products, ABillsCostFollowsItsLinesAndItCanBeCopied) {
     menu("產品組立建立系統");
     click("新增");
@@ -166,6 +206,10 @@ TEST_F(Products, ProductionLinesAreKeptSearchedAndBrowsed) {
     screenshot("workline");
     saveAndStop();
 
+    click("查詢");
+    fill("linename", "_號線\n\n");
+    EXPECT_THAT(rows(), IsEmpty()) << "every typed character stands for itself";
+    click("Command2");
     click("查詢");
     fill("linename", "二\n\n");
     EXPECT_THAT(rows(), ElementsAre("B2|二號線"));

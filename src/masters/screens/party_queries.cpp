@@ -30,24 +30,29 @@ size_t criterionOf(const PartyQuery& query, const Record& typed) {
     return std::ranges::find_if(query.criteria, isGiven) - query.criteria.begin();
 }
 
-/// One criterion shuts out the others, and one that names a single record the user-defined fields too.
-Item boxesOf(const PartyQuery& query, const Settings& settings) {
+/// A criterion typed into shuts out the others until it is emptied, and one that names a single record the
+/// user-defined fields too. A code that a picker puts in shuts out nothing. `typedIn` holds the one typed
+/// into.
+Item boxesOf(const PartyQuery& query, const Settings& settings, std::optional<size_t>& typedIn) {
     Items boxes;
     for (size_t i = 0; Entry box : query.criteria) {
-        boxes.push_back(box.asTyped().enabledWhen([&query, own = i++](const Record& typed) {
-            const size_t given = criterionOf(query, typed);
-            return given == own || given == query.criteria.size();
-        }));
+        boxes.push_back(
+            box.asTyped()
+                .onTyped([&typedIn, own = i, by = box.field](Record& typed) {
+                    typedIn = typed.value(by).isEmpty() ? std::nullopt : std::optional(own);
+                })
+                .enabledWhen([&typedIn, own = i++](const Record&) { return !typedIn || typedIn == own; }));
     }
     for (Entry& box : userFieldEntries(query.userFields, settings))
         boxes.push_back(
-            box.enabledWhen([&query](const Record& typed) { return criterionOf(query, typed) > kIdNumber; }));
+            box.enabledWhen([&typedIn](const Record&) { return !typedIn || *typedIn > kIdNumber; }));
     return Column(boxes);
 }
 
 std::optional<QString> find(Workbench& bench, const PartyQuery& query) {
+    std::optional<size_t> typedIn;
     const std::optional<Record> typed =
-        askFor(bench, query.name, query.caption, boxesOf(query, bench.session().settings()));
+        askFor(bench, query.name, query.caption, boxesOf(query, bench.session().settings(), typedIn));
     if (!typed)
         return std::nullopt;
 
@@ -56,8 +61,9 @@ std::optional<QString> find(Workbench& bench, const PartyQuery& query) {
     Query rows = from(*code.table()).where(matchingUserFields(query.userFields, *typed));
     Field order = code;
     if (const size_t given = criterionOf(query, *typed); given < query.criteria.size()) {
-        const Field& by = query.criteria[given].field;
-        const QString text = typed->value(by).text();
+        const QString text = typed->value(query.criteria[given].field).text();
+        // A box may be wider than its field, which then holds nothing that long.
+        const Field& by = code.table()->field(query.criteria[given].field.name());
         if (given == kCode)
             return text;
         if (given == kIdNumber)
@@ -108,7 +114,7 @@ std::optional<QString> findSupplier(Workbench& bench, const QString&) {
                  .caption = "廠商資料查詢",
                  .criteria = {key(sup.supno, "廠商代號", "seeksup"), field(sup.idno, "統一編號").width(10),
                               field(sup.tel1, "電        話"), field(sup.supname, "廠商名稱"),
-                              field(sup.addressc, "公司地址")},
+                              field(Text("addressc", 60), "公司地址")},
                  .userFields = supplierUserFields(),
                  .results = {"looksup",
                              "廠商資料瀏覽視窗",

@@ -24,6 +24,7 @@ std::optional<QString> searchGoods(Workbench& bench, const QString&) {
                                {shown(goods.goodno, "貨品代號"), shown(goods.goodname, "貨品名稱"),
                                 shown(goods.spec, "規     格"), shown(goods.supno, "主供應商"),
                                 shown(goods.sgoodno, "原廠貨號"), shown(goods.gbarcode, "條碼編號")}},
+                   .wildcards = true,
                });
 }
 
