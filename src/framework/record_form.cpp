@@ -23,7 +23,7 @@ RecordForm::RecordForm(const Opening& opening, const QString& name, const QStrin
 
 void RecordForm::setContent(const Item& content, Offers offers) {
     setBody(content, Beside{recordBar(offers), gap(), stateBadge()},
-            Beside{navigationBar(offers.browse), gap(), helpBar(*this, offers.helpTopic)});
+            Beside{navigationBar(offers), gap(), helpBar(*this, offers.helpTopic)});
 }
 
 Item RecordForm::recordBar(const Offers& offers) {
@@ -51,7 +51,7 @@ Item RecordForm::recordBar(const Offers& offers) {
     return bar("cmdmenu1", commands);
 }
 
-Item RecordForm::navigationBar(const Finder& browse) {
+Item RecordForm::navigationBar(const Offers& offers) {
     const auto towards = [this](Edge end) { return [this, end] { return !isEntering() && edge_ != end; }; };
     return bar("fpointer1",
                {{"topbtn", bilingual("首筆", " Top"), 'I', "first_page", bilingual("最前一筆", "Top data"),
@@ -67,10 +67,13 @@ Item RecordForm::navigationBar(const Finder& browse) {
                  'M',
                  "table_rows",
                  bilingual("瀏灠", "Brower data"),
-                 [this, browse] { find(browse); },
+                 [this, browse = offers.browse] {
+                     if (browse)
+                         find(browse);
+                 },
                  [this] { return !isEntering(); },
                  {},
-                 browse && !settings().is(29, '!')}},
+                 (offers.browse || offers.idleBrowse) && !settings().is(29, '!')}},
                Button::Look::Compact);
 }
 

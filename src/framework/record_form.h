@@ -20,6 +20,8 @@ public:
     struct Offers {
         Finder search;
         Finder browse;
+        /// Shows the browse button of a screen that has no browse window: it is there, and does nothing.
+        bool idleBrowse = false;
         /// The print dialog, which is opened with the key on screen.
         QString print;
         bool adjust = true;
@@ -69,7 +71,7 @@ private:
     enum class Edge { None, First, Last };
 
     Item recordBar(const Offers& offers);
-    Item navigationBar(const Finder& browse);
+    Item navigationBar(const Offers& offers);
 
     void showStored(Edge edge = Edge::None);
     void startNew();

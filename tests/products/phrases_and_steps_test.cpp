@@ -49,6 +49,18 @@ TEST_F(PhraseBook, NeverGivesASerialTwiceNorTouchesAnotherGroup) {
     EXPECT_EQ(text("phmstno"), "A10");
 }
 
+TEST_F(PhraseBook, ShowsABrowseButtonThatHasNothingToBrowse) {
+    for (const char* group : {"A1", "A2"})
+        given({{phmst.phmstno, group}});
+    menu("片語資料建立");
+    click("下筆");
+    click("瀏灠");
+    EXPECT_EQ(front().objectName(), "phrase");
+    EXPECT_EQ(text("phmstno"), "A2");
+    click("修改");
+    EXPECT_FALSE(isEnabled("browbtn"));
+}
+
 TEST_F(ProcessSteps, AreTypedInCapitalsAndNeedACodeOfTheirOwn) {
     menu("加工工序資料建立");
     press(Qt::ALT | Qt::Key_E);

@@ -28,7 +28,7 @@ public:
                 grid(phrases, {field(phrase.phrasename, "片   語  內  容").width(44),
                                field(phrase.phraseno, "說明/代號"), shown(phrase.pkno, "序  號")}),
             },
-            {.adjust = false});
+            {.idleBrowse = true, .adjust = false});
     }
 
 private:
