@@ -20,10 +20,11 @@ std::optional<QString> ask(Workbench& bench, const CodeQuery& query) {
         return std::nullopt;
 
     for (const Entry& criterion : query.criteria) {
-        const Field& by = criterion.field;
-        const QString text = typed->value(by).text();
+        const QString text = typed->value(criterion.field).text();
         if (text.isEmpty())
             continue;
+        // A box of the dialog's own may be narrower than the field of its name.
+        const Field& by = query.criteria.front().field.table()->field(criterion.field.name());
         if (&criterion == &query.criteria.front())
             return text;
         const Condition matches = criterion.isKey() ? by == text

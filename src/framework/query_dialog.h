@@ -12,8 +12,9 @@ namespace pdvex {
 struct CodeQuery {
     QString name;
     QString caption;
-    /// Fields of the table. The first is its key, which is the answer as it stands. Of the others, a key
-    /// field must match exactly, and a text must be contained.
+    /// Fields of the table, or boxes of the dialog's own named after them. The first is the table's key,
+    /// which is the answer as it stands. Of the others, a key field must match exactly, and a text must be
+    /// contained.
     Entries criteria;
     ListWindow results;
     /// Whether "%" and "_" in a typed text stand for any run of characters and for any one; else every

@@ -131,6 +131,16 @@ TEST_F(Products, TheQueryIsNarrowedToTheCriterionTypedIntoButNotByAPickedCode) {
     };
     menu("產品資料建立系統");
     click("查詢");
+    for (const auto& [box, width] : {std::pair("goodno", 20),
+                                     {"goodname", 40},
+                                     {"spec", 40},
+                                     {"supno", 10},
+                                     {"sgoodno", 25},
+                                     {"gbarcode", 25}}) {
+        fill(box, QString(45, u'X'));
+        EXPECT_EQ(text(box).size(), width) << box;
+        fill(box, "");
+    }
     for (const QString& box : boxes) {
         SCOPED_TRACE(box.toStdString());
         click(box);

@@ -18,7 +18,7 @@ std::optional<QString> searchGoods(Workbench& bench, const QString&) {
                    .caption = "貨品查詢視窗",
                    .criteria = {key(goods.goodno, "貨品代號", "seekgood"), field(goods.goodname, "貨品名稱"),
                                 field(goods.spec, "規        格"), key(goods.supno, "主供應商", "seeksup"),
-                                field(goods.sgoodno, "原廠貨號"), field(goods.gbarcode, "條碼編號")},
+                                field(Text("sgoodno", 25), "原廠貨號"), field(goods.gbarcode, "條碼編號")},
                    .results = {"lookgood",
                                "貨品資料瀏覽視窗",
                                {shown(goods.goodno, "貨品代號"), shown(goods.goodname, "貨品名稱"),
