@@ -117,7 +117,9 @@ private:
 class BrowseDialog : public ListDialog {
 public:
     BrowseDialog(Workbench& bench, const ListWindow& window, RowSet rows, std::vector<SortChoice> sorts)
-        : ListDialog(bench, window, std::move(rows)), sorts_(std::move(sorts)) {}
+        : ListDialog(bench, window, std::move(rows)),
+          sorts_(std::move(sorts)),
+          quickSearchLabel_(window.quickSearch) {}
 
     std::optional<QString> browse() {
         const auto captions = [this] {
@@ -133,7 +135,7 @@ public:
         };
         return pick(Row{
             field(sortBox_, "排序欄位").combo(captions).initially(sorts_.front().caption).onChange(resort),
-            field(quickSearch_, "速        查").width(24).onLeave([this](Record&) { search(); }),
+            field(quickSearch_, quickSearchLabel_).width(24).onLeave([this](Record&) { search(); }),
         });
     }
 
@@ -180,6 +182,7 @@ private:
     std::ptrdiff_t sortedBy_ = 0;
     const Text quickSearch_{"quicksearch", 50};
     std::vector<SortChoice> sorts_;
+    QString quickSearchLabel_;
 };
 
 /// Reads only what the columns show, with their look-ups joined, so that it can all be sorted.

@@ -16,6 +16,8 @@ struct ListWindow {
     Entries columns;
     /// What a chosen row gives, when that is more than its first column.
     std::function<QString(const Record& row)> answer;
+    /// The label of a browse window's quick search.
+    QString quickSearch = "速        查";
 };
 
 /// A result list (`look…`). The rows are read a window at a time, so the order must be all ascending.

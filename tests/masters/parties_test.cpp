@@ -2,6 +2,8 @@
 #include "schema/parties.h"
 #include "support/story.h"
 
+#include <QLabel>
+
 namespace pdvex::test {
 namespace {
 
@@ -9,6 +11,13 @@ using namespace db;
 
 class Parties : public Story {
 protected:
+    /// The texts of the labels of the window in front, blanks and all.
+    QStringList labels() const {
+        QStringList texts;
+        for (const QLabel* label : front().findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }
     void SetUp() override {
         Story::SetUp();
         setmark(113, "1"); // no question after a save
@@ -183,6 +192,7 @@ TEST_F(PartySearch, OneHitIsTakenAtOnceAndSeveralAreListed) {
 
 TEST_F(PartySearch, TheBrowseWindowSortsAndSearchesAndACancelShowsTheFirstRecord) {
     click("瀏灠");
+    EXPECT_TRUE(labels().contains("速查"));
     select("sortfield", "客戶名稱");
     EXPECT_THAT(rows({"客戶名稱", "付款方式"}), ElementsAre("一心電機|月結30期票", "三陽|月結30期票",
                                                             "大同電子|月結30期票", "中華|月結30期票"));
@@ -207,6 +217,7 @@ TEST_F(Parties, SuppliersAreFoundByTheirOwnDialogAndBrowseWindow) {
     type("\n");
     EXPECT_EQ(text("supno"), "S2");
     click("瀏灠");
+    EXPECT_TRUE(labels().contains("速        查"));
     clickCell(2, "廠商代號");
     click("確定");
     EXPECT_EQ(text("supno"), "S3");

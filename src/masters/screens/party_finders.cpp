@@ -50,7 +50,11 @@ Entries supplierCodeAndName() {
 } // namespace
 
 std::optional<QString> browseCustomers(Workbench& bench) {
-    return browseParties(bench, ctm, "客戶", {"lookctmbrs", "客戶基本資料瀏覽", customerCodeAndName()},
+    return browseParties(bench, ctm, "客戶",
+                         {.name = "lookctmbrs",
+                          .caption = "客戶基本資料瀏覽",
+                          .columns = customerCodeAndName(),
+                          .quickSearch = "速查"},
                          {ctm.addresss, ctm.addresss2, ctm.addresss3});
 }
 
