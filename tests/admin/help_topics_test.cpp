@@ -61,6 +61,7 @@ TEST_F(HelpTopics, ATopicTextIsFoundAsTypedWithoutWildcards) {
         fill("topic", typed);
         click("Command1");
         EXPECT_EQ(rows(), found);
+        screenshot("lookhelp");
         click("Command2");
     }
 }

@@ -48,6 +48,7 @@ TEST_F(PickLists, ADoubleClickChoosesOnlyOnTheCodeOrTheNameColumn) {
         const int row = rows({"貨品代號"}).indexOf("NUT");
         doubleClickCell(row, otherColumn);
         EXPECT_EQ(front().objectName(), window) << "a double-click on any other column does nothing";
+        screenshot(window);
         doubleClickCell(row, choosingColumn);
         EXPECT_NE(front().objectName(), window);
         EXPECT_EQ(text(answeredIn), "NUT");

@@ -235,6 +235,7 @@ TEST_F(Parties, SuppliersAreFoundByTheirOwnDialogAndBrowseWindow) {
     click("查詢");
     fill("addressc", address + "BCDEFGHIJKL");
     EXPECT_EQ(text("addressc"), address + "BCDEFGHIJK") << "the box takes 60 characters";
+    screenshot("supssfmt");
     click("確定");
     EXPECT_EQ(text("supno"), "S1") << "no address is that long";
     click("查詢");

@@ -158,6 +158,7 @@ TEST_F(Products, TheQueryIsNarrowedToTheCriterionTypedIntoButNotByAPickedCode) {
     click("goodname");
     type("書");
     EXPECT_EQ(enterable(), QStringList{"goodname"});
+    screenshot("goods-query-picked");
     press(Qt::Key_Backspace);
     EXPECT_EQ(enterable(), boxes);
     type("書");

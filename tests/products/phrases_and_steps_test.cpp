@@ -57,6 +57,7 @@ TEST_F(PhraseBook, ShowsABrowseButtonThatHasNothingToBrowse) {
     click("瀏灠");
     EXPECT_EQ(front().objectName(), "phrase");
     EXPECT_EQ(text("phmstno"), "A2");
+    screenshot("phrase-browse");
     click("修改");
     EXPECT_FALSE(isEnabled("browbtn"));
 }
