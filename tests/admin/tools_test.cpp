@@ -1,10 +1,13 @@
 #include "core/operation_log.h"
 #include "core/session.h"
+#include "framework/form.h"
+#include "framework/workbench.h"
 #include "schema/goods.h"
 #include "support/story.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 
 namespace pdvex::test {
 namespace {
@@ -52,6 +55,29 @@ TEST_F(ToolsStory, TheRebuildToolRunsCommandsThenEndsTheProgram) {
     answer("資料索引完成");
     EXPECT_THAT(stored({goods.goodname}), ElementsAre("螺絲帽"));
     EXPECT_FALSE(isRunning());
+}
+
+TEST_F(ToolsStory, TheProgressShowsThePercentOfTheTablesDoneAndAFullHundredAtTheEnd) {
+    site.write("prg/hello.prg", "msgbox('S哈囉')");
+    const auto progress = [this] {
+        return bench().opened("autondx")->findChild<QProgressBar*>("Stextbox1")->text();
+    };
+    // The command of a table runs before that table is counted.
+    for (const auto& [table, shown] : {std::pair("CASHOTRB", "   1%"), {"ADDR", "  61%"}}) {
+        menu("系統資料索引");
+        EXPECT_EQ(progress(), "");
+        maintain(QString("#%1@do hello").arg(table));
+        EXPECT_EQ(progress(), shown);
+        answer("哈囉");
+        EXPECT_EQ(progress(), "100%");
+        answer("資料索引完成");
+        restart();
+    }
+    menu("系統資料索引");
+    fill("Getkey1", "BAK\\");
+    click("結構更新");
+    EXPECT_EQ(progress(), "100%");
+    answer("資料結構更新完成");
 }
 
 TEST_F(ToolsStory, AStructureUpdateKeepsARefusedSourceAndStopsForOtherUsers) {
