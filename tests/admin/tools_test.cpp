@@ -216,5 +216,21 @@ TEST_F(ToolsStory, AWeekdayBackupFillsTheSetOfTheDayAndEndsTheProgram) {
         EXPECT_TRUE(exists("usb/KV_BACK/PDVEX/" + name)) << name.toStdString();
 }
 
+TEST_F(ToolsStory, AWeekdayBackupKeepsItsFolderSettingCleaned) {
+    Settings settings = saved();
+    settings.bkdisk = site.path("nowhere");
+    settings.bkdir = " KV_BACK\\ ";
+    session().saveSettings(settings);
+    site.write("prg/show.prg", "msgbox('S[' + _xbkdir + ']')");
+    menu("系統資料索引");
+    maintain("@do backup7");
+    answer("設定備份磁碟不存在,請檢查設定");
+    answer("完成do backup7指令,請繼續<@QUIT結束>");
+    maintain("@do show");
+    answer("[KV_BACK]");
+    answer("完成do show指令,請繼續<@QUIT結束>");
+    EXPECT_EQ(saved().bkdir, " KV_BACK\\ "); // until the settings are saved again
+}
+
 } // namespace
 } // namespace pdvex::test
