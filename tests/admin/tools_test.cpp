@@ -68,6 +68,7 @@ TEST_F(ToolsStory, TheProgressShowsThePercentOfTheTablesDoneAndAFullHundredAtThe
         EXPECT_EQ(progress(), "");
         maintain(QString("#%1@do hello").arg(table));
         EXPECT_EQ(progress(), shown);
+        screenshot(QString("autondx-%1").arg(table));
         answer("哈囉");
         EXPECT_EQ(progress(), "100%");
         answer("資料索引完成");

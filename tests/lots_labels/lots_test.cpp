@@ -57,6 +57,7 @@ TEST_F(Workshop, AnIssueSavedAfterLotsAreSwitchedOffMovesNoLotStock) {
     click("fetch");
     fillCell(0, "批號", "L-A\n");
     fillCell(1, "批號", "NONE\n"); // not checked either
+    screenshot("outmop-lots-off");
     press(Qt::Key_F3);
     answer("存檔完成,是否繼續", "No");
     savedWithoutLots.issues << text("mopno");

@@ -207,6 +207,7 @@ TEST_F(Bulletins, ARowWithoutADateUsesUpTheNumberOfItsPlace) {
     EXPECT_THAT(rows({"發佈日期", "公佈內容/訊息內容", "序"}),
                 ElementsAre("113.01.02|年終盤點|4", "||0", "113.01.02|年終盤點|0"));
     click("存檔");
+    screenshot("bulletins-numbered");
     answer("存檔完畢!");
     EXPECT_THAT(stored({cr_pubmsg.pkno, cr_pubmsg.pubrem}), ElementsAre("4|年終盤點", "6|年終盤點"));
 }

@@ -118,7 +118,13 @@ private:
         }
     }
 
-    void checkStored() override { numberNewBulletins(store()); }
+    void checkStored() override {
+        const int highest = numberNewBulletins(store());
+        for (Record& message : lines()) { // as they are stored, while the save is told
+            if (message[cr_pubmsg.pkno] < 0)
+                message.set(cr_pubmsg.pkno, highest - message[cr_pubmsg.pkno]);
+        }
+    }
 };
 
 } // namespace
