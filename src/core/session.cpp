@@ -42,6 +42,10 @@ void Session::saveSettings(const Settings& settings) {
     *settings_ = settings;
 }
 
+void Session::changeSettings(const Settings& settings) {
+    *settings_ = settings;
+}
+
 void Session::logIn(const QString& user, RightsMatrix rights, bool hidePrices) {
     user_ = user;
     rights_ = std::move(rights);

@@ -39,6 +39,8 @@ public:
     const Settings& settings() const { return *settings_; }
     /// Rewrites the settings file. When that fails it throws, and the settings in force stay as they were.
     void saveSettings(const Settings& settings);
+    /// Changes the settings in force and leaves the file alone; the next save writes them with the rest.
+    void changeSettings(const Settings& settings);
 
     /// The working date, `_xtoday`.
     QDate today() const { return today_; }

@@ -28,7 +28,7 @@ Entry lineNumber(const Field& number) {
 }
 
 Entry remarks(const Field& memo, const QString& caption) {
-    return field(memo, caption).phrases("備註片語");
+    return field(memo, caption).phrases();
 }
 
 } // namespace pdvex

@@ -30,7 +30,7 @@ struct Entry {
         Field code;
     };
     struct Phrases {
-        /// Empty for the caption, as shown.
+        /// Empty for the default.
         QString group;
     };
 
@@ -81,7 +81,8 @@ struct Entry {
     Entry& upperCase() { return set(isUpperCase, true); }
     /// A key field that is not turned into capitals, whatever the settings say.
     Entry& asTyped() { return set(keepsCase, true); }
-    /// A double-click offers the phrases of this group; by default of the one named like the caption.
+    /// A double-click offers the phrases of this group; by default of the one named like the caption, or in a
+    /// memo box the remark phrases.
     Entry& phrases(const QString& group = {});
     /// An empty date becomes the working date when it is entered.
     Entry& todayIfEmpty() { return set(fillsToday, true); }

@@ -90,9 +90,11 @@ bool offerChoices(Form& form, const Entry& entry, const QString& caption, Record
         if (const std::optional<QString> code = form.bench().choose(entry.picker, text))
             changeEntry(entry, record, *code);
     } else if (entry.phraseBook) {
+        // A labelled text box offers the group of its caption; a memo box, the remark phrases.
         const QString& group = entry.phraseBook->group;
-        if (const auto phrase =
-                choosePhrase(form.bench(), group.isEmpty() ? caption : group, group.isEmpty())) {
+        const bool ofCaption = group.isEmpty() && entry.field.type() != Field::Type::Memo;
+        const QString offered = ofCaption ? caption : group.isEmpty() ? QString("備註片語") : group;
+        if (const auto phrase = choosePhrase(form.bench(), offered, ofCaption)) {
             const QString longer = text.trimmed() + *phrase;
             changeEntry(entry, record,
                         entry.field.width() > 0 ? cutToWidth(longer, entry.field.width()) : longer);

@@ -56,6 +56,7 @@ void GridForm::refuseRepeated(const Field& code, const QString& caption) {
 
 void GridForm::save() {
     dropActive();
+    beforeDroppingEmpty();
     lines_.dropEmptyLines();
     beforeSave();
     QString outcome = bilingual("S存檔完畢!", "SSave completed!");

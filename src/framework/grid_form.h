@@ -28,6 +28,8 @@ protected:
     /// For a screen with more on it than the grid.
     void setContent(const Item& content, const Options& options);
 
+    /// Every row is still there, the empty ones too, before they are dropped.
+    virtual void beforeDroppingEmpty() {}
     /// The empty rows are gone. A Refusal keeps the entry on screen.
     virtual void beforeSave() {}
     /// Inside the saving transaction, with the rows written. A Refusal takes them back, and keeps the entry.

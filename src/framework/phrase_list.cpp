@@ -6,6 +6,7 @@
 #include "framework/pick_list.h"
 #include "framework/workbench.h"
 #include "platform/store/store.h"
+#include "platform/values/text.h"
 #include "schema/phrases.h"
 
 namespace pdvex {
@@ -31,7 +32,8 @@ std::optional<QString> choosePhrase(Workbench& bench, const QString& group, bool
         ofGroupOnly ? window("seekphra", "片語選擇視窗", "片  語  內  容", "代號")
                     : window("lookphrase", "片語參考檔查詢視窗", "片      語       內        容", "片語代號"),
         std::move(phrases));
-    return chosen && !chosen->isEmpty() ? std::optional(chosen->trimmed()) : std::nullopt;
+    // Blanks in front of a phrase belong to it.
+    return chosen && !chosen->trimmed().isEmpty() ? std::optional(trimmedRight(*chosen)) : std::nullopt;
 }
 
 } // namespace pdvex

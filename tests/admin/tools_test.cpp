@@ -1,10 +1,13 @@
 #include "core/operation_log.h"
 #include "core/session.h"
+#include "framework/form.h"
+#include "framework/workbench.h"
 #include "schema/goods.h"
 #include "support/story.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 
 namespace pdvex::test {
 namespace {
@@ -52,6 +55,30 @@ TEST_F(ToolsStory, TheRebuildToolRunsCommandsThenEndsTheProgram) {
     answer("資料索引完成");
     EXPECT_THAT(stored({goods.goodname}), ElementsAre("螺絲帽"));
     EXPECT_FALSE(isRunning());
+}
+
+TEST_F(ToolsStory, TheProgressShowsThePercentOfTheTablesDoneAndAFullHundredAtTheEnd) {
+    site.write("prg/hello.prg", "msgbox('S哈囉')");
+    const auto progress = [this] {
+        return bench().opened("autondx")->findChild<QProgressBar*>("Stextbox1")->text();
+    };
+    // The command of a table runs before that table is counted.
+    for (const auto& [table, shown] : {std::pair("CASHOTRB", "   1%"), {"ADDR", "  61%"}}) {
+        menu("系統資料索引");
+        EXPECT_EQ(progress(), "");
+        maintain(QString("#%1@do hello").arg(table));
+        EXPECT_EQ(progress(), shown);
+        screenshot(QString("autondx-%1").arg(table));
+        answer("哈囉");
+        EXPECT_EQ(progress(), "100%");
+        answer("資料索引完成");
+        restart();
+    }
+    menu("系統資料索引");
+    fill("Getkey1", "BAK\\");
+    click("結構更新");
+    EXPECT_EQ(progress(), "100%");
+    answer("資料結構更新完成");
 }
 
 TEST_F(ToolsStory, AStructureUpdateKeepsARefusedSourceAndStopsForOtherUsers) {
@@ -188,6 +215,22 @@ TEST_F(ToolsStory, AWeekdayBackupFillsTheSetOfTheDayAndEndsTheProgram) {
     EXPECT_FALSE(exists("sysinit.exe"));
     for (const QString name : {"1", "7/sysinit.ovl", "7/data/st.dbc", "7/prg/own.prg", "7/rpt/rpmanucmd.frx"})
         EXPECT_TRUE(exists("usb/KV_BACK/PDVEX/" + name)) << name.toStdString();
+}
+
+TEST_F(ToolsStory, AWeekdayBackupKeepsItsFolderSettingCleaned) {
+    Settings settings = saved();
+    settings.bkdisk = site.path("nowhere");
+    settings.bkdir = " KV_BACK\\ ";
+    session().saveSettings(settings);
+    site.write("prg/show.prg", "msgbox('S[' + _xbkdir + ']')");
+    menu("系統資料索引");
+    maintain("@do backup7");
+    answer("設定備份磁碟不存在,請檢查設定");
+    answer("完成do backup7指令,請繼續<@QUIT結束>");
+    maintain("@do show");
+    answer("[KV_BACK]");
+    answer("完成do show指令,請繼續<@QUIT結束>");
+    EXPECT_EQ(saved().bkdir, " KV_BACK\\ "); // until the settings are saved again
 }
 
 } // namespace

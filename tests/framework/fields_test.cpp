@@ -102,6 +102,11 @@ TEST_F(Entering, APhraseIsAppendedUnlessNoneIsChosen) {
     press(Qt::Key_Down);
     click("確定");
     EXPECT_EQ(text("checkman"), "王丁");
+
+    given({{phrase.phmstno, "共用片語"}, {phrase.phrasename, "  甲"}}); // its blanks in front belong to it
+    doubleClick("checkman");
+    click("確定");
+    EXPECT_EQ(text("checkman"), "王丁  甲");
 }
 
 TEST_F(Entering, GridCellsAreCheckedAndFilledAsTheyAreEntered) {

@@ -26,18 +26,43 @@ TEST_F(Workshop, TheRecomputeBringsLotStockBackToWhatTheDocumentsMoved) {
     givenReceipt("R1", "BLANK", 30, "L-A");
     givenReceipt("R2", "BLANK", 12.5_d, "L-B");
     givenIssue("M1", "PIN", 4); // saved while lots were off
+    expectBalanced();
     const Record drifted = *store().find(bgoods.lotno, "L-A");
     store().update(drifted, Record(drifted).set(bgoods.quantity, 29).set(bgoods.inprice, 8));
     given({{bgoods.lotno, "GONE"}, {bgoods.goodno, "PIN"}, {bgoods.quantity, 5}});
-    ASSERT_THAT(wrongBalances(store()), testing::Not(IsEmpty()));
+    ASSERT_THAT(wrongBalances(store(), savedWithoutLots), testing::Not(IsEmpty()));
 
     menu("批號庫存檢核處理");
     screenshot("chklqty");
     recompute(*this);
     EXPECT_THAT(stored({bgoods.lotno, bgoods.goodno, bgoods.stno, bgoods.quantity, bgoods.inprice}),
                 ElementsAre("L-A|BLANK|RAW|30|8", "L-B|BLANK|RAW|12.5|0", "GONE|PIN||0|0", "|PIN|RAW|-4|0"));
-    EXPECT_THAT(wrongBalances(store()), IsEmpty());
+    savedWithoutLots = {}; // the recompute counts every line
     click("Command2");
+}
+
+TEST_F(Workshop, AnIssueSavedAfterLotsAreSwitchedOffMovesNoLotStock) {
+    setmark(1, "1", '6');
+    givenNotice();
+    givenReceipt("R1", "BLANK", 30, "L-A");
+    menu("託工領料管理系統");
+    menu("精靈參數設定");
+    click("不使用");
+    press(Qt::ALT | Qt::Key_S);
+    answer("進階參數更新完成,請關閉本系統,重新進入");
+
+    EXPECT_TRUE(isShown("代批號")); // as the screen opened
+    click("新增");
+    fill("tradeno", "N1");
+    click("fetch");
+    fillCell(0, "批號", "L-A\n");
+    fillCell(1, "批號", "NONE\n"); // not checked either
+    screenshot("outmop-lots-off");
+    press(Qt::Key_F3);
+    answer("存檔完成,是否繼續", "No");
+    savedWithoutLots.issues << text("mopno");
+    EXPECT_THAT(stored({outmopi.lotno, outmopi.mopqty}), ElementsAre("L-A|20", "NONE|10"));
+    EXPECT_THAT(stored({bgoods.lotno, bgoods.quantity}), ElementsAre("L-A|30"));
 }
 
 class Lots : public Story {

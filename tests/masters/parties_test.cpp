@@ -1,5 +1,6 @@
 #include "schema/master_counters.h"
 #include "schema/parties.h"
+#include "schema/phrases.h"
 #include "support/story.h"
 
 #include <QLabel>
@@ -50,6 +51,34 @@ TEST_F(Parties, TheSerialIsTakenAtSaveAndCatchesUpWithTypedCodesButNeverWraps) {
     EXPECT_EQ(text("ctmname"), "最後一家");
     EXPECT_TRUE(isEnabled("addressrbtn"));
     EXPECT_THAT(stored({baseqno.ctmseqno}), ElementsAre("A00058"));
+}
+
+TEST_F(Parties, TheRemarkBoxOffersTheRemarkPhrasesAndTheSharedOnes) {
+    for (const auto& [group, text] : {std::pair("備註片語", "R 註"),
+                                      {"共用片語", "S 共"},
+                                      {"COMMDATA", "C 常"},
+                                      {"Common", "E 英"},
+                                      {"備        註", "X 欄"},
+                                      {"電        話", "T 話"}}) {
+        given({{phrase.phmstno, group}, {phrase.phrasename, text}});
+    }
+    for (const auto& [english, offered] : {std::pair(false, "C 常|R 註|S 共"), {true, "C 常|E 英|R 註"}}) {
+        setmark(97, english ? "!" : " ", '0');
+        for (const char* screen : {"客戶資料建立系統", "廠商資料建立系統"}) {
+            SCOPED_TRACE(screen);
+            menu(screen);
+            click("newbtn");
+            fill("rem", "已確認 ");
+            doubleClick("rem");
+            EXPECT_EQ(rows({"片語內容"}).join('|'), offered);
+            press(Qt::Key_Down);
+            screenshot(english ? "remark-phrases-english" : "remark-phrases");
+            click("Command1");
+            EXPECT_EQ(text("rem"), "已確認" + QString(offered).section('|', 1, 1));
+            press(Qt::Key_F4);
+            click("closebtn");
+        }
+    }
 }
 
 TEST_F(Parties, GroupCodesCountPerGroupAndEveryRefusalKeepsTheEntry) {

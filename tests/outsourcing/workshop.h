@@ -51,7 +51,7 @@ protected:
 
     void expectBalanced(Where where = Where::current()) {
         const testing::ScopedTrace trace(where.file_name(), int(where.line()), "");
-        EXPECT_THAT(wrongBalances(store()), IsEmpty());
+        EXPECT_THAT(wrongBalances(store(), savedWithoutLots), IsEmpty());
     }
 
     /// The screen in front prints its document.
@@ -102,6 +102,7 @@ protected:
             .set(outmopi.stno, room);
         draft.stampLines();
         saveDocument(draft, [](const Document& issue) { return postingsOfIssue(issue, false); });
+        savedWithoutLots.issues << number;
     }
 
     /// The goods go into RAW. A GEAR counts for notice N1.
@@ -125,9 +126,13 @@ protected:
         saveDocument(draft, [&](const Document& receipt) {
             return postingsOfSupplierReceipt(receipt, !lot.isEmpty());
         });
+        if (lot.isEmpty())
+            savedWithoutLots.receipts << number;
     }
 
     const QDate today{2024, 1, 5};
+    /// What the balances at the end leave out of lot stock.
+    SavedWithoutLots savedWithoutLots;
 };
 
 } // namespace pdvex::test

@@ -357,8 +357,10 @@ TEST_F(Documents, SlipsAndReceiptsAreFoundAndBrowsed) {
     EXPECT_EQ(text("mopno"), "P1");
 
     given({{workline.line_no, "L1"}, {workline.linename, "一線"}});
-    given({{finp.inpno, "R1"}});
-    given({{finp.inpno, "R2"}, {finp.line_no, "L1"}});
+    const QDate today(2024, 1, 5);
+    given({{finp.inpno, "R1"}, {finp.datadate, today}});
+    given({{finp.inpno, "R2"}, {finp.line_no, "L1"}, {finp.datadate, today}});
+    given({{finp.inpno, "R3"}, {finp.line_no, "GONE"}, {finp.datadate, today}});
     menu("生產入庫管理系統");
     click("查詢");
     press(Qt::Key_F2);
@@ -366,8 +368,18 @@ TEST_F(Documents, SlipsAndReceiptsAreFoundAndBrowsed) {
     type("\n");
     click("查詢");
     EXPECT_EQ(text("inpno"), "R2");
+
+    // A receipt without a known line is found by its date, like any other.
+    click("查詢");
+    click("查詢");
+    EXPECT_THAT(rows({"入庫單號", "生產線別", "線別名稱"}), ElementsAre("R1||", "R2|L1|一線", "R3|GONE|"));
+    screenshot("receipt-query");
+    clickCell(2, "入庫單號");
+    type("\n");
+    EXPECT_EQ(text("inpno"), "R3");
+
     click("瀏灠");
-    EXPECT_THAT(rows({"入庫單號"}), ElementsAre("R1", "R2"));
+    EXPECT_THAT(rows({"入庫單號"}), ElementsAre("R1", "R2", "R3"));
 }
 
 } // namespace

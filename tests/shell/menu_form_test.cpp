@@ -197,5 +197,20 @@ TEST_F(Bulletins, EveryMessageGetsANumberOfItsOwn) {
         testing::UnorderedElementsAre("4|年終盤點||0|1", "5|別台工作站||0|0", "6|年終盤點|暫停領料|1|0"));
 }
 
+TEST_F(Bulletins, ARowWithoutADateUsesUpTheNumberOfItsPlace) {
+    given({{cr_pubmsg.pkno, 4}, {cr_pubmsg.pubdate, QDate(2024, 1, 2)}, {cr_pubmsg.pubrem, "年終盤點"}});
+    menu("公  佈  欄資料建立");
+    click("修改");
+    click("Scmdbtn1"); // a row without a date, between the stored one and its copy
+    clickCell(0, "公佈內容/訊息內容");
+    click("Scmdbtn3");
+    EXPECT_THAT(rows({"發佈日期", "公佈內容/訊息內容", "序"}),
+                ElementsAre("113.01.02|年終盤點|4", "||0", "113.01.02|年終盤點|0"));
+    click("存檔");
+    screenshot("bulletins-numbered");
+    answer("存檔完畢!");
+    EXPECT_THAT(stored({cr_pubmsg.pkno, cr_pubmsg.pubrem}), ElementsAre("4|年終盤點", "6|年終盤點"));
+}
+
 } // namespace
 } // namespace pdvex::test

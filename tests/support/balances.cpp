@@ -73,7 +73,6 @@ struct Balances {
     Balance pickedFor{manucmd.shipqty, {manucmd.tradeno}};
     Balance produced{manucmd.prodqty, {manucmd.tradeno}};
     Balance materialPicked{manucmdi.fneedqty, {manucmdi.tradeno, manucmdi.pkno}};
-    /// Holds only where lots were tracked all along, or never.
     Balance lotStock{bgoods.quantity, {bgoods.lotno, bgoods.goodno, bgoods.stno}};
     Balance supplierStock{ssgoods.quantity, {ssgoods.supno, ssgoods.goodno}, true};
     Balance materialIssued{outworki.fneedqty, {outworki.tradeno, outworki.goodno}};
@@ -99,7 +98,7 @@ struct Balances {
         }
     }
 
-    void addIssues(Store& store) {
+    void addIssues(Store& store, const QStringList& withoutLots) {
         for (const Record& line : store.select(
                  from(outmopi).lookUp(outmop.mopno, outmopi.mopno, {outmop.tradeno, outmop.supno}))) {
             const Decimal issued = line[outmopi.mopqty];
@@ -107,17 +106,19 @@ struct Balances {
             supplierStock.add(line, {outmop.supno, outmopi.goodno}, issued);
             firmStock.add(line, {outmopi.goodno}, -issued);
             roomStock.add(line, {outmopi.stno, outmopi.goodno}, -issued);
-            lotStock.add(line, {outmopi.lotno, outmopi.goodno, outmopi.stno}, -issued);
+            if (!withoutLots.contains(line[outmopi.mopno]))
+                lotStock.add(line, {outmopi.lotno, outmopi.goodno, outmopi.stno}, -issued);
         }
     }
 
-    void addSupplierReceipts(Store& store) {
+    void addSupplierReceipts(Store& store, const QStringList& withoutLots) {
         for (const Record& line : store.select(from(outinpp))) {
             const Decimal received = line[outinpp.inpqty];
             returned.add(line, {outinpp.tradeno, outinpp.wpkno}, received);
             firmStock.add(line, {outinpp.goodno}, received);
             roomStock.add(line, {outinpp.stno, outinpp.goodno}, received);
-            lotStock.add(line, {outinpp.lotno, outinpp.goodno, outinpp.stno}, received);
+            if (!withoutLots.contains(line[outinpp.inpno]))
+                lotStock.add(line, {outinpp.lotno, outinpp.goodno, outinpp.stno}, received);
         }
         for (const Record& line :
              store.select(from(outinpi).lookUp(outinp.inpno, outinpi.inpno, {outinp.supno})))
@@ -162,12 +163,12 @@ void checkPaidMarks(Store& store, QStringList& wrong) {
 
 } // namespace
 
-QStringList wrongBalances(Store& store) {
+QStringList wrongBalances(Store& store, const SavedWithoutLots& withoutLots) {
     Balances balances;
     balances.addSlips(store);
     balances.addReceipts(store);
-    balances.addIssues(store);
-    balances.addSupplierReceipts(store);
+    balances.addIssues(store, withoutLots.issues);
+    balances.addSupplierReceipts(store, withoutLots.receipts);
     balances.addSettlements(store);
 
     QStringList wrong;

@@ -16,6 +16,26 @@ namespace {
 
 constexpr int kRowsPerCopy = 2000;
 
+/// The order in which the tool visits the tables of each database, which its percentages follow.
+constexpr const char* kTableOrder[] = {
+    "cashotra", "cashotrb", "cashout",  "chkinp",   "chkinpi",  "finp",     "helpkv",   "inpitem",
+    "inpitem2", "manucmd",  "manucmdi", "mop",      "mopitem",  "mopseqno", "mseqno",   "oiseqno",
+    "omseqno",  "oseqno",   "ositem",   "otsseqno", "outinp",   "outinpi",  "outinpp",  "outmop",
+    "outmopi",  "outmopp",  "outwork",  "outworki", "outworkp", "phmst",    "phrase",   "ssgoods",
+    "suppitem", "supprice", "useritem", "usermark", "workline", "workno",   "inpseqno", "outsub",
+    "addr",     "baseqno",  "bgoods",   "bitem",    "bom",      "ctm",      "ctmkind",  "ctmkseq",
+    "currency", "dgoods",   "goodkseq", "goods",    "kind",     "salc",     "sales",    "seqno",
+    "sup",      "supkseq",  "stock",    "dept",     "case",     "account",  "bankio",   "checkout",
+    "cr_pubmsg"};
+
+std::vector<const Table*> inVisitingOrder(std::vector<const Table*> tables) {
+    const auto rank = [](const Table* table) {
+        return std::ranges::find(kTableOrder, table->tableName().toLower()) - std::begin(kTableOrder);
+    };
+    std::ranges::stable_sort(tables, {}, rank);
+    return tables;
+}
+
 /// Visits the tables of those databases, and reports the progress through the whole catalogue.
 void forEachTable(const Databases& databases, const RunWatcher& watcher,
                   const std::function<void(const Table&)>& visit) {
@@ -25,7 +45,7 @@ void forEachTable(const Databases& databases, const RunWatcher& watcher,
 
     int done = 0;
     for (const Database* database : catalogue()) {
-        for (const Table* table : database->tables) {
+        for (const Table* table : inVisitingOrder(database->tables)) {
             ++done;
             if (std::ranges::count(databases, database) > 0) {
                 visit(*table);

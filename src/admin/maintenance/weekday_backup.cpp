@@ -17,12 +17,23 @@ namespace {
 
 constexpr const char* kFolders[] = {"rpt", "data", "prg"};
 
+/// The folder setting without surrounding blanks or one trailing backslash, which the settings keep from now
+/// on.
+QString cleanFolderSetting(Session& session) {
+    Settings settings = session.settings();
+    settings.bkdir = settings.bkdir.trimmed();
+    if (settings.bkdir.endsWith('\\'))
+        settings.bkdir.chop(1);
+    session.changeSettings(settings);
+    return settings.bkdir;
+}
+
 } // namespace
 
 WeekdayBackup::WeekdayBackup(Session& session)
     : session_(session), drive_(driveRoot(session.paths(), session.settings().bkdisk)) {
     const Paths onDrive(drive_);
-    const QString folder = session.settings().bkdir.trimmed();
+    const QString folder = cleanFolderSetting(session);
     const QString day = QString::number(session.desktop().today().dayOfWeek());
     parent_ = onDrive.resolve("./" + folder + '/' + session.settings().program.mid(2));
     set_ = folder.isEmpty() ? onDrive.resolve(day) : parent_ + '/' + day;

@@ -19,7 +19,7 @@ public:
         setState(FormState::Editing);
         bar_->setObjectName("Stextbox1");
         bar_->setAlignment(Qt::AlignCenter);
-        bar_->setValue(0);
+        showProgress(0, {});
         const Command maintain{.name = "Scmdbtn1",
                                .caption = bilingual("執行維護", "Maintain"),
                                .icon = "build",
@@ -87,10 +87,10 @@ private:
 
     /// Any failure but that of the exclusive use leaves the tool open, for another try.
     void runToEnd(const QString& done, const std::function<void()>& work) {
-        bar_->setValue(0);
+        showProgress(0, {});
         try {
             work();
-            bar_->setValue(100);
+            showProgress(100, "100%");
             msgbox(done);
         } catch (const DatabaseInUse& inUse) {
             msgbox('W' + inUse.message());
@@ -102,9 +102,14 @@ private:
         return {.waitLine = [](const QString& line) { msgbox('C' + line); },
                 .progress =
                     [this](int percent) {
-                        bar_->setValue(percent);
+                        showProgress(percent, QString("%1%").arg(percent, 4));
                         bar_->repaint(); // the run holds the event loop until it ends
                     }};
+    }
+
+    void showProgress(int percent, const QString& text) const {
+        bar_->setValue(percent);
+        bar_->setFormat(text);
     }
 
     const Text input_{"Getkey1", 250};

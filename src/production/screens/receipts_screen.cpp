@@ -32,7 +32,7 @@ std::optional<QString> searchReceipts(Workbench& bench) {
                           .date = finp.datadate,
                           .periodCaption = "查詢入庫日期範圍",
                           .filters = {key(finp.line_no, "生產線別", "seekline"), lineName()},
-                          .rows = from(finp).require(workline.line_no, finp.line_no),
+                          .rows = from(finp),
                           .results = {"lookfinp", "生產入庫單瀏覽", listColumns(bench.session().settings())},
                           .okCaption = "查詢"});
 }

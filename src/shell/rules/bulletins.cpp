@@ -29,11 +29,18 @@ QString bulletinText(Store& store, int number) {
     return message ? (*message)[cr_pubmsg.pubmemo] : QString();
 }
 
-void numberNewBulletins(Store& store) {
+int numberNewBulletins(Store& store) {
     const std::optional<Record> highest = store.first(from(cr_pubmsg).orderBy({descending(cr_pubmsg.pkno)}));
-    int last = highest ? (*highest)[cr_pubmsg.pkno] : 0;
+    const int base = highest ? std::max(int((*highest)[cr_pubmsg.pkno]), 0) : 0;
+    int last = base;
+    for (const Record& message : store.select(from(cr_pubmsg).where(cr_pubmsg.pkno < 0))) {
+        const int number = base - message[cr_pubmsg.pkno];
+        store.update(message, Record(message).set(cr_pubmsg.pkno, number));
+        last = std::max(last, number);
+    }
     for (const Record& message : store.select(from(cr_pubmsg).where(cr_pubmsg.pkno == 0)))
         store.update(message, Record(message).set(cr_pubmsg.pkno, ++last));
+    return base;
 }
 
 /// False when there is nothing to scroll.

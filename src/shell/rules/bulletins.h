@@ -10,8 +10,9 @@ class Store;
 RowSet publishedBulletins(Store& store, int most);
 /// The full text of the newest message of that number; empty when there is none.
 QString bulletinText(Store& store, int number);
-/// Gives each stored message without a number the next one. Inside a transaction no two can get the same.
-void numberNewBulletins(Store& store);
+/// Gives the numbers after the highest stored one: a message marked -n takes the n-th, and one without a
+/// number the next free one. Inside a transaction no two can get the same. Gives the highest it found.
+int numberNewBulletins(Store& store);
 
 /// The scrolling line: the messages in the order of `runorder`, each entering from the right and leaving
 /// to the left, a character at a time. At the first missing number it starts again with 1.

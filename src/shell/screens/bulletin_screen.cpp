@@ -101,6 +101,16 @@ private:
         }
     }
 
+    /// Each unnumbered row is marked with its place among them in grid order, a row without a date too, so
+    /// that the number it would have had is used up when the save drops it.
+    void beforeDroppingEmpty() override {
+        int place = 0;
+        for (Record& message : lines()) {
+            if (message[cr_pubmsg.pkno] <= 0)
+                message.set(cr_pubmsg.pkno, -++place);
+        }
+    }
+
     void beforeSave() override {
         for (Record& message : lines()) {
             if (message[cr_pubmsg.runmark] == 0)
@@ -108,7 +118,13 @@ private:
         }
     }
 
-    void checkStored() override { numberNewBulletins(store()); }
+    void checkStored() override {
+        const int highest = numberNewBulletins(store());
+        for (Record& message : lines()) { // as they are stored, while the save is told
+            if (message[cr_pubmsg.pkno] < 0)
+                message.set(cr_pubmsg.pkno, highest - message[cr_pubmsg.pkno]);
+        }
+    }
 };
 
 } // namespace
