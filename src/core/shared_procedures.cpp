@@ -4,6 +4,7 @@
 #include "core/lookups.h"
 #include "core/mail.h"
 #include "core/numbering.h"
+#include "core/open_tables.h"
 #include "core/operation_log.h"
 #include "core/session.h"
 #include "platform/desktop/desktop.h"
@@ -23,8 +24,13 @@ namespace {
 using Arguments = const ScriptArguments&;
 
 void offerSettings(Environment& environment, const Session& session) {
-    const auto mark = [&session](const QString& k, const ScriptValue& position, const ScriptValue& length) {
-        return session.settings().getnmark(k.isEmpty() ? Settings::kFirst : k[0].toLower().toLatin1(),
+    const auto mark = [&session](const QString& given, const ScriptValue& position,
+                                 const ScriptValue& length) {
+        // The string's name is "_xsysmark" followed by the trimmed text.
+        const QString k = given.trimmed();
+        if (k.size() > 1)
+            throw Error("沒有參數字串 _xsysmark" + k);
+        return session.settings().getnmark(k.isEmpty() ? Settings::kFirst : k[0].toLatin1(),
                                            position.integer(), length.isUndefined() ? 1 : length.integer());
     };
     environment.offer("getmark", [=](Arguments a) { return mark({}, a[0], a[1]); });
@@ -45,8 +51,27 @@ void offerFormats(Environment& environment) {
     environment.offer("GetMmaxday", [](Arguments a) { return GetMmaxday(a[1].integer(), a[2].integer()); });
 }
 
-void offerLookups(Environment& environment, Store& store) {
-    const auto lookups = std::make_shared<Lookups>(store);
+/// The program's own table of that name, left on the row found. The program's current table stays
+/// current; only a program that had none finds the searched table current afterwards.
+Lookups::OwnRows ownRowsOf(const std::weak_ptr<OpenTables>& open) {
+    return
+        [open](const QString& name, const std::vector<Lookups::Key>& keys) -> std::optional<Lookups::Found> {
+            const std::shared_ptr<OpenTables> tables = open.lock();
+            const OpenTables::TablePtr table = tables ? tables->find(name) : nullptr;
+            if (!table)
+                return std::nullopt;
+            std::vector<std::pair<QString, Value>> values;
+            for (const Lookups::Key& key : keys)
+                values.emplace_back(key.field, key.code);
+            const Record* row = table->seek(values);
+            if (!tables->current())
+                tables->select(table);
+            return Lookups::Found{row ? *row : table->blank(), row != nullptr};
+        };
+}
+
+void offerLookups(Environment& environment, Store& store, const std::shared_ptr<OpenTables>& tables) {
+    const auto lookups = std::make_shared<Lookups>(store, ownRowsOf(tables));
     const auto byOneKey = [=](auto lookUp) {
         return [=](Arguments a) {
             return std::invoke(lookUp, lookups, a[0].value(), a[1].text(), a[2].text(), a[3].text());
@@ -126,10 +151,11 @@ void offerFiles(Environment& environment, const Session& session) {
 
 } // namespace
 
-void offerSharedProcedures(Environment& environment, Session& session) {
+void offerSharedProcedures(Environment& environment, Session& session,
+                           const std::shared_ptr<OpenTables>& tables) {
     offerSettings(environment, session);
     offerFormats(environment);
-    offerLookups(environment, session.store());
+    offerLookups(environment, session.store(), tables);
     offerNumbering(environment, session.store());
     offerFiles(environment, session);
     // The sixth and seventh arguments choose a server's log.

@@ -73,6 +73,32 @@ TEST_F(SitePrograms, CallTheSharedProceduresWithTheirOwnArguments) {
         EXPECT_EQ(result(expression), expected) << expression;
 }
 
+TEST_F(SitePrograms, ReadTheSettingsStringNamedByTheTrimmedKey) {
+    EXPECT_EQ(
+        result(
+            "[getNmark(' 2 ', 1, 3), getnmark('a ', 1, 2), getNmark('   ', 106), getnmark('0', 97)].join()"),
+        "000,00,1,0");
+    for (const char* k : {"1", "22", "x"})
+        EXPECT_THAT([&] { run(QByteArray("getNmark('") + k + "', 1, 1)"); },
+                    ThrowsMessage<ScriptError>(HasSubstr("_xsysmark")));
+}
+
+TEST_F(SitePrograms, LookUpsLeaveTheProgramsTableOnTheRowFound) {
+    run(R"(openfile("goods");
+           openfile("bitem").insert({prodno: "P", goodno: "x"});
+           bitem.first();
+           const seen = [getname("墊片  ", "GOODS", "goodno", "goodno"), goods.goodno, goods.eof(),
+                         getfldname("none", "goods", "goodno", "cost"), goods.eof(), goods.goodname,
+                         getfldname("A1", "goods", "goodno", "cost * 2"), goods.goodname, goodno];
+           goods.where({goodno: "A1"});
+           seen.push(getname("墊片", "goods", "goodno", "goodname"), goods.eof());
+           closefile("bitem");
+           seen.push(getname("A1", "goods", "goodno", "goodname"), goodno);
+           msgbox(seen.join("|"));)");
+    EXPECT_EQ(boxes.last(), "墊片|墊片|false|0|true||5|螺絲|x||true|螺絲|A1")
+        << "the program's bitem stays current";
+}
+
 TEST_F(SitePrograms, HandFilesToTheDesktop) {
     run(R"(path = tempfile("F");
            writeCsv(path + ".csv", openfile("goods"));
