@@ -1,6 +1,8 @@
 #include "core/shared_procedures.h"
 
+#include "core/amount_texts.h"
 #include "core/formats.h"
+#include "core/identity_numbers.h"
 #include "core/lookups.h"
 #include "core/mail.h"
 #include "core/numbering.h"
@@ -49,6 +51,11 @@ void offerFormats(Environment& environment) {
     environment.offer("capdate", [](Arguments a) { return capdate(a[0].date()); });
     // The first argument names a date form, which makes no difference to a month's length.
     environment.offer("GetMmaxday", [](Arguments a) { return GetMmaxday(a[1].integer(), a[2].integer()); });
+    environment.offer("chkid", [](Arguments a) { return chkid(a[0].text(), a[1].text()); });
+    environment.offer("ntop", [](Arguments a) {
+        return ntop(a[0].number(), a[1].text(), int(Decimal::leading(a[2].text()).toInt()));
+    });
+    environment.offer("capprice", [](Arguments a) { return capprice(a[0].number()); });
 }
 
 /// The program's own table of that name, left on the row found. The program's current table stays

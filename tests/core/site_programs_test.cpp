@@ -64,6 +64,9 @@ TEST_F(SitePrograms, CallTheSharedProceduresWithTheirOwnArguments) {
         {"getbfldname('A', 'goods', 'goodno', 'goodname', 'C', 2)", "螺絲,"},
         {"getimk(5, '1') + getcomma(-5678.5, 10, 2) + getpiccomma(7, 0)", "999.9   -5,678.50999,999"},
         {"capdate(_xtoday) + '/' + GetMmaxday('0', '2024', '02')", "JAN. 5 ,2024/29"},
+        {"[chkid('C', '22099131'), chkid('P', 'A12345678'), ntop(-12.345, 'ABCDEFGHIJKLM', '2'), capprice(10005)]"
+         ".join()",
+         "true,false,MBCKDF,壹萬伍圓整"},
         {"['0', '1', '1'].map(take => getbotno('mseqno', 'cmdno', 'C', take, '')).join()",
          "C00001,C00001,C00002"},
         {"getbotn('oseqno', 'seqno', 'P', '1', '', '1301', 4, '1')", "P13010001"},
