@@ -1,6 +1,7 @@
 #include "core/shared_procedures.h"
 
 #include "core/amount_texts.h"
+#include "core/chinese_texts.h"
 #include "core/formats.h"
 #include "core/identity_numbers.h"
 #include "core/lookups.h"
@@ -105,6 +106,14 @@ void offerLookups(Environment& environment, Store& store, const std::shared_ptr<
     });
 }
 
+void offerChineseConversions(Environment& environment, Store& store) {
+    environment.offer("big2gb", [](Arguments a) { return big2gb(a[0].text(), a[1].logical()); });
+    environment.offer("gb2big", [](Arguments a) { return gb2big(a[0].text()); });
+    environment.offer("setdb_code", [&store](Arguments a) {
+        setdb_code(store, db::tableNamed(a[0].text().trimmed()), a[1].text());
+    });
+}
+
 // Both generators begin with the table, its counter field, the prefix, and '0' to peek or '1' to take.
 
 const Field& counterOf(Arguments a) {
@@ -164,6 +173,7 @@ void offerSharedProcedures(Environment& environment, Session& session,
     offerFormats(environment);
     offerLookups(environment, session.store(), tables);
     offerNumbering(environment, session.store());
+    offerChineseConversions(environment, session.store());
     offerFiles(environment, session);
     // The sixth and seventh arguments choose a server's log.
     environment.offer("insertlog", [&session](Arguments a) {

@@ -102,6 +102,29 @@ TEST_F(SitePrograms, LookUpsLeaveTheProgramsTableOnTheRowFound) {
         << "the program's bitem stays current";
 }
 
+TEST_F(SitePrograms, ConvertChineseTextsAndWholeTables) {
+    EXPECT_EQ(
+        result(
+            "[big2gb('頭髮的發展', true), big2gb('頭髮', false), gb2big('头发的发展'), gb2big(big2gb('螺絲帽', 1))]"
+            ".join()"),
+        "头发的发展,頭髮,頭髮的發展,螺絲帽");
+    EXPECT_THAT([&] { run("big2gb('中国')"); },
+                ThrowsMessage<ScriptError>(HasSubstr("「国」不是 Big5 碼的字")));
+
+    const auto names = [this] {
+        QStringList names;
+        for (const Record& row : store.select(from(goods)))
+            names << row[goods.goodno] + ' ' + row[goods.goodname] + ' ' + row[goods.cost].toString();
+        return names;
+    };
+    run("setdb_code('GOODS', 'gb'); setdb_code('goods', 'other')");
+    EXPECT_THAT(names(), ElementsAre("A1 螺丝 2.5", "垫片  0"));
+    store.insert(Record(goods).set(goods.goodno, "K1").set(goods.goodname, "螺丝한"));
+    EXPECT_THAT([&] { run("setdb_code('goods', 'BIG')"); },
+                ThrowsMessage<ScriptError>(HasSubstr("「한」不是 GB 碼的字")));
+    EXPECT_THAT(names(), ElementsAre("A1 螺丝 2.5", "垫片  0", "K1 螺丝한 0")) << "nothing half-way";
+}
+
 TEST_F(SitePrograms, HandFilesToTheDesktop) {
     run(R"(path = tempfile("F");
            writeCsv(path + ".csv", openfile("goods"));
