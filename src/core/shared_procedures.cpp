@@ -2,6 +2,7 @@
 
 #include "core/amount_texts.h"
 #include "core/chinese_texts.h"
+#include "core/desktop_services.h"
 #include "core/formats.h"
 #include "core/identity_numbers.h"
 #include "core/lookups.h"
@@ -114,6 +115,43 @@ void offerChineseConversions(Environment& environment, Store& store) {
     });
 }
 
+void offerDesktopServices(Environment& environment, Session& session) {
+    const auto showBox = [&environment](const QString& text) {
+        environment.call("msgbox", ScriptArguments({text}));
+    };
+    environment.offer("getOS", [&session](Arguments) { return getOS(session.desktop()); });
+    environment.offer("decl_activekb", [&session, showBox](Arguments) {
+        if (const QString failure = loadKeyboards(session.desktop()); !failure.isEmpty())
+            showBox(failure);
+    });
+
+    // The caller's npassokmark and njobno tell how the last step went.
+    environment.variables.set("npassokmark", 0).set("njobno", 0);
+    const auto fax = std::make_shared<FaxSession>(session.desktop(), showBox);
+    const auto step = [&environment, fax](std::function<void(Arguments)> work) {
+        return [&environment, fax, work](Arguments a) {
+            work(a);
+            environment.variables.set("npassokmark", fax->result);
+        };
+    };
+    environment.offer("MSFaxon", step([fax](Arguments a) { fax->connect(a[0].text()); }));
+    environment.offer("MSFaxSetdoc", step([fax, &session](Arguments a) {
+                          fax->setDocument(isBlank(a[0].text()) ? QString()
+                                                                : session.paths().resolve(a[0].text()));
+                      }));
+    environment.offer("MSFaxsend", [&environment, fax, showBox](Arguments a) {
+        if (a.size() < 2) {
+            showBox("W未設定傳真號碼!");
+            fax->result = -3;
+        } else {
+            fax->send(a[0].text(), a[1].text(), a[2].text(), a[3].text());
+            environment.variables.set("njobno", fax->jobNumber);
+        }
+        environment.variables.set("npassokmark", fax->result);
+    });
+    environment.offer("MSFaxoff", [fax](Arguments) { fax->disconnect(); });
+}
+
 // Both generators begin with the table, its counter field, the prefix, and '0' to peek or '1' to take.
 
 const Field& counterOf(Arguments a) {
@@ -174,6 +212,7 @@ void offerSharedProcedures(Environment& environment, Session& session,
     offerLookups(environment, session.store(), tables);
     offerNumbering(environment, session.store());
     offerChineseConversions(environment, session.store());
+    offerDesktopServices(environment, session);
     offerFiles(environment, session);
     // The sixth and seventh arguments choose a server's log.
     environment.offer("insertlog", [&session](Arguments a) {

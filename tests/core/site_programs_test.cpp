@@ -125,6 +125,34 @@ TEST_F(SitePrograms, ConvertChineseTextsAndWholeTables) {
     EXPECT_THAT(names(), ElementsAre("A1 螺丝 2.5", "垫片  0", "K1 螺丝한 0")) << "nothing half-way";
 }
 
+TEST_F(SitePrograms, NameTheSystemAndHandFaxesToItsClient) {
+    EXPECT_EQ(result("getOS()"), "WIN7 (64-bit)");
+    run("decl_activekb()");
+    EXPECT_EQ(boxes.takeLast(), "W此桌面沒有可切換注音輸入法的輸入法架構,鍵盤未切換");
+    desktop.hasInputMethods = true;
+    run("decl_activekb()");
+    EXPECT_THAT(desktop.keyboards, ElementsAre(Keyboard::English, Keyboard::Phonetic));
+
+    run("MSFaxon(); MSFaxSetdoc('upd\\quote.pdf'); MSFaxsend('王先生', '02-1234567'); msgbox('S' + npassokmark)");
+    EXPECT_THAT(boxes, ElementsAre("W此電腦沒有安裝傳真程式,無法傳真", "S-3"));
+    boxes.clear();
+    desktop.faxClient = true;
+    site.write("upd/quote.pdf", "%PDF-1.4");
+    run(R"(const marks = [];
+           const note = () => marks.push(npassokmark);
+           MSFaxon(); note();
+           MSFaxSetdoc(""); note();
+           MSFaxsend("王先生"); note();
+           MSFaxSetdoc("UPD\\quote.pdf"); note();
+           MSFaxsend("王先生", "02-1234567"); note(); marks.push(njobno);
+           MSFaxoff();
+           MSFaxsend("王先生", "02-1234567"); note();
+           msgbox("S" + marks.join());)");
+    EXPECT_THAT(boxes, ElementsAre("W未設定傳真文件檔!", "W未設定傳真號碼!", "S1,-2,-3,2,3,41,-3"));
+    EXPECT_THAT(desktop.faxes,
+                ElementsAre(Fax{"office-1", site.path("upd/quote.pdf"), "王先生", "02-1234567", "", ""}));
+}
+
 TEST_F(SitePrograms, HandFilesToTheDesktop) {
     run(R"(path = tempfile("F");
            writeCsv(path + ".csv", openfile("goods"));
