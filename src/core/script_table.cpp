@@ -46,7 +46,7 @@ const Record* ScriptTable::seek(const std::vector<std::pair<QString, Value>>& va
             holdable = false; // such as a text for a number field, which no row holds
         }
     }
-    first();
+    position_ = 0;
     const auto matches = [&](const Record& row) {
         return holdable && std::ranges::all_of(wanted, [&](const auto& key) {
                    return plain(row.at(key.first)) == key.second;

@@ -21,8 +21,8 @@ public:
     bool next();
     /// The rows from the first to the last that `where` chose.
     RowSet rows();
-    /// Reads the rows again and goes to the first of them whose fields equal these values, a text with
-    /// or without trailing blanks alike; past the last row when none does. Null then.
+    /// Goes to the first of the rows as the program sees them whose fields equal these values, a text
+    /// with or without trailing blanks alike; past the last row when none does. Null then.
     const Record* seek(const std::vector<std::pair<QString, Value>>& values);
     /// A row of empty values.
     const Record& blank() const { return blank_; }
