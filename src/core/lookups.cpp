@@ -55,16 +55,23 @@ Value Lookups::getbfldname(const QString& code, const QString& table, const QStr
 
 Value Lookups::lookUp(const QString& table, const std::vector<Key>& keys, const QString& result,
                       const std::optional<Value>& otherwise) {
+    if (const std::optional<Found> found = ownRows_ ? ownRows_(table, keys) : std::nullopt)
+        return found->matched ? evaluate(result, found->row) : emptyResult(result, found->row, otherwise);
     const Table& searched = db::tableNamed(table);
     Query query = from(searched);
     for (const Key& key : keys)
         query.where(searched.field(key.field) == key.code);
     if (const std::optional<Record> row = store_.first(query))
         return evaluate(result, *row);
+    return emptyResult(result, Record(searched), otherwise);
+}
+
+Value Lookups::emptyResult(const QString& result, const Record& blank,
+                           const std::optional<Value>& otherwise) {
     if (otherwise)
         return *otherwise;
     try {
-        return Value::empty(evaluate(result, Record(searched)).kind());
+        return Value::empty(evaluate(result, blank).kind());
     } catch (const ScriptError&) {
         return {}; // such as a division, which a blank row cannot show the kind of
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/script/evaluator.h"
+#include "platform/store/record.h"
 
 #include <QHash>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,7 +18,21 @@ class Store;
 /// An unknown table or field is an Error.
 class Lookups {
 public:
-    explicit Lookups(Store& store) : store_(store) {}
+    struct Key {
+        QString field;
+        Value code;
+    };
+    /// The row that a look-up found among rows of the caller's own, or a blank row of them when none
+    /// matched, for the empty value of the result's kind.
+    struct Found {
+        Record row;
+        bool matched;
+    };
+    /// Searches rows that the caller holds under a table's name in place of the stored table; gives
+    /// nothing for a name that it holds no rows under.
+    using OwnRows = std::function<std::optional<Found>(const QString& table, const std::vector<Key>& keys)>;
+
+    explicit Lookups(Store& store, OwnRows ownRows = {}) : store_(store), ownRows_(std::move(ownRows)) {}
 
     // With no matching row these two give an empty text,
     Value getname(const Value& code, const QString& table, const QString& key, const QString& result);
@@ -38,17 +54,14 @@ public:
                       const QString& type, int count);
 
 private:
-    struct Key {
-        QString field;
-        Value code;
-    };
-
     /// Without `otherwise`, a miss gives the empty value of the result's kind.
     Value lookUp(const QString& table, const std::vector<Key>& keys, const QString& result,
                  const std::optional<Value>& otherwise = {});
     Value evaluate(const QString& result, const Record& row);
+    Value emptyResult(const QString& result, const Record& blank, const std::optional<Value>& otherwise);
 
     Store& store_;
+    OwnRows ownRows_;
     std::optional<Evaluator> evaluator_; ///< made for the first result that is not a plain field
     QHash<QString, Expression> compiled_;
 };

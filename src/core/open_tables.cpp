@@ -46,6 +46,10 @@ bool OpenTables::isOpen(const QString& alias) const {
     return byAlias_.contains(aliasOf(alias));
 }
 
+OpenTables::TablePtr OpenTables::find(const QString& alias) const {
+    return byAlias_.value(aliasOf(alias));
+}
+
 void OpenTables::close(const QString& alias) {
     if (byAlias_.take(aliasOf(alias)) == current_)
         current_.reset();

@@ -28,6 +28,8 @@ public:
     void select(TablePtr table) { current_ = std::move(table); }
 
     bool isOpen(const QString& alias) const;
+    /// Null when it is not open.
+    TablePtr find(const QString& alias) const;
     void close(const QString& alias);
     /// Null when there is none.
     const TablePtr& current() const { return current_; }

@@ -30,6 +30,33 @@ RowSet ScriptTable::rows() {
     return RowSet(blank_.sharedShape(), std::move(rows));
 }
 
+const Record* ScriptTable::seek(const std::vector<std::pair<QString, Value>>& values) {
+    const auto plain = [](const Value& value) {
+        return value.kind() == Value::Kind::Text ? Value(trimmedRight(value.text())) : value;
+    };
+    Values wanted;
+    bool holdable = true;
+    for (const auto& [name, value] : values) {
+        const int column = blank_.shape().find(name);
+        if (column < 0)
+            throw Error("資料表沒有欄位 " + name);
+        try {
+            wanted.emplace_back(column, plain(ScriptValue(value).value(blank_.at(column).kind())));
+        } catch (const Error&) {
+            holdable = false; // such as a text for a number field, which no row holds
+        }
+    }
+    position_ = 0;
+    const auto matches = [&](const Record& row) {
+        return holdable && std::ranges::all_of(wanted, [&](const auto& key) {
+                   return plain(row.at(key.first)) == key.second;
+               });
+    };
+    while (!eof() && !matches(current()))
+        ++position_;
+    return eof() ? nullptr : &current();
+}
+
 ScriptValue ScriptTable::get(const QString& name) {
     using Arguments = const ScriptArguments&;
     if (const Value* value = field(name))

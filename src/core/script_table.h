@@ -21,6 +21,11 @@ public:
     bool next();
     /// The rows from the first to the last that `where` chose.
     RowSet rows();
+    /// Goes to the first of the rows as the program sees them whose fields equal these values, a text
+    /// with or without trailing blanks alike; past the last row when none does. Null then.
+    const Record* seek(const std::vector<std::pair<QString, Value>>& values);
+    /// A row of empty values.
+    const Record& blank() const { return blank_; }
 
     ScriptValue get(const QString& name) override;
     bool set(const QString& name, const ScriptValue& value) override;

@@ -1,9 +1,14 @@
 #include "core/shared_procedures.h"
 
+#include "core/amount_texts.h"
+#include "core/chinese_texts.h"
+#include "core/desktop_services.h"
 #include "core/formats.h"
+#include "core/identity_numbers.h"
 #include "core/lookups.h"
 #include "core/mail.h"
 #include "core/numbering.h"
+#include "core/open_tables.h"
 #include "core/operation_log.h"
 #include "core/session.h"
 #include "platform/desktop/desktop.h"
@@ -23,8 +28,13 @@ namespace {
 using Arguments = const ScriptArguments&;
 
 void offerSettings(Environment& environment, const Session& session) {
-    const auto mark = [&session](const QString& k, const ScriptValue& position, const ScriptValue& length) {
-        return session.settings().getnmark(k.isEmpty() ? Settings::kFirst : k[0].toLower().toLatin1(),
+    const auto mark = [&session](const QString& given, const ScriptValue& position,
+                                 const ScriptValue& length) {
+        // The string's name is "_xsysmark" followed by the trimmed text.
+        const QString k = given.trimmed();
+        if (k.size() > 1)
+            throw Error("沒有參數字串 _xsysmark" + k);
+        return session.settings().getnmark(k.isEmpty() ? Settings::kFirst : k[0].toLatin1(),
                                            position.integer(), length.isUndefined() ? 1 : length.integer());
     };
     environment.offer("getmark", [=](Arguments a) { return mark({}, a[0], a[1]); });
@@ -43,10 +53,34 @@ void offerFormats(Environment& environment) {
     environment.offer("capdate", [](Arguments a) { return capdate(a[0].date()); });
     // The first argument names a date form, which makes no difference to a month's length.
     environment.offer("GetMmaxday", [](Arguments a) { return GetMmaxday(a[1].integer(), a[2].integer()); });
+    environment.offer("chkid", [](Arguments a) { return chkid(a[0].text(), a[1].text()); });
+    environment.offer("ntop", [](Arguments a) {
+        return ntop(a[0].number(), a[1].text(), int(Decimal::leading(a[2].text()).toInt()));
+    });
+    environment.offer("capprice", [](Arguments a) { return capprice(a[0].number()); });
 }
 
-void offerLookups(Environment& environment, Store& store) {
-    const auto lookups = std::make_shared<Lookups>(store);
+/// The program's own table of that name, left on the row found. The program's current table stays
+/// current; only a program that had none finds the searched table current afterwards.
+Lookups::OwnRows ownRowsOf(const std::weak_ptr<OpenTables>& open) {
+    return
+        [open](const QString& name, const std::vector<Lookups::Key>& keys) -> std::optional<Lookups::Found> {
+            const std::shared_ptr<OpenTables> tables = open.lock();
+            const OpenTables::TablePtr table = tables ? tables->find(name) : nullptr;
+            if (!table)
+                return std::nullopt;
+            std::vector<std::pair<QString, Value>> values;
+            for (const Lookups::Key& key : keys)
+                values.emplace_back(key.field, key.code);
+            const Record* row = table->seek(values);
+            if (!tables->current())
+                tables->select(table);
+            return Lookups::Found{row ? *row : table->blank(), row != nullptr};
+        };
+}
+
+void offerLookups(Environment& environment, Store& store, const std::shared_ptr<OpenTables>& tables) {
+    const auto lookups = std::make_shared<Lookups>(store, ownRowsOf(tables));
     const auto byOneKey = [=](auto lookUp) {
         return [=](Arguments a) {
             return std::invoke(lookUp, lookups, a[0].value(), a[1].text(), a[2].text(), a[3].text());
@@ -71,6 +105,51 @@ void offerLookups(Environment& environment, Store& store) {
         return lookups->getbfldname(a[0].text(), a[1].text(), a[2].text(), a[3].text(), a[4].text(),
                                     a[5].integer());
     });
+}
+
+void offerChineseConversions(Environment& environment, Store& store) {
+    environment.offer("big2gb", [](Arguments a) { return big2gb(a[0].text(), a[1].logical()); });
+    environment.offer("gb2big", [](Arguments a) { return gb2big(a[0].text()); });
+    environment.offer("setdb_code", [&store](Arguments a) {
+        setdb_code(store, db::tableNamed(a[0].text().trimmed()), a[1].text());
+    });
+}
+
+void offerDesktopServices(Environment& environment, Session& session) {
+    const auto showBox = [&environment](const QString& text) {
+        environment.call("msgbox", ScriptArguments({text}));
+    };
+    environment.offer("getOS", [&session](Arguments) { return getOS(session.desktop()); });
+    environment.offer("decl_activekb", [&session, showBox](Arguments) {
+        if (const QString failure = loadKeyboards(session.desktop()); !failure.isEmpty())
+            showBox(failure);
+    });
+
+    // The caller's npassokmark and njobno tell how the last step went.
+    environment.variables.set("npassokmark", 0).set("njobno", 0);
+    const auto fax = std::make_shared<FaxSession>(session.desktop(), showBox);
+    const auto step = [&environment, fax](std::function<void(Arguments)> work) {
+        return [&environment, fax, work](Arguments a) {
+            work(a);
+            environment.variables.set("npassokmark", fax->result);
+        };
+    };
+    environment.offer("MSFaxon", step([fax](Arguments a) { fax->connect(a[0].text()); }));
+    environment.offer("MSFaxSetdoc", step([fax, &session](Arguments a) {
+                          fax->setDocument(isBlank(a[0].text()) ? QString()
+                                                                : session.paths().resolve(a[0].text()));
+                      }));
+    environment.offer("MSFaxsend", [&environment, fax, showBox](Arguments a) {
+        if (a.size() < 2) {
+            showBox("W未設定傳真號碼!");
+            fax->result = -3;
+        } else {
+            fax->send(a[0].text(), a[1].text(), a[2].text(), a[3].text());
+            environment.variables.set("njobno", fax->jobNumber);
+        }
+        environment.variables.set("npassokmark", fax->result);
+    });
+    environment.offer("MSFaxoff", [fax](Arguments) { fax->disconnect(); });
 }
 
 // Both generators begin with the table, its counter field, the prefix, and '0' to peek or '1' to take.
@@ -126,11 +205,14 @@ void offerFiles(Environment& environment, const Session& session) {
 
 } // namespace
 
-void offerSharedProcedures(Environment& environment, Session& session) {
+void offerSharedProcedures(Environment& environment, Session& session,
+                           const std::shared_ptr<OpenTables>& tables) {
     offerSettings(environment, session);
     offerFormats(environment);
-    offerLookups(environment, session.store());
+    offerLookups(environment, session.store(), tables);
     offerNumbering(environment, session.store());
+    offerChineseConversions(environment, session.store());
+    offerDesktopServices(environment, session);
     offerFiles(environment, session);
     // The sixth and seventh arguments choose a server's log.
     environment.offer("insertlog", [&session](Arguments a) {

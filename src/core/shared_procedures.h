@@ -2,13 +2,18 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace pdvex {
 
 class Environment;
+class OpenTables;
 class Session;
 
-/// Offers site programs the shared procedures that need neither a box nor an open table.
-void offerSharedProcedures(Environment& environment, Session& session);
+/// Offers site programs the shared procedures that need no box. The look-ups search a table that the
+/// program has open as the program sees it, and leave it on the row found.
+void offerSharedProcedures(Environment& environment, Session& session,
+                           const std::shared_ptr<OpenTables>& tables);
 
 /// `excelopen` and `wordopen`: shows a file in the desktop's program for it, and leaves it to the user.
 /// Throws an Error that names the file when it is missing or no program takes it.

@@ -39,7 +39,7 @@ SiteProgram::SiteProgram(Session& session, const Environment& extras, ShowBox sh
                             .arg(path_)) == kYes;
     };
     environment_.offer("msgbox", [this](Arguments a) { return msgbox(a[0].text()); });
-    offerSharedProcedures(environment_, session);
+    offerSharedProcedures(environment_, session, tables_);
     offerTables();
     session.equipProgram(*this);
 }

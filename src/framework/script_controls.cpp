@@ -5,6 +5,7 @@
 #include "framework/form.h"
 #include "framework/rows_view.h"
 #include "framework/site_controls.h"
+#include "platform/desktop/desktop.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -187,6 +188,28 @@ void addPickerSwitches(Properties& object, Form& form, Entry& entry) {
     }
 }
 
+/// `pimemode7`: with the keyboards switched on in the settings, entering the field turns the phonetic
+/// input on and leaving it turns it off. An edit box turns it on only while a record is added or edited.
+void addKeyboardSwitch(Properties& object, Form& form, Entry& entry) {
+    const auto isOn = std::make_shared<bool>();
+    const auto switchTo = [&form, isOn](Keyboard keyboard) {
+        if (*isOn && form.settings().getnmark('0', 129) == u"!")
+            form.session().desktop().switchKeyboard(keyboard);
+    };
+    object.add(
+        "pimemode7", [=] { return *isOn; },
+        [&entry, isOn, switchTo, &form](auto& to) {
+            if (!*isOn && to.logical()) {
+                entry.onEnter([&form, &entry, switchTo](Record&) {
+                    if (entry.field.type() != Field::Type::Memo || form.isEntering())
+                        switchTo(Keyboard::Phonetic);
+                });
+                entry.onLeave([switchTo](Record&) { switchTo(Keyboard::English); });
+            }
+            *isOn = to.logical();
+        });
+}
+
 /// The label and the box as one.
 PropertiesPtr fieldObject(Form& form, FieldControl& field) {
     QWidget* box = field.widget();
@@ -206,6 +229,7 @@ PropertiesPtr fieldObject(Form& form, FieldControl& field) {
             form.recordWith(bound).set(bound, to.value(bound.kind()));
         });
     addPickerSwitches(*object, form, field.entry());
+    addKeyboardSwitch(*object, form, field.entry());
     object->member = [&form, &field, label, inner = object->member](const QString& name) -> ScriptValue {
         return name == u"label1"  ? widgetObject(form, label)
                : name == u"text1" ? fieldObject(form, field)

@@ -133,6 +133,13 @@ TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
     EXPECT_EQ(text("entry"), "1");
     type("0\n");
     answer("參數設定完成");
+    type("2\n5\n尺\n");
+    answer("參數設定完成");
+    type("2\n5\n");
+    EXPECT_EQ(text("entry"), "尺");
+    screenshot("kvtool-mark");
+    type("\n");
+    answer("參數設定完成");
     type("b\n_XADDRESS\n" + address + "\n");
     answer("變數設定完成");
     type("b\n_xaddress\n\n");
@@ -157,6 +164,7 @@ TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
     EXPECT_EQ(saved().eaddress1, english);
     EXPECT_EQ(saved().temppath, "work\\");
     EXPECT_TRUE(saved().is(78, '1'));
+    EXPECT_EQ(saved().getnmark('2', 4, 4), "0尺0") << "the character fills positions 5 and 6";
     restart();
     EXPECT_TRUE(isRunning()) << "no login any more";
 }

@@ -64,6 +64,9 @@ TEST_F(SitePrograms, CallTheSharedProceduresWithTheirOwnArguments) {
         {"getbfldname('A', 'goods', 'goodno', 'goodname', 'C', 2)", "螺絲,"},
         {"getimk(5, '1') + getcomma(-5678.5, 10, 2) + getpiccomma(7, 0)", "999.9   -5,678.50999,999"},
         {"capdate(_xtoday) + '/' + GetMmaxday('0', '2024', '02')", "JAN. 5 ,2024/29"},
+        {"[chkid('C', '22099131'), chkid('P', 'A12345678'), ntop(-12.345, 'ABCDEFGHIJKLM', '2'), capprice(10005)]"
+         ".join()",
+         "true,false,MBCKDF,壹萬伍圓整"},
         {"['0', '1', '1'].map(take => getbotno('mseqno', 'cmdno', 'C', take, '')).join()",
          "C00001,C00001,C00002"},
         {"getbotn('oseqno', 'seqno', 'P', '1', '', '1301', 4, '1')", "P13010001"},
@@ -71,6 +74,83 @@ TEST_F(SitePrograms, CallTheSharedProceduresWithTheirOwnArguments) {
     };
     for (const auto& [expression, expected] : cases)
         EXPECT_EQ(result(expression), expected) << expression;
+}
+
+TEST_F(SitePrograms, ReadTheSettingsStringNamedByTheTrimmedKey) {
+    EXPECT_EQ(
+        result(
+            "[getNmark(' 2 ', 1, 3), getnmark('a ', 1, 2), getNmark('   ', 106), getnmark('0', 97)].join()"),
+        "000,00,1,0");
+    for (const char* k : {"1", "22", "x"})
+        EXPECT_THAT([&] { run(QByteArray("getNmark('") + k + "', 1, 1)"); },
+                    ThrowsMessage<ScriptError>(HasSubstr("_xsysmark")));
+}
+
+TEST_F(SitePrograms, LookUpsLeaveTheProgramsTableOnTheRowFound) {
+    run(R"(openfile("goods");
+           openfile("bitem").insert({prodno: "P", goodno: "x"});
+           bitem.first();
+           const seen = [getname("墊片  ", "GOODS", "goodno", "goodno"), goods.goodno, goods.eof(),
+                         getfldname("none", "goods", "goodno", "cost"), goods.eof(), goods.goodname,
+                         getfldname("A1", "goods", "goodno", "cost * 2"), goods.goodname, goodno];
+           goods.where({goodno: "A1"});
+           seen.push(getname("墊片", "goods", "goodno", "goodname"), goods.eof());
+           closefile("bitem");
+           seen.push(getname("A1", "goods", "goodno", "goodname"), goodno);
+           msgbox(seen.join("|"));)");
+    EXPECT_EQ(boxes.last(), "墊片|墊片|false|0|true||5|螺絲|x||true|螺絲|A1")
+        << "the program's bitem stays current";
+}
+
+TEST_F(SitePrograms, ConvertChineseTextsAndWholeTables) {
+    EXPECT_EQ(
+        result(
+            "[big2gb('頭髮的發展', true), big2gb('頭髮', false), gb2big('头发的发展'), gb2big(big2gb('螺絲帽', 1))]"
+            ".join()"),
+        "头发的发展,頭髮,頭髮的發展,螺絲帽");
+    EXPECT_THAT([&] { run("big2gb('中国')"); },
+                ThrowsMessage<ScriptError>(HasSubstr("「国」不是 Big5 碼的字")));
+
+    const auto names = [this] {
+        QStringList names;
+        for (const Record& row : store.select(from(goods)))
+            names << row[goods.goodno] + ' ' + row[goods.goodname] + ' ' + row[goods.cost].toString();
+        return names;
+    };
+    run("setdb_code('GOODS', 'gb'); setdb_code('goods', 'other')");
+    EXPECT_THAT(names(), ElementsAre("A1 螺丝 2.5", "垫片  0"));
+    store.insert(Record(goods).set(goods.goodno, "K1").set(goods.goodname, "螺丝한"));
+    EXPECT_THAT([&] { run("setdb_code('goods', 'BIG')"); },
+                ThrowsMessage<ScriptError>(HasSubstr("「한」不是 GB 碼的字")));
+    EXPECT_THAT(names(), ElementsAre("A1 螺丝 2.5", "垫片  0", "K1 螺丝한 0")) << "nothing half-way";
+}
+
+TEST_F(SitePrograms, NameTheSystemAndHandFaxesToItsClient) {
+    EXPECT_EQ(result("getOS()"), "WIN7 (64-bit)");
+    run("decl_activekb()");
+    EXPECT_EQ(boxes.takeLast(), "W此桌面沒有可切換注音輸入法的輸入法架構,鍵盤未切換");
+    desktop.hasInputMethods = true;
+    run("decl_activekb()");
+    EXPECT_THAT(desktop.keyboards, ElementsAre(Keyboard::English, Keyboard::Phonetic));
+
+    run("MSFaxon(); MSFaxSetdoc('upd\\quote.pdf'); MSFaxsend('王先生', '02-1234567'); msgbox('S' + npassokmark)");
+    EXPECT_THAT(boxes, ElementsAre("W此電腦沒有安裝傳真程式,無法傳真", "S-3"));
+    boxes.clear();
+    desktop.faxClient = true;
+    site.write("upd/quote.pdf", "%PDF-1.4");
+    run(R"(const marks = [];
+           const note = () => marks.push(npassokmark);
+           MSFaxon(); note();
+           MSFaxSetdoc(""); note();
+           MSFaxsend("王先生"); note();
+           MSFaxSetdoc("UPD\\quote.pdf"); note();
+           MSFaxsend("王先生", "02-1234567"); note(); marks.push(njobno);
+           MSFaxoff();
+           MSFaxsend("王先生", "02-1234567"); note();
+           msgbox("S" + marks.join());)");
+    EXPECT_THAT(boxes, ElementsAre("W未設定傳真文件檔!", "W未設定傳真號碼!", "S1,-2,-3,2,3,41,-3"));
+    EXPECT_THAT(desktop.faxes,
+                ElementsAre(Fax{"office-1", site.path("upd/quote.pdf"), "王先生", "02-1234567", "", ""}));
 }
 
 TEST_F(SitePrograms, HandFilesToTheDesktop) {

@@ -129,6 +129,22 @@ TEST_F(RecordBar, AStartProgramSwitchesOnWhatADoubleClickOffers) {
     EXPECT_THAT(desktop.opened, ElementsAre(site.path("list.xlsx")));
 }
 
+TEST_F(RecordBar, AStartProgramTurnsThePhoneticInputOnInAField) {
+    desktop.hasInputMethods = true;
+    setmark(129, "!", '0');
+    restart();
+    EXPECT_THAT(desktop.keyboards, ElementsAre(Keyboard::English, Keyboard::Phonetic)) << "loaded at start";
+    desktop.keyboards.clear();
+    site.write("prg/Scr_sample.prg", "ooKey.checkman.pimemode7 = true;");
+    open();
+    click("新增");
+    type("S1\n");
+    click("checkman");
+    EXPECT_THAT(desktop.keyboards, ElementsAre(Keyboard::Phonetic));
+    click("pshipqty");
+    EXPECT_THAT(desktop.keyboards, ElementsAre(Keyboard::Phonetic, Keyboard::English));
+}
+
 TEST_F(RecordBar, MessagesAnswerByTheirLetter) {
     Answer answered = Answer::None;
     perform([&] { answered = msgbox("x  <b>日期</b> "); });

@@ -18,6 +18,12 @@ public:
     QDate date{2024, 1, 5};
     QTime time{9, 30};
     QString system = "Windows 6.01";
+    bool serverEdition = false;
+    bool bits64 = true;
+    bool hasInputMethods = false;
+    std::vector<Keyboard> keyboards;
+    bool faxClient = false;
+    std::vector<Fax> faxes;
     bool works = true; ///< false: a desktop on which nothing is installed
 
     QStringList opened;
@@ -51,6 +57,18 @@ public:
     QString hostName() const override { return "office-1"; }
     QString osUser() const override { return "clerk"; }
     QString operatingSystem() const override { return system; }
+    bool isServerEdition() const override { return serverEdition; }
+    bool is64BitSystem() const override { return bits64; }
+    bool switchKeyboard(Keyboard keyboard) override {
+        if (hasInputMethods)
+            keyboards.push_back(keyboard);
+        return hasInputMethods;
+    }
+    bool hasFaxClient() const override { return faxClient; }
+    std::optional<int> sendFax(const Fax& fax) override {
+        faxes.push_back(fax);
+        return works ? std::optional(int(faxes.size()) + 40) : std::nullopt;
+    }
 };
 
 } // namespace pdvex::test

@@ -80,12 +80,19 @@ private:
                                           "[1-9][0-9]?|[1-3][0-9]{2}|400");
         if (!position)
             return;
-        // A Chinese character would take the next position too.
-        const auto mark = window_.ask(replaced(), settings_.getnmark(string, position->toInt()), "[ -~]?");
+        const int at = position->toInt();
+        const auto mark = window_.ask(replaced(), markAt(string, at), ".?");
         if (!mark)
             return;
-        settings_.setmark(string, position->toInt(), 1, *mark);
+        // A Chinese character fills the next position too, as in any settings string.
+        settings_.setmark(string, at, std::max(1, textWidth(*mark)), *mark);
         save("參數設定完成");
+    }
+
+    /// The character that begins at that position, a Chinese one included.
+    QString markAt(char string, int at) const {
+        const QString two = settings_.getnmark(string, at, 2);
+        return two.isEmpty() || textWidth(two.left(1)) == 2 ? two.left(1) : settings_.getnmark(string, at);
     }
 
     void editVariable() {

@@ -1,6 +1,7 @@
 #include "app/application/application.h"
 
 #include "admin/screens/settings_console.h"
+#include "core/desktop_services.h"
 #include "core/operation_log.h"
 #include "core/settings.h"
 #include "framework/messages.h"
@@ -26,6 +27,10 @@ bool Application::start() {
             return false;
         checkOperatingSystem(desktop_, Paths(folder_));
         openSession();
+        if (session_->settings().getnmark('0', 129) == u"!") {
+            if (const QString failure = loadKeyboards(desktop_); !failure.isEmpty())
+                msgbox(failure);
+        }
         window_->showMaximized();
         reportingErrors([this] { session_->log().archiveIfOvergrown({msgbox, confirmed}); });
         clearNotice();

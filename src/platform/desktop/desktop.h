@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <optional>
+
 namespace pdvex {
 
 /// A message for the user to finish and send. Empty members are not set on it.
@@ -25,6 +27,21 @@ struct Shortcut {
 
     bool operator==(const Shortcut&) const = default;
 };
+
+/// A document for the system's fax client. The client sends it without a cover page.
+struct Fax {
+    QString server;   ///< the host of the fax service
+    QString document; ///< the full path of the file
+    QString recipient;
+    QString number;
+    QString sender; ///< may be empty, as may the sender's number
+    QString senderNumber;
+
+    bool operator==(const Fax&) const = default;
+};
+
+/// The keyboards that an entry field may ask for.
+enum class Keyboard { English, Phonetic };
 
 /// The clock and the other programs of the workstation. No text ever passes through a shell, and a
 /// started program is not waited for. Each `bool` is false when nothing could be started.
@@ -50,6 +67,17 @@ public:
     virtual QString osUser() const = 0;
     /// Name and version, such as "Windows 6.01".
     virtual QString operatingSystem() const = 0;
+    /// Whether the system is an edition for servers rather than for workstations.
+    virtual bool isServerEdition() const = 0;
+    /// Whether the system is a 64-bit one, whatever this program is built as.
+    virtual bool is64BitSystem() const = 0;
+
+    /// Makes that keyboard the one in use, through the desktop's input-method framework. False when the
+    /// desktop has none, or it refused.
+    virtual bool switchKeyboard(Keyboard keyboard) = 0;
+    virtual bool hasFaxClient() const = 0;
+    /// Hands the fax to the system's fax client and gives its job number; nothing when it was refused.
+    virtual std::optional<int> sendFax(const Fax& fax) = 0;
 };
 
 } // namespace pdvex

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QOperatingSystemVersion>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
 
 #ifdef Q_OS_WIN
@@ -108,6 +110,61 @@ QString SystemDesktop::operatingSystem() const {
     if (system.type() == QOperatingSystemVersion::Windows)
         return QString::asprintf("Windows %d.%02d", system.majorVersion(), system.minorVersion());
     return QSysInfo::kernelType() + ' ' + QSysInfo::kernelVersion();
+}
+
+bool SystemDesktop::isServerEdition() const {
+    return QSysInfo::productType() == u"windows" && QSysInfo::prettyProductName().contains(u"Server");
+}
+
+bool SystemDesktop::is64BitSystem() const {
+    // The architecture of the system, also for a 32-bit program on a 64-bit Windows.
+    return QSysInfo::currentCpuArchitecture().contains(u"64");
+}
+
+namespace {
+
+/// Runs a short command of the desktop and gives what it printed, or nothing when it failed.
+std::optional<QString> runBriefly(const QString& program, const QStringList& arguments) {
+    const QString found = QStandardPaths::findExecutable(program);
+    if (found.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(found, arguments);
+    if (!process.waitForFinished(10'000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        process.kill();
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+} // namespace
+
+bool SystemDesktop::switchKeyboard(Keyboard keyboard) {
+    const bool phonetic = keyboard == Keyboard::Phonetic;
+#ifdef Q_OS_WIN
+    // The Chinese (Taiwan) layout carries the phonetic input method.
+    const HKL layout = LoadKeyboardLayoutW(phonetic ? L"00000404" : L"00000409", KLF_ACTIVATE);
+    return layout && ActivateKeyboardLayout(layout, 0);
+#else
+    // Whichever framework answers is the one that runs.
+    return runBriefly("fcitx5-remote", {"-s", phonetic ? "chewing" : "keyboard-us"}) ||
+           runBriefly("ibus", {"engine", phonetic ? "chewing" : "xkb:us::eng"});
+#endif
+}
+
+bool SystemDesktop::hasFaxClient() const {
+    return !QStandardPaths::findExecutable("sendfax").isEmpty();
+}
+
+std::optional<int> SystemDesktop::sendFax(const Fax& fax) {
+    QStringList arguments{"-n", "-h", fax.server, "-d", fax.recipient + '@' + fax.number};
+    if (!fax.sender.isEmpty())
+        arguments << "-f" << fax.sender;
+    const std::optional<QString> said = runBriefly("sendfax", arguments << fax.document);
+    static const QRegularExpression request("request id is (\\d+)");
+    const QRegularExpressionMatch job = said ? request.match(*said) : QRegularExpressionMatch();
+    return job.hasMatch() ? std::optional(job.captured(1).toInt()) : std::nullopt;
 }
 
 } // namespace pdvex

@@ -19,6 +19,11 @@ public:
     QString hostName() const override;
     QString osUser() const override;
     QString operatingSystem() const override;
+    bool isServerEdition() const override;
+    bool is64BitSystem() const override;
+    bool switchKeyboard(Keyboard keyboard) override;
+    bool hasFaxClient() const override;
+    std::optional<int> sendFax(const Fax& fax) override;
 };
 
 } // namespace pdvex

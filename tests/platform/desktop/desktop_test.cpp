@@ -88,5 +88,29 @@ TEST(SystemDesktop, AMailDraftReachesTheMailProgramAsInertArguments) {
                   "\nmailto:--x@y.tw%3Fbcc%3Dz?subject=%E5%96%AE%26&body=%60a%60%0A\n");
 }
 
+TEST(SystemDesktop, KeyboardsAndFaxesGoToTheDesktopsOwnPrograms) {
+    const ScratchSite site;
+    const QByteArray searched = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", searched); });
+    qputenv("PATH", site.path("bin").toUtf8() + ":/usr/bin:/bin");
+    SystemDesktop desktop;
+    EXPECT_FALSE(desktop.switchKeyboard(Keyboard::Phonetic)) << "no input-method framework";
+    EXPECT_FALSE(desktop.hasFaxClient());
+
+    const auto install = [&](const QString& name, const QString& said) {
+        site.write("bin/" + name,
+                   ("#!/bin/sh\nprintf '%s\\n' \"$@\" >>\"$0.got\"\necho '" + said + "'\n").toUtf8());
+        QFile::setPermissions(site.path("bin/" + name), QFile::ReadOwner | QFile::ExeOwner);
+    };
+    install("ibus", "");
+    install("sendfax", "request id is 17 (group id 17) for host fax1 (1 file)");
+    EXPECT_TRUE(desktop.switchKeyboard(Keyboard::Phonetic));
+    EXPECT_TRUE(desktop.switchKeyboard(Keyboard::English));
+    EXPECT_EQ(QString(site.read("bin/ibus.got")), "engine\nchewing\nengine\nxkb:us::eng\n");
+    ASSERT_TRUE(desktop.hasFaxClient());
+    EXPECT_EQ(desktop.sendFax({"fax1", "/tmp/a b.pdf", "王先生", "02-1234567", "", ""}), 17);
+    EXPECT_EQ(QString(site.read("bin/sendfax.got")), "-n\n-h\nfax1\n-d\n王先生@02-1234567\n/tmp/a b.pdf\n");
+}
+
 } // namespace
 } // namespace pdvex::test
