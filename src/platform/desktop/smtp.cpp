@@ -71,7 +71,7 @@ Address addressIn(const QString& written) {
             address.name = address.name.mid(1, address.name.size() - 2);
         address.mailbox = match.captured(2).trimmed();
     }
-    if (!mailbox.match(address.mailbox).hasMatch())
+    if (!isPlainAscii(address.mailbox) || !mailbox.match(address.mailbox).hasMatch())
         throw MailError(MailError::Stage::Message, kRefused,
                         QString("郵件地址不正確: %1").arg(written.trimmed()));
     return address;

@@ -260,6 +260,8 @@ TEST_F(Mail, EveryFailureIsToldInItsBoxAndNothingIsSent) {
          "錯誤代號:          0\n錯誤行號:          2\n錯誤訊息: 收件人不可有換行"},
         {[] {}, "'office@example.com', 'x@example.com>, <y@example.com', 'a', 'b', ''",
          "錯誤代號:          0\n錯誤行號:          2\n錯誤訊息: 郵件地址不正確: x@example.com>"},
+        {[] {}, "'王 <王@example.com>', 'x@example.com', 'a', 'b', ''",
+         "錯誤訊息: 郵件地址不正確: 王 <王@example.com>"},
         {[&] { desktop.passwords->clear(); }, sending,
          "錯誤代號:          0\n錯誤行號:          1\n錯誤訊息: 桌面的密碼庫中沒有帳號 office@example.com 在郵件伺服器 "
          "127.0.0.1 的密碼"},
