@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/desktop/desktop.h"
+#include "platform/values/error.h"
 
+#include <map>
 #include <vector>
 
 namespace pdvex::test {
@@ -32,6 +34,9 @@ public:
     std::vector<MailDraft> drafts;
     QStringList sounds;
     std::vector<Shortcut> shortcuts;
+    /// The store of secrets, by the password's account. Without one, it cannot be reached.
+    std::optional<std::map<QString, QString>> passwords = std::map<QString, QString>();
+    std::vector<PasswordKey> passwordsAsked;
 
     QDateTime now() const override { return {date, time}; }
 
@@ -53,6 +58,13 @@ public:
     }
     void playSound(const QString& path) override { sounds << path; }
     void makeShortcut(const Shortcut& shortcut) override { shortcuts.push_back(shortcut); }
+    std::optional<QString> keptPassword(const PasswordKey& key) override {
+        passwordsAsked.push_back(key);
+        if (!passwords)
+            throw Error("無法使用桌面的密碼庫: 沒有密碼服務");
+        const auto kept = passwords->find(key.account);
+        return kept == passwords->end() ? std::nullopt : std::optional(kept->second);
+    }
 
     QString hostName() const override { return "office-1"; }
     QString osUser() const override { return "clerk"; }

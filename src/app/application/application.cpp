@@ -7,6 +7,7 @@
 #include "framework/messages.h"
 #include "framework/theme.h"
 #include "output/preview/site_procedures.h"
+#include "output/print/mail_procedures.h"
 #include "output/print/older_report_run.h"
 #include "platform/desktop/paths.h"
 #include "platform/desktop/system_guard.h"
@@ -51,6 +52,7 @@ void Application::openSession() {
     session_->equipProgram = [this](SiteProgram& program) {
         offerWorkstationProcedures(program, printers_);
         offerOlderReportProcedures(program, printers_);
+        offerMailProcedures(program);
     };
     window_.emplace(*session_, registry_);
     window_->bench().printers = &printers_;

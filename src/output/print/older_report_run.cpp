@@ -12,6 +12,8 @@
 #include "platform/desktop/paths.h"
 #include "platform/report/convert/convert.h"
 #include "platform/report/pdf.h"
+#include "platform/report/pdf_protection.h"
+#include "platform/values/text.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -142,16 +144,14 @@ void xReport(SiteProgram& site, const Printers& printers, int mode, const QStrin
     }
 }
 
-/// Without a PDF printer, the file is written directly. It cannot be given a password, and is then not
-/// written at all rather than left open to anyone.
+/// Without a PDF printer, the file is written directly. A password that is asked for is set before the file
+/// is written, so that it is never on disk unprotected.
 void bz_rpt2pdf(SiteProgram& site, Arguments a) {
-    const auto text = [&](int index) {
-        return index < int(a.size()) ? a[index].text().trimmed() : QString();
-    };
-    if (!text(3).isEmpty() || !text(4).isEmpty())
-        throw Error(bilingual("無法產生有密碼的 PDF 檔 %1", "A PDF file with a password cannot be made: %1")
-                        .arg(text(2)));
-    report::writePdf(pagesFor(site, text(1)), site.session().paths().resolve(text(2)));
+    const auto text = [&](int index) { return index < int(a.size()) ? a[index].text() : QString(); };
+    const auto password = [&](int index) { return isBlank(text(index)) ? QString() : text(index); };
+    const QByteArray pdf = report::protectedPdf(report::pdfOf(pagesFor(site, text(1))),
+                                                {.user = password(3), .owner = password(4)});
+    writeFile(site.session().paths().resolve(text(2).trimmed()), pdf);
 }
 
 } // namespace

@@ -43,6 +43,15 @@ struct Fax {
 /// The keyboards that an entry field may ask for.
 enum class Keyboard { English, Phonetic };
 
+/// Names a password that the desktop keeps for the user: what it is for, the server, the account.
+struct PasswordKey {
+    QString service;
+    QString host;
+    QString account;
+
+    bool operator==(const PasswordKey&) const = default;
+};
+
 /// The clock and the other programs of the workstation. No text ever passes through a shell, and a
 /// started program is not waited for. Each `bool` is false when nothing could be started.
 class Desktop {
@@ -62,6 +71,9 @@ public:
     virtual void playSound(const QString& path) = 0;
     /// Replaces one of the same name. Throws Error when it cannot be written.
     virtual void makeShortcut(const Shortcut& shortcut) = 0;
+    /// From the desktop's store of secrets, which the user's login unlocks; none when it keeps no such
+    /// password. Throws an Error fit for the user when the store cannot be reached.
+    virtual std::optional<QString> keptPassword(const PasswordKey& key) = 0;
 
     virtual QString hostName() const = 0;
     virtual QString osUser() const = 0;

@@ -15,6 +15,7 @@ public:
     bool compose(const MailDraft& draft) override;
     void playSound(const QString& path) override;
     void makeShortcut(const Shortcut& shortcut) override;
+    std::optional<QString> keptPassword(const PasswordKey& key) override;
 
     QString hostName() const override;
     QString osUser() const override;

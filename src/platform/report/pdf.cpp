@@ -79,6 +79,10 @@ QPageLayout pageLayoutOf(const QSizeF& paper) {
 }
 
 void writePdf(const Document& document, const QString& path, const Progress& progress) {
+    writeFile(path, pdfOf(document, progress));
+}
+
+QByteArray pdfOf(const Document& document, const Progress& progress) {
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -91,7 +95,7 @@ void writePdf(const Document& document, const QString& path, const Progress& pro
         paintPages(painter, writer, document.pages, progress);
     }
     mendCharacterTables(pdf, lookAlikes(document));
-    writeFile(path, pdf);
+    return pdf;
 }
 
 } // namespace pdvex::report

@@ -125,7 +125,13 @@ QJSValue Interpreter::set(int object, const QString& name, const QJSValue& value
 QJSValue Interpreter::call(int object, const QString& name, const QJSValue& arguments) {
     return serve([&] {
         const ScriptArguments given(listFromScript(arguments));
-        return toScript(objects_.at(object)->call(name, given));
+        const QJSValue result = toScript(objects_.at(object)->call(name, given));
+        for (const auto& [index, values] : given.filled()) {
+            QJSValue array = arguments.property(quint32(index));
+            for (quint32 at = 0; at < values.size(); ++at)
+                array.setProperty(at, toScript(values[at]));
+        }
+        return result;
     });
 }
 

@@ -79,6 +79,12 @@ const ScriptValue& ScriptArguments::operator[](int index) const {
     return index < size() ? values_[index] : undefined;
 }
 
+void ScriptArguments::fill(int index, ScriptList values) const {
+    if (!(*this)[index].asList())
+        throw Error(QString("第 %1 個參數須為陣列").arg(index + 1));
+    filled_[index] = std::move(values);
+}
+
 bool ScriptObject::set(const QString&, const ScriptValue&) {
     return false;
 }

@@ -79,8 +79,15 @@ public:
     int size() const { return int(values_.size()); }
     const ScriptList& all() const { return values_; }
 
+    /// Puts these values into the array that the program passed at `index`, as into an array passed by
+    /// reference: the program sees them there once the call returns. Throws Error when no array was passed.
+    void fill(int index, ScriptList values) const;
+    /// What `fill` put into each array, by the index of the argument.
+    const std::map<int, ScriptList>& filled() const { return filled_; }
+
 private:
     ScriptList values_;
+    mutable std::map<int, ScriptList> filled_;
 };
 
 /// An object with named members. Programs may spell a name in any case; it arrives here in lower case.

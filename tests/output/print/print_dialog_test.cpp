@@ -5,12 +5,25 @@
 #include "support/doc_examples.h"
 #include "support/print_story.h"
 
+#include <QProcess>
+
 namespace pdvex::test {
 namespace {
 
 using db::mop;
 using db::workline;
 using testing::HasSubstr;
+
+/// The text of a PDF file as a reader shows it, or "refused" when the password does not open it.
+QString pdfText(const QString& path, const QString& password = {}) {
+    QProcess reader;
+    reader.start("pdftotext", (password.isEmpty() ? QStringList() : QStringList{"-upw", password}) +
+                                  QStringList{"-raw", path, "-"});
+    reader.waitForFinished();
+    if (reader.exitCode() != 0)
+        return reader.readAllStandardError().contains("Incorrect password") ? "refused" : "unreadable";
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
 
 class PrintDialogs : public Story {
 protected:
@@ -160,7 +173,8 @@ TEST_F(PrintDialogs, AnExportProgramCanPrintPagesOrWriteThemAsTextOrPdf) {
         xReport(1, "rpworkline", 0);
         xReport(3, "rpworkline", 0);
         bz_rpt2pdf("", "rpworkline", "lines.pdf");
-        bz_rpt2pdf("", "rpworkline", "secret.pdf", "pass");)");
+        bz_rpt2pdf("", "rpworkline", "secret.pdf", "pass", " ");
+        bz_rpt2pdf("BZ", "rpworkline", "lines.pdf", "pass", "x".repeat(128));)");
     open();
     PrinterTray tray(bench());
     click("exportbtn");
@@ -179,10 +193,11 @@ TEST_F(PrintDialogs, AnExportProgramCanPrintPagesOrWriteThemAsTextOrPdf) {
     answer("檔案名稱:" + QDir::toNativeSeparators(site.path("tmp/" + texts[0])) + "  轉檔完成");
     EXPECT_THAT(site.read("tmp/" + texts[0]).toStdString(), HasSubstr("組立線169"));
 
-    EXPECT_THAT(box().toStdString(), HasSubstr("secret.pdf"));
+    EXPECT_THAT(box().toStdString(), HasSubstr("PDF 檔的權限密碼太長"));
     answer(box());
-    EXPECT_TRUE(site.read("lines.pdf").startsWith("%PDF"));
-    EXPECT_FALSE(QFile::exists(site.path("secret.pdf")));
+    EXPECT_THAT(pdfText(site.path("lines.pdf")).toStdString(), HasSubstr("組立線169"));
+    EXPECT_EQ(pdfText(site.path("secret.pdf")), "refused");
+    EXPECT_THAT(pdfText(site.path("secret.pdf"), "pass").toStdString(), HasSubstr("組立線169"));
 }
 
 TEST_F(PrintDialogs, SeveralRangesNarrowAJobAndReachItsLayout) {

@@ -112,6 +112,22 @@ TEST_F(Programs, OfferedFunctionsReachWhatTheCallerDeclared) {
     EXPECT_EQ(variable("result"), Value("42,-,-,-hook,d,-"));
 }
 
+TEST_F(Programs, OfferedFunctionsCanFillTheArraysTheyAreGiven) {
+    environment.variables.set("result", "");
+    environment.offer("halves", [](Arguments a) {
+        const QStringList halves = a[0].text().split('-');
+        a.fill(1, {halves.value(0), halves.value(1)});
+        return true;
+    });
+
+    EXPECT_EQ(run(R"(const parts = new Array(4);
+                     parts[3] = "kept";
+                     result = [halves("甲-乙", parts), parts.join("|"), parts.length].join();)"),
+              "");
+    EXPECT_EQ(variable("result"), Value("true,甲|乙||kept,4"));
+    EXPECT_EQ(run("\nhalves('a-b', 'not an array');"), "a.prg 第 2 行: 第 2 個參數須為陣列");
+}
+
 TEST_F(Programs, EndlessOnesAreStoppedButWaitingDoesNotCount) {
     int asked = 0;
     environment.patience = 250ms;
