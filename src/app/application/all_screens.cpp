@@ -69,6 +69,7 @@ Registry allScreens() {
     registerSystemParameters(registry);
     registerRebuildTool(registry);
     registerBackup(registry);
+    registerLayoutReset(registry);
     registerLinkTool(registry);
     registerLotSwitch(registry);
     registerCompanyTitle(registry);

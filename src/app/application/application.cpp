@@ -1,5 +1,6 @@
 #include "app/application/application.h"
 
+#include "admin/screens/repair_procedures.h"
 #include "admin/screens/settings_console.h"
 #include "core/operation_log.h"
 #include "core/settings.h"
@@ -46,6 +47,7 @@ void Application::openSession() {
     session_->equipProgram = [this](SiteProgram& program) {
         offerWorkstationProcedures(program, printers_);
         offerOlderReportProcedures(program, printers_);
+        offerRepairProcedures(program);
     };
     window_.emplace(*session_, registry_);
     window_->bench().printers = &printers_;
