@@ -112,9 +112,17 @@ struct Balances {
     }
 
     void addSupplierReceipts(Store& store) {
+        // The older screen gives no notice line's serial, and returns to the first line with the product.
+        std::map<QString, Record> firstLines;
+        for (const Record& product : store.select(from(outworkp)))
+            firstLines.try_emplace(product[outworkp.tradeno] + '/' + product[outworkp.prodno], product);
         for (const Record& line : store.select(from(outinpp))) {
             const Decimal received = line[outinpp.inpqty];
-            returned.add(line, {outinpp.tradeno, outinpp.wpkno}, received);
+            const auto first = firstLines.find(line[outinpp.tradeno] + '/' + line[outinpp.goodno]);
+            if (line[outinpp.wpkno] != 0 || first == firstLines.end())
+                returned.add(line, {outinpp.tradeno, outinpp.wpkno}, received);
+            else
+                returned.add(first->second, {outworkp.tradeno, outworkp.pkno}, received);
             firmStock.add(line, {outinpp.goodno}, received);
             roomStock.add(line, {outinpp.stno, outinpp.goodno}, received);
             lotStock.add(line, {outinpp.lotno, outinpp.goodno, outinpp.stno}, received);

@@ -81,6 +81,7 @@ Registry allScreens() {
     registerProcessPrices(registry);
     registerIssues(registry);
     registerSupplierReceipts(registry);
+    registerOlderReceipts(registry);
     registerDeductions(registry);
 
     // Payables and the outsourcing reports
