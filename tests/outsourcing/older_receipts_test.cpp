@@ -86,9 +86,10 @@ TEST_F(OlderReceipts, ALineReturnsToTheFirstNoticeLineOfItsProductAndKeepsItsNum
     EXPECT_THAT(stored({ssgoods.quantity}), testing::Each("0"));
 }
 
-TEST_F(OlderReceipts, ShowsPricesToAllAndOffersNoPickerLotOrBarcode) {
+TEST_F(OlderReceipts, ShowsPricesToAllSetsTheCostAndOffersNoPickerLotOrBarcode) {
     session().logIn("CLERK", {}, true);
     setmark(1, "1", '6'); // lots on
+    setmark(291, "1");
     open();
     EXPECT_FALSE(isShown("browbtn"));
     EXPECT_FALSE(isShown("barcodebtn"));
@@ -104,11 +105,16 @@ TEST_F(OlderReceipts, ShowsPricesToAllAndOffersNoPickerLotOrBarcode) {
     fillCell(0, "加工單價", "1.25\n");
     fillCell(0, "工  序", "NOSUCH\n");
     fillCell(0, "入庫庫別", "NOSUCH\n");
-    EXPECT_THAT(rows({"產品代號", "工  序", "加工單價", "入庫庫別"}), ElementsAre("GEAR|NOSUCH|1.25|NOSUCH"));
+    fillCell(0, "原料單價", "4\n");
+    EXPECT_THAT(rows({"產品代號", "工  序", "加工單價", "入庫庫別"}),
+                ElementsAre("GEAR|NOSUCH|1.25|NOSUCH", "||0.00|"));
     save();
-    EXPECT_THAT(stored({outinpp.lotno, outinpp.stno}), ElementsAre("|NOSUCH"));
+    // A line that was numbered as it was entered is kept, though it has no goods.
+    EXPECT_THAT(stored({outinpp.line_no, outinpp.lotno, outinpp.stno}), ElementsAre("1||NOSUCH", "2||"));
+    EXPECT_THAT(stored({dgoods.stno, dgoods.goodno, dgoods.quantity}), ElementsAre("NOSUCH|GEAR|1"));
     EXPECT_THAT(stored({bgoods.goodno}), IsEmpty());
     EXPECT_THAT(returned(), ElementsAre("1|1", "2|0"));
+    EXPECT_THAT(stored({goods.cost}, goods.goodno == "GEAR"), ElementsAre("5.25"));
 }
 
 } // namespace

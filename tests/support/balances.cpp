@@ -116,7 +116,7 @@ struct Balances {
         std::map<QString, Record> firstLines;
         for (const Record& product : store.select(from(outworkp)))
             firstLines.try_emplace(product[outworkp.tradeno] + '/' + product[outworkp.prodno], product);
-        for (const Record& line : store.select(from(outinpp))) {
+        for (const Record& line : store.select(from(outinpp).where(outinpp.goodno != QString()))) {
             const Decimal received = line[outinpp.inpqty];
             const auto first = firstLines.find(line[outinpp.tradeno] + '/' + line[outinpp.goodno]);
             if (line[outinpp.wpkno] != 0 || first == firstLines.end())
@@ -127,8 +127,9 @@ struct Balances {
             roomStock.add(line, {outinpp.stno, outinpp.goodno}, received);
             lotStock.add(line, {outinpp.lotno, outinpp.goodno, outinpp.stno}, received);
         }
-        for (const Record& line :
-             store.select(from(outinpi).lookUp(outinp.inpno, outinpi.inpno, {outinp.supno})))
+        for (const Record& line : store.select(from(outinpi)
+                                                   .where(outinpi.goodno != QString())
+                                                   .lookUp(outinp.inpno, outinpi.inpno, {outinp.supno})))
             supplierStock.add(line, {outinp.supno, outinpi.goodno}, -line[outinpi.mopqty]);
     }
 

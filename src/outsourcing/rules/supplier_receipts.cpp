@@ -90,8 +90,11 @@ Postings postingsOfSupplierReceipt(const Document& receipt, bool withLots, const
 }
 
 Postings postingsOfOlderReceipt(const Document& receipt, const std::set<int>& costed) {
+    // A line that is kept without goods moves nothing: it would only make stock rows of no goods.
     Postings postings;
     for (const Record& line : receipt.linesIn(outinpp)) {
+        if (line[outinpp.goodno].isEmpty())
+            continue;
         postings.push_back(
             {outworkp.shipqty,
              {{outworkp.tradeno, line[outinpp.tradeno]}, {outworkp.prodno, line[outinpp.goodno]}},
@@ -99,8 +102,11 @@ Postings postingsOfOlderReceipt(const Document& receipt, const std::set<int>& co
         postings.push_back(intoFirmStock(line, costed.contains(line[outinpp.pkno])));
         postings.push_back(toRoomStock(line[outinpp.stno], line[outinpp.goodno], line[outinpp.inpqty]));
     }
-    for (const Record& line : receipt.linesIn(outinpi))
-        postings.push_back(toSupplierStock(line[outinpi.supno], line[outinpi.goodno], -line[outinpi.mopqty]));
+    for (const Record& line : receipt.linesIn(outinpi)) {
+        if (!line[outinpi.goodno].isEmpty())
+            postings.push_back(
+                toSupplierStock(line[outinpi.supno], line[outinpi.goodno], -line[outinpi.mopqty]));
+    }
     return postings;
 }
 
