@@ -45,8 +45,8 @@ bool isPrinterMember(const QByteArray& member) {
     return text.startsWith('"' + QByteArray(kPrinter) + '"');
 }
 
-} // namespace
-
+/// The layout's text without its printer block; the same text when it has none. Throws an Error when it
+/// is no layout's JSON.
 QByteArray withoutPrinter(const QByteArray& layout) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(layout, &error);
@@ -82,6 +82,8 @@ QByteArray withoutPrinter(const QByteArray& layout) {
         throw Error("無法移除印表機設定");
     return cut;
 }
+
+} // namespace
 
 std::vector<UnresetLayout> resetPrinterSetups(const QString& folder,
                                               const std::function<void(const QString&)>& waitLine) {

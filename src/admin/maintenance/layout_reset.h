@@ -19,8 +19,4 @@ struct UnresetLayout {
 std::vector<UnresetLayout> resetPrinterSetups(const QString& folder,
                                               const std::function<void(const QString&)>& waitLine);
 
-/// The layout's text without its printer block; the same text when it has none. Throws an Error when it
-/// is no layout's JSON.
-QByteArray withoutPrinter(const QByteArray& layout);
-
 } // namespace pdvex

@@ -125,9 +125,9 @@ const Database& ownDatabase(const Session& session, const QString& name) {
 }
 
 /// The listed tables, as `database` declares them.
-std::vector<const Table*> listedTables(const Database& database, const TableList& list) {
+std::vector<const Table*> listedTables(const Database& database, const QStringList& names) {
     std::vector<const Table*> tables;
-    for (const QString& name : list.tables) {
+    for (const QString& name : names) {
         const auto found = std::ranges::find_if(database.tables, [&](const Table* table) {
             return table->tableName().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
         });
@@ -152,7 +152,7 @@ void packAndReindex(Session& session, const TableList& list, const MaintenanceRu
                     const RunWatcher& watcher) {
     Store& store = session.store();
     const Database& database = ownDatabase(session, list.database);
-    const std::vector<const Table*> tables = listedTables(database, list);
+    const std::vector<const Table*> tables = listedTables(database, list.tables);
     const ExclusiveUse use(store, {&database});
     if (run.zap) {
         Transaction transaction(store);
@@ -176,7 +176,7 @@ void updateStructure(Session& session, const TableList& list, const QString& sou
     const Database& database = ownDatabase(session, list.database);
     const Database& older = db::olderPdDatabase();
     // Only a table that the creation makes anew can be reloaded without doubling its rows.
-    const std::vector<const Table*> tables = listedTables(older, {older.name, list.tables});
+    const std::vector<const Table*> tables = listedTables(older, list.tables);
     Databases used{&database};
     if (database.name != older.name)
         used.push_back(&db::pdDatabase());

@@ -11,26 +11,31 @@
 namespace pdvex {
 namespace {
 
+void showInUse() {
+    msgbox(bilingual("W本系統目前有使用使用中,請使用者離線後,再執行",
+                     "WThis system users, the user is offline, and then perform"));
+}
+
 QString either(bool inEnglish, const char* zh, const char* en) {
     return inEnglish ? bilingual(zh, en) : QString::fromUtf8(zh);
 }
 
 } // namespace
 
-MaintenancePanel::MaintenancePanel(Form& host, TableList list) : MaintenancePanel(host, Operations{}) {
-    list_ = std::move(list);
-    operations_ = {.maintain = [this](const QString& word) { maintainListed(word); },
-                   .update = [this](const QString& word) { updateListed(word); }};
-}
+MaintenancePanel::MaintenancePanel(Form& host, TableList list)
+    : host_(host),
+      list_(std::move(list)),
+      operations_{.maintain = [this](const QString& word) { maintainListed(word); },
+                  .update = [this](const QString& word) { updateListed(word); }},
+      bar_(new QProgressBar(&host)) {}
 
 MaintenancePanel::MaintenancePanel(Form& host, Operations operations)
-    : host_(host), operations_(std::move(operations)), bar_(new QProgressBar(&host)) {
+    : host_(host), operations_(std::move(operations)), bar_(new QProgressBar(&host)) {}
+
+void MaintenancePanel::place() {
     bar_->setObjectName("Stextbox1");
     bar_->setAlignment(Qt::AlignCenter);
     bar_->setValue(0);
-}
-
-void MaintenancePanel::place() {
     const Command maintain{.name = "Scmdbtn1",
                            .caption = bilingual("執行維護", "Maintain"),
                            .icon = "build",
@@ -107,8 +112,7 @@ void MaintenancePanel::maintainListed(const QString& word) {
         packAndReindex(host_.session(), list_, {.zap = word == u"ZAP", .atTable = atTable(word, true)},
                        watcher());
     } catch (const DatabaseInUse&) {
-        msgbox(bilingual("W本系統目前有使用使用中,請使用者離線後,再執行",
-                         "WThis system users, the user is offline, and then perform"));
+        showInUse();
         return;
     }
     setProgress(100);
@@ -121,8 +125,7 @@ void MaintenancePanel::updateListed(const QString& word) {
     try {
         updateStructure(host_.session(), list_, word, watcher());
     } catch (const DatabaseInUse&) {
-        msgbox(bilingual("W本系統目前有使用使用中,請使用者離線後,再執行",
-                         "WThis system users, the user is offline, and then perform"));
+        showInUse();
         return;
     }
     setProgress(100);

@@ -81,7 +81,7 @@ private:
                 field(outinpp.inpqty, "入庫數量").mask(quantity_).width(8).onLeave(addUp),
                 field(outinpp.work_no, "工  序").width(5),
                 field(outinpp.saleprice, "加工單價").mask(price).width(8).onLeave(addUp),
-                shown(lineAmount, "總  價").width(8).computed([](const Record& line) {
+                shown(lineAmount, "總  價").width(11).computed([](const Record& line) {
                     return line[outinpp.inpqty] * line[outinpp.saleprice];
                 }),
                 field(outinpp.salcno, "訂單編號"),
