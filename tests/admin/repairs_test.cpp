@@ -67,7 +67,7 @@ TEST_F(Repairs, SiteProgramsRepairTableAndMemoHeaders) {
     answer("共修覆    0個錯誤,修覆完成");
     answer("0");
 
-    // Tables with auto-increment or binary fields keep their type.
+    // A known type is kept, whatever the thorough repair would write for an unknown one.
     site.write("old/sup.dbf", table(0x32, 3));
     run(R"(msgbox("S" + FixTable("old\\sup.dbf")))");
     answer("0");

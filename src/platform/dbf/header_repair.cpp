@@ -17,8 +17,7 @@ constexpr int kMemoHeader = 8;
 constexpr int kCountEnd = 8;
 /// A table file must be longer than this, and so must the header that its header names.
 constexpr int kLeastTable = 64;
-/// The type bytes of the engines' table files. 0x31 and 0x32 are tables with auto-increment and binary
-/// fields.
+/// The type bytes that table files may carry; any other is put right, as a plain table's.
 constexpr std::array<quint8, 12> kKnownTypes{0x02, 0x03, 0x30, 0x31, 0x32, 0x43,
                                              0x63, 0x83, 0x8B, 0xCB, 0xF5, 0xFB};
 constexpr quint8 kPlainTable = 0x30;
