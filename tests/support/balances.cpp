@@ -112,16 +112,25 @@ struct Balances {
     }
 
     void addSupplierReceipts(Store& store, const QStringList& withoutLots) {
-        for (const Record& line : store.select(from(outinpp))) {
+        // The older screen gives no notice line's serial, and returns to the first line with the product.
+        std::map<QString, Record> firstLines;
+        for (const Record& product : store.select(from(outworkp)))
+            firstLines.try_emplace(product[outworkp.tradeno] + '/' + product[outworkp.prodno], product);
+        for (const Record& line : store.select(from(outinpp).where(outinpp.goodno != QString()))) {
             const Decimal received = line[outinpp.inpqty];
-            returned.add(line, {outinpp.tradeno, outinpp.wpkno}, received);
+            const auto first = firstLines.find(line[outinpp.tradeno] + '/' + line[outinpp.goodno]);
+            if (line[outinpp.wpkno] != 0 || first == firstLines.end())
+                returned.add(line, {outinpp.tradeno, outinpp.wpkno}, received);
+            else
+                returned.add(first->second, {outworkp.tradeno, outworkp.pkno}, received);
             firmStock.add(line, {outinpp.goodno}, received);
             roomStock.add(line, {outinpp.stno, outinpp.goodno}, received);
             if (!withoutLots.contains(line[outinpp.inpno]))
                 lotStock.add(line, {outinpp.lotno, outinpp.goodno, outinpp.stno}, received);
         }
-        for (const Record& line :
-             store.select(from(outinpi).lookUp(outinp.inpno, outinpi.inpno, {outinp.supno})))
+        for (const Record& line : store.select(from(outinpi)
+                                                   .where(outinpi.goodno != QString())
+                                                   .lookUp(outinp.inpno, outinpi.inpno, {outinp.supno})))
             supplierStock.add(line, {outinp.supno, outinpi.goodno}, -line[outinpi.mopqty]);
     }
 

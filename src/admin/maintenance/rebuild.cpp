@@ -2,6 +2,7 @@
 
 #include "admin/maintenance/data_folder.h"
 #include "admin/maintenance/folder_copy.h"
+#include "core/language.h"
 #include "core/session.h"
 #include "platform/desktop/paths.h"
 #include "platform/store/cursor.h"
@@ -128,7 +129,99 @@ void reload(Store& store, const Databases& databases, const std::vector<StoreLoc
     });
 }
 
+/// A table that the store may lack.
+void reindexIfStored(Store& store, const Table& table) {
+    if (isStored(store, table))
+        Maintenance(store).reindex(table);
+}
+
+/// The database that a host names, which must be one of those kept here.
+const Database& ownDatabase(const Session& session, const QString& name) {
+    for (const Database* database : ownDatabases(session)) {
+        if (database->name.compare(name, Qt::CaseInsensitive) == 0)
+            return *database;
+    }
+    throw Refusal(QString("資料庫 %1 不在本系統的資料目錄中,或是 ERP 連結的資料庫").arg(name.toUpper()));
+}
+
+/// The listed tables, as `database` declares them.
+std::vector<const Table*> listedTables(const Database& database, const QStringList& names) {
+    std::vector<const Table*> tables;
+    for (const QString& name : names) {
+        const auto found = std::ranges::find_if(database.tables, [&](const Table* table) {
+            return table->tableName().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (found == database.tables.end())
+            throw Refusal(QString("資料表 %1 不在資料庫 %2 中").arg(name.trimmed(), database.name.toUpper()));
+        tables.push_back(*found);
+    }
+    return tables;
+}
+
+void reloadTable(Store& store, Store& source, const Table& table) {
+    if (const std::unique_ptr<Table> old = source.describe(table.databaseName(), table.tableName())) {
+        requireSameTypes(*old, table);
+        for (Pager pager(source, from(*old)); !pager.atEnd();)
+            store.insert(table, pager.next(kRowsPerCopy));
+    }
+}
+
 } // namespace
+
+void packAndReindex(Session& session, const TableList& list, const MaintenanceRun& run,
+                    const RunWatcher& watcher) {
+    Store& store = session.store();
+    const Database& database = ownDatabase(session, list.database);
+    const std::vector<const Table*> tables = listedTables(database, list.tables);
+    const ExclusiveUse use(store, {&database});
+    if (run.zap) {
+        Transaction transaction(store);
+        for (const Table* table : tables) {
+            if (table != &db::helpkv && isStored(store, *table))
+                store.removeAll(*table);
+        }
+        transaction.commit();
+    }
+    for (size_t i = 0; i < tables.size(); ++i) {
+        run.atTable(*tables[i]);
+        reindexIfStored(store, *tables[i]);
+        watcher.progress(int(100 * (i + 1) / tables.size()));
+    }
+    Maintenance(store).pack(database.name);
+}
+
+void updateStructure(Session& session, const TableList& list, const QString& source,
+                     const RunWatcher& watcher) {
+    Store& store = session.store();
+    const Database& database = ownDatabase(session, list.database);
+    const Database& older = db::olderPdDatabase();
+    // Only a table that the creation makes anew can be reloaded without doubling its rows.
+    const std::vector<const Table*> tables = listedTables(older, list.tables);
+    Databases used{&database};
+    if (database.name != older.name)
+        used.push_back(&db::pdDatabase());
+    const ExclusiveUse use(store, used);
+
+    const bool fromBak = source == u"BAK\\";
+    QString folder = fromBak ? QString() : folderNamed(session, source);
+    if (!fromBak)
+        filesToReload(folder, {&database});
+    watcher.waitLine(bilingual("資料整理中,請稍後!", "Data compilation, please wait!"));
+    const QString bak = copyToBak(session);
+    if (fromBak)
+        folder = bak;
+    const std::unique_ptr<Store> copy = Maintenance::openCopy(filesToReload(folder, {&database}));
+
+    Transaction transaction(store);
+    store.create(older, watcher.waitLine);
+    watcher.waitLine(bilingual("資料回覆中請稍後!", "Please wait data reply!"));
+    for (size_t i = 0; i < tables.size(); ++i) {
+        reloadTable(store, *copy, *tables[i]);
+        watcher.progress(int(100 * (i + 1) / tables.size()));
+    }
+    transaction.commit();
+    Maintenance(store).pack(older.name);
+}
 
 void packAndReindex(Session& session, const MaintenanceRun& run, const RunWatcher& watcher) {
     Store& store = session.store();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -37,5 +37,23 @@ void packAndReindex(Session& session, const MaintenanceRun& run = {}, const RunW
 /// or any folder that holds a backup, taken from the data folder. One that holds none is a Refusal.
 /// It is all one transaction: after a failure, or a kill, the data are as they were.
 void updateStructure(Session& session, const QString& source, const RunWatcher& watcher = {});
+
+/// One database and some of its tables, as a host of the maintenance panel lists them.
+struct TableList {
+    QString database;
+    QStringList tables;
+};
+
+/// Packs and reindexes the listed tables of the database. Throws DatabaseInUse before anything else when
+/// another workstation uses it.
+void packAndReindex(Session& session, const TableList& list, const MaintenanceRun& run,
+                    const RunWatcher& watcher = {});
+
+/// Copies the data folder to `bak`, makes the production database anew in its earlier layout, as `_index`
+/// does, and reloads the listed tables from `source`: `BAK\` (that copy), `SMP\`, or a folder taken from the
+/// data folder. The tables must be among those of the earlier layout. The databases are changed in one
+/// transaction.
+void updateStructure(Session& session, const TableList& list, const QString& source,
+                     const RunWatcher& watcher = {});
 
 } // namespace pdvex

@@ -1,22 +1,24 @@
 #include "admin/maintenance/data_folder.h"
 #include "admin/maintenance/rebuild.h"
-#include "admin/screens/commands.h"
+#include "admin/screens/maintenance_panel.h"
 #include "admin/screens/screens.h"
-#include "core/language.h"
 #include "framework/form.h"
 #include "framework/messages.h"
-
-#include <QProgressBar>
 
 namespace pdvex {
 namespace {
 
-/// `autondx` with its panel `gendbc`. The menu ends the program when it closes.
+/// `autondx`: the maintenance panel with operations over all databases. The menu ends the program when it
+/// closes.
 class RebuildScreen : public Form {
 public:
-    explicit RebuildScreen(const Opening& opening) : Form(opening, "autondx", "系統資料索引管理系統") {
+    explicit RebuildScreen(const Opening& opening)
+        : Form(opening, "autondx", "系統資料索引管理系統"),
+          panel_(*this, {.maintain = [this](const QString& word) { runMaintenance(word); },
+                         .update = [this](const QString& word) { runUpdate(word); }}) {
         setOpensModal(true);
         setState(FormState::Editing);
+<<<<<<< HEAD
         bar_->setObjectName("Stextbox1");
         bar_->setAlignment(Qt::AlignCenter);
         showProgress(0, {});
@@ -48,49 +50,40 @@ public:
                 bar_,
             },
             {}, Beside{gap(), maintain, update, quit});
+=======
+        panel_.place();
+>>>>>>> h-repair
     }
 
 private:
-    QString input() { return record()[input_].trimmed(); }
-
-    void runMaintenance() {
-        const QString word = input();
+    void runMaintenance(const QString& word) {
         if (word.startsWith('@')) {
-            runTyped(word.mid(1));
+            panel_.runTyped(word.mid(1), false);
             return;
         }
-        const auto atTable = [&](const Table& table) {
-            const QString prefix = '#' + table.tableName().toUpper() + '@';
-            if (word == u"DEMO")
-                msgbox("Y範例資料產生");
-            else if (word.startsWith(prefix))
-                runCommand(bench(), word.mid(prefix.size()));
-        };
-        runToEnd("S資料索引完成",
-                 [&] { packAndReindex(session(), {.zap = word == u"ZAP", .atTable = atTable}, watcher()); });
+        runToEnd("S資料索引完成", [&] {
+            packAndReindex(session(), {.zap = word == u"ZAP", .atTable = panel_.atTable(word, false)},
+                           panel_.watcher());
+        });
     }
 
-    void runTyped(const QString& command) {
-        if (command.toUpper() == u"QUIT") {
-            msgbox("S結束資料維護");
-        } else if (runCommand(bench(), command) == AfterCommand::EndProgram) {
-            finish();
-        } else {
-            msgbox("S完成" + command + "指令,請繼續<@QUIT結束>");
-            moveTo(input_.name());
-        }
-    }
-
-    void runUpdate() {
-        runToEnd("S資料結構更新完成", [this] { updateStructure(session(), input(), watcher()); });
+    void runUpdate(const QString& word) {
+        runToEnd("S資料結構更新完成", [&] { updateStructure(session(), word, panel_.watcher()); });
     }
 
     /// Any failure but that of the exclusive use leaves the tool open, for another try.
     void runToEnd(const QString& done, const std::function<void()>& work) {
+<<<<<<< HEAD
         showProgress(0, {});
         try {
             work();
             showProgress(100, "100%");
+=======
+        panel_.setProgress(0);
+        try {
+            work();
+            panel_.setProgress(100);
+>>>>>>> h-repair
             msgbox(done);
         } catch (const DatabaseInUse& inUse) {
             msgbox('W' + inUse.message());
@@ -98,6 +91,7 @@ private:
         finish();
     }
 
+<<<<<<< HEAD
     RunWatcher watcher() const {
         return {.waitLine = [](const QString& line) { msgbox('C' + line); },
                 .progress =
@@ -114,6 +108,9 @@ private:
 
     const Text input_{"Getkey1", 250};
     QProgressBar* bar_ = new QProgressBar(this);
+=======
+    MaintenancePanel panel_;
+>>>>>>> h-repair
 };
 
 } // namespace

@@ -69,6 +69,7 @@ Registry allScreens() {
     registerSystemParameters(registry);
     registerRebuildTool(registry);
     registerBackup(registry);
+    registerLayoutReset(registry);
     registerLinkTool(registry);
     registerLotSwitch(registry);
     registerCompanyTitle(registry);
@@ -80,6 +81,7 @@ Registry allScreens() {
     registerProcessPrices(registry);
     registerIssues(registry);
     registerSupplierReceipts(registry);
+    registerOlderReceipts(registry);
     registerDeductions(registry);
 
     // Payables and the outsourcing reports

@@ -1,5 +1,6 @@
 #include "app/application/application.h"
 
+#include "admin/screens/repair_procedures.h"
 #include "admin/screens/settings_console.h"
 #include "core/desktop_services.h"
 #include "core/operation_log.h"
@@ -53,6 +54,7 @@ void Application::openSession() {
         offerWorkstationProcedures(program, printers_);
         offerOlderReportProcedures(program, printers_);
         offerMailProcedures(program);
+        offerRepairProcedures(program);
     };
     window_.emplace(*session_, registry_);
     window_->bench().printers = &printers_;

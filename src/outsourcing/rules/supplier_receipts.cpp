@@ -19,6 +19,11 @@ using namespace db;
 constexpr int kThreePartInvoice = 1;
 constexpr int kZeroRated = 3;
 
+/// A line that was numbered by hand is kept even without goods.
+LineTest withoutGoodsAndNumber(const Text& goodno, const Number& lineNo) {
+    return [goodno, lineNo](const Record& line) { return line[goodno].isEmpty() && line[lineNo].isZero(); };
+}
+
 Posting intoLot(const Record& line) {
     Posting posting = toLotStock(line, line[outinpp.inpqty]);
     posting.createsRow = true;
@@ -54,6 +59,16 @@ SupplierReceiptLines::SupplierReceiptLines(Draft& draft)
                                            .lastSerial = &outinp.imaxno2,
                                            .stamped = {outinpi.supno}})) {}
 
+OlderReceiptLines::OlderReceiptLines(Draft& draft)
+    : products(draft.addLines(outinpp_v, {.isEmpty = withoutGoodsAndNumber(outinpp.goodno, outinpp.line_no),
+                                          .serial = &outinpp.pkno,
+                                          .lastSerial = &outinp.imaxno,
+                                          .stamped = {outinpp.supno}})),
+      materials(draft.addLines(outinpi_v, {.isEmpty = withoutGoodsAndNumber(outinpi.goodno, outinpi.line_no),
+                                           .serial = &outinpi.pkno,
+                                           .lastSerial = &outinp.imaxno2,
+                                           .stamped = {outinpi.supno}})) {}
+
 void startSupplierReceipt(Record& receipt) {
     receipt.set(outinp.taxmark, kZeroRated).set(outinp.bomtype, kSingleLevel);
 }
@@ -72,6 +87,33 @@ Postings postingsOfSupplierReceipt(const Document& receipt, bool withLots, const
     for (const Record& line : receipt.linesIn(outinpi))
         postings.push_back(toSupplierStock(line[outinpi.supno], line[outinpi.goodno], -line[outinpi.mopqty]));
     return postings;
+}
+
+Postings postingsOfOlderReceipt(const Document& receipt, const std::set<int>& costed) {
+    // A line that is kept without goods moves nothing: it would only make stock rows of no goods.
+    Postings postings;
+    for (const Record& line : receipt.linesIn(outinpp)) {
+        if (line[outinpp.goodno].isEmpty())
+            continue;
+        postings.push_back(
+            {outworkp.shipqty,
+             {{outworkp.tradeno, line[outinpp.tradeno]}, {outworkp.prodno, line[outinpp.goodno]}},
+             line[outinpp.inpqty]});
+        postings.push_back(intoFirmStock(line, costed.contains(line[outinpp.pkno])));
+        postings.push_back(toRoomStock(line[outinpp.stno], line[outinpp.goodno], line[outinpp.inpqty]));
+    }
+    for (const Record& line : receipt.linesIn(outinpi)) {
+        if (!line[outinpi.goodno].isEmpty())
+            postings.push_back(
+                toSupplierStock(line[outinpi.supno], line[outinpi.goodno], -line[outinpi.mopqty]));
+    }
+    return postings;
+}
+
+Record firstNoticeLineOf(Store& store, const Record& line) {
+    const Condition isIt =
+        outworkp.tradeno == line[outinpp.tradeno] && outworkp.prodno == line[outinpp.goodno];
+    return store.first(from(outworkp).where(isIt)).value_or(Record(outworkp));
 }
 
 Record noticeLineOf(Store& store, const Record& line) {

@@ -39,4 +39,20 @@ void addTax(Record& receipt);
 /// Numbers the lines and works out the three amounts. Call it once the empty lines are gone.
 void completeSupplierReceipt(Record& receipt, const SupplierReceiptLines& lines, const Settings& settings);
 
+// The older receipt screen ties a product line to the notice by the notice number and the product alone,
+// and tracks no lots.
+
+/// The lines of a draft over `outinp_v` as the older screen keeps them: a line without goods stays once it
+/// has a number.
+struct OlderReceiptLines {
+    explicit OlderReceiptLines(Draft& draft);
+
+    Lines& products;
+    Lines& materials;
+};
+
+Postings postingsOfOlderReceipt(const Document& receipt, const std::set<int>& costed = {});
+/// The first of the notice's product lines with the line's product; blank when there is none.
+Record firstNoticeLineOf(Store& store, const Record& line);
+
 } // namespace pdvex

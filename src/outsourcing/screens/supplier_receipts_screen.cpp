@@ -11,6 +11,7 @@
 #include "outsourcing/screens/lot_windows.h"
 #include "outsourcing/screens/notice_windows.h"
 #include "outsourcing/screens/screens.h"
+#include "outsourcing/screens/supplier_receipt_parts.h"
 #include "platform/values/text.h"
 #include "schema/goods.h"
 #include "schema/notices.h"
@@ -19,6 +20,20 @@
 #include "schema/subcontractor_receipts.h"
 
 namespace pdvex {
+
+Entry receiptNumber() {
+    return key(db::outinp.inpno, "進貨單號", "seekoinp");
+}
+
+Entry receiptDate() {
+    return field(db::outinp.datadate, "進貨日期");
+}
+
+std::optional<QString> searchReceipts(Workbench& bench) {
+    return ask(bench, SupplierQuery{"oinpsfmt", "入庫資料查詢處理", receiptNumber(), receiptDate(),
+                                    db::outinp.supno, "lookoinp", "進貨單號瀏覽視窗"});
+}
+
 namespace {
 
 using namespace db;
@@ -28,21 +43,8 @@ constexpr MenuPlace kBarcodePlace{9, 4};
 /// At '1', a material price makes the product's cost.
 constexpr int kReceiptsSetCost = 291;
 
-Entry receiptNumber() {
-    return key(outinp.inpno, "進貨單號", "seekoinp");
-}
-
-Entry receiptDate() {
-    return field(outinp.datadate, "進貨日期");
-}
-
 Entries pickerColumns(const Settings&) {
     return {receiptNumber(), supplierName(outinp.supno), receiptDate()};
-}
-
-std::optional<QString> searchReceipts(Workbench& bench) {
-    return ask(bench, SupplierQuery{"oinpsfmt", "入庫資料查詢處理", receiptNumber(), receiptDate(),
-                                    outinp.supno, "lookoinp", "進貨單號瀏覽視窗"});
 }
 
 std::optional<QString> browseReceipts(Workbench& bench) {
