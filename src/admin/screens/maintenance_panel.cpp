@@ -35,7 +35,7 @@ MaintenancePanel::MaintenancePanel(Form& host, Operations operations)
 void MaintenancePanel::place() {
     bar_->setObjectName("Stextbox1");
     bar_->setAlignment(Qt::AlignCenter);
-    bar_->setValue(0);
+    setProgress(0);
     const Command maintain{.name = "Scmdbtn1",
                            .caption = bilingual("執行維護", "Maintain"),
                            .icon = "build",
@@ -73,6 +73,8 @@ RunWatcher MaintenancePanel::watcher() const {
 
 void MaintenancePanel::setProgress(int percent) const {
     bar_->setValue(percent);
+    // Empty before a run, the percentage in four places after each table, and a plain 100% at its end.
+    bar_->setFormat(percent == 0 ? QString() : percent == 100 ? "100%" : QString("%1%").arg(percent, 4));
     bar_->repaint(); // the run holds the event loop until it ends
 }
 
