@@ -3,6 +3,8 @@
 #include "admin/screens/settings_console.h"
 #include "core/operation_log.h"
 #include "core/settings.h"
+#include "core/site_programs.h"
+#include "framework/control.h"
 #include "framework/messages.h"
 #include "framework/theme.h"
 #include "output/preview/site_procedures.h"
@@ -46,6 +48,7 @@ void Application::openSession() {
     session_->equipProgram = [this](SiteProgram& program) {
         offerWorkstationProcedures(program, printers_);
         offerOlderReportProcedures(program, printers_);
+        program.environment().offer("tool_menu_model", [](const ScriptArguments&) { showEditPopup(); });
     };
     window_.emplace(*session_, registry_);
     window_->bench().printers = &printers_;
