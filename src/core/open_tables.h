@@ -28,6 +28,8 @@ public:
     void select(TablePtr table) { current_ = std::move(table); }
 
     bool isOpen(const QString& alias) const;
+    /// Null when no table is open under that alias.
+    TablePtr find(const QString& alias) const { return byAlias_.value(alias.trimmed().toLower()); }
     void close(const QString& alias);
     /// Null when there is none.
     const TablePtr& current() const { return current_; }

@@ -7,6 +7,7 @@
 #include "framework/control.h"
 #include "framework/messages.h"
 #include "framework/theme.h"
+#include "output/charts/charts.h"
 #include "output/preview/site_procedures.h"
 #include "output/print/older_report_run.h"
 #include "platform/desktop/paths.h"
@@ -48,6 +49,7 @@ void Application::openSession() {
     session_->equipProgram = [this](SiteProgram& program) {
         offerWorkstationProcedures(program, printers_);
         offerOlderReportProcedures(program, printers_);
+        offerChartProcedures(program);
         program.environment().offer("tool_menu_model", [](const ScriptArguments&) { showEditPopup(); });
     };
     window_.emplace(*session_, registry_);
