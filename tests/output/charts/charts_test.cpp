@@ -6,9 +6,11 @@
 #include "platform/dbf/dbf.h"
 #include "platform/desktop/paths.h"
 #include "schema/goods.h"
+#include "support/doc_examples.h"
 #include "support/print_story.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace pdvex::test {
 namespace {
@@ -59,18 +61,23 @@ TEST(ChartTemplate, TheShippedOneHoldsEveryShapeAndAMisspeltKeyIsTold) {
                                    "區域圖 areas", "圓餅圖 pie"}));
     EXPECT_EQ(shipped.size, QSizeF(160, 90));
 
-    const QString wrong = QDir::temp().filePath("graphxy-wrong.json");
-    QFile file(wrong);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"charts": [{"name": "圓餅圖", "shap": "pie"}]})");
-    file.close();
+    const QTemporaryDir folder;
+    const auto loaded = [&](const QByteArray& json) {
+        QFile file(folder.filePath("graphxy.json"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+        file.close();
+        return loadChartTemplate(file.fileName());
+    };
+    const ChartTemplate manual = loaded(docExample("rpt/graphxy.json"));
+    ASSERT_EQ(manual.kinds.size(), 2);
+    EXPECT_EQ(manual.kinds[1].title, "各項占比");
     try {
-        loadChartTemplate(wrong);
+        loaded(R"({"charts": [{"name": "圓餅圖", "shap": "pie"}]})");
         ADD_FAILURE() << "a misspelt key passed";
     } catch (const Error& failure) {
         EXPECT_THAT(failure.message().toStdString(), HasSubstr("shap"));
     }
-    QFile::remove(wrong);
 }
 
 class Charts : public Story {
