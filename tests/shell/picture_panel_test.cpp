@@ -1,3 +1,4 @@
+#include "core/maker.h"
 #include "core/session.h"
 #include "core/site_programs.h"
 #include "framework/form.h"
@@ -6,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 namespace pdvex::test {
@@ -58,6 +60,10 @@ TEST_F(PicturePanel, OpensItsScreensAndThePopUpsOfTheReports) {
     EXPECT_TRUE(bench().opened("mop")->rights().allows(5));
     clickSpot("f06");
     EXPECT_TRUE(bench().opened("goods"));
+    clickAt(*bench().opened("funpd8x6"), {5, 200});
+    EXPECT_EQ(bench().activeSubWindow(), panel->parentWidget());
+    EXPECT_EQ(bench().subWindowList(QMdiArea::StackingOrder).first(), panel->parentWidget())
+        << "it stays under the screens that it opened";
     clickSpot("f13");
     EXPECT_THAT(popUp(), ElementsAre("料件預計領用表", "-", "廠內料件領用表", "-", "線別領料明細表", "-",
                                      "在製材料明細表", "-", "製令用料分析表"));
@@ -72,6 +78,12 @@ TEST_F(PicturePanel, OpensItsScreensAndThePopUpsOfTheReports) {
     EXPECT_THAT(popUp(), Contains("貨品庫存明細表"));
     press(Qt::Key_Escape);
     click("exitbtn");
+
+    clickSpot("news");
+    EXPECT_THAT(desktop.opened, ElementsAre(makerWebAddress()));
+    desktop.works = false;
+    clickSpot("news");
+    answer("網路無法連接或網路未設定完成,請洽硬體管理人員");
 
     clickSpot("exit");
     EXPECT_FALSE(isRunning());
