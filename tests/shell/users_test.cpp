@@ -182,6 +182,7 @@ TEST_F(Users, KeepTheirFlowAndCostSwitchWhichOnlyASiteShows) {
     click("修改");
     select("flono", "10 客戶開發流程");
     click("costmark");
+    screenshot("users_flow");
     save();
     EXPECT_THAT(stored({usermark.flono, usermark.costmark}), ElementsAre("10|0"));
 }

@@ -1,5 +1,6 @@
 #include "output/charts/charts.h"
 
+#include "core/language.h"
 #include "platform/desktop/files.h"
 #include "platform/report/json_reader.h"
 #include "platform/values/error.h"
@@ -13,7 +14,7 @@
 #include <QGraphicsScene>
 #include <QHorizontalBarSeries>
 #include <QJsonDocument>
-#include <QLegendMarker>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPieSeries>
@@ -222,7 +223,7 @@ QString chartDataSheet(const RowSet& rows, const QString& xName, const QString& 
     const auto fieldOf = [&rows](const QString& name) {
         const int index = rows.shape().find(name.trimmed());
         if (index < 0)
-            throw Error(QString("資料表沒有欄位 %1").arg(name.trimmed()));
+            throw Error(bilingual("資料表沒有欄位 %1", "The table has no field %1").arg(name.trimmed()));
         return rows.fields()[index];
     };
     const Field label = fieldOf(category);
@@ -230,7 +231,7 @@ QString chartDataSheet(const RowSet& rows, const QString& xName, const QString& 
     for (const QString& name : series) {
         amounts.push_back(fieldOf(name));
         if (amounts.back().kind() != Value::Kind::Number)
-            throw Error(QString("%1 不是數值欄位").arg(name.trimmed()));
+            throw Error(bilingual("%1 不是數值欄位", "%1 is not a number field").arg(name.trimmed()));
     }
     QString sheet = " \t" + xName + "\r\n";
     for (const Record& row : rows) {

@@ -44,7 +44,7 @@ void gengraph(SiteProgram& program, std::list<RowBuffer>& kept, Arguments a) {
         throw Error(bilingual("圖表至少要有一組數列", "A chart needs at least one series"));
     const QString sheet =
         chartDataSheet(data->rows(), a[2].text(), a[3].text(), seriesNames(a[4].text(), count));
-    while (data->next()) {
+    while (data->next()) { // the data table is left at its end, as one that was read through
     }
 
     const std::optional<QString> templateFile = session.paths().find(ChartTemplate::kFile);
