@@ -4,7 +4,9 @@
 #include "framework/form.h"
 #include "framework/messages.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -87,15 +89,30 @@ bool Control::handle(QWidget* part, QEvent* event) {
     }
 }
 
-void addEditActions(QMenu& menu, QWidget* box) {
+namespace {
+
+void addEditActions(QMenu& menu, QWidget* box, const std::array<QString, 4>& prompts) {
     const bool isText = qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box);
-    const std::pair<QString, const char*> actions[] = {{bilingual("剪  下", "Cut"), "cut"},
-                                                       {bilingual("複  製", "Copy"), "copy"},
-                                                       {bilingual("貼 上", "Paste"), "paste"},
-                                                       {bilingual("全 選", "Select all"), "selectAll"}};
-    for (const auto& [prompt, slot] : actions)
-        menu.addAction(prompt, [box, slot = slot] { QMetaObject::invokeMethod(box, slot); })
+    for (int i = 0; const char* slot : {"cut", "copy", "paste", "selectAll"}) {
+        menu.addAction(prompts[i++], [box, slot] { QMetaObject::invokeMethod(box, slot); })
             ->setEnabled(isText);
+    }
+}
+
+} // namespace
+
+void addEditActions(QMenu& menu, QWidget* box) {
+    addEditActions(menu, box,
+                   {bilingual("剪  下", "Cut"), bilingual("複  製", "Copy"), bilingual("貼 上", "Paste"),
+                    bilingual("全 選", "Select all")});
+}
+
+void showEditPopup() {
+    QMenu menu;
+    addEditActions(menu, QApplication::focusWidget(),
+                   {bilingual("剪  下", "Cut"), bilingual("覆  製", "Copy"), bilingual("貼 上", "Paste"),
+                    bilingual("全 選", "Select All")});
+    menu.exec(QCursor::pos());
 }
 
 } // namespace pdvex

@@ -54,5 +54,8 @@ private:
 
 /// Cut, copy, paste and select all, for a text box.
 void addEditActions(class QMenu& menu, QWidget* box);
+/// `tool_menu_model`: the same four at the mouse, for the box that has the keyboard, under the prompts of
+/// the procedure file.
+void showEditPopup();
 
 } // namespace pdvex

@@ -54,6 +54,9 @@ public:
     /// `pscrprg`: the name of the start program and of the adjustment window; at first "Scr_" and the name.
     void setStartProgram(const QString& name) { startProgram_ = name; }
     const QString& startProgram() const { return startProgram_; }
+    /// Fills the workbench without a frame, below every other screen, as a main screen would.
+    void setFillsWorkbench() { fillsWorkbench_ = true; }
+    bool fillsWorkbench() const { return fillsWorkbench_; }
     /// Keeps the house colour, whatever the site's screen colour.
     void keepColour() { takesColour_ = false; }
     /// F5, F6 and F7 go to the first key field, grid and plain field unless they are given a control.
@@ -168,6 +171,7 @@ private:
     std::vector<std::pair<QString, std::function<void()>>> shortcuts_;
     bool modal_ = false;
     bool takesColour_ = true;
+    bool fillsWorkbench_ = false;
     int placement_ = 0;
     bool finished_ = false;
     QEventLoop* loop_ = nullptr;

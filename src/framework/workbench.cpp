@@ -64,6 +64,19 @@ std::optional<QString> Workbench::choose(const QString& name, const QString& sta
 }
 
 void Workbench::dock(Form* form) {
+    if (form->fillsWorkbench()) {
+        QMdiSubWindow* window = addSubWindow(form, Qt::SubWindow | Qt::FramelessWindowHint);
+        window->setFocusPolicy(Qt::NoFocus);
+        // Activated by a click, it still lies under the screens that it opened.
+        connect(this, &QMdiArea::subWindowActivated, window, [this, window](QMdiSubWindow* active) {
+            const QList<QMdiSubWindow*> stacked = subWindowList(StackingOrder);
+            if (active == window && stacked.first() != window)
+                window->stackUnder(stacked.first());
+        });
+        window->showMaximized();
+        form->activate();
+        return;
+    }
     QMdiSubWindow* window = addSubWindow(form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                    Qt::WindowMinMaxButtonsHint);
     window->setFocusPolicy(Qt::NoFocus); // a click on a form must not take the focus from its field

@@ -69,12 +69,7 @@ void MainWindow::fill(QMenu& menu, const std::vector<MenuBar>& bars) {
 }
 
 bool MainWindow::isEnabled(const MenuBar& bar) const {
-    if (bar.screen.isEmpty())
-        return true;
-    if (!bench_->registry().has(bar.screen) ||
-        (bar.needsLots && session_.settings().getnmark('6', 1) == u"0"))
-        return false;
-    return !bar.hasRights() || (!bench_->opened(bar.screen) && !session_.isgetright(bar.place));
+    return isOffered(*bench_, bar);
 }
 
 void MainWindow::run(const MenuBar& bar) {

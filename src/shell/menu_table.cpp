@@ -1,5 +1,8 @@
 #include "shell/menu_table.h"
 
+#include "core/session.h"
+#include "core/settings.h"
+#include "framework/workbench.h"
 #include "schema/users.h"
 
 namespace pdvex {
@@ -151,6 +154,15 @@ const MenuBar* barAt(MenuPlace place) {
             return &*found;
     }
     return nullptr;
+}
+
+bool isOffered(const Workbench& bench, const MenuBar& bar) {
+    if (bar.screen.isEmpty())
+        return true;
+    const Session& session = bench.session();
+    if (!bench.registry().has(bar.screen) || (bar.needsLots && session.settings().getnmark('6', 1) == u"0"))
+        return false;
+    return !bar.hasRights() || (!bench.opened(bar.screen) && !session.isgetright(bar.place));
 }
 
 RowSet menuitem() {

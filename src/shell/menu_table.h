@@ -7,6 +7,8 @@
 
 namespace pdvex {
 
+class Workbench;
+
 /// One line of a menu.
 struct MenuBar {
     enum class Kind {
@@ -40,6 +42,9 @@ struct MenuPad {
 const std::vector<MenuPad>& mainMenu();
 /// The bar of a pad, outside its sub-menus, whose rights are kept at that place. Null when there is none.
 const MenuBar* barAt(MenuPlace place);
+
+/// Whether the bar can be chosen now: its screen is built, not open, and open to the user.
+bool isOffered(const Workbench& bench, const MenuBar& bar);
 
 /// The rights catalogue: a row for each function of the menu, with the fields of `useritem` that name it.
 RowSet menuitem();

@@ -165,6 +165,28 @@ TEST_F(Users, AnEditFollowsTheCatalogueAndKeepsThePassword) {
     EXPECT_EQ(logIn(session(), "amy", "secret"), LoginResult::LoggedIn);
 }
 
+TEST_F(Users, KeepTheirFlowAndCostSwitchWhichOnlyASiteShows) {
+    given({{usermark.logno, "amy"}, {usermark.flono, "7"}, {usermark.costmark, 1}});
+    menu("系統密碼設定");
+    EXPECT_FALSE(isShown("flono"));
+    EXPECT_FALSE(isShown("costmark"));
+    click("修改");
+    answer("檢核項目有更新,請再定義權限");
+    save();
+    EXPECT_THAT(stored({usermark.flono, usermark.costmark}), ElementsAre("7|1"));
+    click("離開");
+
+    site.write("prg/scr_usermark.prg", "ooKey.flono.Visible = true; ooKey.costmark.Visible = true;");
+    menu("系統密碼設定");
+    EXPECT_EQ(text("flono"), "7 出庫入庫流程");
+    click("修改");
+    select("flono", "10 客戶開發流程");
+    click("costmark");
+    screenshot("users_flow");
+    save();
+    EXPECT_THAT(stored({usermark.flono, usermark.costmark}), ElementsAre("10|0"));
+}
+
 TEST_F(Users, NeedAnIdAndArePrintedWithoutTheirHash) {
     menu("系統密碼設定");
     click("新增");

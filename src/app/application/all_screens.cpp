@@ -9,7 +9,9 @@
 #include "production/screens/screens.h"
 #include "products/screens/screens.h"
 #include "shell/home/menu_form.h"
+#include "shell/home/picture_panel.h"
 #include "shell/screens/screens.h"
+#include "shell/shortcut_menus.h"
 
 namespace pdvex {
 
@@ -21,6 +23,8 @@ Registry allScreens() {
     registerBulletins(registry);
     registerLogin(registry);
     registerMenuForm(registry);
+    registerPicturePanel(registry);
+    registerShortcutMenus(registry);
     registerUsers(registry);
 
     // Masters

@@ -5,8 +5,11 @@
 #include "core/desktop_services.h"
 #include "core/operation_log.h"
 #include "core/settings.h"
+#include "core/site_programs.h"
+#include "framework/control.h"
 #include "framework/messages.h"
 #include "framework/theme.h"
+#include "output/charts/charts.h"
 #include "output/preview/site_procedures.h"
 #include "output/print/mail_procedures.h"
 #include "output/print/older_report_run.h"
@@ -55,6 +58,8 @@ void Application::openSession() {
         offerOlderReportProcedures(program, printers_);
         offerMailProcedures(program);
         offerRepairProcedures(program);
+        offerChartProcedures(program);
+        program.environment().offer("tool_menu_model", [](const ScriptArguments&) { showEditPopup(); });
     };
     window_.emplace(*session_, registry_);
     window_->bench().printers = &printers_;

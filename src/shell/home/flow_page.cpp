@@ -18,11 +18,6 @@ using Lane = FlowChart::Lane;
 constexpr QColor kArrow{0x6b, 0x7c, 0x8a};
 constexpr QColor kUnavailable{0x8f, 0x97, 0x9e};
 
-QColor paled(QColor colour, double strength) {
-    const auto mix = [=](int part) { return int(255 - (255 - part) * strength); };
-    return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
-}
-
 void setType(QPainter& painter, double pixels, bool bold = false) {
     QFont font = painter.font();
     font.setPixelSize(qRound(pixels));
@@ -57,33 +52,14 @@ private:
     void paintEvent(QPaintEvent*) override {
         // The steps of the work itself are the largest boxes, and solid.
         const bool isStep = lane_.boxSize.height() > 80;
-        const bool solid = bar_ && isStep;
-        const QColor colour = bar_ ? lane_.colour : kUnavailable;
-        const int emphasis = isDown() ? 2 : underMouse() ? 1 : 0;
-
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(
-            QPen(solid || emphasis ? colour : paled(colour, 0.55), 1, bar_ ? Qt::SolidLine : Qt::DashLine));
-        painter.setBrush(solid ? colour.darker(100 + 14 * emphasis) : paled(colour, 0.12 * emphasis));
-        const double scale = std::min(width() / onSheet().width(), height() / onSheet().height());
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8 * scale, 8 * scale);
-
-        setType(painter, (isStep ? 17 : 14) * scale, solid);
-        const int side = qRound((isStep ? 36 : lane_.boxSize.height() > 60 ? 27 : 21) * scale);
-        const int gap = qRound(6 * scale);
-        QRect picture(0, 0, side, side);
-        QRect words(QPoint(), painter.fontMetrics().size(0, text()));
-        if (lane_.boxSize.height() > 60) {
-            picture.moveTo((width() - side) / 2, (height() - side - words.height()) / 2);
-            words.moveTo((width() - words.width()) / 2, picture.bottom() + gap / 2);
-        } else {
-            picture.moveTo((width() - side - gap - words.width()) / 2, (height() - side) / 2);
-            words.moveTo(picture.right() + gap, (height() - words.height()) / 2);
-        }
-        pdvex::icon(box_.icon, solid ? Qt::white : colour).paint(&painter, picture);
-        painter.setPen(solid ? Qt::white : bar_ ? kInk : kUnavailable);
-        painter.drawText(words, Qt::AlignCenter | Qt::TextDontClip, text());
+        paintBox(painter, rect(), box_, lane_,
+                 {.colour = bar_ ? lane_.colour : kUnavailable,
+                  .solid = bar_ && isStep,
+                  .dashed = !bar_,
+                  .emphasis = isDown()       ? 2
+                              : underMouse() ? 1
+                                             : 0});
     }
 
     const Box& box_;
@@ -147,21 +123,9 @@ private:
     }
 
     void paintEvent(QPaintEvent*) override {
-        const double scale = std::min(double(width()) / FlowChart::kSheet.width(),
-                                      double(height()) / FlowChart::kSheet.height());
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        setType(painter, 14 * scale, true);
-        for (const Lane& lane : chart_.lanes) {
-            const QRectF area = placeOf(lane.number);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(paled(lane.colour, 0.08));
-            painter.drawRoundedRect(area, 10 * scale, 10 * scale);
-            painter.setPen(lane.colour);
-            painter.drawText(area.topLeft() + QPointF(16, 25) * scale, lane.title);
-        }
-        for (const auto& [from, to] : chart_.arrows)
-            drawArrow(painter, route(placeOf(from), placeOf(to)).toPolygon(), scale);
+        paintChartGround(
+            painter, chart_, [this](int number) { return QRectF(placeOf(number)); }, chartScale(size()));
     }
 
     const FlowChart chart_;
@@ -170,6 +134,64 @@ private:
 };
 
 } // namespace
+
+QColor paled(QColor colour, double strength) {
+    const auto mix = [=](int part) { return int(255 - (255 - part) * strength); };
+    return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
+}
+
+double chartScale(QSize page) {
+    return std::min(double(page.width()) / FlowChart::kSheet.width(),
+                    double(page.height()) / FlowChart::kSheet.height());
+}
+
+void paintBox(QPainter& painter, const QRect& area, const Box& box, const Lane& lane, const BoxLook& look) {
+    const QColor colour = look.colour;
+    const double scale =
+        std::min(area.width() / double(lane.boxSize.width()), area.height() / double(lane.boxSize.height()));
+    const bool isStep = lane.boxSize.height() > 80;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(look.solid || look.emphasis ? colour : paled(colour, 0.55), 1,
+                        look.dashed ? Qt::DashLine : Qt::SolidLine));
+    painter.setBrush(look.solid    ? colour.darker(100 + 14 * look.emphasis)
+                     : look.opaque ? paled(colour, 0.06 + 0.12 * look.emphasis)
+                                   : paled(colour, 0.12 * look.emphasis));
+    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 8 * scale, 8 * scale);
+
+    setType(painter, (isStep ? 17 : 14) * scale, look.solid);
+    const int side = qRound((isStep ? 36 : lane.boxSize.height() > 60 ? 27 : 21) * scale);
+    const int gap = qRound(6 * scale);
+    QRect picture(0, 0, side, side);
+    QRect words(QPoint(), painter.fontMetrics().size(0, box.caption));
+    if (lane.boxSize.height() > 60) {
+        picture.moveTo(area.left() + (area.width() - side) / 2,
+                       area.top() + (area.height() - side - words.height()) / 2);
+        words.moveTo(area.left() + (area.width() - words.width()) / 2, picture.bottom() + gap / 2);
+    } else {
+        picture.moveTo(area.left() + (area.width() - side - gap - words.width()) / 2,
+                       area.top() + (area.height() - side) / 2);
+        words.moveTo(picture.right() + gap, area.top() + (area.height() - words.height()) / 2);
+    }
+    pdvex::icon(box.icon, look.solid ? Qt::white : colour).paint(&painter, picture);
+    painter.setPen(look.solid ? Qt::white : look.dashed ? kUnavailable : kInk);
+    painter.drawText(words, Qt::AlignCenter | Qt::TextDontClip, box.caption);
+}
+
+void paintChartGround(QPainter& painter, const FlowChart& chart, const std::function<QRectF(int)>& placeOf,
+                      double scale) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    setType(painter, 14 * scale, true);
+    for (const Lane& lane : chart.lanes) {
+        const QRectF area = placeOf(lane.number);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(paled(lane.colour, 0.08));
+        painter.drawRoundedRect(area, 10 * scale, 10 * scale);
+        painter.setPen(lane.colour);
+        painter.drawText(area.topLeft() + QPointF(16, 25) * scale, lane.title);
+    }
+    for (const auto& [from, to] : chart.arrows)
+        drawArrow(painter, route(placeOf(from), placeOf(to)).toPolygon(), scale);
+}
 
 QWidget* flowPage(Workbench& bench, FlowChart chart) {
     return new FlowPage(bench, std::move(chart));

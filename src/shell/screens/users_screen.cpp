@@ -27,6 +27,17 @@ Entries rightsColumns() {
     return columns;
 }
 
+/// The work a user's pages of flow charts would follow. No page reads it yet, so the list stays hidden
+/// unless a site's start program shows it.
+std::vector<Option> flows() {
+    const QStringList names{"基本資料流程", "進貨資料流程", "銷貨資料流程", "發票列印流程", "帳款沖銷流程",
+                            "庫存調轉流程", "出庫入庫流程", "票據管理流程", "成本計算流程", "客戶開發流程"};
+    std::vector<Option> options;
+    for (int number = 1; const QString& name : names)
+        options.push_back({QString("%1 %2").arg(number).arg(name), QString::number(number++)});
+    return options;
+}
+
 class UsersScreen : public RecordForm {
 public:
     explicit UsersScreen(const Opening& opening)
@@ -42,6 +53,8 @@ public:
                 Row{field(usermark.outprimk, "託工進料單單價不顯示").tick(),
                     field(usermark.logname4, "三級主管"), field(usermark.logname5, "四級主管")},
                 remarks(usermark.rem, "備    註").width(90),
+                Row{field(usermark.flono, "流程代號").dropDown(flows).visible(false),
+                    field(usermark.costmark, "成本").tick().visible(false)},
                 grid(rights_, rightsColumns(), {.visibleRows = 13, .addsLines = false}),
             },
             {.print = "pusermark", .adjust = false});

@@ -161,7 +161,7 @@ TEST_F(LayoutDesignerTest, LeavingAsksAboutChangesAndABrokenExpressionIsNotSaved
 }
 
 TEST_F(LayoutDesignerTest, EveryShippedLayoutCanBePreviewed) {
-    const QStringList files = QDir(site.path("rpt")).entryList(QDir::Files);
+    const QStringList files = QDir(site.path("rpt")).entryList({"*.frx", "*.lbx"}, QDir::Files);
     ASSERT_THAT(files, testing::Not(IsEmpty()));
     for (const QString& file : files) {
         design("rpt/" + file);
