@@ -63,6 +63,18 @@ std::optional<QString> Workbench::choose(const QString& name, const QString& sta
     return registry_.chooser(name).ask(*this, start);
 }
 
+bool Workbench::mayEnd() {
+    const QList<QMdiSubWindow*> windows = subWindowList(ActivationHistoryOrder);
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) { // the last active first
+        auto* form = dynamic_cast<Form*>((*window)->widget());
+        if (form && !form->isFinished() && form->holdsEntry()) {
+            form->activate();
+            return false;
+        }
+    }
+    return true;
+}
+
 void Workbench::dock(Form* form) {
     QMdiSubWindow* window = addSubWindow(form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                    Qt::WindowMinMaxButtonsHint);

@@ -166,6 +166,48 @@ TEST_F(MenuForm, OnlyOneExitIsLogged) {
     EXPECT_EQ(log[0].at(1).text(), "離開系統");
 }
 
+TEST_F(MenuForm, NoExitThrowsAwayARecordThatIsBeingTyped) {
+    setmark(104, "1");
+    restart();
+    const auto leaveBy = [this](const QString& exit) {
+        if (exit == "結束系統作業")
+            return menu(exit);
+        auto* button = bench().viewport()->findChild<QAbstractButton*>(exit);
+        ASSERT_NE(button, nullptr);
+        perform([button] { button->click(); });
+    };
+    menu("加工工序資料建立");
+    click("修改");
+    type("AB-1");
+    menu("產品資料建立系統");
+    for (const char* exit : {"exit1", "exit2", "結束系統作業"}) {
+        leaveBy(exit);
+        ASSERT_TRUE(isRunning()) << exit;
+        EXPECT_EQ(&front(), bench().opened("workno")) << exit;
+    }
+    EXPECT_EQ(text(focus()), "AB-1");
+    screenshot("exit-refused");
+
+    const auto bringUp = [this](const char* screen) {
+        perform([this, screen] { bench().opened(screen)->activate(); });
+    };
+    click("還原");
+    bringUp("goods");
+    click("新增");
+    type("DESK");
+    bringUp("workno");
+    leaveBy("exit1");
+    EXPECT_EQ(&front(), bench().opened("goods"));
+    EXPECT_EQ(focus(), "goodno");
+    EXPECT_EQ(text("goodno"), "DESK");
+    for (const Record& row : session().log().rows())
+        EXPECT_NE(row.at(1).text(), "離開系統");
+
+    click("還原");
+    leaveBy("exit1");
+    EXPECT_FALSE(isRunning());
+}
+
 using Bulletins = Story;
 
 TEST_F(Bulletins, EveryMessageGetsANumberOfItsOwn) {
