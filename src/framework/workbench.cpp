@@ -2,8 +2,10 @@
 
 #include "core/language.h"
 #include "core/session.h"
+#include "core/shared_procedures.h"
 #include "framework/form.h"
 #include "framework/messages.h"
+#include "platform/desktop/desktop.h"
 #include "platform/store/store.h"
 
 #include <QMdiSubWindow>
@@ -20,6 +22,8 @@ Workbench::Workbench(Session& session, const Registry& registry) : session_(sess
         else
             clearNotice();
     });
+    // It comes from the event loop, whatever screen is in front then.
+    session_.desktop().failedLater = [](const QString& fileOrUrl) { msgbox('W' + cannotOpen(fileOrUrl)); };
     connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
         if (auto* form = window ? dynamic_cast<Form*>(window->widget()) : nullptr)
             form->restoreFocus();
@@ -30,6 +34,7 @@ Workbench::~Workbench() {
     disconnect(this, &QMdiArea::subWindowActivated, this, nullptr);
     qDeleteAll(subWindowList());
     session_.store().onWait({});
+    session_.desktop().failedLater = {};
 }
 
 void Workbench::open(const QString& name, const Rights& rights, const Value& argument) {

@@ -7,6 +7,7 @@
 #include "shell/rules/bulletins.h"
 #include "support/story.h"
 
+#include <QDir>
 #include <QMdiSubWindow>
 
 namespace pdvex::test {
@@ -142,16 +143,22 @@ TEST_F(MenuForm, StartsOtherProgramsOrSaysWhyNot) {
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_EQ(desktop.started[0].folder, site.path("ledger"));
     click("人事薪資");
+    EXPECT_EQ(box().section('\n', 1), QDir::toNativeSeparators("/zeraz/divud/divud.exe"));
     answer("路徑未設定或系統未安裝!");
 
     desktop.works = false;
     click("會計總帳");
+    EXPECT_EQ(box().section('\n', 1), QDir::toNativeSeparators(site.path("ledger/run.exe")));
     answer("無法執行!");
-    click("web");
-    answer("網路無法連接或網路未設定完成,請洽硬體管理人員");
-    EXPECT_THAT(desktop.opened, ElementsAre(makerWebAddress()));
-    click("mail");
-    answer("電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+    for (const bool later : {false, true}) { // a desktop that hands the address on may say so only then
+        desktop.works = later;
+        desktop.failsLater = later;
+        click("web");
+        answer("網路無法連接或網路未設定完成,請洽硬體管理人員");
+        click("mail");
+        answer("電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+    }
+    EXPECT_THAT(desktop.opened, ElementsAre(makerWebAddress(), makerWebAddress()));
 }
 
 TEST_F(MenuForm, OnlyOneExitIsLogged) {

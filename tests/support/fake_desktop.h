@@ -2,6 +2,8 @@
 
 #include "platform/desktop/desktop.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace pdvex::test {
@@ -19,6 +21,8 @@ public:
     QTime time{9, 30};
     QString system = "Windows 6.01";
     bool works = true; ///< false: a desktop on which nothing is installed
+    /// A desktop whose opener takes a file or an address, and soon says that nothing could open it.
+    bool failsLater = false;
 
     QStringList opened;
     std::vector<Start> started;
@@ -31,7 +35,7 @@ public:
 
     bool open(const QString& fileOrUrl) override {
         opened << fileOrUrl;
-        return works;
+        return handedOn(fileOrUrl);
     }
     bool start(const QString& program, const QStringList& arguments, const QString& folder) override {
         started.push_back({program, arguments, folder});
@@ -43,7 +47,7 @@ public:
     }
     bool compose(const MailDraft& draft) override {
         drafts.push_back(draft);
-        return works;
+        return handedOn("mailto:" + draft.address);
     }
     void playSound(const QString& path) override { sounds << path; }
     void makeShortcut(const Shortcut& shortcut) override { shortcuts.push_back(shortcut); }
@@ -51,6 +55,15 @@ public:
     QString hostName() const override { return "office-1"; }
     QString osUser() const override { return "clerk"; }
     QString operatingSystem() const override { return system; }
+
+private:
+    bool handedOn(const QString& target) {
+        if (works && failsLater) {
+            QMetaObject::invokeMethod(
+                qApp, [this, target] { failedLater(target); }, Qt::QueuedConnection);
+        }
+        return works;
+    }
 };
 
 } // namespace pdvex::test

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
+
 namespace pdvex {
 
 /// A message for the user to finish and send. Empty members are not set on it.
@@ -31,6 +33,11 @@ struct Shortcut {
 class Desktop {
 public:
     virtual ~Desktop() = default;
+
+    /// Some desktops hand what open() and compose() are given on to a program that tells only as it ends
+    /// that it had nothing to open it with, or could not. This is told so then, with the file, the web
+    /// address or the "mailto:" address that was to be opened.
+    std::function<void(const QString& fileOrUrl)> failedLater;
 
     virtual QDateTime now() const = 0;
     QDate today() const { return now().date(); }

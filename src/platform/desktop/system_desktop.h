@@ -2,7 +2,12 @@
 
 #include "platform/desktop/desktop.h"
 
+class QUrl;
+
 namespace pdvex {
+
+/// The calculator that the desktop offers, or empty when it has none.
+QString calculator();
 
 /// The desktop that the program really runs on.
 class SystemDesktop : public Desktop {
@@ -19,6 +24,11 @@ public:
     QString hostName() const override;
     QString osUser() const override;
     QString operatingSystem() const override;
+
+private:
+    bool openAddress(const QUrl& url, const QString& target);
+    /// Starts a program that hands `target` on to another, and tells failedLater when it fails.
+    bool handOn(const QString& opener, const QStringList& arguments, const QString& target);
 };
 
 } // namespace pdvex
