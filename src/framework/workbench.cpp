@@ -22,7 +22,7 @@ Workbench::Workbench(Session& session, const Registry& registry) : session_(sess
         else
             clearNotice();
     });
-    // It comes from the event loop, whatever screen is in front then.
+    // It comes from the event loop, whatever screen is in front by then.
     session_.desktop().failedLater = [](const QString& fileOrUrl) { msgbox('W' + cannotOpen(fileOrUrl)); };
     connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
         if (auto* form = window ? dynamic_cast<Form*>(window->widget()) : nullptr)

@@ -34,9 +34,8 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    /// Some desktops hand what open() and compose() are given on to a program that tells only as it ends
-    /// that it had nothing to open it with, or could not. This is told so then, with the file, the web
-    /// address or the "mailto:" address that was to be opened.
+    /// Some desktops hand what open() and compose() are given on to a program that says only as it ends that
+    /// nothing could open it. That is told here, with the file, the web address or the "mailto:" address.
     std::function<void(const QString& fileOrUrl)> failedLater;
 
     virtual QDateTime now() const = 0;
