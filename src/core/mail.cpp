@@ -1,6 +1,6 @@
 #include "core/mail.h"
 
-#include "core/language.h"
+#include "core/shared_procedures.h"
 #include "platform/desktop/desktop.h"
 #include "platform/values/error.h"
 
@@ -12,11 +12,8 @@ void kvmail(Desktop& desktop, const QString& address, const QString& subject, co
                           .subject = subject.trimmed(),
                           .text = text.trimmed().isEmpty() ? QString() : text,
                           .attachment = attachment.trimmed()};
-    if (!desktop.compose(draft)) {
-        throw Error(bilingual(
-            "電子郵件服務程式未安裝完整,請洽硬體資訊人員",
-            "The e-mail service is not install the full Please contact hardware information staff"));
-    }
+    if (!desktop.compose(draft))
+        throw Error(cannotOpen("mailto:" + draft.address));
 }
 
 } // namespace pdvex

@@ -5,6 +5,7 @@
 #include "core/desktop_services.h"
 #include "core/formats.h"
 #include "core/identity_numbers.h"
+#include "core/language.h"
 #include "core/lookups.h"
 #include "core/mail.h"
 #include "core/numbering.h"
@@ -225,7 +226,18 @@ void openDocument(const Session& session, const QString& name) {
     if (!QFileInfo(path).isFile())
         throw Error(QString("找不到檔案 %1").arg(path));
     if (!session.desktop().open(path))
-        throw Error(QString("沒有可開啟 %1 的程式").arg(path));
+        throw Error(cannotOpen(path));
+}
+
+QString cannotOpen(const QString& fileOrUrl) {
+    if (fileOrUrl.startsWith("mailto:", Qt::CaseInsensitive))
+        return bilingual(
+            "電子郵件服務程式未安裝完整,請洽硬體資訊人員",
+            "The e-mail service is not install the full Please contact hardware information staff");
+    if (fileOrUrl.startsWith("http:", Qt::CaseInsensitive) ||
+        fileOrUrl.startsWith("https:", Qt::CaseInsensitive))
+        return "網路無法連接或網路未設定完成,請洽硬體管理人員";
+    return QString("沒有可開啟 %1 的程式").arg(fileOrUrl);
 }
 
 } // namespace pdvex

@@ -19,4 +19,7 @@ void offerSharedProcedures(Environment& environment, Session& session,
 /// Throws an Error that names the file when it is missing or no program takes it.
 void openDocument(const Session& session, const QString& name);
 
+/// What the user is told when no program could open a file, a web address or a "mailto:" address.
+QString cannotOpen(const QString& fileOrUrl);
+
 } // namespace pdvex

@@ -72,6 +72,9 @@ public:
     void exec();
     void finish();
     bool isFinished() const { return finished_; }
+    /// Whether a record is being added or edited that only the form's own save or undo may end. Its close is
+    /// not offered then, and the program does not end either.
+    virtual bool holdsEntry() const { return false; }
     /// Brings the form to the front.
     void activate();
 

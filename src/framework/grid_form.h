@@ -20,6 +20,7 @@ public:
              const Field& essential);
 
     void start() override;
+    bool holdsEntry() const override { return isEntering(); }
 
 protected:
     Lines& lines() { return lines_; }

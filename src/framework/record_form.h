@@ -34,6 +34,7 @@ public:
     RecordForm(const Opening& opening, const QString& name, const QString& caption, const Tag& order);
 
     void start() override;
+    bool holdsEntry() const override { return isEntering(); }
 
 protected:
     Draft& draft() { return draft_; }

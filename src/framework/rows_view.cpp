@@ -38,18 +38,25 @@ private:
     }
 };
 
-/// Draws a column's caption as a button in each of its cells.
+/// Draws a column's caption as a button in each of its cells. The focus is marked around the cell, as on
+/// every other cell: the button would take it in the grid's pale highlight.
 class ButtonCells : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& cell, const QModelIndex& index) const override {
+        QStyle* style = cell.widget->style();
         QStyleOptionButton button;
         button.palette = cell.palette;
         button.rect = cell.rect.adjusted(2, 1, -2, -1);
-        button.state = QStyle::State_Enabled | (cell.state & QStyle::State_HasFocus);
+        button.state = QStyle::State_Enabled;
         button.text = index.model()->headerData(index.column(), Qt::Horizontal).toString();
-        cell.widget->style()->drawControl(QStyle::CE_PushButton, &button, painter);
+        style->drawControl(QStyle::CE_PushButton, &button, painter);
+        if (cell.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect ring;
+            ring.QStyleOption::operator=(cell);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, painter, cell.widget);
+        }
     }
 };
 

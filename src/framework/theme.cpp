@@ -152,14 +152,25 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (element == PE_FrameWindow)
             painter->fillRect(option->rect, frameColour(*option));
-        else
+        else if (element == PE_FrameFocusRect)
+            drawFocusRing(option->rect, *painter);
+        else if (element == PE_PanelButtonCommand && button) {
+            const QStyleOptionButton shown = focusShown(*button);
+            QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+        } else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
+        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+            box && control == CC_ComboBox) {
+            const QStyleOptionComboBox shown = focusShown(*box);
+            return QProxyStyle::drawComplexControl(control, &shown, painter, widget);
+        }
         const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
         if (control != CC_TitleBar || !bar)
             return QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -175,6 +186,23 @@ public:
     }
 
 private:
+    /// Fusion marks the focus of a button or a box only once Tab has moved it there, and that of a tick, an
+    /// option or a cell faintly. Here the form moves the focus itself, and it is always marked, as clearly as
+    /// a text box marks it.
+    template <class Option>
+    static Option focusShown(Option option) {
+        option.state |= State_KeyboardFocusChange;
+        return option;
+    }
+    static void drawFocusRing(const QRect& around, QPainter& painter) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(focusInk(), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(around).adjusted(0.75, 0.75, -0.75, -0.75), 2, 2);
+        painter.restore();
+    }
+
     static QColor frameColour(const QStyleOption& option) {
         return option.state & State_Active ? kAccent : QColor(0x8a, 0x99, 0xa6);
     }
@@ -209,6 +237,10 @@ void applyTheme() {
     font.setPixelSize(14);
     QApplication::setFont(font);
     QApplication::setWindowIcon(icon("precision_manufacturing"));
+}
+
+QColor focusInk() {
+    return kAccent.darker(125);
 }
 
 QIcon icon(const QString& name, QColor colour) {

@@ -13,6 +13,9 @@ inline constexpr QColor kRule{0xb9, 0xb7, 0xad};
 /// Behind a value that cannot be typed into now.
 inline constexpr QColor kShownBase{0xf6, 0xf5, 0xf0};
 
+/// The outline of the control that has the keyboard's focus, as Fusion draws it around a text box.
+QColor focusInk();
+
 /// Dresses the whole application, and loads Qt's own Chinese texts.
 void applyTheme();
 

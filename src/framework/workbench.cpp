@@ -2,8 +2,10 @@
 
 #include "core/language.h"
 #include "core/session.h"
+#include "core/shared_procedures.h"
 #include "framework/form.h"
 #include "framework/messages.h"
+#include "platform/desktop/desktop.h"
 #include "platform/store/store.h"
 
 #include <QMdiSubWindow>
@@ -20,6 +22,8 @@ Workbench::Workbench(Session& session, const Registry& registry) : session_(sess
         else
             clearNotice();
     });
+    // It comes from the event loop, whatever screen is in front by then.
+    session_.desktop().failedLater = [](const QString& fileOrUrl) { msgbox('W' + cannotOpen(fileOrUrl)); };
     connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
         if (auto* form = window ? dynamic_cast<Form*>(window->widget()) : nullptr)
             form->restoreFocus();
@@ -30,6 +34,7 @@ Workbench::~Workbench() {
     disconnect(this, &QMdiArea::subWindowActivated, this, nullptr);
     qDeleteAll(subWindowList());
     session_.store().onWait({});
+    session_.desktop().failedLater = {};
 }
 
 void Workbench::open(const QString& name, const Rights& rights, const Value& argument) {
@@ -61,6 +66,18 @@ Form* Workbench::opened(const QString& name) const {
 
 std::optional<QString> Workbench::choose(const QString& name, const QString& start) {
     return registry_.chooser(name).ask(*this, start);
+}
+
+bool Workbench::mayEnd() {
+    const QList<QMdiSubWindow*> windows = subWindowList(ActivationHistoryOrder);
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) { // the last active first
+        auto* form = dynamic_cast<Form*>((*window)->widget());
+        if (form && !form->isFinished() && form->holdsEntry()) {
+            form->activate();
+            return false;
+        }
+    }
+    return true;
 }
 
 void Workbench::dock(Form* form) {

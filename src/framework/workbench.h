@@ -32,7 +32,10 @@ public:
 
     /// Where the placements 1 to 4 put a screen's top left corner.
     std::array<QPoint, 4> anchors{};
-    /// Ends the program.
+    /// Whether the program may end now. While a screen holds a record that is being added or edited, it may
+    /// not: that screen comes to the front instead.
+    bool mayEnd();
+    /// Ends the program. Ask mayEnd() first.
     std::function<void()> quit;
     /// The run's current printer, which the application sets before any screen opens.
     Printers* printers = nullptr;

@@ -80,6 +80,8 @@ void MainWindow::run(const MenuBar& bar) {
         bench_->open(bar.screen, bar.place);
         break;
     case MenuBar::Kind::Tool:
+        if (!bench_->mayEnd())
+            return;
         delete menuForm_; // it reads the store on its own
         reportingErrors([&] { bench_->open(bar.screen, bar.place); });
         if (session_.settings().logOn())
@@ -90,7 +92,8 @@ void MainWindow::run(const MenuBar& bar) {
         showHelp(*bench_);
         break;
     case MenuBar::Kind::Exit:
-        end();
+        if (bench_->mayEnd())
+            end();
         break;
     }
 }

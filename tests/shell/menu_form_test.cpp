@@ -7,6 +7,7 @@
 #include "shell/rules/bulletins.h"
 #include "support/story.h"
 
+#include <QDir>
 #include <QMdiSubWindow>
 
 namespace pdvex::test {
@@ -142,16 +143,22 @@ TEST_F(MenuForm, StartsOtherProgramsOrSaysWhyNot) {
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_EQ(desktop.started[0].folder, site.path("ledger"));
     click("人事薪資");
+    EXPECT_EQ(box().section('\n', 1), QDir::toNativeSeparators("/zeraz/divud/divud.exe"));
     answer("路徑未設定或系統未安裝!");
 
     desktop.works = false;
     click("會計總帳");
+    EXPECT_EQ(box().section('\n', 1), QDir::toNativeSeparators(site.path("ledger/run.exe")));
     answer("無法執行!");
-    click("web");
-    answer("網路無法連接或網路未設定完成,請洽硬體管理人員");
-    EXPECT_THAT(desktop.opened, ElementsAre(makerWebAddress()));
-    click("mail");
-    answer("電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+    for (const bool later : {false, true}) { // a desktop that hands the address on may say so only then
+        desktop.works = later;
+        desktop.failsLater = later;
+        click("web");
+        answer("網路無法連接或網路未設定完成,請洽硬體管理人員");
+        click("mail");
+        answer("電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+    }
+    EXPECT_THAT(desktop.opened, ElementsAre(makerWebAddress(), makerWebAddress()));
 }
 
 TEST_F(MenuForm, OnlyOneExitIsLogged) {
@@ -164,6 +171,48 @@ TEST_F(MenuForm, OnlyOneExitIsLogged) {
     const RowSet log = session().log().rows();
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0].at(1).text(), "離開系統");
+}
+
+TEST_F(MenuForm, NoExitThrowsAwayARecordThatIsBeingTyped) {
+    setmark(104, "1");
+    restart();
+    const auto leaveBy = [this](const QString& exit) {
+        if (exit == "結束系統作業")
+            return menu(exit);
+        auto* button = bench().viewport()->findChild<QAbstractButton*>(exit);
+        ASSERT_NE(button, nullptr);
+        perform([button] { button->click(); });
+    };
+    menu("加工工序資料建立");
+    click("修改");
+    type("AB-1");
+    menu("產品資料建立系統");
+    for (const char* exit : {"exit1", "exit2", "結束系統作業"}) {
+        leaveBy(exit);
+        ASSERT_TRUE(isRunning()) << exit;
+        EXPECT_EQ(&front(), bench().opened("workno")) << exit;
+    }
+    EXPECT_EQ(text(focus()), "AB-1");
+    screenshot("exit-refused");
+
+    const auto bringUp = [this](const char* screen) {
+        perform([this, screen] { bench().opened(screen)->activate(); });
+    };
+    click("還原");
+    bringUp("goods");
+    click("新增");
+    type("DESK");
+    bringUp("workno");
+    leaveBy("exit1");
+    EXPECT_EQ(&front(), bench().opened("goods"));
+    EXPECT_EQ(focus(), "goodno");
+    EXPECT_EQ(text("goodno"), "DESK");
+    for (const Record& row : session().log().rows())
+        EXPECT_NE(row.at(1).text(), "離開系統");
+
+    click("還原");
+    leaveBy("exit1");
+    EXPECT_FALSE(isRunning());
 }
 
 using Bulletins = Story;

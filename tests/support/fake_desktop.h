@@ -3,6 +3,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/values/error.h"
 
+#include <QCoreApplication>
+
 #include <map>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     bool faxClient = false;
     std::vector<Fax> faxes;
     bool works = true; ///< false: a desktop on which nothing is installed
+    /// A desktop whose opener takes a file or an address, and soon says that nothing could open it.
+    bool failsLater = false;
 
     QStringList opened;
     std::vector<Start> started;
@@ -42,7 +46,7 @@ public:
 
     bool open(const QString& fileOrUrl) override {
         opened << fileOrUrl;
-        return works;
+        return handedOn(fileOrUrl);
     }
     bool start(const QString& program, const QStringList& arguments, const QString& folder) override {
         started.push_back({program, arguments, folder});
@@ -54,7 +58,7 @@ public:
     }
     bool compose(const MailDraft& draft) override {
         drafts.push_back(draft);
-        return works;
+        return handedOn("mailto:" + draft.address);
     }
     void playSound(const QString& path) override { sounds << path; }
     void makeShortcut(const Shortcut& shortcut) override { shortcuts.push_back(shortcut); }
@@ -80,6 +84,15 @@ public:
     std::optional<int> sendFax(const Fax& fax) override {
         faxes.push_back(fax);
         return works ? std::optional(int(faxes.size()) + 40) : std::nullopt;
+    }
+
+private:
+    bool handedOn(const QString& target) {
+        if (works && failsLater) {
+            QMetaObject::invokeMethod(
+                qApp, [this, target] { failedLater(target); }, Qt::QueuedConnection);
+        }
+        return works;
     }
 };
 

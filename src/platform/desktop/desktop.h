@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace pdvex {
@@ -57,6 +58,10 @@ struct PasswordKey {
 class Desktop {
 public:
     virtual ~Desktop() = default;
+
+    /// Some desktops hand what open() and compose() are given on to a program that says only as it ends that
+    /// nothing could open it. That is told here, with the file, the web address or the "mailto:" address.
+    std::function<void(const QString& fileOrUrl)> failedLater;
 
     virtual QDateTime now() const = 0;
     QDate today() const { return now().date(); }

@@ -40,7 +40,28 @@ bool startAny(Desktop& desktop, const QStringList& programs, const QStringList& 
     });
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+constexpr bool kHandsOnItself = true;
+#else
+constexpr bool kHandsOnItself = false;
+#endif
+
 } // namespace
+
+QString calculator() {
+#ifdef Q_OS_WIN
+    const QStringList programs{"calc"};
+#else
+    // The desktop's own first; the program's packages bring galculator.
+    const QStringList programs{"gnome-calculator", "kcalc",         "mate-calc",
+                               "galculator",       "qalculate-gtk", "xcalc"};
+#endif
+    for (const QString& name : programs) {
+        if (QString program = QStandardPaths::findExecutable(name); !program.isEmpty())
+            return program;
+    }
+    return {};
+}
 
 QDateTime SystemDesktop::now() const {
     return QDateTime::currentDateTime();
@@ -49,9 +70,40 @@ QDateTime SystemDesktop::now() const {
 bool SystemDesktop::open(const QString& fileOrUrl) {
     const QFileInfo file(fileOrUrl);
     if (file.isAbsolute() || file.exists())
-        return file.exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+        return file.exists() &&
+               openAddress(QUrl::fromLocalFile(file.absoluteFilePath()), file.absoluteFilePath());
     const QUrl url = QUrl::fromUserInput(fileOrUrl);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    return url.isValid() && openAddress(url, fileOrUrl);
+}
+
+/// Qt's own way hands the address to the opener of the freedesktop and forgets it, so that a failure shows
+/// only on the terminal. Where that opener is, it is started and watched here instead.
+bool SystemDesktop::openAddress(const QUrl& url, const QString& target) {
+    if (kHandsOnItself && !QStandardPaths::findExecutable("xdg-open").isEmpty())
+        return handOn("xdg-open", {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)},
+                      target);
+    return QDesktopServices::openUrl(url);
+}
+
+bool SystemDesktop::handOn(const QString& opener, const QStringList& arguments, const QString& target) {
+    const QString program = QStandardPaths::findExecutable(opener);
+    if (program.isEmpty())
+        return false;
+    // Never deleted while it runs, since that would end it: it is left to run on when this program ends.
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [this, process, target](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if ((code != 0 || status != QProcess::NormalExit) && failedLater)
+                             failedLater(target);
+                     });
+    process->start(program, arguments);
+    if (process->waitForStarted())
+        return true;
+    delete process;
+    return false;
 }
 
 bool SystemDesktop::start(const QString& program, const QStringList& arguments, const QString& folder) {
@@ -59,21 +111,18 @@ bool SystemDesktop::start(const QString& program, const QStringList& arguments, 
 }
 
 bool SystemDesktop::startCalculator() {
-#ifdef Q_OS_WIN
-    return startAny(*this, {"calc"});
-#else
-    return startAny(*this,
-                    {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"});
-#endif
+    const QString program = calculator();
+    return !program.isEmpty() && start(program, {}, {});
 }
 
 bool SystemDesktop::compose(const MailDraft& draft) {
     // A mailto address cannot carry a file.
+    const QString address = "mailto:" + draft.address;
     if (draft.attachment.isEmpty())
-        return QDesktopServices::openUrl(QUrl(mailtoUrl(draft)));
+        return openAddress(QUrl(mailtoUrl(draft)), address);
     const QFileInfo file(draft.attachment);
     return file.isFile() &&
-           startAny(*this, {"xdg-email"}, {"--utf8", "--attach", file.absoluteFilePath(), mailtoUrl(draft)});
+           handOn("xdg-email", {"--utf8", "--attach", file.absoluteFilePath(), mailtoUrl(draft)}, address);
 }
 
 void SystemDesktop::playSound(const QString& path) {

@@ -2,7 +2,12 @@
 
 #include "platform/desktop/desktop.h"
 
+class QUrl;
+
 namespace pdvex {
+
+/// The calculator that the desktop offers, or empty when it has none.
+QString calculator();
 
 /// The desktop that the program really runs on.
 class SystemDesktop : public Desktop {
@@ -25,6 +30,11 @@ public:
     bool switchKeyboard(Keyboard keyboard) override;
     bool hasFaxClient() const override;
     std::optional<int> sendFax(const Fax& fax) override;
+
+private:
+    bool openAddress(const QUrl& url, const QString& target);
+    /// Starts a program that hands `target` on to another, and tells failedLater when it fails.
+    bool handOn(const QString& opener, const QStringList& arguments, const QString& target);
 };
 
 } // namespace pdvex

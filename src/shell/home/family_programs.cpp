@@ -6,6 +6,7 @@
 #include "platform/desktop/paths.h"
 #include "shell/home/parts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 
@@ -33,11 +34,13 @@ void startProgram(const Form& form, const QByteArray& stem) {
     if (program.isEmpty() || folder.isEmpty())
         return;
     const Paths& paths = form.session().paths();
-    if (!QFileInfo(paths.resolve(program)).isFile())
-        msgbox("W路徑未設定或系統未安裝!");
+    const QString path = paths.resolve(program);
+    // The program is named, so that whoever looks after the workstation knows what to put right.
+    if (!QFileInfo(path).isFile())
+        msgbox("W路徑未設定或系統未安裝!\n" + QDir::toNativeSeparators(path));
     else if (!QFileInfo(paths.resolve(folder)).isDir() ||
-             !form.session().desktop().start(paths.resolve(program), {}, paths.resolve(folder)))
-        msgbox("W無法執行!");
+             !form.session().desktop().start(path, {}, paths.resolve(folder)))
+        msgbox("W無法執行!\n" + QDir::toNativeSeparators(path));
 }
 
 } // namespace

@@ -95,6 +95,8 @@ private:
                                     textLabel("廠內生產與託工加工，一次掌握", {}, kMist, 15)),
                           1);
         const auto leave = [this] {
+            if (!bench().mayEnd())
+                return;
             session().log().insertlog("離開系統", session().exitKey(), "pdvex");
             bench().quit();
         };
@@ -103,7 +105,10 @@ private:
     }
 
     QLayout* foot() {
-        QWidget* end = flatButton("exit2", icon("power_settings_new"), "結束", [this] { bench().quit(); });
+        QWidget* end = flatButton("exit2", icon("power_settings_new"), "結束", [this] {
+            if (bench().mayEnd())
+                bench().quit();
+        });
         auto* layout = new QHBoxLayout;
         layout->addWidget(familyButtons(*this));
         layout->addStretch();

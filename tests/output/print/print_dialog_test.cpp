@@ -160,6 +160,12 @@ TEST_F(PrintDialogs, ExportOffersRawRowsThenMakesAProgramThatRunsFromThenOn) {
     site.write("prg/ex_pworkline.prg", "msgbox(`S${cBline_no}-${cEline_no} ${rows.count()}`);");
     click("exportbtn");
     answer("A-B 2");
+
+    QFile::remove(site.path("prg/ex_pworkline.prg"));
+    desktop.failsLater = true;
+    click("exportbtn");
+    answer(noProgram, "Yes");
+    answer(QString("沒有可開啟 %1 的程式").arg(desktop.opened.last()));
 }
 
 TEST_F(PrintDialogs, AnExportProgramCanPrintPagesOrWriteThemAsTextOrPdf) {

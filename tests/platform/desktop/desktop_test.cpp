@@ -112,5 +112,28 @@ TEST(SystemDesktop, KeyboardsAndFaxesGoToTheDesktopsOwnPrograms) {
     EXPECT_EQ(QString(site.read("bin/sendfax.got")), "-n\n-h\nfax1\n-d\n王先生@02-1234567\n/tmp/a b.pdf\n");
 }
 
+TEST(SystemDesktop, AnOpenerThatEndsInFailureIsToldOfWithWhatItWasGiven) {
+    const ScratchSite site;
+    site.write("list.xlsx", "");
+    // The freedesktop's opener, as it ends when no program takes the file or the address.
+    site.write("bin/xdg-open", "#!/bin/sh\necho \"no method available for opening '$1'\" >&2\nexit 3\n");
+    QFile::setPermissions(site.path("bin/xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray searched = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", searched); });
+    qputenv("PATH", site.path("bin").toUtf8() + ':' + searched);
+
+    SystemDesktop desktop;
+    QStringList failed;
+    desktop.failedLater = [&](const QString& target) { failed << target; };
+    ASSERT_TRUE(desktop.open(site.path("list.xlsx")));
+    ASSERT_TRUE(desktop.compose({.address = "clerk@example.tw", .subject = "月報"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 2; }, 30'000));
+    EXPECT_THAT(failed, testing::UnorderedElementsAre(site.path("list.xlsx"), "mailto:clerk@example.tw"));
+}
+
+TEST(SystemDesktop, FindsACalculatorOnAWorkstationSetUpFromThePackages) {
+    EXPECT_FALSE(calculator().isEmpty());
+}
+
 } // namespace
 } // namespace pdvex::test
