@@ -49,6 +49,13 @@ public:
     /// Appends a new line with the values of this one, its memos apart.
     void appendCopyOf(int row);
 
+    const LineRules& rules() const { return rules_; }
+    /// Takes `now`, the lines as they are stored now, as those that were read, with this user's changes on
+    /// top; see Draft::catchUp. `read` is the header as it was read, `merged` the header that will be
+    /// written, whose counter of serials this sets. Gives false when a line that this user changed or
+    /// deleted has been changed or deleted by someone else.
+    [[nodiscard]] bool catchUp(const RowSet& now, const Record& read, Record& merged);
+
 private:
     LineRules rules_;
     Record* header_ = nullptr;

@@ -32,7 +32,7 @@ void PostingForm::saveFailed(const StoreError& failure) {
     draft().cursor().first();
 }
 
-QString PostingForm::deleteFailedMessage() const {
+QString PostingForm::tryAgainMessage() const {
     return kNotSaved;
 }
 

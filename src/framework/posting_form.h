@@ -18,7 +18,7 @@ protected:
     bool confirmDelete() override;
     bool goesOnAfterSave(bool wasNew) override;
     void saveFailed(const StoreError& failure) override;
-    QString deleteFailedMessage() const override;
+    QString tryAgainMessage() const override;
 
 private:
     PostingRule postingsOf_;

@@ -207,6 +207,15 @@ void RecordForm::save() {
         else
             moveToFirst();
         throw;
+    } catch (const WriteConflict& conflict) {
+        // Someone else changed what this user changed. The typing stays over what is stored now, so that
+        // a second save stores it, or Undo shows the other's.
+        if (wasActive && wasActive->canEnter())
+            moveTo(*wasActive);
+        else
+            moveToFirst();
+        msgbox(withReason(tryAgainMessage(), conflict));
+        return;
     } catch (const StoreError& failure) {
         draft_.revert();
         setState(FormState::Browsing);
@@ -241,7 +250,7 @@ bool RecordForm::confirmDelete() {
     return confirmedCautiously(bilingual("是否確定刪除?", "Are you sure you deleted?"));
 }
 
-QString RecordForm::deleteFailedMessage() const {
+QString RecordForm::tryAgainMessage() const {
     return bilingual("S存檔不成功!請重存!", "SSave unsuccessful re-deposit!");
 }
 
@@ -255,7 +264,7 @@ void RecordForm::remove() {
     try {
         erase();
     } catch (const StoreError& failure) {
-        msgbox(withReason(deleteFailedMessage(), failure));
+        msgbox(withReason(tryAgainMessage(), failure));
         cursor.last();
         showStored();
         return;

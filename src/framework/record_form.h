@@ -62,7 +62,8 @@ protected:
     virtual bool confirmDelete();
     virtual bool goesOnAfterSave(bool wasNew);
     virtual void saveFailed(const StoreError& failure);
-    virtual QString deleteFailedMessage() const;
+    /// What a delete that failed says, and a save that met another user's change: both can be tried again.
+    virtual QString tryAgainMessage() const;
 
 private:
     /// Which of the moving buttons have nowhere to go.
