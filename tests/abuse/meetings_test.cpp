@@ -1,0 +1,273 @@
+// Two or three workstations that meet on one record, each with a connection of its own, in every order in
+// which their steps can interleave, on both engines. Every run ends with the balance check.
+
+#include "core/session.h"
+#include "core/settings.h"
+#include "interleavings.h"
+#include "outsourcing/rules/issues.h"
+#include "outsourcing/rules/notices.h"
+#include "outsourcing/rules/supplier_receipts.h"
+#include "payables/rules/settlements.h"
+#include "production/rules/picking.h"
+#include "sample/firm.h"
+#include "schema/material_issues.h"
+#include "schema/notices.h"
+#include "schema/orders.h"
+#include "schema/phrases.h"
+#include "schema/picking.h"
+#include "schema/settlements.h"
+#include "schema/subcontractor_receipts.h"
+#include "support/balances.h"
+#include "support/fake_desktop.h"
+#include "support/scratch_site.h"
+
+#include <QSet>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <optional>
+
+namespace pdvex::test {
+namespace {
+
+using namespace db;
+using testing::IsEmpty;
+
+/// A counted set of lines: its document, and how a clerk adds a line and saves, as its screen does.
+struct Counted {
+    QString name;
+    const View& header;
+    Text key;
+    Integer last;
+    Integer serial;
+    std::function<Lines&(Draft&)> lines;
+    std::function<void(Draft&, const Session&)> save;
+};
+
+/// A document in the hands of one workstation, from the moment it is opened until it is saved.
+struct Desk {
+    explicit Desk(Session& session) : session(session) {}
+    Session& session;
+    std::unique_ptr<Draft> draft;
+    Lines* lines = nullptr;
+};
+
+class Meetings : public testing::Test {
+protected:
+    void SetUp() override {
+        firm_.emplace(site.folder(), desktop_);
+        sample::makeFirm(*firm_, 6);
+        ASSERT_THAT(wrongBalances(store()), IsEmpty());
+    }
+
+    Store& store() { return firm_->store(); }
+    /// A workstation of its own, numbered from 1.
+    Session& workstation(int number) {
+        while (int(workstations_.size()) < number)
+            workstations_.push_back(std::make_unique<Session>(site.folder(), desktop_));
+        return *workstations_[number - 1];
+    }
+    QDate today() { return firm_->today(); }
+
+    /// A stored document of that table whose lines in `lines` are not empty, and whose header passes.
+    QString anyWith(const Text& key, const Field& lineKey,
+                    const std::function<bool(const Record&)>& fits = {}) {
+        for (const Record& header : store().select(from(*key.table()))) {
+            if (store().count(*lineKey.table(), lineKey == header.value(key)) > 0 && (!fits || fits(header)))
+                return header[key];
+        }
+        ADD_FAILURE() << "no " << key.table()->tableName().toStdString() << " with lines";
+        return {};
+    }
+
+    /// Each run ends here: every balance follows from the stored documents.
+    void expectBalanced(const Meeting& meeting) {
+        EXPECT_THAT(wrongBalances(store()), IsEmpty()) << meeting.order().toStdString();
+    }
+
+    ScratchSite site;
+
+private:
+    FakeDesktop desktop_;
+    std::optional<Session> firm_;
+    std::vector<std::unique_ptr<Session>> workstations_;
+};
+
+std::vector<Counted> countedSets() {
+    const auto orderLines = [](Draft& draft) -> Lines& {
+        return draft.addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),
+                                           .serial = &manucmdi.pkno,
+                                           .lastSerial = &manucmd.imaxno,
+                                           .posted = {manucmdi.fneedqty}});
+    };
+    const auto plainSave = [](Draft& draft, const Session&) { draft.save(); };
+    const auto receiptSave = [](Draft& draft, const Session& session) {
+        saveDocument(draft, [&](const Document& receipt) {
+            return postingsOfSupplierReceipt(receipt, session.settings().lotsOn());
+        });
+    };
+    return {
+        {"order materials", manucmd_v, manucmd.tradeno, manucmd.imaxno, manucmdi.pkno, orderLines, plainSave},
+        {"notice products", outwork_v, outwork.tradeno, outwork.imaxno, outworkp.pkno,
+         [](Draft& draft) -> Lines& { return NoticeLines(draft).products; },
+         [](Draft& draft, const Session&) { saveNotice(draft); }},
+        {"notice materials", outwork_v, outwork.tradeno, outwork.imaxno2, outworki.pkno,
+         [](Draft& draft) -> Lines& { return NoticeLines(draft).materials; },
+         [](Draft& draft, const Session&) { saveNotice(draft); }},
+        {"receipt products", outinp_v, outinp.inpno, outinp.imaxno, outinpp.pkno,
+         [](Draft& draft) -> Lines& { return SupplierReceiptLines(draft).products; }, receiptSave},
+        {"receipt materials", outinp_v, outinp.inpno, outinp.imaxno2, outinpi.pkno,
+         [](Draft& draft) -> Lines& { return SupplierReceiptLines(draft).materials; }, receiptSave},
+        {"phrase group", phmst_v, phmst.phmstno, phmst.imaxno, phrase.pkno,
+         [](Draft& draft) -> Lines& {
+             return draft.addLines(phrase_v, {.isEmpty = without(phrase.phrasename),
+                                              .serial = &phrase.pkno,
+                                              .lastSerial = &phmst.imaxno});
+         },
+         plainSave},
+    };
+}
+
+/// Opens the document, adds a copy of its first line and saves it, in three steps.
+Part addsALine(const QString& name, Desk& desk, const Counted& set, const QString& number) {
+    return {name,
+            {{"opens " + number,
+              [&desk, &set, number] {
+                  desk.draft = std::make_unique<Draft>(desk.session.store(), set.header);
+                  desk.lines = &set.lines(*desk.draft);
+                  ASSERT_TRUE(desk.draft->cursor().seek(set.key, number));
+                  desk.draft->loadLines();
+              }},
+             {"adds a line",
+              [&desk] {
+                  desk.lines->appendCopyOf(0);
+                  desk.lines->renumber();
+                  desk.draft->stampLines();
+              }},
+             {"saves", [&desk, &set] { set.save(*desk.draft, desk.session); }}}};
+}
+
+/// The field of a set's lines that holds their document's key.
+Field ownerOf(Store& store, const Counted& set) {
+    Draft draft(store, set.header);
+    return *set.lines(draft).view().parameterField();
+}
+
+TEST_F(Meetings, LinesAddedAtOnceNeverShareASerial) {
+    for (const Counted& set : countedSets()) {
+        const Field owner = ownerOf(store(), set);
+        const QString number = anyWith(set.key, owner);
+        for (const std::vector<int>& order : interleavings({3, 3})) {
+            Desk first(workstation(1));
+            Desk second(workstation(2));
+            const Meeting meeting =
+                meet({addsALine("A", first, set, number), addsALine("B", second, set, number)}, order);
+            SCOPED_TRACE((set.name + ": " + meeting.order()).toStdString());
+            EXPECT_THAT(meeting.refused, testing::Each(QString())) << "adding lines touches nobody's change";
+
+            const Record header = *store().find(set.key, number);
+            QSet<int> serials;
+            int highest = 0;
+            for (const Record& line : store().select(from(*set.serial.table()).where(owner == number))) {
+                EXPECT_FALSE(serials.contains(line[set.serial])) << "serial " << line[set.serial] << " twice";
+                serials.insert(line[set.serial]);
+                highest = std::max(highest, line[set.serial]);
+            }
+            EXPECT_GE(header[set.last], highest) << "the counter stays ahead of every serial";
+            expectBalanced(meeting);
+        }
+    }
+}
+
+/// Opens a receipt, types its remark and saves it, in three steps.
+Part remarks(const QString& name, Desk& desk, const QString& number, const QString& remark) {
+    const auto save = [&desk] {
+        saveDocument(*desk.draft, [&](const Document& receipt) {
+            return postingsOfSupplierReceipt(receipt, desk.session.settings().lotsOn());
+        });
+    };
+    return {name,
+            {{"opens " + number,
+              [&desk, number] {
+                  desk.draft = std::make_unique<Draft>(desk.session.store(), outinp_v);
+                  SupplierReceiptLines lines(*desk.draft);
+                  ASSERT_TRUE(desk.draft->cursor().seek(outinp.inpno, number));
+                  desk.draft->loadLines();
+              }},
+             {"types the remark", [&desk, remark] { desk.draft->header().set(outinp.rem, remark); }},
+             {"saves", save}}};
+}
+
+/// Saves a settlement that pays 1 of the receipt, in one step.
+Part pays(const QString& name, Session& session, const QString& number, const QString& settlement) {
+    return {name, {{"pays " + number, [&session, number, settlement] {
+                        const Record receipt = *session.store().find(outinp.inpno, number);
+                        Draft draft(session.store(), cashout_v);
+                        const SettlementLines lines(draft);
+                        draft.startNew();
+                        draft.header()
+                            .set(cashout.cashino, settlement)
+                            .set(cashout.supno, receipt[outinp.supno])
+                            .set(cashout.datadate, session.today());
+                        addUpSettlement(draft.header().set(cashout.cashpay, 1));
+                        lines.receipts.append().set(cashotra.inpno, number).set(cashotra.tpay, 1);
+                        draft.dropEmptyLines();
+                        draft.stampLines();
+                        saveSettlement(draft, lines);
+                    }}}};
+}
+
+TEST_F(Meetings, ARemarkAndASettlementThatPaysTheReceiptAreBothKept) {
+    const QString number = anyWith(outinp.inpno, outinpp.inpno);
+    int run = 0;
+    for (const std::vector<int>& order : interleavings({3, 1})) {
+        const Decimal paid = (*store().find(outinp.inpno, number))[outinp.moneypay];
+        Desk first(workstation(1));
+        const QString remark = QString("對帳 %1").arg(++run);
+        const Meeting meeting = meet({remarks("A", first, number, remark),
+                                      pays("B", workstation(2), number, QString("MX%1").arg(run))},
+                                     order);
+        SCOPED_TRACE(meeting.order().toStdString());
+        EXPECT_THAT(meeting.refused, testing::Each(QString()));
+        const Record receipt = *store().find(outinp.inpno, number);
+        EXPECT_EQ(receipt[outinp.rem], remark);
+        EXPECT_EQ(receipt[outinp.moneypay], paid + 1);
+        expectBalanced(meeting);
+    }
+}
+
+TEST_F(Meetings, TwoRemarksOfOneReceiptAreNeverBothTakenWhenTheyOverlap) {
+    const QString number = anyWith(outinp.inpno, outinpp.inpno);
+    int run = 0;
+    for (const std::vector<int>& order : interleavings({3, 3})) {
+        Desk first(workstation(1));
+        Desk second(workstation(2));
+        ++run;
+        const QString mine = QString("A%1").arg(run);
+        const QString theirs = QString("B%1").arg(run);
+        const Meeting meeting =
+            meet({remarks("A", first, number, mine), remarks("B", second, number, theirs)}, order);
+        SCOPED_TRACE(meeting.order().toStdString());
+        // Where the second opened before the first saved, they overlap: the later save is refused.
+        const auto at = [&](const QString& step) { return meeting.ran.indexOf(step); };
+        const bool overlap =
+            !(at("A saves") < at("B opens " + number) || at("B saves") < at("A opens " + number));
+        const QString stored = (*store().find(outinp.inpno, number))[outinp.rem];
+        if (!overlap) {
+            EXPECT_THAT(meeting.refused, testing::Each(QString()));
+            EXPECT_EQ(stored, order.back() == 0 ? mine : theirs);
+        } else {
+            // Each part ends with its save, so the last step is the later save: it is refused, and the
+            // earlier one's remark stays.
+            const int secondSaver = order.back();
+            EXPECT_EQ(meeting.refused[secondSaver], "這張單據已被其他使用者修改或刪除");
+            EXPECT_EQ(meeting.refused[1 - secondSaver], "");
+            EXPECT_EQ(stored, secondSaver == 0 ? theirs : mine);
+        }
+        expectBalanced(meeting);
+    }
+}
+
+} // namespace
+} // namespace pdvex::test
