@@ -133,6 +133,11 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
     return clean;
 }
 
+bool Lines::catchUp(const RowSet& now) {
+    Record none(std::make_shared<Shape>());
+    return catchUp(now, none, none);
+}
+
 void Lines::renumber() {
     for (const char* name : {"line_no", "no"}) {
         const int column = shape().find(name);

@@ -55,6 +55,8 @@ public:
     /// written, whose counter of serials this sets. Gives false when a line that this user changed or
     /// deleted has been changed or deleted by someone else.
     [[nodiscard]] bool catchUp(const RowSet& now, const Record& read, Record& merged);
+    /// The same for lines without a header, such as a whole small table.
+    [[nodiscard]] bool catchUp(const RowSet& now);
 
 private:
     LineRules rules_;

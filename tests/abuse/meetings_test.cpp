@@ -4,12 +4,16 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "interleavings.h"
+#include "outsourcing/rules/deductions.h"
 #include "outsourcing/rules/issues.h"
 #include "outsourcing/rules/notices.h"
 #include "outsourcing/rules/supplier_receipts.h"
 #include "payables/rules/settlements.h"
 #include "production/rules/picking.h"
+#include "sample/clerk.h"
 #include "sample/firm.h"
+#include "schema/deductions.h"
+#include "schema/goods.h"
 #include "schema/material_issues.h"
 #include "schema/notices.h"
 #include "schema/orders.h"
@@ -57,7 +61,7 @@ class Meetings : public testing::Test {
 protected:
     void SetUp() override {
         firm_.emplace(site.folder(), desktop_);
-        sample::makeFirm(*firm_, 6);
+        catalogue_ = sample::makeFirm(*firm_, 6);
         ASSERT_THAT(wrongBalances(store()), IsEmpty());
     }
 
@@ -91,6 +95,11 @@ protected:
 private:
     FakeDesktop desktop_;
     std::optional<Session> firm_;
+
+protected:
+    sample::Catalogue catalogue_;
+
+private:
     std::vector<std::unique_ptr<Session>> workstations_;
 };
 
@@ -266,6 +275,156 @@ TEST_F(Meetings, TwoRemarksOfOneReceiptAreNeverBothTakenWhenTheyOverlap) {
             EXPECT_EQ(stored, secondSaver == 0 ? theirs : mine);
         }
         expectBalanced(meeting);
+    }
+}
+
+/// A screen's document with all its lines, and how the screen saves it.
+struct Screen {
+    Text key;
+    /// A draft over the screen's view or tag, with all its lines.
+    std::function<std::unique_ptr<Draft>(Store&)> open;
+    std::function<void(Draft&, const Session&)> save;
+};
+
+template <class Order>
+std::function<std::unique_ptr<Draft>(Store&)> drafts(const Order& order,
+                                                     std::function<void(Draft&)> addLines) {
+    return [&order, addLines](Store& store) {
+        auto draft = std::make_unique<Draft>(store, order);
+        addLines(*draft);
+        return draft;
+    };
+}
+
+/// Opens the document, changes it as `change` does and saves it, in three steps.
+Part edits(const QString& name, Desk& desk, const Screen& screen, const QString& number,
+           const std::function<void(Draft&)>& change) {
+    return {name,
+            {{"opens " + number,
+              [&desk, &screen, number] {
+                  desk.draft = screen.open(desk.session.store());
+                  ASSERT_TRUE(desk.draft->cursor().seek(screen.key, number));
+                  desk.draft->loadLines();
+              }},
+             {"changes it",
+              [&desk, change] {
+                  change(*desk.draft);
+                  desk.draft->stampLines();
+              }},
+             {"saves", [&desk, &screen] { screen.save(*desk.draft, desk.session); }}}};
+}
+
+/// Another document posted against this one, in one step, by a clerk at that workstation.
+Part posts(const QString& name, Session& session, const sample::Catalogue& catalogue,
+           const std::function<void(sample::Clerk&)>& post) {
+    return {name, {{"posts", [&session, &catalogue, post] {
+                        sample::Dice dice(7);
+                        sample::Clerk clerk(session.store(), session.settings(), catalogue, dice);
+                        post(clerk);
+                    }}}};
+}
+
+TEST_F(Meetings, WhatOthersPostMeanwhileNeverRefusesAnEditNorIsLost) {
+    const auto plainSave = [](Draft& draft, const Session&) { draft.save(); };
+    const Screen orders{manucmd.tradeno,
+                        drafts(manucmd_v,
+                               [](Draft& draft) {
+                                   draft.addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),
+                                                               .serial = &manucmdi.pkno,
+                                                               .lastSerial = &manucmd.imaxno,
+                                                               .posted = {manucmdi.fneedqty}});
+                               }),
+                        plainSave};
+    const Screen notices{outwork.tradeno, drafts(outwork_v, [](Draft& draft) { NoticeLines{draft}; }),
+                         [](Draft& draft, const Session&) { saveNotice(draft); }};
+    const Screen deductions{outsub.tradeno, drafts(outsub_v, [](Draft& draft) { addDeductionLines(draft); }),
+                            plainSave};
+    const Screen goodsMaster{goods.goodno, drafts(goods.goodn, [](Draft&) {}), plainSave};
+
+    const QString order = anyWith(manucmd.tradeno, manucmdi.tradeno);
+    const QString notice = anyWith(outwork.tradeno, outworki.tradeno);
+    const QString deduction = anyWith(outsub.tradeno, ositem.tradeno);
+    const QString material = (*store().first(manucmdi_v.query(order)))[manucmdi.goodno];
+
+    struct Case {
+        QString name;
+        const Screen& screen;
+        QString number;
+        std::function<void(Draft&, int run)> change;
+        std::function<void(sample::Clerk&, Store&)> post;
+        std::function<QString(Store&)> kept;
+        std::function<QString(int run)> expected;
+    };
+    const auto firstLine = [](Draft& draft, int set = 0) -> Record& { return draft.lines()[set][0]; };
+    const std::vector<Case> cases{
+        {"an order's checker beside a slip", orders, order,
+         [](Draft& draft, int run) { draft.header().set(manucmd.checkman, QString("王%1").arg(run)); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.pick(*at.find(manucmd.tradeno, order), today());
+         },
+         [=](Store& at) { return (*at.find(manucmd.tradeno, order))[manucmd.checkman]; },
+         [](int run) { return QString("王%1").arg(run); }},
+        {"an order's line beside a return of its material", orders, order,
+         [=](Draft& draft, int run) { firstLine(draft).set(manucmdi.needqty, 100 + run); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.returnMaterial(*at.find(manucmd.tradeno, order), today());
+         },
+         [=](Store& at) { return (*at.first(manucmdi_v.query(order)))[manucmdi.needqty].toString(); },
+         [](int run) { return QString::number(100 + run); }},
+        {"an order's notes beside a receipt of its products", orders, order,
+         [](Draft& draft, int run) { draft.header().set(manucmd.rem, QString("備註 %1").arg(run)); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.receive(*at.find(manucmd.tradeno, order), today());
+         },
+         [=](Store& at) { return (*at.find(manucmd.tradeno, order))[manucmd.rem]; },
+         [](int run) { return QString("備註 %1").arg(run); }},
+        {"a notice's notes beside an issue", notices, notice,
+         [](Draft& draft, int run) { draft.header().set(outwork.psnote, QString("說明 %1").arg(run)); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.issue(*at.find(outwork.tradeno, notice), today());
+         },
+         [=](Store& at) { return (*at.find(outwork.tradeno, notice))[outwork.psnote]; },
+         [](int run) { return QString("說明 %1").arg(run); }},
+        {"a notice's product line beside a receipt from the subcontractor", notices, notice,
+         [=](Draft& draft, int run) { firstLine(draft).set(outworkp.rem, QString("加工 %1").arg(run)); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.receiveBack(*at.find(outwork.tradeno, notice), today());
+         },
+         [=](Store& at) { return (*at.first(outworkp_v.query(notice)))[outworkp.rem]; },
+         [](int run) { return QString("加工 %1").arg(run); }},
+        {"a deduction's remark beside a settlement", deductions, deduction,
+         [](Draft& draft, int run) { draft.header().set(outsub.remark, QString("扣款 %1").arg(run)); },
+         [=](sample::Clerk& clerk, Store& at) {
+             clerk.settle((*at.find(outsub.tradeno, deduction))[outsub.supno],
+                          at.find(outsub.tradeno, deduction)->value(outsub.datadate).date().addMonths(1));
+         },
+         [=](Store& at) { return (*at.find(outsub.tradeno, deduction))[outsub.remark]; },
+         [](int run) { return QString("扣款 %1").arg(run); }},
+        {"a material's name beside a slip that picks it", goodsMaster, material,
+         [](Draft& draft, int run) { draft.header().set(goods.goodname, QString("材料 %1").arg(run)); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.returnMaterial(*at.find(manucmd.tradeno, order), today());
+         },
+         [=](Store& at) { return (*at.find(goods.goodno, material))[goods.goodname]; },
+         [](int run) { return QString("材料 %1").arg(run); }},
+    };
+    int run = 0;
+    for (const Case& meeting : cases) {
+        for (const std::vector<int>& order : interleavings({3, 1})) {
+            ++run;
+            Desk editor(workstation(1));
+            Session& poster = workstation(2);
+            const Meeting met =
+                meet({edits("A", editor, meeting.screen, meeting.number,
+                            [&](Draft& draft) { meeting.change(draft, run); }),
+                      posts("B", poster, catalogue_,
+                            [&](sample::Clerk& clerk) { meeting.post(clerk, poster.store()); })},
+                     order);
+            SCOPED_TRACE((meeting.name + ": " + met.order()).toStdString());
+            EXPECT_THAT(met.refused, testing::Each(QString()));
+            EXPECT_EQ(meeting.kept(store()), meeting.expected(run));
+            expectBalanced(met);
+        }
     }
 }
 
