@@ -36,6 +36,8 @@ void Lines::giveSerial(Record& line) {
 }
 
 bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
+    ++catchUps_;
+    redrawn_.clear();
     if (!view().sendsUpdates())
         return true;
     const RowSet wasRead = stored();
@@ -122,8 +124,10 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
             });
             std::ranges::stable_sort(drawn, {}, [&](size_t at) { return lines[at][serial]; });
             int next = storedLast;
-            for (const size_t at : drawn)
+            for (const size_t at : drawn) {
+                redrawn_[lines[at][serial]] = next + 1;
                 lines[at].set(serial, ++next);
+            }
             for (const Record& line : lines)
                 next = std::max(next, line[serial]);
             merged.set(last, next);

@@ -3,6 +3,7 @@
 #include "platform/store/row_buffer.h"
 
 #include <functional>
+#include <map>
 
 namespace pdvex {
 
@@ -57,10 +58,16 @@ public:
     [[nodiscard]] bool catchUp(const RowSet& now, const Record& read, Record& merged);
     /// The same for lines without a header, such as a whole small table.
     [[nodiscard]] bool catchUp(const RowSet& now);
+    /// How often catchUp() has run, and the serials that it drew anew the last time, from the one that the
+    /// line held to the one that it holds now.
+    int catchUps() const { return catchUps_; }
+    const std::map<int, int>& redrawn() const { return redrawn_; }
 
 private:
     LineRules rules_;
     Record* header_ = nullptr;
+    int catchUps_ = 0;
+    std::map<int, int> redrawn_;
 };
 
 } // namespace pdvex

@@ -32,7 +32,7 @@ void PostingForm::saveFailed(const StoreError& failure) {
     draft().cursor().first();
 }
 
-QString PostingForm::tryAgainMessage() const {
+QString PostingForm::deleteFailedMessage() const {
     return kNotSaved;
 }
 

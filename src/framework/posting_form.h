@@ -18,7 +18,8 @@ protected:
     bool confirmDelete() override;
     bool goesOnAfterSave(bool wasNew) override;
     void saveFailed(const StoreError& failure) override;
-    QString tryAgainMessage() const override;
+    QString deleteFailedMessage() const override;
+    QString conflictMessage() const override { return deleteFailedMessage(); }
 
 private:
     PostingRule postingsOf_;

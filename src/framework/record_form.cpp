@@ -214,7 +214,7 @@ void RecordForm::save() {
             moveTo(*wasActive);
         else
             moveToFirst();
-        msgbox(withReason(tryAgainMessage(), conflict));
+        msgbox(withReason(conflictMessage(), conflict));
         return;
     } catch (const StoreError& failure) {
         draft_.revert();
@@ -250,7 +250,12 @@ bool RecordForm::confirmDelete() {
     return confirmedCautiously(bilingual("是否確定刪除?", "Are you sure you deleted?"));
 }
 
-QString RecordForm::tryAgainMessage() const {
+QString RecordForm::conflictMessage() const {
+    return bilingual("S存檔不成功!請檢查及重新輸入!(", "SSave unsuccessful,please check and re-input!!(") +
+           "01111111111)";
+}
+
+QString RecordForm::deleteFailedMessage() const {
     return bilingual("S存檔不成功!請重存!", "SSave unsuccessful re-deposit!");
 }
 
@@ -264,7 +269,7 @@ void RecordForm::remove() {
     try {
         erase();
     } catch (const StoreError& failure) {
-        msgbox(withReason(tryAgainMessage(), failure));
+        msgbox(withReason(deleteFailedMessage(), failure));
         cursor.last();
         showStored();
         return;

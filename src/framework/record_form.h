@@ -62,8 +62,9 @@ protected:
     virtual bool confirmDelete();
     virtual bool goesOnAfterSave(bool wasNew);
     virtual void saveFailed(const StoreError& failure);
-    /// What a delete that failed says, and a save that met another user's change: both can be tried again.
-    virtual QString tryAgainMessage() const;
+    virtual QString deleteFailedMessage() const;
+    /// What a save says that met another user's change. The typing stays, so it can be saved again.
+    virtual QString conflictMessage() const;
 
 private:
     /// Which of the moving buttons have nowhere to go.

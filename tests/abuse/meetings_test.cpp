@@ -1,6 +1,7 @@
 // Two or three workstations that meet on one record, each with a connection of its own, in every order in
 // which their steps can interleave, on both engines. Every run ends with the balance check.
 
+#include "core/numbering.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "interleavings.h"
@@ -9,7 +10,9 @@
 #include "outsourcing/rules/notices.h"
 #include "outsourcing/rules/supplier_receipts.h"
 #include "payables/rules/settlements.h"
+#include "production/rules/orders.h"
 #include "production/rules/picking.h"
+#include "production/rules/receipts.h"
 #include "sample/clerk.h"
 #include "sample/firm.h"
 #include "schema/deductions.h"
@@ -17,8 +20,10 @@
 #include "schema/material_issues.h"
 #include "schema/notices.h"
 #include "schema/orders.h"
+#include "schema/parties.h"
 #include "schema/phrases.h"
 #include "schema/picking.h"
+#include "schema/receipts.h"
 #include "schema/settlements.h"
 #include "schema/subcontractor_receipts.h"
 #include "support/balances.h"
@@ -425,6 +430,105 @@ TEST_F(Meetings, WhatOthersPostMeanwhileNeverRefusesAnEditNorIsLost) {
             EXPECT_EQ(meeting.kept(store()), meeting.expected(run));
             expectBalanced(met);
         }
+    }
+}
+
+TEST_F(Meetings, TwoClerksChangingOtherFieldsOfOneRecordAreBothKept) {
+    const auto plainSave = [](Draft& draft, const Session&) { draft.save(); };
+    const Screen goodsMaster{goods.goodno, drafts(goods.goodn, [](Draft&) {}), plainSave};
+    const Screen customers{ctm.ctmno, drafts(ctm.ctmn, [](Draft&) {}), plainSave};
+    const Screen suppliers{sup.supno, drafts(sup.supn, [](Draft&) {}), plainSave};
+    const Screen orders{manucmd.tradeno,
+                        drafts(manucmd_v,
+                               [](Draft& draft) {
+                                   draft.addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),
+                                                               .serial = &manucmdi.pkno,
+                                                               .lastSerial = &manucmd.imaxno,
+                                                               .posted = {manucmdi.fneedqty}});
+                               }),
+                        plainSave};
+    const Screen slips{mop.mopno, drafts(mop_v, [](Draft& draft) { draft.addLines(mopitem_v, {}); }),
+                       [](Draft& draft, const Session&) { saveDocument(draft, postingsOfSlip); }};
+    const Screen receipts{finp.inpno,
+                          drafts(finp_v,
+                                 [](Draft& draft) {
+                                     draft.addLines(inpitem_v, {});
+                                     draft.addLines(inpitem2_v, {});
+                                 }),
+                          [](Draft& draft, const Session&) { saveDocument(draft, postingsOfReceipt); }};
+    struct Case {
+        QString name;
+        const Screen& screen;
+        QString number;
+        Field mine, theirs;
+    };
+    const std::vector<Case> cases{
+        {"goods", goodsMaster, catalogue_.parts.value(0), goods.goodname, goods.spec},
+        {"customer", customers, catalogue_.customers.value(0), ctm.ctmname, ctm.tel1},
+        {"supplier", suppliers, catalogue_.subcontractors.value(0), sup.supname, sup.tel1},
+        {"order", orders, anyWith(manucmd.tradeno, manucmdi.tradeno), manucmd.checkman, manucmd.rem},
+        {"picking slip", slips, anyWith(mop.mopno, mopitem.mopno), mop.checkman, mop.rem},
+        {"receipt of products", receipts, anyWith(finp.inpno, inpitem.inpno), finp.checkman, finp.rem},
+    };
+    int run = 0;
+    for (const Case& meeting : cases) {
+        for (const std::vector<int>& order : interleavings({3, 3})) {
+            const QString value = QString::number(++run);
+            Desk first(workstation(1));
+            Desk second(workstation(2));
+            const Meeting met =
+                meet({edits("A", first, meeting.screen, meeting.number,
+                            [&](Draft& draft) { draft.header().set(meeting.mine, "A" + value); }),
+                      edits("B", second, meeting.screen, meeting.number,
+                            [&](Draft& draft) { draft.header().set(meeting.theirs, "B" + value); })},
+                     order);
+            SCOPED_TRACE((meeting.name + ": " + met.order()).toStdString());
+            EXPECT_THAT(met.refused, testing::Each(QString()));
+            const Record stored =
+                *store().first(from(*meeting.mine.table()).where(meeting.screen.key == meeting.number));
+            EXPECT_EQ(stored.value(meeting.mine).text(), "A" + value);
+            EXPECT_EQ(stored.value(meeting.theirs).text(), "B" + value);
+            expectBalanced(met);
+        }
+    }
+}
+
+/// Starts a new order like an existing one and saves it under the next number, in two steps.
+Part entersAnOrder(const QString& name, Desk& desk, const Record& like, QStringList& numbers) {
+    return {name,
+            {{"starts an order",
+              [&desk, like] {
+                  desk.draft = std::make_unique<Draft>(desk.session.store(), manucmd_v);
+                  desk.draft->startNew();
+                  desk.draft->header().assign(like, {manucmd.goodno, manucmd.pshipqty, manucmd.datadate});
+              }},
+             {"saves", [&desk, &numbers] {
+                  Draft& draft = *desk.draft;
+                  const Settings& settings = desk.session.settings();
+                  draft.header().set(manucmd.tradeno, kOrderNumbering.take(draft.store(), settings,
+                                                                           draft.header()[manucmd.datadate]));
+                  draft.save();
+                  numbers << draft.header()[manucmd.tradeno];
+              }}}};
+}
+
+TEST_F(Meetings, NewDocumentsEnteredAtOnceNeverShareANumber) {
+    const Record like = *store().find(manucmd.tradeno, anyWith(manucmd.tradeno, manucmdi.tradeno));
+    for (const std::vector<int>& order : interleavings({2, 2, 2})) {
+        Desk first(workstation(1));
+        Desk second(workstation(2));
+        Desk third(workstation(3));
+        QStringList numbers;
+        const Meeting met =
+            meet({entersAnOrder("A", first, like, numbers), entersAnOrder("B", second, like, numbers),
+                  entersAnOrder("C", third, like, numbers)},
+                 order);
+        SCOPED_TRACE(met.order().toStdString());
+        EXPECT_THAT(met.refused, testing::Each(QString()));
+        ASSERT_EQ(numbers.size(), 3);
+        EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 3) << numbers.join(' ').toStdString();
+        for (const QString& number : numbers)
+            EXPECT_EQ(store().count(manucmd, manucmd.tradeno == number), 1) << number.toStdString();
     }
 }
 

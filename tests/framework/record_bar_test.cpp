@@ -76,7 +76,8 @@ TEST_F(RecordBar, ALineChangedHereAndDeletedElsewhereIsAConflictThatKeepsTheTypi
     fillCell(0, "材料", "N");
     workstation(2).store().removeAll(manucmdi);
     click("存檔");
-    answer("存檔不成功!請重存!");
+    EXPECT_EQ(box(), "存檔不成功!請檢查及重新輸入!(01111111111)\n這張單據已被其他使用者修改或刪除");
+    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
     EXPECT_EQ(text("checkman"), "王");
     EXPECT_THAT(rows({"材料"}), ElementsAre("N"));
     EXPECT_THAT(stored({manucmdi.goodno}), IsEmpty());

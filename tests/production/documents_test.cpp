@@ -185,6 +185,7 @@ TEST_F(Documents, ASlipChangedMeanwhileFailsToSaveButIsDeletedAsItIsStored) {
     otherPicks(7);
     click("存檔");
     answer("存檔不成功,請重存!");
+    screenshot("slip-conflict-kept");
     EXPECT_THAT(rows({"領料數量"}), ElementsAre("5.00")) << "the typing stays";
     click("還原");
     EXPECT_THAT(rows({"領料數量"}), ElementsAre("7.00")) << "what the other stored";

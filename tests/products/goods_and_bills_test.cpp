@@ -69,7 +69,7 @@ TEST_F(Products, AGoodsThatWasPostedToMeanwhileIsNotOverwritten) {
     const Record bolt = *other.find(goods.goodno, "BOLT");
     other.update(bolt, Record(bolt).set(goods.quantity, 3));
     click("存檔");
-    answer(box(), "No");
+    answer("存檔完畢!是否繼續", "No");
     EXPECT_THAT(stored({goods.goodname, goods.quantity}, goods.goodno == "BOLT"), ElementsAre("六角螺絲|3"));
 
     click("修改");
@@ -77,7 +77,8 @@ TEST_F(Products, AGoodsThatWasPostedToMeanwhileIsNotOverwritten) {
     other.update(*other.find(goods.goodno, "BOLT"),
                  Record(*other.find(goods.goodno, "BOLT")).set(goods.goodname, "螺栓"));
     click("存檔");
-    answer("存檔不成功!請重存!");
+    EXPECT_EQ(box(), "存檔不成功!請檢查及重新輸入!(01111111111)\n這筆資料已被其他使用者修改或刪除");
+    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
     EXPECT_EQ(text("goodname"), "內六角螺絲") << "the typing stays";
     click("還原");
     EXPECT_EQ(text("goodname"), "螺栓") << "what the other stored";
