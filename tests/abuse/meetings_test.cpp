@@ -71,6 +71,7 @@ protected:
     }
 
     Store& store() { return firm_->store(); }
+    Session& firm() { return *firm_; }
     /// A workstation of its own, numbered from 1.
     Session& workstation(int number) {
         while (int(workstations_.size()) < number)
@@ -529,6 +530,39 @@ TEST_F(Meetings, NewDocumentsEnteredAtOnceNeverShareANumber) {
         EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 3) << numbers.join(' ').toStdString();
         for (const QString& number : numbers)
             EXPECT_EQ(store().count(manucmd, manucmd.tradeno == number), 1) << number.toStdString();
+        expectBalanced(met);
+    }
+}
+
+TEST_F(Meetings, AnEditOfADocumentThatAnotherDeletesIsRefusedOnlyOnceItIsGone) {
+    const Screen slips{mop.mopno, drafts(mop_v, [](Draft& draft) { draft.addLines(mopitem_v, {}); }),
+                       [](Draft& draft, const Session&) { saveDocument(draft, postingsOfSlip); }};
+    const Record order = *store().find(manucmd.tradeno, anyWith(manucmd.tradeno, manucmdi.tradeno));
+    sample::Dice dice(3);
+    sample::Clerk clerk(store(), firm().settings(), catalogue_, dice);
+    for (const std::vector<int>& steps : interleavings({3, 1})) {
+        if (steps.front() == 1)
+            continue; // deleted before it was opened: there is nothing to edit
+        const QString number = clerk.returnMaterial(order, today())[mop.mopno];
+        Desk editor(workstation(1));
+        Session& other = workstation(2);
+        const Part deletes{"B", {{"deletes " + number, [&other, number] {
+                                      Draft slip(other.store(), mop_v);
+                                      slip.addLines(mopitem_v, {});
+                                      ASSERT_TRUE(slip.cursor().seek(mop.mopno, number));
+                                      slip.loadLines();
+                                      deleteDocument(slip, postingsOfSlip);
+                                  }}}};
+        const Meeting met = meet({edits("A", editor, slips, number,
+                                        [](Draft& draft) { draft.lines()[0][0].set(mopitem.mopqty, 3); }),
+                                  deletes},
+                                 steps);
+        SCOPED_TRACE(met.order().toStdString());
+        const bool goneFirst = met.ran.indexOf("B deletes " + number) < met.ran.indexOf("A saves");
+        EXPECT_EQ(met.refused[0], goneFirst ? "這張單據已被其他使用者修改或刪除" : "");
+        EXPECT_EQ(met.refused[1], "");
+        EXPECT_FALSE(store().contains(mop.mopno, number)) << "the delete stands";
+        expectBalanced(met);
     }
 }
 
