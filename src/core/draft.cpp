@@ -56,7 +56,60 @@ void Draft::checkKey() const {
         throw keyInUse();
 }
 
-RowId Draft::save() const {
+const RowSet& Document::linesIn(const Table& table) const {
+    const auto found =
+        std::ranges::find(lines, &table, [](const RowSet& rows) { return rows.shape().table(); });
+    if (found == lines.end())
+        throw Error(QString("單據沒有 %1 的明細").arg(table.tableName()));
+    return *found;
+}
+
+std::optional<Document> Draft::storedNow() const {
+    const Record* read = cursor_.stored();
+    std::optional<Record> header = read ? store_.reread(*read) : std::nullopt;
+    if (!header)
+        return std::nullopt;
+    Document document{std::move(*header)};
+    for (const Lines& lines : lines_) {
+        const Field* key = lines.view().headerKey();
+        document.lines.push_back(
+            store_.select(lines.view().query(key ? document.header.value(*key) : Value())));
+    }
+    return document;
+}
+
+bool Draft::catchUp(const Document& now) {
+    const Record& read = *cursor_.stored();
+    const Record& mine = header();
+    const Fields keys = cursor_.view() ? cursor_.view()->keyFields() : Fields{key_};
+    Fields counters;
+    for (const Lines& lines : lines_) {
+        if (const Integer* last = lines.rules().lastSerial)
+            counters.push_back(*last);
+    }
+    const auto isOneOf = [](const Fields& fields, const Field& field) {
+        return std::ranges::any_of(fields, [&](const Field& f) { return f.is(field); });
+    };
+
+    bool clean = true;
+    Record merged = now.header;
+    for (const Field& field : mine.shape().fields()) {
+        if (isOneOf(counters, field))
+            continue; // the lines draw from the stored counter
+        const Value& stored = now.header.value(field);
+        if (stored != read.value(field) && (isOneOf(keys, field) || mine.value(field) != read.value(field)) &&
+            stored != mine.value(field))
+            clean = false;
+        if (mine.value(field) != read.value(field))
+            merged.set(field, mine.value(field));
+    }
+    for (size_t i = 0; i < lines_.size(); ++i)
+        clean = lines_[i].catchUp(now.lines.at(i), read, merged) && clean;
+    cursor_.rebase(now.header, std::move(merged));
+    return clean;
+}
+
+RowId Draft::save() {
     QString code(11, u'1');
     QString reason;
     const auto attempt = [&](int flag, const std::function<void()>& write) {
@@ -73,6 +126,13 @@ RowId Draft::save() const {
     try {
         Transaction transaction(store_);
         checkKey();
+        if (const std::optional<Document> now = storedNow(); now && !catchUp(*now)) {
+            throw WriteConflict(lines_.empty()
+                                    ? bilingual("這筆資料已被其他使用者修改或刪除",
+                                                "This record was changed or deleted by another user")
+                                    : bilingual("這張單據已被其他使用者修改或刪除",
+                                                "This document was changed or deleted by another user"));
+        }
         RowId id = 0;
         const WriteCheck alone = isView_ ? WriteCheck::ChangedFields : WriteCheck::AllFields;
         attempt(0, [&] { id = cursor_.write(lines_.empty() ? alone : WriteCheck::Forced); });
@@ -82,6 +142,8 @@ RowId Draft::save() const {
             transaction.commit();
             return id;
         }
+    } catch (const WriteConflict&) {
+        throw; // nothing was written: the record is kept for a second save
     } catch (const StoreError& failure) {
         code[0] = u'0';
         reason = failure.message();

@@ -18,6 +18,15 @@ private:
     QString code_;
 };
 
+/// A document as plain values: as it is stored, or as it is about to be.
+struct Document {
+    Record header;
+    std::vector<RowSet> lines;
+
+    /// Its lines in that table.
+    const RowSet& linesIn(const Table& table) const;
+};
+
 /// The refusal of a new record's key that is on file already.
 Refusal keyInUse();
 
@@ -41,6 +50,7 @@ public:
     Record& header() { return cursor_.record(); }
     const Record& header() const { return cursor_.record(); }
     const std::deque<Lines>& lines() const { return lines_; }
+    std::deque<Lines>& lines() { return lines_; }
 
     void loadLines();
     /// A blank header without lines.
@@ -54,9 +64,23 @@ public:
     /// Throws Refusal for a blank key that lines would hang on, or a new key that is on file.
     /// Only inside the saving transaction is its answer final.
     void checkKey() const;
-    /// Writes header and lines in one transaction and gives the header's id. A record without lines must
-    /// not have been changed by anybody else; one with lines is written regardless.
-    RowId save() const;
+
+    /// The stored record that is being edited and its lines, as they are stored now; none while adding,
+    /// or when the record is gone.
+    std::optional<Document> storedNow() const;
+    /// Takes `now`, what is stored now, as what was read, and puts this user's changes on top of it: the
+    /// fields of the header and of each line that this user changed, the lines added and deleted. Lines
+    /// that others added stay, and new lines draw their serials from the stored counter, so that no serial
+    /// is given twice. Call it inside the saving transaction.
+    ///
+    /// Gives false when someone else has changed, since it was read, a field that this user changed too,
+    /// or the key, or a line that this user changed or deleted. The typing stays all the same, so that a
+    /// second save stores it and Undo shows what the other stored.
+    [[nodiscard]] bool catchUp(const Document& now);
+
+    /// Writes header and lines in one transaction and gives the header's id. What is written is the stored
+    /// record with this user's changes on top; throws WriteConflict when they meet someone else's.
+    RowId save();
     /// Deletes the header and all lines stored under its key, in one transaction.
     void remove() const;
 

@@ -1,5 +1,10 @@
 #include "core/lines.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
 namespace pdvex {
 
 LineTest without(const Field& field) {
@@ -28,6 +33,113 @@ void Lines::stamp() {
 void Lines::giveSerial(Record& line) {
     if (rules_.serial && line[*rules_.serial] == 0)
         line.set(*rules_.serial, header_->add(*rules_.lastSerial, 1)[*rules_.lastSerial]);
+}
+
+bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
+    ++catchUps_;
+    redrawn_.clear();
+    if (!view().sendsUpdates())
+        return true;
+    const RowSet wasRead = stored();
+    QHash<RowId, const Record*> nowById;
+    QHash<RowId, const Record*> readById;
+    for (const Record& row : now)
+        nowById.insert(row.id(), &row);
+    for (const Record& row : wasRead)
+        readById.insert(row.id(), &row);
+    const Fields& keys = view().keyFields();
+    const auto isKey = [&](const Field& field) {
+        return std::ranges::any_of(keys, [&](const Field& key) { return key.is(field); });
+    };
+
+    bool clean = true;
+    std::vector<Record> lines;
+    std::vector<size_t> added;
+    QSet<RowId> seen;
+    for (const Record& line : *this) {
+        const Record* before = seen.contains(line.id()) ? nullptr : readById.value(line.id());
+        if (!before) { // a copy of a line is a new line
+            added.push_back(lines.size());
+            lines.push_back(line);
+            continue;
+        }
+        seen.insert(line.id());
+        const Record* stored = nowById.value(line.id());
+        if (!stored) {
+            // Someone else deleted it. Lines that this user left alone stay deleted; a changed one comes
+            // back as a new line, without what other documents had posted to it.
+            if (line != *before) {
+                clean = false;
+                Record again = line;
+                again.setId(0);
+                for (const Field& field : rules_.posted)
+                    again.set(field, field.emptyValue());
+                lines.push_back(std::move(again));
+            }
+            continue;
+        }
+        Record kept = *stored;
+        for (const Field& field : line.shape().fields()) {
+            const bool changed = line.value(field) != before->value(field);
+            // Both may have made the same change, such as a stamped date: then nothing is lost.
+            const Value& now = stored->value(field);
+            if (now != before->value(field) && (changed || isKey(field)) && now != line.value(field))
+                clean = false;
+            if (changed)
+                kept.set(field, line.value(field));
+        }
+        lines.push_back(std::move(kept));
+    }
+    for (const Record& before : wasRead) {
+        const Record* stored = nowById.value(before.id());
+        if (seen.contains(before.id()) || !stored)
+            continue;
+        // This user deletes a line that someone else has changed. What other documents post to it does
+        // not count: they post to what is stored at their save.
+        for (const Field& field : before.shape().fields()) {
+            if (stored->value(field) != before.value(field) &&
+                std::ranges::none_of(rules_.posted, [&](const Field& posted) { return posted.is(field); }))
+                clean = false;
+        }
+    }
+    for (const Record& line : now) {
+        if (!readById.contains(line.id()))
+            lines.push_back(line); // someone else added it
+    }
+
+    if (rules_.serial && rules_.lastSerial && header_) {
+        const Integer& serial = *rules_.serial;
+        const Integer& last = *rules_.lastSerial;
+        const int wasLast = read[last];
+        const int storedLast = merged[last];
+        if (storedLast == wasLast) {
+            merged.set(last, (*header_)[last]);
+        } else {
+            // Others have drawn serials meanwhile: those that this edit gave are drawn again after theirs,
+            // in the same order.
+            std::vector<size_t> drawn;
+            std::ranges::copy_if(added, std::back_inserter(drawn), [&](size_t at) {
+                const int given = lines[at][serial];
+                return given == 0 || given > wasLast;
+            });
+            std::ranges::stable_sort(drawn, {}, [&](size_t at) { return lines[at][serial]; });
+            int next = storedLast;
+            for (const size_t at : drawn) {
+                redrawn_[lines[at][serial]] = next + 1;
+                lines[at].set(serial, ++next);
+            }
+            for (const Record& line : lines)
+                next = std::max(next, line[serial]);
+            merged.set(last, next);
+        }
+    }
+    rebase(std::vector<Record>(now.begin(), now.end()), std::move(lines));
+    return clean;
+}
+
+bool Lines::catchUp(const RowSet& now) {
+    Record none(std::make_shared<Shape>());
+    return catchUp(now, none, none);
 }
 
 void Lines::renumber() {

@@ -3,6 +3,7 @@
 #include "platform/store/row_buffer.h"
 
 #include <functional>
+#include <map>
 
 namespace pdvex {
 
@@ -49,9 +50,24 @@ public:
     /// Appends a new line with the values of this one, its memos apart.
     void appendCopyOf(int row);
 
+    const LineRules& rules() const { return rules_; }
+    /// Takes `now`, the lines as they are stored now, as those that were read, with this user's changes on
+    /// top; see Draft::catchUp. `read` is the header as it was read, `merged` the header that will be
+    /// written, whose counter of serials this sets. Gives false when a line that this user changed or
+    /// deleted has been changed or deleted by someone else.
+    [[nodiscard]] bool catchUp(const RowSet& now, const Record& read, Record& merged);
+    /// The same for lines without a header, such as a whole small table.
+    [[nodiscard]] bool catchUp(const RowSet& now);
+    /// How often catchUp() has run, and the serials that it drew anew the last time, from the one that the
+    /// line held to the one that it holds now.
+    int catchUps() const { return catchUps_; }
+    const std::map<int, int>& redrawn() const { return redrawn_; }
+
 private:
     LineRules rules_;
     Record* header_ = nullptr;
+    int catchUps_ = 0;
+    std::map<int, int> redrawn_;
 };
 
 } // namespace pdvex

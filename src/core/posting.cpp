@@ -183,44 +183,16 @@ private:
     std::map<const Record*, std::pair<Touched*, const Table*>> partial_;
 };
 
-std::optional<Document> storedNow(const Draft& draft) {
-    const Record* read = draft.cursor().stored();
-    const std::optional<Record> header = read ? draft.store().reread(*read) : std::nullopt;
-    if (!header)
-        return std::nullopt;
-    Document document{*header};
-    for (const Lines& lines : draft.lines())
-        document.lines.push_back(
-            draft.store().select(lines.view().query(header->value(*lines.view().headerKey()))));
-    return document;
-}
-
-bool wasReadFrom(const Draft& draft, const Document& stored) {
-    const auto sameRows = [](const Lines& lines, const RowSet& rows) {
-        return std::ranges::equal(lines.stored(), rows);
-    };
-    return *draft.cursor().stored() == stored.header &&
-           std::ranges::equal(draft.lines(), stored.lines, sameRows);
-}
-
 } // namespace
 
-const RowSet& Document::linesIn(const Table& table) const {
-    const auto found =
-        std::ranges::find(lines, &table, [](const RowSet& rows) { return rows.shape().table(); });
-    if (found == lines.end())
-        throw Error(QString("單據沒有 %1 的明細").arg(table.tableName()));
-    return *found;
-}
-
-RowId saveDocument(const Draft& draft, const PostingRule& postingsOf) {
+RowId saveDocument(Draft& draft, const PostingRule& postingsOf) {
     Transaction transaction(draft.store());
     draft.checkKey();
 
     Ledger ledger(draft.store());
     if (!draft.cursor().isNew()) {
-        const std::optional<Document> stored = storedNow(draft);
-        if (!stored || !wasReadFrom(draft, *stored))
+        const std::optional<Document> stored = draft.storedNow();
+        if (!stored || !draft.catchUp(*stored))
             throw WriteConflict("這張單據已被其他使用者修改或刪除");
         ledger.takeBack(postingsOf(*stored));
     }
@@ -239,7 +211,7 @@ RowId saveDocument(const Draft& draft, const PostingRule& postingsOf) {
 
 void deleteDocument(const Draft& draft, const PostingRule& postingsOf) {
     Transaction transaction(draft.store());
-    if (const std::optional<Document> stored = storedNow(draft)) {
+    if (const std::optional<Document> stored = draft.storedNow()) {
         Ledger ledger(draft.store());
         ledger.takeBack(postingsOf(*stored));
         draft.remove();

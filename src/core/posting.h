@@ -9,15 +9,6 @@
 /// deleting are the same for all.
 namespace pdvex {
 
-/// A document as plain values: as it is stored, or as it is about to be.
-struct Document {
-    Record header;
-    std::vector<RowSet> lines;
-
-    /// Its lines in that table.
-    const RowSet& linesIn(const Table& table) const;
-};
-
 /// A signed change of one number, in the first stored row that has the key.
 struct Posting {
     using Key = std::vector<std::pair<Field, Value>>;
@@ -41,8 +32,12 @@ using PostingRule = std::function<Postings(const Document&)>;
 
 /// In one transaction: checks the number, takes back what the stored version posted, writes the document
 /// and applies its postings. Gives the header's id.
-/// Throws WriteConflict when the stored version is no longer the one that the draft was read from.
-RowId saveDocument(const Draft& draft, const PostingRule& postingsOf);
+///
+/// What is written, and posted, is the document as it is stored now with this user's changes on top (see
+/// Draft::catchUp), so that what others have written meanwhile into fields and lines that this user left
+/// alone stays, be it by hand or by the postings of other documents. Throws WriteConflict when someone else
+/// has changed or deleted what this user changed; the draft then keeps the typing over the stored version.
+RowId saveDocument(Draft& draft, const PostingRule& postingsOf);
 
 /// Takes back what the document posted as it is stored now, and deletes it. Nothing happens when it is gone.
 void deleteDocument(const Draft& draft, const PostingRule& postingsOf);

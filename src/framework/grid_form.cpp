@@ -62,9 +62,17 @@ void GridForm::save() {
     QString outcome = bilingual("S存檔完畢!", "SSave completed!");
     try {
         Transaction transaction(store());
+        if (!lines_.catchUp(store().select(lines_.view().query())))
+            throw WriteConflict(bilingual("這筆資料已被其他使用者修改或刪除",
+                                          "This record was changed or deleted by another user"));
         lines_.write();
         checkStored();
         transaction.commit();
+    } catch (const WriteConflict& conflict) {
+        // The typing stays over what is stored now: a second save stores it, Undo shows the other's.
+        msgbox(withReason(bilingual("W存檔不成功!請重存!", "WSave unsuccessful,please check and re-save!"),
+                          conflict));
+        return;
     } catch (const StoreError& failure) {
         outcome = withReason(bilingual("W存檔不成功!請重存!", "WSave unsuccessful,please check and re-save!"),
                              failure);

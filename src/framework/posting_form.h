@@ -19,6 +19,7 @@ protected:
     bool goesOnAfterSave(bool wasNew) override;
     void saveFailed(const StoreError& failure) override;
     QString deleteFailedMessage() const override;
+    QString conflictMessage() const override { return deleteFailedMessage(); }
 
 private:
     PostingRule postingsOf_;

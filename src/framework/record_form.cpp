@@ -210,6 +210,15 @@ void RecordForm::save() {
         else
             moveToFirst();
         throw;
+    } catch (const WriteConflict& conflict) {
+        // Someone else changed what this user changed. The typing stays over what is stored now, so that
+        // a second save stores it, or Undo shows the other's.
+        if (wasActive && wasActive->canEnter())
+            moveTo(*wasActive);
+        else
+            moveToFirst();
+        msgbox(withReason(conflictMessage(), conflict));
+        return;
     } catch (const StoreError& failure) {
         draft_.revert();
         setState(FormState::Browsing);
@@ -242,6 +251,11 @@ void RecordForm::saveFailed(const StoreError& failure) {
 
 bool RecordForm::confirmDelete() {
     return confirmedCautiously(bilingual("是否確定刪除?", "Are you sure you deleted?"));
+}
+
+QString RecordForm::conflictMessage() const {
+    return bilingual("S存檔不成功!請檢查及重新輸入!(", "SSave unsuccessful,please check and re-input!!(") +
+           "01111111111)";
 }
 
 QString RecordForm::deleteFailedMessage() const {

@@ -66,6 +66,8 @@ protected:
     virtual bool goesOnAfterSave(bool wasNew);
     virtual void saveFailed(const StoreError& failure);
     virtual QString deleteFailedMessage() const;
+    /// What a save says that met another user's change. The typing stays, so it can be saved again.
+    virtual QString conflictMessage() const;
 
 private:
     /// Which of the moving buttons have nowhere to go.

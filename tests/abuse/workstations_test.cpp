@@ -76,10 +76,12 @@ protected:
 
     /// Starts a workstation. On SQLite `fileLimit` bytes is as far as it can write into any file: the disk
     /// is full beyond.
-    QProcess& start(int seed, int operations, qint64 fileLimit = 0) {
+    QProcess& start(int seed, int operations, qint64 fileLimit = 0, bool crowd = false) {
         auto& process = *running_.emplace_back(std::make_unique<QProcess>());
         process.setProgram(WORKSTATION);
         process.setArguments({site.folder(), QString::number(seed), QString::number(operations)});
+        if (crowd)
+            process.setArguments(process.arguments() << "crowd");
         if (fileLimit > 0) {
             process.setChildProcessModifier([fileLimit] {
                 std::signal(SIGXFSZ, SIG_IGN);
@@ -190,6 +192,45 @@ TEST_F(Workstations, SixteenShareTheGoodsAndLoseNothing) {
     for (int seed = 1; seed <= 16; ++seed)
         start(seed, rounds(12));
     finish(rounds(120));
+    expectNothingLost();
+}
+
+TEST_F(Workstations, SixteenInACrowdAreRefusedOnlyWhereTheyMeetOnOneValue) {
+    for (int seed = 1; seed <= 16; ++seed)
+        start(seed, rounds(12), 0, true);
+    finish(rounds(120));
+
+    std::map<QString, int> refusals;
+    for (const auto& [what, cause, detail] : told_) {
+        if (what != "refused")
+            continue;
+        ++refusals[cause];
+        const bool meets = cause == "remark" || cause == "name";
+        EXPECT_TRUE(meets) << "refused falsely: " << qPrintable(cause + ' ' + detail);
+        if (meets) {
+            EXPECT_TRUE(detail.contains("已被其他使用者修改")) << qPrintable(cause + ' ' + detail);
+        }
+    }
+    QStringList counted;
+    for (const QString cause : {"remark", "name", "line", "own-line", "post"})
+        counted << QString("%1 %2").arg(cause).arg(refusals[cause]);
+    std::printf("told: refused for %s\n", qPrintable(counted.join(", ")));
+
+    // No document holds two lines of one serial.
+    for (const auto& [owner, serial] : {std::pair<Field, Field>(manucmdi.tradeno, manucmdi.pkno),
+                                        {outworkp.tradeno, outworkp.pkno},
+                                        {outworki.tradeno, outworki.pkno},
+                                        {outinpp.inpno, outinpp.pkno},
+                                        {outinpi.inpno, outinpi.pkno}}) {
+        std::set<std::pair<QString, int>> serials;
+        for (const Record& line : store().select(from(*owner.table()).only({owner, serial}))) {
+            const std::pair<QString, int> given{line.value(owner).text(),
+                                                int(line.value(serial).number().toInt())};
+            EXPECT_TRUE(given.second == 0 || serials.insert(given).second)
+                << qPrintable(owner.table()->tableName()) << " serial twice: " << qPrintable(given.first)
+                << ' ' << given.second;
+        }
+    }
     expectNothingLost();
 }
 

@@ -52,11 +52,40 @@ TEST_F(RecordBar, AFailedSaveStoresNothingAndSaysWhichWriteFailed) {
     click("修改");
     fill("checkman", "王");
     click("明細");
-    store().removeAll(manucmdi);
+    fillCell(0, "材料", "N");
+    // The table of lines takes no change any more, as when its file is damaged.
+    site.runTool(
+        "pd", engine == Engine::Sqlite
+                  ? "CREATE TRIGGER refused BEFORE UPDATE ON manucmdi BEGIN SELECT RAISE(ABORT, 'no'); END;"
+                  : "CREATE FUNCTION refused() RETURNS trigger AS $$BEGIN RAISE EXCEPTION 'no'; END$$ "
+                    "LANGUAGE plpgsql; CREATE TRIGGER refused BEFORE UPDATE ON manucmdi FOR EACH ROW "
+                    "EXECUTE FUNCTION refused();");
     click("存檔");
     answer("存檔不成功!請檢查及重新輸入!(10111111111)");
     EXPECT_THAT(stored({manucmd.checkman}), ElementsAre("", ""));
     EXPECT_EQ(text("tradeno"), "S2");
+}
+
+TEST_F(RecordBar, ALineChangedHereAndDeletedElsewhereIsAConflictThatKeepsTheTyping) {
+    given({{manucmd.tradeno, "S1"}});
+    given({{manucmdi.tradeno, "S1"}, {manucmdi.goodno, "M"}});
+    open();
+    click("修改");
+    fill("checkman", "王");
+    click("明細");
+    fillCell(0, "材料", "N");
+    workstation(2).store().removeAll(manucmdi);
+    click("存檔");
+    EXPECT_EQ(box(), "存檔不成功!請檢查及重新輸入!(01111111111)\n這張單據已被其他使用者修改或刪除");
+    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+    EXPECT_EQ(text("checkman"), "王");
+    EXPECT_THAT(rows({"材料"}), ElementsAre("N"));
+    EXPECT_THAT(stored({manucmdi.goodno}), IsEmpty());
+
+    click("存檔"); // a second save decides
+    answer("存檔完畢!是否繼續", "No");
+    EXPECT_THAT(stored({manucmd.checkman}), ElementsAre("王"));
+    EXPECT_THAT(stored({manucmdi.goodno}), ElementsAre("N"));
 }
 
 TEST_F(RecordBar, StepsThroughTwinsAndPastADeletedRecord) {

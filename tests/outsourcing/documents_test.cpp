@@ -180,6 +180,50 @@ TEST_F(Outsourcing, AReceiptSetsTheCostOnlyWhenItIsSaved) {
     EXPECT_THAT(stored({outinp.amount, outinp.tax, outinp.tamount}), ElementsAre("25|0|25"));
 }
 
+TEST_F(Outsourcing, AReceiptSetsTheCostFromItsOwnLineWhenAnotherWorkstationAddsOneMeanwhile) {
+    givenNotice();
+    givenReceipt("R1", "PIN", 1);
+    givenReceipt("R2", "PIN", 1);
+    for (const Record& receipt : store().select(from(outinp)))
+        store().update(receipt, Record(receipt).set(outinp.supno, "S1"));
+    setmark(291, "1");
+    menu("託工進料管理系統");
+    const auto addCostedLine = [this] {
+        click("修改");
+        clickCell(0, "入庫數量");
+        press(Qt::Key_Down);
+        fillCell(1, "託工單號", "N1\n1\n");
+        fillCell(1, "原料單價", "4\n");
+    };
+    click("首筆");
+    addCostedLine();
+    press(Qt::Key_F3);
+    const QString alone = stored({goods.cost}, goods.goodno == "GEAR").value(0);
+    ASSERT_NE(alone, "0");
+    store().update(*store().find(goods.goodno, "GEAR"),
+                   Record(*store().find(goods.goodno, "GEAR")).set(goods.cost, 0));
+
+    click("下筆");
+    ASSERT_EQ(text("inpno"), "R2");
+    addCostedLine();
+    {
+        Draft other(workstation(2).store(), outinp_v);
+        const SupplierReceiptLines lines(other);
+        ASSERT_TRUE(other.cursor().seek(outinp.inpno, "R2"));
+        other.loadLines();
+        lines.products.appendCopyOf(0);
+        lines.products[1].set(outinpp.goodno, "GEAR").set(outinpp.saleprice, 999);
+        other.stampLines();
+        saveDocument(other,
+                     [](const Document& receipt) { return postingsOfSupplierReceipt(receipt, false); });
+    }
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored({outinpp.inpno, outinpp.goodno, outinpp.pkno}, outinpp.inpno == "R2"),
+                ElementsAre("R2|PIN|1", "R2|GEAR|2", "R2|GEAR|3"));
+    EXPECT_THAT(stored({goods.cost}, goods.goodno == "GEAR"), ElementsAre(alone))
+        << "from this line, not the other's";
+}
+
 TEST_F(Outsourcing, AReceiptProposesNothingFromAnotherSuppliersNoticeAndCanHidePrices) {
     givenNotice();
     session().logIn("CLERK", {}, true);

@@ -66,7 +66,7 @@ protected:
 
     /// Notice N1 has S1 make 10 GEAR at 2.5, of 20 BLANK and 10 PIN from RAW.
     void givenNotice() {
-        Draft draft(store(), outwork_v);
+        Draft draft(workstation(2).store(), outwork_v);
         const NoticeLines lines(draft);
         draft.startNew();
         startNotice(
@@ -87,7 +87,7 @@ protected:
 
     void givenIssue(const QString& number, const QString& material, const Decimal& quantity,
                     const QString& room = "RAW") {
-        Draft draft(store(), outmop_v);
+        Draft draft(workstation(2).store(), outmop_v);
         const IssueLines lines(draft);
         draft.startNew();
         draft.header()
@@ -108,7 +108,7 @@ protected:
     /// The goods go into RAW. A GEAR counts for notice N1.
     void givenReceipt(const QString& number, const QString& goodno, const Decimal& quantity,
                       const QString& lot = {}) {
-        Draft draft(store(), outinp_v);
+        Draft draft(workstation(2).store(), outinp_v);
         const SupplierReceiptLines lines(draft);
         draft.startNew();
         draft.header()

@@ -63,10 +63,11 @@ protected:
         saveDocument(draft, [](const Document& saved) { return postingsOfSupplierReceipt(saved, false); });
     }
 
-    /// What another workstation saves: cash for one receipt, and a tick for one deduction.
+    /// What another workstation saves: cash for one receipt, and a tick for one deduction. Workstation 1
+    /// is the one that the story works.
     void givenSettlement(const QString& number, const QString& supno, QDate date, const QString& inpno,
-                         const Decimal& cash, const QString& deduction = {}) {
-        Draft draft(store(), cashout_v);
+                         const Decimal& cash, const QString& deduction = {}, int at = 1) {
+        Draft draft(at == 1 ? store() : workstation(at).store(), cashout_v);
         const SettlementLines lines(draft);
         draft.startNew();
         draft.header().set(cashout.cashino, number).set(cashout.supno, supno).set(cashout.datadate, date);

@@ -160,6 +160,20 @@ TEST_F(Settlements, EachAllocationBooksItsOwnTotalAndNoMore) {
     }
 }
 
+TEST_F(Settlements, AReceiptEditedWhileAnotherWorkstationPaysItKeepsBoth) {
+    menu("託工進料管理系統");
+    click("首筆");
+    ASSERT_EQ(text("inpno"), "R0");
+    click("修改");
+    click("備註");
+    fill("rem", "十一月份對帳完成");
+    givenSettlement("X1", "S1", december(31), "R0", 100, "D0", 2);
+    press(Qt::Key_F3);
+    EXPECT_EQ(box(), "");
+    EXPECT_THAT(stored({outinp.inpno, outinp.moneypay, outinp.unpay, outinp.rem}, outinp.inpno == "R0"),
+                ElementsAre("R0|100|900|十一月份對帳完成"));
+}
+
 TEST_F(Settlements, ADeleteTakesBackWhatIsStoredAndLeavesWhatOthersTick) {
     givenSettlement("X1", "S1", december(31), "R3", 100, "D1");
     givenSettlement("X2", "S1", december(31), "R3", 700, "D1");

@@ -44,7 +44,7 @@ protected:
 
     /// What another workstation does: saves slip P1, new or changed, as picking this much A.
     void otherPicks(const Decimal& quantity) {
-        Draft slip(store(), mop_v);
+        Draft slip(workstation(2).store(), mop_v);
         Lines& lines = slip.addLines(mopitem_v, {});
         if (!slip.cursor().seek(mop.mopno, "P1"))
             slip.startNew();
@@ -63,8 +63,43 @@ protected:
         saveDocument(slip, postingsOfSlip);
     }
     /// What another workstation does: deletes slip P1.
+    /// What another workstation does: adds a material line to order O1, as the order screen does.
+    void otherAddsMaterial(const QString& goodno, const Decimal& need) {
+        Draft order(workstation(2).store(), manucmd_v);
+        Lines& lines = order.addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),
+                                                   .serial = &manucmdi.pkno,
+                                                   .lastSerial = &manucmd.imaxno,
+                                                   .posted = {manucmdi.fneedqty}});
+        ASSERT_TRUE(order.cursor().seek(manucmd.tradeno, "O1"));
+        order.loadLines();
+        lines.append()
+            .set(manucmdi.line_no, lines.size())
+            .set(manucmdi.goodno, goodno)
+            .set(manucmdi.needqty, need);
+        order.stampLines();
+        order.save();
+    }
+    /// What another workstation does: saves slip P2, which picks this much of each serial of order O1.
+    void otherPicksLines(const std::vector<std::pair<int, Decimal>>& picked) {
+        Draft slip(workstation(2).store(), mop_v);
+        Lines& lines = slip.addLines(mopitem_v, {});
+        slip.startNew();
+        slip.header().set(mop.mopno, "P2").set(mop.tradeno, "O1").set(mop.moptype, kPicking);
+        slip.header().set(mop.datadate, QDate(2024, 1, 5));
+        for (const auto& [serial, quantity] : picked) {
+            const QString goodno =
+                store().first(from(manucmdi).where(manucmdi.pkno == serial))->value(manucmdi.goodno).text();
+            lines.append()
+                .set(mopitem.line_no, lines.size())
+                .set(mopitem.goodno, goodno)
+                .set(mopitem.pkno, serial)
+                .set(mopitem.mopqty, quantity);
+        }
+        slip.stampLines();
+        saveDocument(slip, postingsOfSlip);
+    }
     void otherDeletes() {
-        Draft slip(store(), mop_v);
+        Draft slip(workstation(2).store(), mop_v);
         slip.addLines(mopitem_v, {});
         ASSERT_TRUE(slip.cursor().seek(mop.mopno, "P1"));
         slip.loadLines();
@@ -85,6 +120,24 @@ TEST_F(Documents, SavingAnOrderKeepsWhatWasPostedMeanwhile) {
     EXPECT_THAT(stored({manucmdi.needqty, manucmdi.fneedqty}), ElementsAre("25|4", "10|0", "1|0"));
     EXPECT_THAT(stored({manucmdi.pkno}), ElementsAre("1", "2", "3")) << "a line without a serial gets one";
     EXPECT_THAT(stored({manucmd.imaxno}), ElementsAre("3"));
+}
+
+TEST_F(Documents, LinesAddedToOneOrderAtTwoWorkstationsAtOnceGetSerialsOfTheirOwn) {
+    menu("製造命令管理系統");
+    click("修改");
+    click("用料明細");
+    clickCell(1, "材料品號");
+    press(Qt::Key_Down);
+    fillCell(2, "材料品號", "C");
+    fillCell(2, "需領用量", "5");
+    otherAddsMaterial("B", 3);
+    press(Qt::Key_F3);
+    answer("存檔完畢!是否繼續", "No");
+    EXPECT_THAT(stored({manucmdi.goodno, manucmdi.pkno}), ElementsAre("A|1", "M|2", "B|3", "C|4"));
+    EXPECT_THAT(stored({manucmd.imaxno}), ElementsAre("4"));
+
+    otherPicksLines({{3, 1}, {4, 2}});
+    EXPECT_THAT(stored({manucmdi.goodno, manucmdi.fneedqty}), ElementsAre("A|0", "M|0", "B|1", "C|2"));
 }
 
 TEST_F(Documents, SerialsStartAgainOnlyWhileNoSlipNamesTheOrder) {
@@ -132,7 +185,10 @@ TEST_F(Documents, ASlipChangedMeanwhileFailsToSaveButIsDeletedAsItIsStored) {
     otherPicks(7);
     click("存檔");
     answer("存檔不成功,請重存!");
-    EXPECT_THAT(rows({"領料數量"}), ElementsAre("7.00"));
+    screenshot("slip-conflict-kept");
+    EXPECT_THAT(rows({"領料數量"}), ElementsAre("5.00")) << "the typing stays";
+    click("還原");
+    EXPECT_THAT(rows({"領料數量"}), ElementsAre("7.00")) << "what the other stored";
 
     otherPicks(9);
     click("刪除");

@@ -65,11 +65,23 @@ TEST_F(Products, AGoodsThatWasPostedToMeanwhileIsNotOverwritten) {
     menu("產品資料建立系統");
     click("修改");
     fill("goodname", "六角螺絲");
-    const Record bolt = *store().find(goods.goodno, "BOLT");
-    store().update(bolt, Record(bolt).set(goods.quantity, 3));
+    Store& other = workstation(2).store();
+    const Record bolt = *other.find(goods.goodno, "BOLT");
+    other.update(bolt, Record(bolt).set(goods.quantity, 3));
     click("存檔");
+    answer("存檔完畢!是否繼續", "No");
+    EXPECT_THAT(stored({goods.goodname, goods.quantity}, goods.goodno == "BOLT"), ElementsAre("六角螺絲|3"));
+
+    click("修改");
+    fill("goodname", "內六角螺絲");
+    other.update(*other.find(goods.goodno, "BOLT"),
+                 Record(*other.find(goods.goodno, "BOLT")).set(goods.goodname, "螺栓"));
+    click("存檔");
+    EXPECT_EQ(box(), "存檔不成功!請檢查及重新輸入!(01111111111)\n這筆資料已被其他使用者修改或刪除");
     answer("存檔不成功!請檢查及重新輸入!(01111111111)");
-    EXPECT_THAT(stored({goods.goodname, goods.quantity}, goods.goodno == "BOLT"), ElementsAre("螺絲|3"));
+    EXPECT_EQ(text("goodname"), "內六角螺絲") << "the typing stays";
+    click("還原");
+    EXPECT_EQ(text("goodname"), "螺栓") << "what the other stored";
 }
 
 TEST_F(Products, APicturePathIsShownOrRefusedButNeverCut) {

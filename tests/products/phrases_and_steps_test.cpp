@@ -91,12 +91,40 @@ TEST_F(ProcessSteps, AFailedSaveLeavesTheStoredListWhole) {
     click("修改");
     fillCell(0, "工序代號", "");
     fillCell(1, "名稱", "鑽孔");
-    store().removeAll(workno, workno.work_no == "B"); // by another workstation
+    workstation(2).store().removeAll(workno, workno.work_no == "B");
     click("存檔");
     answer("存檔不成功!請重存!");
     EXPECT_THAT(stored({workno.work_no, workno.workname}), ElementsAre("A|車削"));
+    EXPECT_THAT(rows(), ElementsAre("B|鑽孔")) << "the typing stays";
+    click("還原");
     EXPECT_THAT(rows(), ElementsAre("A|車削"));
     EXPECT_TRUE(isEnabled("修改"));
+}
+
+TEST_F(ProcessSteps, TwoWorkstationsEditingTheListKeepBothUnlessTheyMeetOnOneName) {
+    given({{workno.work_no, "A"}, {workno.workname, "車削"}});
+    given({{workno.work_no, "B"}, {workno.workname, "研磨"}});
+    menu("加工工序資料建立");
+    click("修改");
+    fillCell(0, "名稱", "粗車");
+    Store& other = workstation(2).store();
+    other.update(*other.find(workno.work_no, "B"),
+                 Record(*other.find(workno.work_no, "B")).set(workno.workname, "精磨"));
+    other.insert(Record(workno).set(workno.work_no, "C").set(workno.workname, "鑽孔"));
+    click("存檔");
+    answer("存檔完畢!");
+    EXPECT_THAT(stored({workno.work_no, workno.workname}), ElementsAre("A|粗車", "B|精磨", "C|鑽孔"));
+
+    click("修改");
+    fillCell(1, "名稱", "拋光");
+    other.update(*other.find(workno.work_no, "B"),
+                 Record(*other.find(workno.work_no, "B")).set(workno.workname, "研磨"));
+    click("存檔");
+    answer("存檔不成功!請重存!");
+    EXPECT_THAT(rows({"名稱"}), ElementsAre("粗車", "拋光", "鑽孔")) << "the typing stays";
+    click("存檔"); // a second save decides
+    answer("存檔完畢!");
+    EXPECT_THAT(stored({workno.work_no, workno.workname}), ElementsAre("A|粗車", "B|拋光", "C|鑽孔"));
 }
 
 TEST_F(ProcessSteps, StayAsTheyAreWithoutTheRightToEdit) {

@@ -2,6 +2,7 @@
 
 #include "app/application/all_screens.h"
 #include "app/application/application.h"
+#include "core/session.h"
 #include "platform/values/text.h"
 
 #include <QApplication>
@@ -29,12 +30,14 @@ Story::Story() : screens(allScreens()) {}
 
 Story::~Story() {
     closeModalWindows();
+    workstations_.clear();
     perform([this] { application_.reset(); });
 }
 
 void Story::restart() {
     closeModalWindows();
     started_ = false;
+    workstations_.clear();
     perform([this] {
         application_.reset();
         application_ = std::make_unique<Application>(site.folder(), desktop, screens);
@@ -56,6 +59,13 @@ Workbench& Story::bench() const {
 
 Store& Story::store() const {
     return session().store();
+}
+
+Session& Story::workstation(int number) const {
+    std::unique_ptr<Session>& other = workstations_[number];
+    if (!other)
+        other = std::make_unique<Session>(site.folder(), const_cast<FakeDesktop&>(desktop));
+    return *other;
 }
 
 void Story::setmark(int position, const QString& text, char settingsString) {

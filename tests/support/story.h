@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/session.h"
 #include "core/settings.h"
 #include "framework/registry.h"
 #include "support/driver.h"
@@ -8,9 +9,11 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <memory>
+
 namespace pdvex {
 class Application;
-class Session;
 } // namespace pdvex
 
 namespace pdvex::test {
@@ -32,8 +35,12 @@ protected:
     bool isRunning() const;
     Session& session() const;
     Workbench& bench() const;
-    /// The program's own store, to arrange and to check. Another workstation's writes look just the same.
+    /// The program's own store, to arrange and to check.
     Store& store() const;
+    /// Another workstation of the same site, numbered from 2: a session of its own, with a connection of its
+    /// own to the same databases, through which a test saves what another clerk saves, by the rules that the
+    /// screens use. It opens at first use, with the settings as saved then, and closes when the program does.
+    Session& workstation(int number) const;
     /// Changes a setting, as the settings forms do; screens that open later see it.
     void setmark(int position, const QString& text, char settingsString = Settings::kFirst);
 
@@ -57,6 +64,7 @@ private:
 
     std::unique_ptr<Application> application_;
     bool started_ = false;
+    mutable std::map<int, std::unique_ptr<Session>> workstations_;
 };
 
 } // namespace pdvex::test

@@ -62,7 +62,7 @@ void carryIssued(Store& store, const QString& tradeno, RowSet& materials) {
         material.set(outworki.fneedqty, issued.take(material[outworki.goodno]));
 }
 
-RowId saveNotice(const Draft& draft) {
+RowId saveNotice(Draft& draft) {
     Store& store = draft.store();
     const QString tradeno = draft.header()[outwork.tradeno];
     Transaction transaction(store);

@@ -26,7 +26,7 @@ void carryIssued(Store& store, const QString& tradeno, RowSet& materials);
 
 /// Saves the draft. However its material lines were replaced or moved, and whatever was issued meanwhile,
 /// the issued quantities end up where the issues will look for them.
-RowId saveNotice(const Draft& draft);
+RowId saveNotice(Draft& draft);
 
 /// What is still to come back of a product line.
 Decimal unreturned(const Record& product);

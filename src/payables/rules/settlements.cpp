@@ -107,7 +107,7 @@ Postings postingsOfSettlement(const Document& settlement) {
     return postings;
 }
 
-RowId saveSettlement(const Draft& draft, const SettlementLines& lines) {
+RowId saveSettlement(Draft& draft, const SettlementLines& lines) {
     draft.checkKey(); // before the payee is set, who would stay if the user then chose another supplier
     const Record supplier = draft.store().findOrBlank(sup.supno, draft.header()[cashout.supno]);
     const QString payee = cutToWidth(supplier[sup.supname], checkout.chksname.width());

@@ -35,6 +35,6 @@ void allocate(Store& store, const Record& settlement, Lines& receipts);
 Postings postingsOfSettlement(const Document& settlement);
 
 /// Makes out the cheques and saves the draft, whose empty lines are gone and whose others are stamped.
-RowId saveSettlement(const Draft& draft, const SettlementLines& lines);
+RowId saveSettlement(Draft& draft, const SettlementLines& lines);
 
 } // namespace pdvex

@@ -65,6 +65,11 @@ void Cursor::revert() {
     current_ = stored_ ? *stored_ : Record(current_.sharedShape());
 }
 
+void Cursor::rebase(Record stored, Record current) {
+    stored_ = std::move(stored);
+    current_ = std::move(current);
+}
+
 RowId Cursor::write(WriteCheck check) const {
     if (!hasRow() || (view_ && !view_->sendsUpdates()))
         throw StoreError(QString("%1 沒有可寫入的資料").arg(table().tableName()));

@@ -58,6 +58,10 @@ public:
     /// The current row as it was read; null while adding, or without one.
     const Record* stored() const { return stored_ && !adding_ ? &*stored_ : nullptr; }
     const Table& table() const { return query_.table(); }
+    /// Null for a table read in the order of a tag.
+    const View* view() const { return view_; }
+    /// Takes `stored` as the current row as it was read, and `current` as it stands with its changes.
+    void rebase(Record stored, Record current);
 
 private:
     void show(std::optional<Record> row);

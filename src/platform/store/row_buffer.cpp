@@ -27,6 +27,11 @@ void RowBuffer::revert() {
     rearranged_ = false;
 }
 
+void RowBuffer::rebase(std::vector<Record> stored, std::vector<Record> rows) {
+    stored_ = std::move(stored);
+    rows_ = std::move(rows);
+}
+
 Record& RowBuffer::insert(int position) {
     rearranged_ = true;
     return *rows_.emplace(rows_.begin() + position, shape_);

@@ -45,6 +45,9 @@ public:
     /// The rows as they stand, and as they were read.
     RowSet rows() const { return RowSet(shape_, rows_); }
     RowSet stored() const { return RowSet(shape_, stored_); }
+    /// Takes `stored` as the rows as they were read, and `rows` as they stand with their changes. A row
+    /// is the same row in both by its id.
+    void rebase(std::vector<Record> stored, std::vector<Record> rows);
     const Shape& shape() const { return *shape_; }
     const View& view() const { return *view_; }
 

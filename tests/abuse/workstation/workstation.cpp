@@ -7,17 +7,25 @@
 //     deleted <view> <number>   a delete is done
 //     refused <view> <text>     the program refused, as it would on screen, and stored nothing
 //
-//     pdvex_workstation FOLDER SEED OPERATIONS
+//     pdvex_workstation FOLDER SEED OPERATIONS [crowd]
 //
 // FOLDER is a program folder whose `catalogue` file lists the codes of the sample firm, a kind a line.
+//
+// In a crowd, all workstations work on the same two orders, notices and receipts and their materials: they
+// type the remark of a document or the name of a material, which others may type at the same time; add lines;
+// correct lines of their own; and post slips, issues and receipts against them. Each refusal is told with
+// what was being done: remark, name, line, own-line or post. Only the first two can meet another's change.
+// A material's new name is told as "named goods <code>".
 
 #include "core/session.h"
 #include "outsourcing/rules/issues.h"
+#include "outsourcing/rules/notices.h"
 #include "outsourcing/rules/supplier_receipts.h"
 #include "production/rules/picking.h"
 #include "production/rules/receipts.h"
 #include "sample/clerk.h"
 #include "schema/deductions.h"
+#include "schema/goods.h"
 #include "schema/material_issues.h"
 #include "schema/notices.h"
 #include "schema/orders.h"
@@ -80,7 +88,8 @@ struct Kind {
 class Workstation {
 public:
     Workstation(Session& session, const sample::Catalogue& catalogue, quint32 seed)
-        : store_(session.store()),
+        : seed_(seed),
+          store_(session.store()),
           settings_(session.settings()),
           dice_(seed),
           clerk_(store_, settings_, catalogue, dice_),
@@ -100,7 +109,164 @@ public:
         }
     }
 
+    void crowd(int operations) {
+        for (int done = 0; done < operations; ++done) {
+            const int roll = dice_.between(1, 100);
+            const char* cause = roll <= 20   ? "remark"
+                                : roll <= 40 ? "line"
+                                : roll <= 55 ? "own-line"
+                                : roll <= 85 ? "post"
+                                             : "name";
+            try {
+                crowdAct(roll);
+            } catch (const Refusal& refusal) {
+                say("refused", cause, refusal.message());
+            } catch (const WriteConflict& conflict) {
+                say("refused", cause, conflict.message());
+            }
+        }
+    }
+
 private:
+    /// The first two stored documents of that table that have lines there.
+    QStringList crowded(const Text& key, const Field& lineKey) {
+        QStringList numbers;
+        for (const Record& header : store_.select(from(*key.table()).only({key}).orderBy({key}))) {
+            if (numbers.size() < 2 && store_.count(*lineKey.table(), lineKey == header.value(key)) > 0)
+                numbers << header[key];
+        }
+        return numbers;
+    }
+
+    /// A document of the crowd, in a draft with all the lines that its screen has; the lines of `set`.
+    struct Opened {
+        std::unique_ptr<Draft> draft;
+        Lines* lines = nullptr;
+        std::function<void(Draft&)> save;
+        QString view, number;
+    };
+    std::optional<Opened> openCrowded(int which) {
+        Opened opened;
+        const bool lots = settings_.lotsOn();
+        const auto open = [&](const View& view, const Text& key, const Field& lineKey) -> bool {
+            const QStringList numbers = crowded(key, lineKey);
+            if (numbers.isEmpty())
+                return false;
+            opened.number = dice_.oneOf(numbers);
+            opened.view = view.name();
+            opened.draft = std::make_unique<Draft>(store_, view);
+            return true;
+        };
+        switch (which) {
+        case 0:
+            if (!open(manucmd_v, manucmd.tradeno, manucmdi.tradeno))
+                return std::nullopt;
+            opened.lines = &opened.draft->addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),
+                                                                .serial = &manucmdi.pkno,
+                                                                .lastSerial = &manucmd.imaxno,
+                                                                .posted = {manucmdi.fneedqty}});
+            opened.save = [](Draft& draft) { draft.save(); };
+            break;
+        case 1:
+            if (!open(outwork_v, outwork.tradeno, outworki.tradeno))
+                return std::nullopt;
+            opened.lines = &NoticeLines(*opened.draft).materials;
+            opened.save = [](Draft& draft) { saveNotice(draft); };
+            break;
+        default:
+            if (!open(outinp_v, outinp.inpno, outinpp.inpno))
+                return std::nullopt;
+            opened.lines = &SupplierReceiptLines(*opened.draft).products;
+            opened.save = [lots](Draft& draft) {
+                saveDocument(
+                    draft, [lots](const Document& saved) { return postingsOfSupplierReceipt(saved, lots); });
+            };
+        }
+        const Text key = which == 0 ? manucmd.tradeno : which == 1 ? outwork.tradeno : outinp.inpno;
+        if (!opened.draft->cursor().seek(key, opened.number))
+            return std::nullopt;
+        opened.draft->loadLines();
+        if (opened.lines->empty())
+            return std::nullopt;
+        return opened;
+    }
+
+    void crowdAct(int roll) {
+        const QString mark = QString("W%1").arg(seed_);
+        if (roll <= 40) {
+            auto opened = openCrowded(dice_.between(0, 2));
+            if (!opened)
+                return;
+            Draft& draft = *opened->draft;
+            if (roll <= 20) {
+                const QString remark = mark + ' ' + QString::number(dice_.between(1, 99999));
+                const int at =
+                    draft.header().shape().find(opened->view == outwork_v.name() ? "psnote" : "rem");
+                draft.header().setAt(at, remark);
+            } else {
+                Lines& lines = *opened->lines;
+                lines.appendCopyOf(0);
+                Record& added = lines[lines.size() - 1];
+                const int lineNo = added.shape().find("line_no");
+                Decimal last;
+                for (const Record& line : lines)
+                    last = std::max(last, line.at(lineNo).number());
+                added.setAt(lineNo, last + 1);
+                if (opened->view == manucmd_v.name())
+                    added.set(manucmdi.work_no, mark);
+            }
+            draft.stampLines();
+            opened->save(draft);
+            say("changed", opened->view, opened->number);
+        } else if (roll <= 55) {
+            auto opened = openCrowded(0);
+            if (!opened)
+                return;
+            Record* own = nullptr;
+            for (Record& line : *opened->lines) {
+                if (line[manucmdi.work_no] == mark)
+                    own = &line;
+            }
+            if (!own)
+                return;
+            own->set(manucmdi.needqty, dice_.between(1, 500));
+            opened->draft->stampLines();
+            opened->save(*opened->draft);
+            say("changed", opened->view, opened->number);
+        } else if (roll <= 85) {
+            const int which = dice_.between(0, 3);
+            if (which < 2) {
+                const QStringList orders = crowded(manucmd.tradeno, manucmdi.tradeno);
+                if (orders.isEmpty())
+                    return;
+                const Record order = *store_.find(manucmd.tradeno, dice_.oneOf(orders));
+                const Record slip =
+                    which == 0 ? clerk_.pick(order, today_) : clerk_.returnMaterial(order, today_);
+                say("saved", mop_v.name(), slip[mop.mopno]);
+            } else {
+                const QStringList notices = crowded(outwork.tradeno, outworki.tradeno);
+                if (notices.isEmpty())
+                    return;
+                const Record notice = *store_.find(outwork.tradeno, dice_.oneOf(notices));
+                if (which == 2)
+                    say("saved", outmop_v.name(), clerk_.issue(notice, today_)[outmop.mopno]);
+                else
+                    say("saved", outinp_v.name(), clerk_.receiveBack(notice, today_)[outinp.inpno]);
+            }
+        } else {
+            const QStringList orders = crowded(manucmd.tradeno, manucmdi.tradeno);
+            if (orders.isEmpty())
+                return;
+            const auto material = store_.first(manucmdi_v.query(orders[0]));
+            Draft goodsDraft(store_, goods.goodn);
+            if (!material || !goodsDraft.cursor().seek(goods.goodno, (*material)[manucmdi.goodno]))
+                return;
+            goodsDraft.header().set(goods.goodname, mark + ' ' + QString::number(dice_.between(1, 99999)));
+            goodsDraft.save();
+            say("named", goods.tableName(), (*material)[manucmdi.goodno]);
+        }
+    }
+
     void act(int roll) {
         if (roll <= 12)
             enter(manucmd_v, manucmd.tradeno, [&] { return clerk_.enterOrder(today_); });
@@ -209,6 +375,7 @@ private:
                 [lots](const Document& saved) { return postingsOfSupplierReceipt(saved, lots); }};
     }
 
+    quint32 seed_;
     Store& store_;
     const Settings& settings_;
     sample::Dice dice_;
@@ -224,8 +391,8 @@ int main(int argc, char** argv) {
     using namespace pdvex;
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4) {
-        std::fputs("pdvex_workstation FOLDER SEED OPERATIONS\n", stderr);
+    if (arguments.size() != 4 && (arguments.size() != 5 || arguments[4] != "crowd")) {
+        std::fputs("pdvex_workstation FOLDER SEED OPERATIONS [crowd]\n", stderr);
         return 2;
     }
     try {
@@ -233,7 +400,10 @@ int main(int argc, char** argv) {
         Session session(arguments[1], desktop);
         test::Workstation workstation(session, test::readCatalogue(arguments[1] + "/catalogue"),
                                       arguments[2].toUInt());
-        workstation.work(arguments[3].toInt());
+        if (arguments.size() == 5)
+            workstation.crowd(arguments[3].toInt());
+        else
+            workstation.work(arguments[3].toInt());
     } catch (const Error& error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
         return 1;

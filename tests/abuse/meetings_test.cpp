@@ -1,0 +1,570 @@
+// Two or three workstations that meet on one record, each with a connection of its own, in every order in
+// which their steps can interleave, on both engines. Every run ends with the balance check.
+
+#include "core/numbering.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "interleavings.h"
+#include "outsourcing/rules/deductions.h"
+#include "outsourcing/rules/issues.h"
+#include "outsourcing/rules/notices.h"
+#include "outsourcing/rules/supplier_receipts.h"
+#include "payables/rules/settlements.h"
+#include "production/rules/orders.h"
+#include "production/rules/picking.h"
+#include "production/rules/receipts.h"
+#include "sample/clerk.h"
+#include "sample/firm.h"
+#include "schema/deductions.h"
+#include "schema/goods.h"
+#include "schema/material_issues.h"
+#include "schema/notices.h"
+#include "schema/orders.h"
+#include "schema/parties.h"
+#include "schema/phrases.h"
+#include "schema/picking.h"
+#include "schema/receipts.h"
+#include "schema/settlements.h"
+#include "schema/subcontractor_receipts.h"
+#include "support/balances.h"
+#include "support/fake_desktop.h"
+#include "support/scratch_site.h"
+
+#include <QSet>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <optional>
+
+namespace pdvex::test {
+namespace {
+
+using namespace db;
+using testing::IsEmpty;
+
+/// A counted set of lines: its document, and how a clerk adds a line and saves, as its screen does.
+struct Counted {
+    QString name;
+    const View& header;
+    Text key;
+    Integer last;
+    Integer serial;
+    std::function<Lines&(Draft&)> lines;
+    std::function<void(Draft&, const Session&)> save;
+};
+
+/// A document in the hands of one workstation, from the moment it is opened until it is saved.
+struct Desk {
+    explicit Desk(Session& session) : session(session) {}
+    Session& session;
+    std::unique_ptr<Draft> draft;
+    Lines* lines = nullptr;
+};
+
+class Meetings : public testing::Test {
+protected:
+    void SetUp() override {
+        firm_.emplace(site.folder(), desktop_);
+        catalogue_ = sample::makeFirm(*firm_, 6);
+        ASSERT_THAT(wrongBalances(store()), IsEmpty());
+    }
+
+    Store& store() { return firm_->store(); }
+    Session& firm() { return *firm_; }
+    /// A workstation of its own, numbered from 1.
+    Session& workstation(int number) {
+        while (int(workstations_.size()) < number)
+            workstations_.push_back(std::make_unique<Session>(site.folder(), desktop_));
+        return *workstations_[number - 1];
+    }
+    QDate today() { return firm_->today(); }
+
+    /// A stored document of that table whose lines in `lines` are not empty, and whose header passes.
+    QString anyWith(const Text& key, const Field& lineKey,
+                    const std::function<bool(const Record&)>& fits = {}) {
+        for (const Record& header : store().select(from(*key.table()))) {
+            if (store().count(*lineKey.table(), lineKey == header.value(key)) > 0 && (!fits || fits(header)))
+                return header[key];
+        }
+        ADD_FAILURE() << "no " << key.table()->tableName().toStdString() << " with lines";
+        return {};
+    }
+
+    /// Each run ends here: every balance follows from the stored documents.
+    void expectBalanced(const Meeting& meeting) {
+        EXPECT_THAT(wrongBalances(store()), IsEmpty()) << meeting.order().toStdString();
+    }
+
+    ScratchSite site;
+
+private:
+    FakeDesktop desktop_;
+    std::optional<Session> firm_;
+
+protected:
+    sample::Catalogue catalogue_;
+
+private:
+    std::vector<std::unique_ptr<Session>> workstations_;
+};
+
+std::vector<Counted> countedSets() {
+    const auto orderLines = [](Draft& draft) -> Lines& {
+        return draft.addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),
+                                           .serial = &manucmdi.pkno,
+                                           .lastSerial = &manucmd.imaxno,
+                                           .posted = {manucmdi.fneedqty}});
+    };
+    const auto plainSave = [](Draft& draft, const Session&) { draft.save(); };
+    const auto receiptSave = [](Draft& draft, const Session& session) {
+        saveDocument(draft, [&](const Document& receipt) {
+            return postingsOfSupplierReceipt(receipt, session.settings().lotsOn());
+        });
+    };
+    return {
+        {"order materials", manucmd_v, manucmd.tradeno, manucmd.imaxno, manucmdi.pkno, orderLines, plainSave},
+        {"notice products", outwork_v, outwork.tradeno, outwork.imaxno, outworkp.pkno,
+         [](Draft& draft) -> Lines& { return NoticeLines(draft).products; },
+         [](Draft& draft, const Session&) { saveNotice(draft); }},
+        {"notice materials", outwork_v, outwork.tradeno, outwork.imaxno2, outworki.pkno,
+         [](Draft& draft) -> Lines& { return NoticeLines(draft).materials; },
+         [](Draft& draft, const Session&) { saveNotice(draft); }},
+        {"receipt products", outinp_v, outinp.inpno, outinp.imaxno, outinpp.pkno,
+         [](Draft& draft) -> Lines& { return SupplierReceiptLines(draft).products; }, receiptSave},
+        {"receipt materials", outinp_v, outinp.inpno, outinp.imaxno2, outinpi.pkno,
+         [](Draft& draft) -> Lines& { return SupplierReceiptLines(draft).materials; }, receiptSave},
+        {"phrase group", phmst_v, phmst.phmstno, phmst.imaxno, phrase.pkno,
+         [](Draft& draft) -> Lines& {
+             return draft.addLines(phrase_v, {.isEmpty = without(phrase.phrasename),
+                                              .serial = &phrase.pkno,
+                                              .lastSerial = &phmst.imaxno});
+         },
+         plainSave},
+    };
+}
+
+/// Opens the document, adds a copy of its first line and saves it, in three steps.
+Part addsALine(const QString& name, Desk& desk, const Counted& set, const QString& number) {
+    return {name,
+            {{"opens " + number,
+              [&desk, &set, number] {
+                  desk.draft = std::make_unique<Draft>(desk.session.store(), set.header);
+                  desk.lines = &set.lines(*desk.draft);
+                  ASSERT_TRUE(desk.draft->cursor().seek(set.key, number));
+                  desk.draft->loadLines();
+              }},
+             {"adds a line",
+              [&desk] {
+                  desk.lines->appendCopyOf(0);
+                  desk.lines->renumber();
+                  desk.draft->stampLines();
+              }},
+             {"saves", [&desk, &set] { set.save(*desk.draft, desk.session); }}}};
+}
+
+/// The field of a set's lines that holds their document's key.
+Field ownerOf(Store& store, const Counted& set) {
+    Draft draft(store, set.header);
+    return *set.lines(draft).view().parameterField();
+}
+
+TEST_F(Meetings, LinesAddedAtOnceNeverShareASerial) {
+    for (const Counted& set : countedSets()) {
+        const Field owner = ownerOf(store(), set);
+        const QString number = anyWith(set.key, owner);
+        for (const std::vector<int>& order : interleavings({3, 3})) {
+            Desk first(workstation(1));
+            Desk second(workstation(2));
+            const Meeting meeting =
+                meet({addsALine("A", first, set, number), addsALine("B", second, set, number)}, order);
+            SCOPED_TRACE((set.name + ": " + meeting.order()).toStdString());
+            EXPECT_THAT(meeting.refused, testing::Each(QString())) << "adding lines touches nobody's change";
+
+            const Record header = *store().find(set.key, number);
+            QSet<int> serials;
+            int highest = 0;
+            for (const Record& line : store().select(from(*set.serial.table()).where(owner == number))) {
+                EXPECT_FALSE(serials.contains(line[set.serial])) << "serial " << line[set.serial] << " twice";
+                serials.insert(line[set.serial]);
+                highest = std::max(highest, line[set.serial]);
+            }
+            EXPECT_GE(header[set.last], highest) << "the counter stays ahead of every serial";
+            expectBalanced(meeting);
+        }
+    }
+}
+
+/// Opens a receipt, types its remark and saves it, in three steps.
+Part remarks(const QString& name, Desk& desk, const QString& number, const QString& remark) {
+    const auto save = [&desk] {
+        saveDocument(*desk.draft, [&](const Document& receipt) {
+            return postingsOfSupplierReceipt(receipt, desk.session.settings().lotsOn());
+        });
+    };
+    return {name,
+            {{"opens " + number,
+              [&desk, number] {
+                  desk.draft = std::make_unique<Draft>(desk.session.store(), outinp_v);
+                  SupplierReceiptLines lines(*desk.draft);
+                  ASSERT_TRUE(desk.draft->cursor().seek(outinp.inpno, number));
+                  desk.draft->loadLines();
+              }},
+             {"types the remark", [&desk, remark] { desk.draft->header().set(outinp.rem, remark); }},
+             {"saves", save}}};
+}
+
+/// Saves a settlement that pays 1 of the receipt, in one step.
+Part pays(const QString& name, Session& session, const QString& number, const QString& settlement) {
+    return {name, {{"pays " + number, [&session, number, settlement] {
+                        const Record receipt = *session.store().find(outinp.inpno, number);
+                        Draft draft(session.store(), cashout_v);
+                        const SettlementLines lines(draft);
+                        draft.startNew();
+                        draft.header()
+                            .set(cashout.cashino, settlement)
+                            .set(cashout.supno, receipt[outinp.supno])
+                            .set(cashout.datadate, session.today());
+                        addUpSettlement(draft.header().set(cashout.cashpay, 1));
+                        lines.receipts.append().set(cashotra.inpno, number).set(cashotra.tpay, 1);
+                        draft.dropEmptyLines();
+                        draft.stampLines();
+                        saveSettlement(draft, lines);
+                    }}}};
+}
+
+TEST_F(Meetings, ARemarkAndASettlementThatPaysTheReceiptAreBothKept) {
+    const QString number = anyWith(outinp.inpno, outinpp.inpno);
+    int run = 0;
+    for (const std::vector<int>& order : interleavings({3, 1})) {
+        const Decimal paid = (*store().find(outinp.inpno, number))[outinp.moneypay];
+        Desk first(workstation(1));
+        const QString remark = QString("對帳 %1").arg(++run);
+        const Meeting meeting = meet({remarks("A", first, number, remark),
+                                      pays("B", workstation(2), number, QString("MX%1").arg(run))},
+                                     order);
+        SCOPED_TRACE(meeting.order().toStdString());
+        EXPECT_THAT(meeting.refused, testing::Each(QString()));
+        const Record receipt = *store().find(outinp.inpno, number);
+        EXPECT_EQ(receipt[outinp.rem], remark);
+        EXPECT_EQ(receipt[outinp.moneypay], paid + 1);
+        expectBalanced(meeting);
+    }
+}
+
+TEST_F(Meetings, TwoRemarksOfOneReceiptAreNeverBothTakenWhenTheyOverlap) {
+    const QString number = anyWith(outinp.inpno, outinpp.inpno);
+    int run = 0;
+    for (const std::vector<int>& order : interleavings({3, 3})) {
+        Desk first(workstation(1));
+        Desk second(workstation(2));
+        ++run;
+        const QString mine = QString("A%1").arg(run);
+        const QString theirs = QString("B%1").arg(run);
+        const Meeting meeting =
+            meet({remarks("A", first, number, mine), remarks("B", second, number, theirs)}, order);
+        SCOPED_TRACE(meeting.order().toStdString());
+        // Where the second opened before the first saved, they overlap: the later save is refused.
+        const auto at = [&](const QString& step) { return meeting.ran.indexOf(step); };
+        const bool overlap =
+            !(at("A saves") < at("B opens " + number) || at("B saves") < at("A opens " + number));
+        const QString stored = (*store().find(outinp.inpno, number))[outinp.rem];
+        if (!overlap) {
+            EXPECT_THAT(meeting.refused, testing::Each(QString()));
+            EXPECT_EQ(stored, order.back() == 0 ? mine : theirs);
+        } else {
+            // Each part ends with its save, so the last step is the later save: it is refused, and the
+            // earlier one's remark stays.
+            const int secondSaver = order.back();
+            EXPECT_EQ(meeting.refused[secondSaver], "這張單據已被其他使用者修改或刪除");
+            EXPECT_EQ(meeting.refused[1 - secondSaver], "");
+            EXPECT_EQ(stored, secondSaver == 0 ? theirs : mine);
+        }
+        expectBalanced(meeting);
+    }
+}
+
+/// A screen's document with all its lines, and how the screen saves it.
+struct Screen {
+    Text key;
+    /// A draft over the screen's view or tag, with all its lines.
+    std::function<std::unique_ptr<Draft>(Store&)> open;
+    std::function<void(Draft&, const Session&)> save;
+};
+
+template <class Order>
+std::function<std::unique_ptr<Draft>(Store&)> drafts(const Order& order,
+                                                     std::function<void(Draft&)> addLines) {
+    return [&order, addLines](Store& store) {
+        auto draft = std::make_unique<Draft>(store, order);
+        addLines(*draft);
+        return draft;
+    };
+}
+
+/// Opens the document, changes it as `change` does and saves it, in three steps.
+Part edits(const QString& name, Desk& desk, const Screen& screen, const QString& number,
+           const std::function<void(Draft&)>& change) {
+    return {name,
+            {{"opens " + number,
+              [&desk, &screen, number] {
+                  desk.draft = screen.open(desk.session.store());
+                  ASSERT_TRUE(desk.draft->cursor().seek(screen.key, number));
+                  desk.draft->loadLines();
+              }},
+             {"changes it",
+              [&desk, change] {
+                  change(*desk.draft);
+                  desk.draft->stampLines();
+              }},
+             {"saves", [&desk, &screen] { screen.save(*desk.draft, desk.session); }}}};
+}
+
+/// Another document posted against this one, in one step, by a clerk at that workstation.
+Part posts(const QString& name, Session& session, const sample::Catalogue& catalogue,
+           const std::function<void(sample::Clerk&)>& post) {
+    return {name, {{"posts", [&session, &catalogue, post] {
+                        sample::Dice dice(7);
+                        sample::Clerk clerk(session.store(), session.settings(), catalogue, dice);
+                        post(clerk);
+                    }}}};
+}
+
+TEST_F(Meetings, WhatOthersPostMeanwhileNeverRefusesAnEditNorIsLost) {
+    const auto plainSave = [](Draft& draft, const Session&) { draft.save(); };
+    const Screen orders{manucmd.tradeno,
+                        drafts(manucmd_v,
+                               [](Draft& draft) {
+                                   draft.addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),
+                                                               .serial = &manucmdi.pkno,
+                                                               .lastSerial = &manucmd.imaxno,
+                                                               .posted = {manucmdi.fneedqty}});
+                               }),
+                        plainSave};
+    const Screen notices{outwork.tradeno, drafts(outwork_v, [](Draft& draft) { NoticeLines{draft}; }),
+                         [](Draft& draft, const Session&) { saveNotice(draft); }};
+    const Screen deductions{outsub.tradeno, drafts(outsub_v, [](Draft& draft) { addDeductionLines(draft); }),
+                            plainSave};
+    const Screen goodsMaster{goods.goodno, drafts(goods.goodn, [](Draft&) {}), plainSave};
+
+    const QString order = anyWith(manucmd.tradeno, manucmdi.tradeno);
+    const QString notice = anyWith(outwork.tradeno, outworki.tradeno);
+    const QString deduction = anyWith(outsub.tradeno, ositem.tradeno);
+    const QString material = (*store().first(manucmdi_v.query(order)))[manucmdi.goodno];
+
+    struct Case {
+        QString name;
+        const Screen& screen;
+        QString number;
+        std::function<void(Draft&, int run)> change;
+        std::function<void(sample::Clerk&, Store&)> post;
+        std::function<QString(Store&)> kept;
+        std::function<QString(int run)> expected;
+    };
+    const auto firstLine = [](Draft& draft, int set = 0) -> Record& { return draft.lines()[set][0]; };
+    const std::vector<Case> cases{
+        {"an order's checker beside a slip", orders, order,
+         [](Draft& draft, int run) { draft.header().set(manucmd.checkman, QString("王%1").arg(run)); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.pick(*at.find(manucmd.tradeno, order), today());
+         },
+         [=](Store& at) { return (*at.find(manucmd.tradeno, order))[manucmd.checkman]; },
+         [](int run) { return QString("王%1").arg(run); }},
+        {"an order's line beside a return of its material", orders, order,
+         [=](Draft& draft, int run) { firstLine(draft).set(manucmdi.needqty, 100 + run); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.returnMaterial(*at.find(manucmd.tradeno, order), today());
+         },
+         [=](Store& at) { return (*at.first(manucmdi_v.query(order)))[manucmdi.needqty].toString(); },
+         [](int run) { return QString::number(100 + run); }},
+        {"an order's notes beside a receipt of its products", orders, order,
+         [](Draft& draft, int run) { draft.header().set(manucmd.rem, QString("備註 %1").arg(run)); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.receive(*at.find(manucmd.tradeno, order), today());
+         },
+         [=](Store& at) { return (*at.find(manucmd.tradeno, order))[manucmd.rem]; },
+         [](int run) { return QString("備註 %1").arg(run); }},
+        {"a notice's notes beside an issue", notices, notice,
+         [](Draft& draft, int run) { draft.header().set(outwork.psnote, QString("說明 %1").arg(run)); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.issue(*at.find(outwork.tradeno, notice), today());
+         },
+         [=](Store& at) { return (*at.find(outwork.tradeno, notice))[outwork.psnote]; },
+         [](int run) { return QString("說明 %1").arg(run); }},
+        {"a notice's product line beside a receipt from the subcontractor", notices, notice,
+         [=](Draft& draft, int run) { firstLine(draft).set(outworkp.rem, QString("加工 %1").arg(run)); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.receiveBack(*at.find(outwork.tradeno, notice), today());
+         },
+         [=](Store& at) { return (*at.first(outworkp_v.query(notice)))[outworkp.rem]; },
+         [](int run) { return QString("加工 %1").arg(run); }},
+        {"a deduction's remark beside a settlement", deductions, deduction,
+         [](Draft& draft, int run) { draft.header().set(outsub.remark, QString("扣款 %1").arg(run)); },
+         [=](sample::Clerk& clerk, Store& at) {
+             clerk.settle((*at.find(outsub.tradeno, deduction))[outsub.supno],
+                          at.find(outsub.tradeno, deduction)->value(outsub.datadate).date().addMonths(1));
+         },
+         [=](Store& at) { return (*at.find(outsub.tradeno, deduction))[outsub.remark]; },
+         [](int run) { return QString("扣款 %1").arg(run); }},
+        {"a material's name beside a slip that picks it", goodsMaster, material,
+         [](Draft& draft, int run) { draft.header().set(goods.goodname, QString("材料 %1").arg(run)); },
+         [=, this](sample::Clerk& clerk, Store& at) {
+             clerk.returnMaterial(*at.find(manucmd.tradeno, order), today());
+         },
+         [=](Store& at) { return (*at.find(goods.goodno, material))[goods.goodname]; },
+         [](int run) { return QString("材料 %1").arg(run); }},
+    };
+    int run = 0;
+    for (const Case& meeting : cases) {
+        for (const std::vector<int>& order : interleavings({3, 1})) {
+            ++run;
+            Desk editor(workstation(1));
+            Session& poster = workstation(2);
+            const Meeting met =
+                meet({edits("A", editor, meeting.screen, meeting.number,
+                            [&](Draft& draft) { meeting.change(draft, run); }),
+                      posts("B", poster, catalogue_,
+                            [&](sample::Clerk& clerk) { meeting.post(clerk, poster.store()); })},
+                     order);
+            SCOPED_TRACE((meeting.name + ": " + met.order()).toStdString());
+            EXPECT_THAT(met.refused, testing::Each(QString()));
+            EXPECT_EQ(meeting.kept(store()), meeting.expected(run));
+            expectBalanced(met);
+        }
+    }
+}
+
+TEST_F(Meetings, TwoClerksChangingOtherFieldsOfOneRecordAreBothKept) {
+    const auto plainSave = [](Draft& draft, const Session&) { draft.save(); };
+    const Screen goodsMaster{goods.goodno, drafts(goods.goodn, [](Draft&) {}), plainSave};
+    const Screen customers{ctm.ctmno, drafts(ctm.ctmn, [](Draft&) {}), plainSave};
+    const Screen suppliers{sup.supno, drafts(sup.supn, [](Draft&) {}), plainSave};
+    const Screen orders{manucmd.tradeno,
+                        drafts(manucmd_v,
+                               [](Draft& draft) {
+                                   draft.addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),
+                                                               .serial = &manucmdi.pkno,
+                                                               .lastSerial = &manucmd.imaxno,
+                                                               .posted = {manucmdi.fneedqty}});
+                               }),
+                        plainSave};
+    const Screen slips{mop.mopno, drafts(mop_v, [](Draft& draft) { draft.addLines(mopitem_v, {}); }),
+                       [](Draft& draft, const Session&) { saveDocument(draft, postingsOfSlip); }};
+    const Screen receipts{finp.inpno,
+                          drafts(finp_v,
+                                 [](Draft& draft) {
+                                     draft.addLines(inpitem_v, {});
+                                     draft.addLines(inpitem2_v, {});
+                                 }),
+                          [](Draft& draft, const Session&) { saveDocument(draft, postingsOfReceipt); }};
+    struct Case {
+        QString name;
+        const Screen& screen;
+        QString number;
+        Field mine, theirs;
+    };
+    const std::vector<Case> cases{
+        {"goods", goodsMaster, catalogue_.parts.value(0), goods.goodname, goods.spec},
+        {"customer", customers, catalogue_.customers.value(0), ctm.ctmname, ctm.tel1},
+        {"supplier", suppliers, catalogue_.subcontractors.value(0), sup.supname, sup.tel1},
+        {"order", orders, anyWith(manucmd.tradeno, manucmdi.tradeno), manucmd.checkman, manucmd.rem},
+        {"picking slip", slips, anyWith(mop.mopno, mopitem.mopno), mop.checkman, mop.rem},
+        {"receipt of products", receipts, anyWith(finp.inpno, inpitem.inpno), finp.checkman, finp.rem},
+    };
+    int run = 0;
+    for (const Case& meeting : cases) {
+        for (const std::vector<int>& order : interleavings({3, 3})) {
+            const QString value = QString::number(++run);
+            Desk first(workstation(1));
+            Desk second(workstation(2));
+            const Meeting met =
+                meet({edits("A", first, meeting.screen, meeting.number,
+                            [&](Draft& draft) { draft.header().set(meeting.mine, "A" + value); }),
+                      edits("B", second, meeting.screen, meeting.number,
+                            [&](Draft& draft) { draft.header().set(meeting.theirs, "B" + value); })},
+                     order);
+            SCOPED_TRACE((meeting.name + ": " + met.order()).toStdString());
+            EXPECT_THAT(met.refused, testing::Each(QString()));
+            const Record stored =
+                *store().first(from(*meeting.mine.table()).where(meeting.screen.key == meeting.number));
+            EXPECT_EQ(stored.value(meeting.mine).text(), "A" + value);
+            EXPECT_EQ(stored.value(meeting.theirs).text(), "B" + value);
+            expectBalanced(met);
+        }
+    }
+}
+
+/// Starts a new order like an existing one and saves it under the next number, in two steps.
+Part entersAnOrder(const QString& name, Desk& desk, const Record& like, QStringList& numbers) {
+    return {name,
+            {{"starts an order",
+              [&desk, like] {
+                  desk.draft = std::make_unique<Draft>(desk.session.store(), manucmd_v);
+                  desk.draft->startNew();
+                  desk.draft->header().assign(like, {manucmd.goodno, manucmd.pshipqty, manucmd.datadate});
+              }},
+             {"saves", [&desk, &numbers] {
+                  Draft& draft = *desk.draft;
+                  const Settings& settings = desk.session.settings();
+                  draft.header().set(manucmd.tradeno, kOrderNumbering.take(draft.store(), settings,
+                                                                           draft.header()[manucmd.datadate]));
+                  draft.save();
+                  numbers << draft.header()[manucmd.tradeno];
+              }}}};
+}
+
+TEST_F(Meetings, NewDocumentsEnteredAtOnceNeverShareANumber) {
+    const Record like = *store().find(manucmd.tradeno, anyWith(manucmd.tradeno, manucmdi.tradeno));
+    for (const std::vector<int>& order : interleavings({2, 2, 2})) {
+        Desk first(workstation(1));
+        Desk second(workstation(2));
+        Desk third(workstation(3));
+        QStringList numbers;
+        const Meeting met =
+            meet({entersAnOrder("A", first, like, numbers), entersAnOrder("B", second, like, numbers),
+                  entersAnOrder("C", third, like, numbers)},
+                 order);
+        SCOPED_TRACE(met.order().toStdString());
+        EXPECT_THAT(met.refused, testing::Each(QString()));
+        ASSERT_EQ(numbers.size(), 3);
+        EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 3) << numbers.join(' ').toStdString();
+        for (const QString& number : numbers)
+            EXPECT_EQ(store().count(manucmd, manucmd.tradeno == number), 1) << number.toStdString();
+        expectBalanced(met);
+    }
+}
+
+TEST_F(Meetings, AnEditOfADocumentThatAnotherDeletesIsRefusedOnlyOnceItIsGone) {
+    const Screen slips{mop.mopno, drafts(mop_v, [](Draft& draft) { draft.addLines(mopitem_v, {}); }),
+                       [](Draft& draft, const Session&) { saveDocument(draft, postingsOfSlip); }};
+    const Record order = *store().find(manucmd.tradeno, anyWith(manucmd.tradeno, manucmdi.tradeno));
+    sample::Dice dice(3);
+    sample::Clerk clerk(store(), firm().settings(), catalogue_, dice);
+    for (const std::vector<int>& steps : interleavings({3, 1})) {
+        if (steps.front() == 1)
+            continue; // deleted before it was opened: there is nothing to edit
+        const QString number = clerk.returnMaterial(order, today())[mop.mopno];
+        Desk editor(workstation(1));
+        Session& other = workstation(2);
+        const Part deletes{"B", {{"deletes " + number, [&other, number] {
+                                      Draft slip(other.store(), mop_v);
+                                      slip.addLines(mopitem_v, {});
+                                      ASSERT_TRUE(slip.cursor().seek(mop.mopno, number));
+                                      slip.loadLines();
+                                      deleteDocument(slip, postingsOfSlip);
+                                  }}}};
+        const Meeting met = meet({edits("A", editor, slips, number,
+                                        [](Draft& draft) { draft.lines()[0][0].set(mopitem.mopqty, 3); }),
+                                  deletes},
+                                 steps);
+        SCOPED_TRACE(met.order().toStdString());
+        const bool goneFirst = met.ran.indexOf("B deletes " + number) < met.ran.indexOf("A saves");
+        EXPECT_EQ(met.refused[0], goneFirst ? "這張單據已被其他使用者修改或刪除" : "");
+        EXPECT_EQ(met.refused[1], "");
+        EXPECT_FALSE(store().contains(mop.mopno, number)) << "the delete stands";
+        expectBalanced(met);
+    }
+}
+
+} // namespace
+} // namespace pdvex::test
