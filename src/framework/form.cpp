@@ -126,7 +126,8 @@ void Form::exec() {
 
     const QRect room = owner->screen()->availableGeometry().adjusted(8, 32, -8, -8);
     resize(sizeHint().boundedTo(room.size()));
-    const QPoint corner = (owner->isVisible() ? owner->geometry() : room).center() - rect().center();
+    const QRect over = owner->isVisible() ? owner->geometry() : room;
+    const QPoint corner = placedAt_ ? over.topLeft() + *placedAt_ : over.center() - rect().center();
     move(std::clamp(corner.x(), room.left(), std::max(room.left(), room.right() - width())),
          std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() - height())));
     clearNotice();

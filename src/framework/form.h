@@ -77,6 +77,14 @@ public:
     virtual bool holdsEntry() const { return false; }
     /// Brings the form to the front.
     void activate();
+    /// Where a start program puts the window, from the top left of the window that it opens over.
+    void placeAt(QPoint topLeft) { placedAt_ = topLeft; }
+    /// Starts the window's list again at the first row of `view` whose key is not below `key`, as a pick
+    /// list does when it opens. False where the window lists no rows of that view.
+    virtual bool restartList(const QString& view, const QString& key) {
+        (void)view, (void)key;
+        return false;
+    }
 
     // Values.
 
@@ -178,6 +186,7 @@ private:
     int placement_ = 0;
     bool finished_ = false;
     QEventLoop* loop_ = nullptr;
+    std::optional<QPoint> placedAt_;
     QHBoxLayout* appended_ = nullptr;
 };
 

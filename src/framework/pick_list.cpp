@@ -91,6 +91,25 @@ public:
         return answer_ ? answer_(rows_[row]) : valueOf(columns_.front(), rows_[row]).toString();
     }
 
+    /// Lets a start program begin the list again from another key.
+    void restartsFrom(QString view, std::function<Query(const QString& key)> rows) {
+        restartView_ = std::move(view);
+        restartRows_ = std::move(rows);
+    }
+
+    bool restartList(const QString& view, const QString& key) override {
+        if (!restartRows_ || view.compare(restartView_, Qt::CaseInsensitive) != 0)
+            return false;
+        pager_.emplace(session().store(), restartRows_(key));
+        rows_ = RowSet();
+        readMore();
+        if (view_) {
+            view_->sync();
+            prepare();
+        }
+        return true;
+    }
+
 protected:
     virtual void prepare() {
         view_->setRowColour(QColor(128, 255, 255));
@@ -112,6 +131,8 @@ private:
 
     std::function<QString(const Record&)> answer_;
     std::optional<Pager> pager_;
+    QString restartView_;
+    std::function<Query(const QString&)> restartRows_;
 };
 
 class BrowseDialog : public ListDialog {
@@ -215,7 +236,10 @@ std::optional<QString> pickFrom(Workbench& bench, const ListWindow& window, RowS
 void addPicker(Registry& registry, const QString& name, const QString& caption, const View& view,
                std::function<Entries(const Settings&)> columns) {
     const auto ask = [=, &view](Workbench& bench, const QString& start) {
-        return pickFrom(bench, {name, caption, columns(bench.session().settings())}, view.query(start));
+        ListDialog dialog(bench, {name, caption, columns(bench.session().settings())}, RowSet(),
+                          Pager(bench.session().store(), view.query(start)));
+        dialog.restartsFrom(view.name(), [&view](const QString& key) { return view.query(key); });
+        return dialog.pick();
     };
     registry.addChooser(name, {ask, view.parameterField()});
 }

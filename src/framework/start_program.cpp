@@ -29,6 +29,13 @@ void runOn(Form& form, const QString& path) {
     extras.offer("ooKey", screen).offer("isSenabled", [screen](const ScriptArguments& a) {
         return isSenabled(screen, a[0].text());
     });
+    // The customer pick list's own start: from a key, at a place. Nothing changes where it lists no
+    // customers.
+    extras.offer("Showinit", [&form](const ScriptArguments& a) {
+        if (!form.restartList("ctm_sv", a[0].text()))
+            throw Error(QString("Showinit:%1 沒有列出客戶 (ctm_sv)").arg(form.objectName()));
+        form.placeAt({a[2].integer(), a[1].integer()});
+    });
     runSiteProgram(form.session(), path, extras, showProgramBox);
 }
 

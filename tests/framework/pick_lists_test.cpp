@@ -1,4 +1,5 @@
 #include "schema/goods.h"
+#include "schema/parties.h"
 #include "support/story.h"
 
 namespace pdvex::test {
@@ -56,6 +57,37 @@ TEST_F(PickLists, ADoubleClickChoosesOnlyOnTheCodeOrTheNameColumn) {
             click("Command2");
         click("首筆");
     }
+}
+
+TEST_F(PickLists, TheCustomerPickListsStartProgramCanStartItFromAKeyAtAPlace) {
+    for (const char* code : {"A1", "B1", "C1"})
+        given({{ctm.ctmno, code}, {ctm.ctmname, QString("客戶") + code}});
+    // Every window of the framework runs the same start program.
+    site.write("prg/Scr_stdforms.prg", "if (ooKey.name == 'seekctm' || ooKey.name == 'seekgood') "
+                                       "Showinit('B', 40, 60)");
+
+    // Where the list holds no customers it changes nothing, and says why.
+    click("查詢");
+    click("goodno");
+    press(Qt::Key_F2);
+    EXPECT_THAT(box().toStdString(), testing::HasSubstr("ctm_sv"));
+    answer(box().section('\n', 0, 0));
+    ASSERT_EQ(front().objectName(), "seekgood");
+    EXPECT_EQ(rows({"貨品代號"}), QStringList({"BOLT", "NUT"}));
+    click("Command2");
+    click("Command2");
+
+    menu("客戶資料建立系統");
+    click("查詢");
+    click("ctmno");
+    press(Qt::Key_F2);
+    ASSERT_EQ(front().objectName(), "seekctm");
+    EXPECT_EQ(rows({"客戶代號"}), QStringList({"B1", "C1"})) << "from the key onward";
+    const QWidget& over = *front().parentWidget();
+    EXPECT_EQ(front().pos() - over.geometry().topLeft(), QPoint(60, 40));
+    screenshot("seekctm-placed");
+    type("\n");
+    EXPECT_EQ(text("ctmno"), "B1");
 }
 
 } // namespace
