@@ -117,5 +117,37 @@ TEST_F(OlderReceipts, ShowsPricesToAllSetsTheCostAndOffersNoPickerLotOrBarcode) 
     EXPECT_THAT(stored({goods.cost}, goods.goodno == "GEAR"), ElementsAre("5.25"));
 }
 
+TEST_F(OlderReceipts, SetsTheCostFromItsOwnLineWhenAnotherWorkstationAddsOneMeanwhile) {
+    givenReceipt("R1", "PIN", 1);
+    store().update(*store().find(outinp.inpno, "R1"),
+                   Record(*store().find(outinp.inpno, "R1")).set(outinp.supno, "S1"));
+    setmark(291, "1");
+    open();
+    click("修改");
+    clickCell(0, "入庫數量");
+    press(Qt::Key_Down);
+    fillCell(1, "項次", "2\tN1\t");
+    answer("此託工單號或貨品代號不屬於S1        請重新選擇");
+    type("GEAR\n");
+    clickCell(1, "產品代號");
+    fillCell(1, "原料單價", "4");
+    clickCell(0, "入庫數量");
+    {
+        Draft other(workstation(2).store(), outinp_v);
+        const OlderReceiptLines lines(other);
+        ASSERT_TRUE(other.cursor().seek(outinp.inpno, "R1"));
+        other.loadLines();
+        lines.products.appendCopyOf(0);
+        lines.products[1].set(outinpp.goodno, "GEAR").set(outinpp.saleprice, 999);
+        other.stampLines();
+        saveDocument(other, [](const Document& receipt) { return postingsOfOlderReceipt(receipt); });
+    }
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored({outinpp.goodno, outinpp.pkno, outinpp.saleprice}),
+                ElementsAre("PIN|1|0", "GEAR|2|999", "GEAR|3|2.5"));
+    EXPECT_THAT(stored({goods.cost}, goods.goodno == "GEAR"), ElementsAre("6.5"))
+        << "from this line, not the other's";
+}
+
 } // namespace
 } // namespace pdvex::test

@@ -69,6 +69,23 @@ OlderReceiptLines::OlderReceiptLines(Draft& draft)
                                            .lastSerial = &outinp.imaxno2,
                                            .stamped = {outinpi.supno}})) {}
 
+void CostedLines::mark(const Record& line) {
+    serials_.insert(line[outinpp.pkno]);
+}
+
+const std::set<int>& CostedLines::serials() {
+    if (products_.catchUps() != redrawnAt_) {
+        redrawnAt_ = products_.catchUps();
+        std::set<int> now;
+        for (const int serial : serials_) {
+            const auto drawn = products_.redrawn().find(serial);
+            now.insert(drawn == products_.redrawn().end() ? serial : drawn->second);
+        }
+        serials_ = std::move(now);
+    }
+    return serials_;
+}
+
 void startSupplierReceipt(Record& receipt) {
     receipt.set(outinp.taxmark, kZeroRated).set(outinp.bomtype, kSingleLevel);
 }

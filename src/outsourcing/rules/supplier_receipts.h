@@ -22,6 +22,24 @@ struct SupplierReceiptLines {
 
 void startSupplierReceipt(Record& receipt);
 
+/// The product lines whose material price the user has been through in this entry: their products take
+/// their cost from them at save.
+class CostedLines {
+public:
+    explicit CostedLines(const Lines& products) : products_(products) {}
+
+    void mark(const Record& line);
+    void clear() { serials_.clear(); }
+    /// Their serials, after the save has drawn anew those of new lines that another workstation's lines took
+    /// meanwhile.
+    const std::set<int>& serials();
+
+private:
+    const Lines& products_;
+    std::set<int> serials_;
+    int redrawnAt_ = 0;
+};
+
 /// The product lines whose serials are in `costed` also set their product's cost.
 Postings postingsOfSupplierReceipt(const Document& receipt, bool withLots, const std::set<int>& costed = {});
 

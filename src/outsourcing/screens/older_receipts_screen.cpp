@@ -27,8 +27,9 @@ constexpr int kReceiptsSetCost = 291;
 class OlderReceiptsScreen : public PostingForm {
 public:
     explicit OlderReceiptsScreen(const Opening& opening)
-        : PostingForm(opening, "outinp", "託工進料管理系統", outinp_v,
-                      [this](const Document& receipt) { return postingsOfOlderReceipt(receipt, costed_); }),
+        : PostingForm(
+              opening, "outinp", "託工進料管理系統", outinp_v,
+              [this](const Document& receipt) { return postingsOfOlderReceipt(receipt, costed_.serials()); }),
           lines_(draft()) {
         const Mask amount = settings().amountMask();
         setContent(
@@ -60,7 +61,7 @@ private:
         };
         const auto markCosted = [this](Record& line) {
             if (settings().is(kReceiptsSetCost, '1'))
-                costed_.insert(line[outinpp.pkno]);
+                costed_.mark(line);
         };
         const Mask price = settings().priceMask();
         // The amount of a line is shown unrounded, with the decimals of the quantity and the price.
@@ -139,8 +140,7 @@ private:
     }
 
     const OlderReceiptLines lines_;
-    /// The serials of the product lines whose material price the user has been through in this entry.
-    std::set<int> costed_;
+    CostedLines costed_{lines_.products};
     const Pricing charge_ = processingCharge(settings());
     const Mask quantity_ = settings().quantityMask();
 };

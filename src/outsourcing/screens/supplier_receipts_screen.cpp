@@ -64,7 +64,7 @@ public:
     explicit SupplierReceiptsScreen(const Opening& opening)
         : PostingForm(opening, "outinp", "託工進貨管理系統", outinp_v,
                       [this](const Document& receipt) {
-                          return postingsOfSupplierReceipt(receipt, settings().lotsOn(), costed());
+                          return postingsOfSupplierReceipt(receipt, settings().lotsOn(), costed_.serials());
                       }),
           lines_(draft()) {
         const Mask amount = settings().amountMask();
@@ -108,7 +108,7 @@ private:
         };
         const auto markCosted = [this](Record& line) {
             if (settings().is(kReceiptsSetCost, '1'))
-                costed_.insert(line[outinpp.pkno]);
+                costed_.mark(line);
         };
         const Mask price = settings().priceMask();
         const bool showsPrices = !session().hidesPrices();
@@ -164,21 +164,6 @@ private:
     void afterNew() override { startSupplierReceipt(record().set(outinp.datadate, session().today())); }
     void afterLoad() override { costed_.clear(); }
 
-    /// The serials of the lines whose cost is set, after the save has drawn anew the serials of new lines
-    /// that another workstation's lines took meanwhile.
-    const std::set<int>& costed() {
-        const Lines& products = lines_.products;
-        if (products.catchUps() != costedAt_) {
-            costedAt_ = products.catchUps();
-            std::set<int> now;
-            for (const int serial : costed_) {
-                const auto drawn = products.redrawn().find(serial);
-                now.insert(drawn == products.redrawn().end() ? serial : drawn->second);
-            }
-            costed_ = std::move(now);
-        }
-        return costed_;
-    }
     void beforeSave() override { completeSupplierReceipt(record(), lines_, settings()); }
 
     void propose(Record& line) {
@@ -209,9 +194,7 @@ private:
     }
 
     const SupplierReceiptLines lines_;
-    /// The serials of the product lines whose material price the user has been through in this entry.
-    std::set<int> costed_;
-    int costedAt_ = 0;
+    CostedLines costed_{lines_.products};
     const Pricing charge_ = processingCharge(settings());
     const Mask quantity_ = settings().quantityMask();
 };
