@@ -11,6 +11,8 @@
 #include "support/balances.h"
 #include "support/story.h"
 
+#include <QLabel>
+
 namespace pdvex::test {
 namespace {
 
@@ -41,6 +43,14 @@ protected:
         }
     }
     void TearDown() override { EXPECT_THAT(wrongBalances(store()), IsEmpty()); }
+
+    /// The texts of the labels of the window in front, blanks and all.
+    QStringList labels() const {
+        QStringList texts;
+        for (const QLabel* label : front().findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }
 
     /// What another workstation does: saves slip P1, new or changed, as picking this much A.
     void otherPicks(const Decimal& quantity) {
@@ -392,6 +402,7 @@ TEST_F(Documents, OrdersAreFoundByPeriodAndBrowsedByDate) {
     EXPECT_EQ(text("tradeno"), "O2");
 
     click("瀏灠");
+    EXPECT_TRUE(labels().contains("速查"));
     select("sortfield", "開單日期");
     EXPECT_THAT(rows({"製令單號"}), ElementsAre("O2", "O3", "O1"));
     fill("quicksearch", "12/02/2023\n\n");
@@ -409,6 +420,7 @@ TEST_F(Documents, SlipsAndReceiptsAreFoundAndBrowsed) {
     type("\n");
     EXPECT_EQ(text("mopno"), "P2");
     click("瀏灠");
+    EXPECT_TRUE(labels().contains("速查"));
     type("\n");
     EXPECT_EQ(text("mopno"), "P1");
 
@@ -436,6 +448,7 @@ TEST_F(Documents, SlipsAndReceiptsAreFoundAndBrowsed) {
 
     click("瀏灠");
     EXPECT_THAT(rows({"入庫單號"}), ElementsAre("R1", "R2", "R3"));
+    EXPECT_TRUE(labels().contains("速        查"));
 }
 
 } // namespace

@@ -46,7 +46,9 @@ std::optional<QString> browseOrders(Workbench& bench) {
                           ofGoods(goods.spec, manucmd.goodno, "產品規格"),
                           shown(manucmd.salcno, "訂單單號"),
                           shown(manucmd.mtradeno, "母製令單")};
-    return browse(bench, {"lookcmdbrs", "製令單資料瀏覽", columns}, from(manucmd));
+    return browse(
+        bench, {.name = "lookcmdbrs", .caption = "製令單資料瀏覽", .columns = columns, .quickSearch = "速查"},
+        from(manucmd));
 }
 
 class OrdersScreen : public RecordForm {

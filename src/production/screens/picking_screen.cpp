@@ -46,7 +46,10 @@ std::optional<QString> browseSlips(Workbench& bench) {
                           shown(mop.tradeno, "製令單號"),  shown(mop.line_no, "生產線別"),
                           shown(mop.goodno, "產品代號"),   ofGoods(goods.goodname, mop.goodno, "產品名稱"),
                           shown(mop.checkman, "覆核人員"), shown(mop.checkday, "覆核日期")};
-    return browse(bench, {"lookmopbrs", "生產領料單資料瀏覽", columns}, from(mop));
+    return browse(
+        bench,
+        {.name = "lookmopbrs", .caption = "生產領料單資料瀏覽", .columns = columns, .quickSearch = "速查"},
+        from(mop));
 }
 
 class PickingScreen : public PostingForm {
