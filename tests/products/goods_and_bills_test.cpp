@@ -209,6 +209,10 @@ TEST_F(Products, ABillsCostFollowsItsLinesAndItCanBeCopied) {
     click("瀏灠");
     EXPECT_THAT(rows({"成品名稱", "總計成本"}), ElementsAre("書桌|12.00", "螺帽|12.00"));
     click("取消");
+    click("瀏灠");
+    fill("quicksearch", "ZZZ\n"); // past the last bill, so that none is chosen
+    click("確定");
+    EXPECT_EQ(text("prodno"), "NUT");
     click("查詢");
     press(Qt::Key_F2);
     type("\n\n\n");

@@ -33,8 +33,11 @@ std::optional<QString> browseBills(Workbench& bench) {
                           shown(bom.tcost, "總計成本").mask(settings.priceMask()),
                           shown(bom.rem, "備 註"),
                           shown(bom.datadate, "建檔日期")};
-    return browse(bench, {"lookbombrs", "貨品組立資料瀏覽", columns}, from(bom),
-                  {{"成品代號", bom.prodno}, {"成品名稱", goods.goodname}});
+    const std::optional<QString> chosen =
+        browse(bench, {"lookbombrs", "貨品組立資料瀏覽", columns}, from(bom),
+               {{"成品代號", bom.prodno}, {"成品名稱", goods.goodname}});
+    // A list left on no bill leaves the screen on its own.
+    return chosen && !chosen->isEmpty() ? chosen : std::nullopt;
 }
 
 class BillsScreen : public RecordForm {
