@@ -149,7 +149,7 @@ bool reportingErrors(const std::function<void()>& action) {
         action();
         return true;
     } catch (const Refusal& refusal) {
-        stopBox(refusal.message());
+        refusal.warns() ? warningBox(refusal.message()) : stopBox(refusal.message());
     } catch (const std::exception& failure) {
         msgbox('W' + QString::fromUtf8(failure.what()));
     }

@@ -90,13 +90,20 @@ TEST_F(Parties, GroupCodesCountPerGroupAndEveryRefusalKeepsTheEntry) {
     addTyped("?AB");
     addTyped("PLAIN");
     click("新增");
-    for (const auto& [typed, refusal] : {std::pair("", "廠商代號不可為空白!"),
-                                         {"?ABCDEFGH", "ABCDEFGH長度超過允許範圍,請修正!"},
-                                         {"?OLD", "此群組流水碼應為2碼,不可變更為3碼,請重新輸入群組代號!"},
-                                         {"?FULL", "流水號已用完(FULL999),無法再編號"},
-                                         {"?AB", "此編號已存在檔內"}}) {
+    const struct {
+        QString typed, refusal;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {"", "廠商代號不可為空白!", QMessageBox::Warning},
+        {"?ABCDEFGH", "ABCDEFGH長度超過允許範圍,請修正!", QMessageBox::Warning},
+        {"?OLD", "此群組流水碼應為2碼,不可變更為3碼,請重新輸入群組代號!", QMessageBox::Warning},
+        {"?FULL", "流水號已用完(FULL999),無法再編號", QMessageBox::Critical},
+        {"?AB", "此編號已存在檔內", QMessageBox::Critical},
+    };
+    for (const auto& [typed, refusal, icon] : cases) {
         fill("supno", typed);
         click("存檔");
+        EXPECT_EQ(boxIcon(), icon) << refusal.toStdString();
         answer(refusal);
         EXPECT_EQ(text("supno"), typed);
     }

@@ -271,6 +271,10 @@ QString Driver::box() const {
     return boxInFront() ? boxInFront()->text() : QString();
 }
 
+QMessageBox::Icon Driver::boxIcon() const {
+    return boxInFront() ? boxInFront()->icon() : QMessageBox::NoIcon;
+}
+
 void Driver::answer(const QString& text, const QString& button, Where where) {
     if (!boxInFront() || box().section('\n', 0, 0) != text)
         cannot(QString("expected the box \"%1\", but found \"%2\"").arg(text, box()), where);

@@ -2,6 +2,7 @@
 
 #include "support/gui_fiber.h"
 
+#include <QMessageBox>
 #include <QStringList>
 #include <QWidget>
 
@@ -46,6 +47,8 @@ public:
 
     /// The text of the message box in front; empty when there is none.
     QString box() const;
+    /// The icon of the message box in front: a stop, a warning, a question or an information.
+    QMessageBox::Icon boxIcon() const;
     /// Expects a message box whose first line is this text, and answers it: "OK", "Yes", "No", "Cancel"...
     void answer(const QString& text, const QString& button = "OK", Where where = Where::current());
 

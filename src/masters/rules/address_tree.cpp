@@ -28,7 +28,7 @@ void requireTexts(const RowSet& rows, const Fields& fields) {
     for (const Field& field : fields) {
         const int column = rows.shape().find(field);
         if (column < 0 || rows.fields()[column].type() != Field::Type::Text)
-            throw Refusal("所選擇的匯入檔格式不正確，請確認");
+            throw Refusal::warning("所選擇的匯入檔格式不正確，請確認");
     }
 }
 

@@ -48,14 +48,14 @@ QString takeInGroup(const PartyNumbering& party, Store& store, const QString& gr
     if (digits < 1)
         throw Refusal("群組流水碼的長度尚未設定,無法編號");
     if (textWidth(group) + digits > party.code->width())
-        throw Refusal(group + "長度超過允許範圍,請修正!");
+        throw Refusal::warning(group + "長度超過允許範圍,請修正!");
 
     const db::GroupCounter& groups = *party.groups;
     Transaction transaction(store);
     const std::optional<Record> stored = store.find(groups.ckno, group);
     const QString last = stored ? (*stored)[groups.seqno].trimmed() : QString(digits, u'0');
     if (last.size() != digits)
-        throw Refusal(
+        throw Refusal::warning(
             QString("此群組流水碼應為%1碼,不可變更為%2碼,請重新輸入群組代號!").arg(last.size()).arg(digits));
 
     const QString code = numberAfter(group, last, digits);

@@ -54,7 +54,7 @@ private:
     void beforeSave() override {
         PartyScreen::beforeSave();
         if (record()[sup.supno].isEmpty())
-            throw Refusal("廠商代號不可為空白!");
+            throw Refusal::warning("廠商代號不可為空白!");
     }
 };
 

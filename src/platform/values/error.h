@@ -17,6 +17,16 @@ public:
 class Refusal : public Error {
 public:
     using Error::Error;
+    /// One that is shown as a warning rather than a stop.
+    static Refusal warning(const QString& message) {
+        Refusal refusal(message);
+        refusal.warns_ = true;
+        return refusal;
+    }
+    bool warns() const { return warns_; }
+
+private:
+    bool warns_ = false;
 };
 
 } // namespace pdvex
