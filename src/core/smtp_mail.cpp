@@ -14,6 +14,7 @@ namespace pdvex {
 namespace {
 
 constexpr int kMostAttachments = 99;
+constexpr char kMailConfiguration[] = "data/mail.conf";
 using Stage = MailError::Stage;
 
 /// The file of that name. A blank at either end is part of the name, as the user wrote it.
@@ -44,6 +45,9 @@ SmtpServer serverFor(const Session& session, const MailRequest& request) {
                       .port = configuration.port,
                       .account = request.account.value_or(configuration.account),
                       .certificates = configuration.certificates};
+    if (server.account.isEmpty())
+        throw Error(QString("郵件設定檔 %1 須有帳號 account,除非程式自己給帳號")
+                        .arg(session.paths().resolve(kMailConfiguration)));
     if (request.password) {
         server.password = *request.password;
         return server;
@@ -80,7 +84,7 @@ QStringList M_Carray(const QString& text, const QString& separator, int count) {
 }
 
 MailConfiguration MailConfiguration::of(const Paths& paths) {
-    const QString path = paths.resolve("data/mail.conf");
+    const QString path = paths.resolve(kMailConfiguration);
     if (!QFileInfo(path).isFile())
         throw Error(QString("找不到郵件設定檔 %1,其中須有郵件伺服器 host 與帳號 account").arg(path));
     MailConfiguration configuration;
@@ -108,8 +112,8 @@ MailConfiguration MailConfiguration::of(const Paths& paths) {
         if (!understood)
             throw Error(QString("郵件設定檔 %1 第 %2 行不正確: %3").arg(path).arg(number + 1).arg(line));
     }
-    if (configuration.host.isEmpty() || configuration.account.isEmpty())
-        throw Error(QString("郵件設定檔 %1 須有郵件伺服器 host 與帳號 account").arg(path));
+    if (configuration.host.isEmpty())
+        throw Error(QString("郵件設定檔 %1 須有郵件伺服器 host").arg(path));
     checkHostName(configuration.host);
     return configuration;
 }

@@ -25,7 +25,7 @@ QStringList M_Carray(const QString& text, const QString& separator, int count);
 struct MailConfiguration {
     QString host;
     int port = 465;
-    QString account;
+    QString account; ///< may be left out when every program gives its own
     QString certificates;
 
     /// Throws an Error that names the file and the fault when it is missing or wrong.

@@ -225,6 +225,10 @@ TEST_F(Mail, AttachesTheFilesOfTheListUpToItsFirstEmptyEntryAndSkipsTheMissingOn
 
 TEST_F(Mail, AGivenAccountAndPasswordNeedNoKeyringAndALongSubjectArrivesWhole) {
     desktop.passwords.reset();
+    // Nor an account in the settings.
+    configure(QString("host = 127.0.0.1\nport = %1\ncertificates = %2\n")
+                  .arg(server.port())
+                  .arg(server.authority()));
     const QString subject = QString("一二三四五六七八九十").repeated(12) + " 🏭 end";
     EXPECT_THAT(send(QString("'office@example.com', 'x@example.com', '%1', 'b', '', '%2', '%3'")
                          .arg(subject, kAccount, kPassword))
@@ -269,6 +273,7 @@ TEST_F(Mail, EveryFailureIsToldInItsBoxAndNothingIsSent) {
         {[&] { QFile::remove(site.path("data/mail.conf")); }, sending, "錯誤訊息: 找不到郵件設定檔"},
         {[&] { configure("host = 127.0.0.1\nport = 4x5\naccount = a"); }, sending,
          "第 2 行不正確: port = 4x5"},
+        {[&] { configure("host = 127.0.0.1"); }, sending, "須有帳號 account"},
         {[&] { configure("host = 127.0.0.1/x\naccount = a"); }, sending,
          "郵件伺服器的名稱不正確: 127.0.0.1/x"},
     };
