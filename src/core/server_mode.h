@@ -44,6 +44,12 @@ public:
 
     /// `_xconnectionid`.
     int connectionId = 0;
+    /// `_xStitleno`: the company whose rows the server mode shows while `_xcpymk` is 1. Nothing sets it.
+    QString companyCode;
+    /// `_xdtgmark` and `_xdtglist`: while the mark is 1, the local query mode shows only the rows whose
+    /// data group is in the list.
+    int dataGroupMark = 0;
+    QString dataGroupList = QStringLiteral("DBUSER");
     ServerConnection* current() const { return connection(connectionId); }
 
     /// `sqlrun`: runs a statement on `_xconnectionid` with its values bound; the rows, when asked for,
