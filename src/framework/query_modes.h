@@ -45,6 +45,8 @@ public:
         QString key;
     };
 
+    bool onServer() const { return !local_; }
+
     /// The greatest or the smallest key: first, last, the load and the repositioning of the record bar.
     Answer extreme(bool greatest, bool withWhere = true) const;
     /// The nearest key below or above `current`, which is bound, never written into a statement. On an
