@@ -186,8 +186,17 @@ ServerRows ServerConnection::select(const QString& statement, const std::vector<
     return rows;
 }
 
-void ServerConnection::execute(const QString& statement, const std::vector<Value>& values) {
-    select(statement, values);
+int ServerConnection::execute(const QString& statement, const std::vector<Value>& values) {
+    QSqlQuery query(QSqlDatabase::database(name_, false));
+    query.setForwardOnly(true);
+    bool done = query.prepare(statement);
+    for (const Value& value : values)
+        query.addBindValue(bound(value));
+    if (!done || !query.exec()) {
+        failedInTransaction_ = manual_;
+        throw ServerError("伺服器拒絕指令: " + query.lastError().text());
+    }
+    return query.numRowsAffected();
 }
 
 bool ServerConnection::setManual(bool manual) {

@@ -65,8 +65,9 @@ public:
 
     /// Throws ServerError when the server refuses the statement.
     ServerRows select(const QString& statement, const std::vector<Value>& values = {});
-    /// For statements that give no rows. Throws ServerError when the server refuses it.
-    void execute(const QString& statement, const std::vector<Value>& values = {});
+    /// For statements that give no rows: the number of rows that it changed. Throws ServerError when the
+    /// server refuses it.
+    int execute(const QString& statement, const std::vector<Value>& values = {});
 
     /// Manual transactions wait for commit(); automatic ones commit every statement. Going back to
     /// automatic rolls back what is still open. False when the driver refused the switch.

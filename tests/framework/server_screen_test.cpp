@@ -1,0 +1,153 @@
+#include "core/server_mode.h"
+#include "framework/server_record_form.h"
+#include "support/scratch_server.h"
+#include "support/story.h"
+
+namespace pdvex::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The columns of the server's table that the screen shows.
+struct Outp : Table {
+    Outp() : Table("server", "outp") {}
+    Text tradeno{this, "tradeno", 10};
+    Text note{this, "note", 20};
+    Number qty{this, "qty", 13, 3};
+};
+
+const Outp& outp() {
+    static const Outp table;
+    return table;
+}
+
+/// Documents of the server of kind 1, in the server mode.
+class ServerHost : public ServerRecordForm {
+public:
+    explicit ServerHost(const Opening& opening)
+        : ServerRecordForm(opening, "serverhost", "伺服器單據", outp(), outp().tradeno,
+                           {.table = "outp", .key = "tradeno", .where = "where kind = 1"}, {}) {
+        setContent(Column{field(outp().tradeno, "單號").main().codesOnServer("outp", "tradeno"),
+                          field(outp().note, "說明"), field(outp().qty, "數量")});
+    }
+};
+
+class ServerScreen : public Story {
+protected:
+    ServerScreen() { screens.addScreen<ServerHost>("serverhost"); }
+    void SetUp() override {
+        Story::SetUp();
+        setmark(104, "1");
+        setmark(113, "1");
+        server.run(
+            "CREATE TABLE outp (tradeno varchar(10), note varchar(20), qty numeric(13,3), kind int default 1, "
+            "delmark int default 0, deldate date)");
+        server.run(
+            "INSERT INTO outp (tradeno, note, qty, kind) VALUES ('A1', '一', 1, 1), ('A2', '二', 2, 1), "
+            "('A3', '三', 3, 2)");
+        server.run(
+            "CREATE TABLE syskvlog (datadate char(8), sysname char(20), tradeno char(20), starttime char(15), "
+            "cmdname char(15), hostid char(20), osuser char(20), dbuser char(20), okmark char(15), rem text, "
+            "transnote char(20))");
+    }
+    void open() {
+        perform([this] {
+            ServerMode& mode = session().server();
+            mode.connectionId = mode.connect(server.login());
+            bench().open("serverhost", Rights());
+        });
+    }
+    QStringList stored() {
+        return server.run("SELECT tradeno, note, qty::int, delmark FROM outp ORDER BY tradeno");
+    }
+
+    ScratchServer server;
+};
+
+TEST_F(ServerScreen, OpensOnTheLastKeyAndMovesUnderTheScreensClause) {
+    open();
+    EXPECT_EQ(text("tradeno"), "A2");
+    EXPECT_EQ(text("note"), "二");
+    click("上筆");
+    EXPECT_EQ(text("tradeno"), "A1");
+    click("下筆");
+    click("下筆");
+    answer("檔內無任何資料或已是最後筆資料");
+    EXPECT_EQ(text("tradeno"), "A2");
+    click("首筆");
+    EXPECT_EQ(text("tradeno"), "A1");
+    screenshot("server-screen");
+}
+
+TEST_F(ServerScreen, SavesAndDeletesInServerTransactionsAndLogsThere) {
+    open();
+    click("修改");
+    fill("note", "改過");
+    click("存檔");
+    EXPECT_EQ(text("note"), "改過");
+    click("新增");
+    type("A5\n新\n7");
+    click("存檔");
+    EXPECT_THAT(stored(), ElementsAre("A1|一|1|0", "A2|改過|2|0", "A3|三|3|0", "A5|新|7|0"));
+
+    click("尾筆");
+    EXPECT_EQ(text("tradeno"), "A5");
+    click("刪除");
+    answer("是否確定刪除?", "Yes");
+    EXPECT_EQ(text("tradeno"), "A3") << "a delete finds its place without the screen's clause";
+    setmark(76, "1");
+    click("刪除");
+    answer("是否確定刪除?", "No");
+    click("刪除");
+    answer("是否確定刪除?", "Yes");
+    EXPECT_THAT(stored(), ElementsAre("A1|一|1|0", "A2|改過|2|0", "A3|三|3|1"));
+    EXPECT_THAT(server.run("SELECT deldate IS NOT NULL FROM outp WHERE tradeno = 'A3'"), ElementsAre("true"));
+
+    click("修改");
+    click("還原");
+    click("離開");
+    EXPECT_THAT(server.run("SELECT trim(tradeno), trim(cmdname) FROM syskvlog"),
+                ElementsAre("A3|放棄", "A3|closebtn"));
+}
+
+TEST_F(ServerScreen, AConnectionThatTheServerEndsInTheMiddleOfASaveChangesNothing) {
+    // The server ends the screen's connection as the update arrives.
+    server.run(
+        "CREATE FUNCTION end_it() RETURNS trigger AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+        "RETURN NEW; END $$ LANGUAGE plpgsql");
+    server.run("CREATE TRIGGER ending BEFORE UPDATE ON outp FOR EACH ROW EXECUTE FUNCTION end_it()");
+    open();
+    click("修改");
+    fill("note", "半途");
+    click("存檔");
+    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+    answer("通道無法建立,請重新進入");
+    EXPECT_THAT(stored(), ElementsAre("A1|一|1|0", "A2|二|2|0", "A3|三|3|0"));
+
+    // The program goes on: a new connection, and the same record as it is stored.
+    server.run("DROP TRIGGER ending ON outp");
+    perform([this] {
+        ServerMode& mode = session().server();
+        mode.connectionId = mode.connect(server.login());
+    });
+    click("首筆");
+    EXPECT_EQ(text("note"), "一");
+    click("修改");
+    fill("note", "再存");
+    setmark(64, "1");
+    server.run("ALTER TABLE outp RENAME COLUMN note TO gone");
+    click("存檔");
+    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+    EXPECT_EQ(text("note"), "再存") << "the entry stays";
+    EXPECT_TRUE(isEnabled("存檔"));
+}
+
+TEST_F(ServerScreen, AServerThatCannotBeReachedClosesTheScreen) {
+    perform([this] { bench().open("serverhost", Rights()); });
+    answer("通道無法建立,請重新進入");
+    EXPECT_FALSE(isShown("tradeno"));
+}
+
+} // namespace
+} // namespace pdvex::test
