@@ -91,7 +91,7 @@ KeyQueries::Answer KeyQueries::local(bool greatest, const std::optional<QString>
 
 namespace pdvex {
 
-ServerSave::Outcome ServerSave::run(const std::vector<Write>& writes) {
+ServerSave::Outcome ServerSave::run(const std::vector<Write>& writes, const QString& failed) {
     ServerMode& server = session_.server();
     const int before = server.connectionId;
     server.connectionId = connection_;
@@ -115,9 +115,10 @@ ServerSave::Outcome ServerSave::run(const std::vector<Write>& writes) {
     }
     if (flags.contains(u'0')) {
         connection->rollback();
-        server.prompts.say(
-            bilingual("S存檔不成功!請檢查及重新輸入!(", "SSave unsuccessful,please check and re-input!!(") +
-            flags + ')');
+        server.prompts.say(!failed.isEmpty() ? failed
+                                             : bilingual("S存檔不成功!請檢查及重新輸入!(",
+                                                         "SSave unsuccessful,please check and re-input!!(") +
+                                                   flags + ')');
         return finish(Outcome::WriteFailed);
     }
     if (server.sqlsetcomi(connection_) != 1) {

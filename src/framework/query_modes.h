@@ -81,8 +81,9 @@ public:
 
     ServerSave(Session& session, int connection) : session_(session), connection_(connection) {}
 
-    /// A failed write shows "S存檔不成功!請檢查及重新輸入!(" with one flag per view, '0' where it failed.
-    Outcome run(const std::vector<Write>& writes);
+    /// A failed write shows "S存檔不成功!請檢查及重新輸入!(" with one flag per view, '0' where it failed,
+    /// unless the caller gives a message of its own.
+    Outcome run(const std::vector<Write>& writes, const QString& failed = {});
 
 private:
     Session& session_;

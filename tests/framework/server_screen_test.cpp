@@ -1,4 +1,5 @@
 #include "core/server_mode.h"
+#include "framework/server_grid_form.h"
 #include "framework/server_record_form.h"
 #include "support/scratch_server.h"
 #include "support/story.h"
@@ -147,6 +148,63 @@ TEST_F(ServerScreen, AServerThatCannotBeReachedClosesTheScreen) {
     perform([this] { bench().open("serverhost", Rights()); });
     answer("通道無法建立,請重新進入");
     EXPECT_FALSE(isShown("tradeno"));
+}
+
+/// The server's stock rooms in one grid.
+struct Rooms : Table {
+    Rooms() : Table("server", "rooms") {}
+    Text stno{this, "stno", 10};
+    Text stname{this, "stname", 20};
+};
+
+const Rooms& rooms() {
+    static const Rooms table;
+    return table;
+}
+
+class RoomsHost : public ServerGridForm {
+public:
+    explicit RoomsHost(const Opening& opening)
+        : ServerGridForm(opening, "serverrooms", "伺服器庫別", rooms(), rooms().stno, "rooms") {
+        setColumns({field(rooms().stno, "庫別代號"), field(rooms().stname, "庫別名稱")});
+    }
+};
+
+class ServerGrid : public Story {
+protected:
+    ServerGrid() { screens.addScreen<RoomsHost>("serverrooms"); }
+    void SetUp() override {
+        Story::SetUp();
+        server.run("CREATE TABLE rooms (stno varchar(10), stname varchar(20))");
+        server.run("INSERT INTO rooms VALUES ('S1', '一倉'), ('S2', '二倉')");
+        perform([this] {
+            ServerMode& mode = session().server();
+            mode.connectionId = mode.connect(server.login());
+            bench().open("serverrooms", Rights());
+        });
+    }
+    ScratchServer server;
+};
+
+TEST_F(ServerGrid, SavesEveryRowInOneServerTransactionAndDropsBlankOnes) {
+    EXPECT_THAT(rows(), ElementsAre("S1|一倉", "S2|二倉"));
+    click("修改");
+    fillCell(0, "庫別名稱", "總倉");
+    fillCell(1, "庫別代號", "");
+    press(Qt::Key_F3);
+    answer("存檔完畢!");
+    EXPECT_THAT(server.run("SELECT stno, stname FROM rooms ORDER BY stno"), ElementsAre("S1|總倉"));
+    EXPECT_THAT(rows(), ElementsAre("S1|總倉"));
+
+    // A refused write takes every change back.
+    server.run("ALTER TABLE rooms ADD CONSTRAINT short CHECK (length(stname) < 3)");
+    click("修改");
+    fillCell(0, "庫別名稱", "很長的名稱");
+    press(Qt::Key_F3);
+    answer("存檔不成功!請重存!");
+    EXPECT_THAT(server.run("SELECT stno, stname FROM rooms"), ElementsAre("S1|總倉"));
+    EXPECT_THAT(rows(), ElementsAre("S1|總倉"));
+    EXPECT_TRUE(isEnabled("修改"));
 }
 
 } // namespace
