@@ -39,10 +39,9 @@ KeyQueries::Answer KeyQueries::neighbour(const QString& current, bool below) con
     const bool oracleKind = session_.settings().is(21, '2');
     std::vector<Value> values;
     QString where = server_.where.trimmed();
-    if (!oracleKind) {
-        if (const QString company = companyCondition(values); !company.isEmpty())
-            where = where.isEmpty() ? "WHERE " + company : where + " AND " + company;
-    }
+    // The company filter holds for the Oracle kind too: another company's keys are not for this one.
+    if (const QString company = companyCondition(values); !company.isEmpty())
+        where = where.isEmpty() ? "WHERE " + company : where + " AND " + company;
     values.push_back(current);
     return onServer(
         statements::neighbourKey(connection->dialect(), server_.table, server_.key, below, where, oracleKind),

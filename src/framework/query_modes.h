@@ -50,7 +50,7 @@ public:
     /// The greatest or the smallest key: first, last, the load and the repositioning of the record bar.
     Answer extreme(bool greatest, bool withWhere = true) const;
     /// The nearest key below or above `current`, which is bound, never written into a statement. On an
-    /// Oracle server (setting 21 at '2') as the maximum or minimum, without the company filter.
+    /// Oracle server (setting 21 at '2') as the maximum or minimum.
     Answer neighbour(const QString& current, bool below) const;
 
 private:

@@ -66,11 +66,13 @@ TEST_F(QueryModesTest, TheServerModeFindsKeysUnderTheScreensClauseAndTheCompanyF
     session->server().companyCode = "T1";
     EXPECT_EQ(walk(ofKind, "A2"), "A1 A4 <A1 >A4");
     EXPECT_EQ(walk(all, "A1"), "A1 A4 <- >A3");
-    // The Oracle kind asks for the maximum and minimum, without the company filter.
+    // The Oracle kind asks for the maximum and minimum, under the company filter as well.
     settings.setmark(Settings::kFirst, 21, 1, "2");
     session->changeSettings(settings);
-    EXPECT_EQ(walk(all, "A1"), "A1 A4 <- >A2");
+    EXPECT_EQ(walk(all, "A1"), "A1 A4 <- >A3");
     EXPECT_EQ(walk(all, "A4"), "A1 A4 <A3 >-");
+    session->server().companyCode = "T2";
+    EXPECT_EQ(walk(all, "A1"), "A2 A2 <- >A2");
 }
 
 TEST_F(QueryModesTest, AServerThatCannotBeAskedIsToldApartFromAnEmptyTable) {

@@ -144,6 +144,21 @@ TEST_F(ServerScreen, AConnectionThatTheServerEndsInTheMiddleOfASaveChangesNothin
     EXPECT_TRUE(isEnabled("存檔"));
 }
 
+TEST_F(ServerScreen, DeletingTheLastRecordLeavesNewAndCloseUsable) {
+    server.run("DELETE FROM outp WHERE tradeno <> 'A1'");
+    open();
+    click("刪除");
+    answer("是否確定刪除?", "Yes");
+    answer("檔內無任何資料");
+    EXPECT_EQ(text("tradeno"), "");
+    EXPECT_TRUE(isEnabled("新增"));
+    EXPECT_TRUE(isEnabled("離開"));
+    click("新增");
+    type("B1");
+    click("存檔");
+    EXPECT_THAT(stored(), ElementsAre("B1||0|0"));
+}
+
 TEST_F(ServerScreen, AServerThatCannotBeReachedClosesTheScreen) {
     perform([this] { bench().open("serverhost", Rights()); });
     answer("通道無法建立,請重新進入");
