@@ -59,6 +59,59 @@ void ServerRecordForm::setContent(const Item& content) {
     setBody(content, Beside{records, gap(), stateBadge()}, moves);
 }
 
+Lines& ServerRecordForm::addServerLines(const Table& table, const QString& serverTable, const Field& key,
+                                        const Field& order, const Field& essential) {
+    LineView& view = lineViews_.emplace_back(
+        LineView{&table, serverTable, key, order,
+                 std::make_unique<Lines>(RowSet(table.shape()), LineRules{.isEmpty = without(essential)})});
+    return *view.lines;
+}
+
+void ServerRecordForm::readLines(LineView& view, const QString& key) {
+    std::vector<Record> rows;
+    ServerConnection* connection = session().server().current();
+    if (connection && !key.isEmpty()) {
+        QStringList names;
+        for (const Field& field : view.table->fields())
+            names << connection->quote(field.name());
+        const ServerRows read = connection->select(
+            QString("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                .arg(names.join(", "), connection->quote(view.serverTable),
+                     connection->quote(view.key.name()), connection->quote(view.order.name())),
+            {key});
+        for (const auto& values : read.rows) {
+            Record& row = rows.emplace_back(*view.table);
+            for (size_t i = 0; i < view.table->fields().size(); ++i) {
+                if (values[i])
+                    row.set(view.table->fields()[i], view.table->fields()[i].conform(*values[i]));
+            }
+        }
+    }
+    view.lines->rebase(rows, rows);
+}
+
+/// The lines stored under the key give way to those on screen, stamped with the record's key.
+void ServerRecordForm::writeLines(ServerConnection& connection, const LineView& view,
+                                  const QString& key) const {
+    const QString table = connection.quote(view.serverTable);
+    if (!shown_.isEmpty())
+        connection.execute(
+            QString("DELETE FROM %1 WHERE %2 = ?").arg(table, connection.quote(view.key.name())), {shown_});
+    QStringList names, marks;
+    for (const Field& field : view.table->fields()) {
+        names << connection.quote(field.name());
+        marks << "?";
+    }
+    for (const Record& line : *view.lines) {
+        std::vector<Value> values;
+        for (const Field& field : view.table->fields())
+            values.push_back(field.name() == view.key.name() ? Value(key) : line.value(field));
+        connection.execute(
+            QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", ")),
+            values);
+    }
+}
+
 void ServerRecordForm::start() {
     Form::start();
     if (!options_.loadLast)
@@ -100,10 +153,16 @@ void ServerRecordForm::show(QString key, Edge edge) {
                 }
                 shown_ = key;
             }
+            for (LineView& view : lineViews_)
+                readLines(view, shown_);
         } catch (const ServerError& error) {
             qWarning("server: %s", error.what());
             msgbox(unreachable());
         }
+    }
+    if (shown_.isEmpty()) {
+        for (LineView& view : lineViews_)
+            view.lines->reset();
     }
     stored_ = record_;
     edge_ = edge;
@@ -145,6 +204,8 @@ void ServerRecordForm::startNew() {
     setState(FormState::Browsing);
     record_ = Record(table_);
     stored_ = record_;
+    for (LineView& view : lineViews_)
+        view.lines->reset();
     rewind();
     setState(FormState::Adding);
     moveToFirst();
@@ -173,7 +234,12 @@ void ServerRecordForm::save() {
     if (isBlank(key))
         throw Refusal(bilingual("編號不可空白", "The number can not be blank"));
     ServerMode& server = session().server();
+    for (LineView& view : lineViews_)
+        view.lines->dropEmptyLines();
     const Record entered = record_;
+    std::vector<RowSet> enteredLines;
+    for (const LineView& view : lineViews_)
+        enteredLines.push_back(view.lines->rows());
     const ServerSave::Write write = [&](ServerConnection& connection) {
         std::vector<Value> values;
         QStringList names;
@@ -200,13 +266,20 @@ void ServerRecordForm::save() {
                 throw ServerError("the row is gone");
         }
     };
-    switch (ServerSave(session(), server.connectionId).run({write})) {
+    std::vector<ServerSave::Write> writes{write};
+    for (const LineView& view : lineViews_)
+        writes.push_back([&](ServerConnection& connection) { writeLines(connection, view, key); });
+    switch (ServerSave(session(), server.connectionId).run(writes)) {
     case ServerSave::Outcome::Saved:
         break;
     case ServerSave::Outcome::WriteFailed:
         if (settings().is(64, '1')) {
-            // The entry stays, so that it can be put right and saved again.
+            // The entry stays, so that it can be put right and saved again, its lines numbered anew.
             record_ = entered;
+            for (size_t i = 0; i < lineViews_.size(); ++i) {
+                lineViews_[i].lines->replaceWith(enteredLines[i]);
+                lineViews_[i].lines->renumber();
+            }
             refresh();
         } else {
             reposition(true);
@@ -241,7 +314,7 @@ void ServerRecordForm::remove() {
     try {
         const QString table = connection->quote(serverTable_);
         const QString key = connection->quote(key_.name());
-        // A single table marks its row as a header with lines would.
+        // The row is marked and its lines stay, a single table's row as a header's.
         if (settings().is(76, '1') && options_.softDelete) {
             connection->execute(
                 QString("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
@@ -249,6 +322,11 @@ void ServerRecordForm::remove() {
                 {1, session().today(), shown_});
         } else {
             connection->execute(QString("DELETE FROM %1 WHERE %2 = ?").arg(table, key), {shown_});
+            for (const LineView& view : lineViews_)
+                connection->execute(
+                    QString("DELETE FROM %1 WHERE %2 = ?")
+                        .arg(connection->quote(view.serverTable), connection->quote(view.key.name())),
+                    {shown_});
         }
     } catch (const ServerError& error) {
         qWarning("server: %s", error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lines.h"
 #include "framework/form.h"
 #include "framework/query_modes.h"
 
@@ -26,6 +27,11 @@ public:
 
 protected:
     void setContent(const Item& content);
+    /// Lines of the record in a table of the server (an item view, `psqlitemtable`): the rows whose `key`
+    /// holds the record's key, in the order of `order`. Lines in which `essential` is blank are dropped at
+    /// save. Call it before setContent(), which shows them in a grid of their own.
+    Lines& addServerLines(const Table& table, const QString& serverTable, const Field& key,
+                          const Field& order, const Field& essential);
     const QString& shownKey() const { return shown_; }
 
 private:
@@ -46,8 +52,19 @@ private:
     void reposition(bool withWhere);
     QStringList columns(ServerConnection& connection) const;
 
+    struct LineView {
+        const Table* table;
+        QString serverTable;
+        Field key;
+        Field order;
+        std::unique_ptr<Lines> lines;
+    };
+    void readLines(LineView& view, const QString& key);
+    void writeLines(ServerConnection& connection, const LineView& view, const QString& key) const;
+
     const Table& table_;
     Field key_;
+    std::vector<LineView> lineViews_;
     KeyQueries keys_;
     Options options_;
     QString serverTable_;

@@ -1,4 +1,5 @@
 #include "core/server_mode.h"
+#include "framework/line_grid.h"
 #include "framework/server_grid_form.h"
 #include "framework/server_record_form.h"
 #include "support/scratch_server.h"
@@ -163,6 +164,69 @@ TEST_F(ServerScreen, AServerThatCannotBeReachedClosesTheScreen) {
     perform([this] { bench().open("serverhost", Rights()); });
     answer("通道無法建立,請重新進入");
     EXPECT_FALSE(isShown("tradeno"));
+}
+
+/// The lines of a document of the server.
+struct Outpi : Table {
+    Outpi() : Table("server", "outpi") {}
+    Text tradeno{this, "tradeno", 10};
+    Number line_no{this, "line_no", 3};
+    Text goodno{this, "goodno", 20};
+};
+
+const Outpi& outpi() {
+    static const Outpi table;
+    return table;
+}
+
+class LinesHost : public ServerRecordForm {
+public:
+    explicit LinesHost(const Opening& opening)
+        : ServerRecordForm(opening, "serverlines", "伺服器單據明細", outp(), outp().tradeno,
+                           {.table = "outp", .key = "tradeno"}, {}) {
+        Lines& lines = addServerLines(outpi(), "outpi", outpi().tradeno, outpi().line_no, outpi().goodno);
+        setContent(Column{
+            field(outp().tradeno, "單號").main().codesOnServer("outp", "tradeno"),
+            grid(lines, {field(outpi().line_no, "項次").numbersLine(), field(outpi().goodno, "貨品")})});
+    }
+};
+
+TEST_F(ServerScreen, LinesAreWrittenWithTheirHeaderAndKeptWhenTheSaveFails) {
+    screens.addScreen<LinesHost>("serverlines");
+    restart();
+    server.run("CREATE TABLE outpi (tradeno varchar(10), line_no int, goodno varchar(20))");
+    server.run("INSERT INTO outpi VALUES ('A3', 1, 'G1'), ('A3', 2, 'G2'), ('A1', 1, 'G9')");
+    perform([this] {
+        ServerMode& mode = session().server();
+        mode.connectionId = mode.connect(server.login());
+        bench().open("serverlines", Rights());
+    });
+    EXPECT_EQ(text("tradeno"), "A3");
+    EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2"));
+    click("修改");
+    fillCell(1, "貨品", "G5");
+    click("存檔");
+    EXPECT_THAT(server.run("SELECT tradeno, line_no, goodno FROM outpi ORDER BY tradeno, line_no"),
+                ElementsAre("A1|1|G9", "A3|1|G1", "A3|2|G5"));
+
+    setmark(64, "1");
+    server.run("ALTER TABLE outpi ADD CONSTRAINT known CHECK (goodno <> 'BAD')");
+    click("修改");
+    fillCell(0, "貨品", "BAD");
+    click("存檔");
+    answer("存檔不成功!請檢查及重新輸入!(10111111111)");
+    EXPECT_THAT(rows(), ElementsAre("1|BAD", "2|G5")) << "the entry stays";
+    EXPECT_THAT(server.run("SELECT goodno FROM outpi WHERE tradeno = 'A3' ORDER BY line_no"),
+                ElementsAre("G1", "G5"));
+    screenshot("server-lines");
+    click("還原");
+    EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G5"));
+
+    click("刪除");
+    answer("是否確定刪除?", "Yes");
+    EXPECT_THAT(server.run("SELECT tradeno FROM outpi"), ElementsAre("A1"));
+    EXPECT_EQ(text("tradeno"), "A2");
+    EXPECT_THAT(rows(), ElementsAre());
 }
 
 /// The server's stock rooms in one grid.
