@@ -2,6 +2,7 @@
 
 #include "core/csv.h"
 #include "core/language.h"
+#include "core/server_mode.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "platform/desktop/desktop.h"
@@ -127,6 +128,43 @@ void OperationLog::insertlog(const QString& sysname, const QString& tradeno, con
         if (const auto store = openLog(session_))
             store->insert(row);
     });
+}
+
+void OperationLog::insertServerLog(const QString& sysname, const QString& tradeno, const QString& cmdname,
+                                   const QString& mark, const QString& note, const QString& table) {
+    if (session_.settings().is(104, '0'))
+        return;
+    ServerMode& server = session_.server();
+    ServerConnection* connection = server.current();
+    const QString suffix = (isBlank(table) ? session_.settings().logHead : table).trimmed();
+    const QString name = suffix.isEmpty() ? QString(kName) : QString(kName) + '_' + suffix;
+    const Desktop& desktop = session_.desktop();
+    const QDateTime now = desktop.now();
+    QStringList columns, marks;
+    std::vector<Value> values;
+    const auto put = [&](const Text& field, const QString& text) {
+        columns << (connection ? connection->quote(field.name()) : field.name());
+        marks << "?";
+        values.push_back(cutToWidth(text, field.width()));
+    };
+    columns << (connection ? connection->quote(syskvlog.datadate.name()) : QString());
+    marks << "?";
+    values.push_back(now.date().toString("yyyyMMdd"));
+    put(syskvlog.sysname, sysname);
+    put(syskvlog.tradeno, tradeno);
+    put(syskvlog.starttime, now.toString("HH:mm:ss"));
+    put(syskvlog.cmdname, commandWord(cmdname));
+    put(syskvlog.hostid, desktop.hostName().trimmed());
+    put(syskvlog.osuser, desktop.osUser().trimmed());
+    put(syskvlog.dbuser, session_.user());
+    put(syskvlog.okmark, mark);
+    put(syskvlog.transnote, session_.today().toString("yyyyMMdd") + u'/' + note + session_.runId());
+    const QString statement = connection
+                                  ? QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(connection->quote(name), columns.join(", "), marks.join(", "))
+                                  : QString();
+    if (!server.sqlrun(statement, values))
+        server.prompts.say(bilingual("WLOG通道無法建立", "WLog connection can not be established"));
 }
 
 RowSet OperationLog::rows() const {

@@ -21,6 +21,17 @@ public:
     /// become their words, and texts are cut to their fields. A log that can't be written stops nothing.
     void insertlog(const QString& sysname, const QString& tradeno, const QString& cmdname,
                    const QString& mark = {}, const QString& note = {}, const QString& remark = {});
+    /// The same row for the data kind "SQL": into the server's table `syskvlog`, or `syskvlog_` and the
+    /// suffix (`_xlog_head` when `table` is blank), on `_xconnectionid`. A refusal is told, and stops
+    /// nothing.
+    void insertServerLog(const QString& sysname, const QString& tradeno, const QString& cmdname,
+                         const QString& mark = {}, const QString& note = {}, const QString& table = {});
+    /// "SQL" goes to the server, anything else to the file.
+    void insertlog(const QString& sysname, const QString& tradeno, const QString& cmdname,
+                   const QString& mark, const QString& note, const QString& table, const QString& kind) {
+        kind == u"SQL" ? insertServerLog(sysname, tradeno, cmdname, mark, note, table)
+                       : insertlog(sysname, tradeno, cmdname, mark, note);
+    }
 
     /// All rows, the oldest first.
     RowSet rows() const;

@@ -3,6 +3,7 @@
 #include "core/formats.h"
 #include "core/language.h"
 #include "core/operation_log.h"
+#include "core/server_mode.h"
 #include "core/settings.h"
 #include "core/site.h"
 #include "platform/desktop/desktop.h"
@@ -27,6 +28,7 @@ Session::Session(const QString& programFolder, Desktop& desktop)
     furnishSite(*paths_, *settings_);
     store_ = openDatabases(*paths_, *settings_);
     log_ = std::make_unique<OperationLog>(*this);
+    server_ = std::make_unique<ServerMode>(*this);
 }
 
 Session::~Session() = default;

@@ -15,6 +15,7 @@ class Desktop;
 class OperationLog;
 class Paths;
 class Scope;
+class ServerMode;
 class Settings;
 class SiteProgram;
 class Store;
@@ -34,6 +35,8 @@ public:
     const Paths& paths() const { return *paths_; }
     Desktop& desktop() const { return desktop_; }
     OperationLog& log() const { return *log_; }
+    /// The connections to database servers, which are not the store's.
+    ServerMode& server() const { return *server_; }
 
     /// The reference lasts as long as the session, and shows what was saved last.
     const Settings& settings() const { return *settings_; }
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<Paths> paths_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<OperationLog> log_;
+    std::unique_ptr<ServerMode> server_;
     QDate today_;
     QString runId_;
     QString exitKey_;

@@ -30,6 +30,7 @@ constexpr std::pair<const char*, QString Settings::*> kTexts[] = {
     {"_xtouchmode", &Settings::touchmode},
     {"_xlog_head", &Settings::logHead},
     {"_xprogram", &Settings::program},
+    {"_xsqldriver", &Settings::sqlDriver},
 };
 constexpr std::pair<const char*, int Settings::*> kNumbers[] = {
     {"_xformrgb", &Settings::formrgb},

@@ -84,6 +84,7 @@ public:
     QString touchmode;            ///< `_xtouchmode`: "!" for the touch-screen mode of key fields
     QString logHead;              ///< `_xlog_head`: the suffix of the server's log table
     QString program;              ///< `_xprogram`: from its third character, our folder in the backup sets
+    QString sqlDriver = "SQL SERVER"; ///< `_xsqldriver`: the ODBC driver of the server mode
 
 private:
     std::array<QString, 20> strings_;

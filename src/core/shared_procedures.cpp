@@ -11,6 +11,7 @@
 #include "core/numbering.h"
 #include "core/open_tables.h"
 #include "core/operation_log.h"
+#include "core/server_mode.h"
 #include "core/session.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
@@ -204,6 +205,28 @@ void offerFiles(Environment& environment, const Session& session) {
     });
 }
 
+/// The look-ups and settings of the server, on the connection in use. A value left out is a null.
+void offerServerProcedures(Environment& environment, ServerMode& server) {
+    const auto optional = [](const ScriptValue& value) {
+        return value.isUndefined() ? std::nullopt : std::optional<Value>(value.value());
+    };
+    environment.offer("getsqlname", [&server, optional](Arguments a) {
+        return server.getsqlname({optional(a[0])}, a[1].text(), {a[2].text()}, a[3].text(), a[4].text());
+    });
+    environment.offer("get2sqlname", [&server, optional](Arguments a) {
+        return server.getsqlname({optional(a[0]), optional(a[1])}, a[2].text(), {a[3].text(), a[4].text()},
+                                 a[5].text(), a[6].text());
+    });
+    environment.offer("get3sqlname", [&server, optional](Arguments a) {
+        return server.getsqlname({optional(a[0]), optional(a[1]), optional(a[2])}, a[3].text(),
+                                 {a[4].text(), a[5].text(), a[6].text()}, a[7].text(), a[8].text());
+    });
+    environment.offer("savesqlmark",
+                      [&server](Arguments a) { return Value(server.savesqlmark(a[0].text(), a[1].text())); });
+    environment.offer("getsqlmark", [&server](Arguments a) { return Value(server.getsqlmark(a[0].text())); });
+    environment.offer("getmemotrim", [](Arguments a) { return Value(getmemotrim(a[0].text())); });
+}
+
 } // namespace
 
 void offerSharedProcedures(Environment& environment, Session& session,
@@ -217,8 +240,14 @@ void offerSharedProcedures(Environment& environment, Session& session,
     offerFiles(environment, session);
     // The sixth and seventh arguments choose a server's log.
     environment.offer("insertlog", [&session](Arguments a) {
-        session.log().insertlog(a[0].text(), a[1].text(), a[2].text(), a[3].text(), a[4].text(), a[7].text());
+        if (a[6].text().trimmed().compare("SQL", Qt::CaseInsensitive) == 0)
+            session.log().insertServerLog(a[0].text(), a[1].text(), a[2].text(), a[3].text(), a[4].text(),
+                                          a[5].text());
+        else
+            session.log().insertlog(a[0].text(), a[1].text(), a[2].text(), a[3].text(), a[4].text(),
+                                    a[7].text());
     });
+    offerServerProcedures(environment, session.server());
 }
 
 void openDocument(const Session& session, const QString& name) {

@@ -29,6 +29,11 @@ Entry& Entry::phrases(const QString& group) {
     return set(phraseBook, Phrases{group});
 }
 
+Entry& Entry::serverPhrases(const QString& table, std::function<QString(const Record&)> reference) {
+    return set(phraseBook,
+               Phrases{.fromServer = true, .serverTable = table, .reference = std::move(reference)});
+}
+
 bool Entry::isEnabledFor(const Record& record) const {
     return !isReadOnly && std::ranges::all_of(conditions, [&](const Test& test) { return test(record); });
 }

@@ -32,6 +32,18 @@ struct Entry {
     struct Phrases {
         /// Empty for the default.
         QString group;
+        /// `psqlquery`: from this table of the server (`pub_phrase` when empty) on `_xconnectionid`.
+        bool fromServer = false;
+        QString serverTable;
+        /// `prefdata`: the server's phrases are only those with this `phrefdata`, unless it is empty.
+        std::function<QString(const Record&)> reference;
+    };
+    /// `psqlview` of a key field: its codes are in a table of the server, on `_xconnectionid`.
+    struct ServerCodes {
+        QString table;
+        QString key;
+        /// `psqlwhere`: a condition that the screen fixes, joined to the look-up with "and".
+        QString where;
     };
 
     Entry(Field of, QString label) : field(std::move(of)), caption(std::move(label)), name(field.name()) {}
@@ -84,6 +96,12 @@ struct Entry {
     /// A double-click offers the phrases of this group; by default of the one named like the caption, or in a
     /// memo box the remark phrases.
     Entry& phrases(const QString& group = {});
+    /// The same phrases from a table of the server.
+    Entry& serverPhrases(const QString& table = {}, std::function<QString(const Record&)> reference = {});
+    /// A code that is typed is looked up in a table of the server, not of the store.
+    Entry& codesOnServer(const QString& table, const QString& key, const QString& where = {}) {
+        return set(serverCodes, ServerCodes{table, key, where});
+    }
     /// An empty date becomes the working date when it is entered.
     Entry& todayIfEmpty() { return set(fillsToday, true); }
     /// In a grid: a 0 becomes the line's position when the cell is entered.
@@ -121,7 +139,7 @@ struct Entry {
 
     /// False for a value that is looked up or computed.
     bool isBound() const { return !lookedUp && !compute; }
-    bool isKey() const { return !picker.isEmpty() || codes; }
+    bool isKey() const { return !picker.isEmpty() || codes || serverCodes; }
     bool isCombo() const { return listed && unknownCode == Unknown::Passes; }
     bool isTick() const { return look == Look::Tick || field.type() == Field::Type::Logical; }
     /// What a tick stores.
@@ -158,6 +176,7 @@ struct Entry {
     std::optional<Phrases> phraseBook;
     QString picker;
     std::optional<Field> codes;
+    std::optional<ServerCodes> serverCodes;
     bool isMainKey = false;
     Unknown unknownCode = Unknown::Refused;
     std::vector<Test> conditions;

@@ -2,6 +2,8 @@
 
 #include "core/draft.h"
 #include "core/language.h"
+#include "core/server_mode.h"
+#include "core/session.h"
 #include "framework/form.h"
 #include "framework/messages.h"
 #include "framework/phrase_list.h"
@@ -10,10 +12,39 @@
 namespace pdvex {
 namespace {
 
+/// Nothing when the server cannot be asked.
+std::optional<bool> onServerFile(Form& form, const Entry::ServerCodes& codes, const Value& code) {
+    ServerConnection* connection = form.session().server().current();
+    if (!connection)
+        return std::nullopt;
+    const QString key = connection->quote(codes.key);
+    QString statement = QString("SELECT %1 FROM %2 WHERE %1 = ?").arg(key, connection->quote(codes.table));
+    if (!codes.where.trimmed().isEmpty())
+        statement += " AND (" + codes.where + ')';
+    try {
+        const ServerRows rows = connection->select(statement, {code});
+        return !rows.isEmpty() && rows.rows.back().front() &&
+               !rows.rows.back().front()->toString().trimmed().isEmpty();
+    } catch (const ServerError& error) {
+        qWarning("server: %s", error.what());
+        return std::nullopt;
+    }
+}
+
 bool passesKeyCheck(Form& form, const Entry& entry, const Value& code) {
-    if (!entry.codes || code.isEmpty())
+    if ((!entry.codes && !entry.serverCodes) || code.isEmpty())
         return true;
-    const bool onFile = form.store().contains(*entry.codes, code);
+    bool onFile = false;
+    if (entry.serverCodes) {
+        const std::optional<bool> found = onServerFile(form, *entry.serverCodes, code);
+        if (!found) {
+            stopBox(bilingual("無法連接資料通道,請重新執行", "Can not connect the data connection,rerun"));
+            return false;
+        }
+        onFile = *found;
+    } else {
+        onFile = form.store().contains(*entry.codes, code);
+    }
     if (entry.isMainKey && onFile)
         throw keyInUse();
     if (entry.isMainKey || onFile || entry.unknownCode == Entry::Unknown::Passes)
@@ -94,7 +125,13 @@ bool offerChoices(Form& form, const Entry& entry, const QString& caption, Record
         const QString& group = entry.phraseBook->group;
         const bool ofCaption = group.isEmpty() && entry.field.type() != Field::Type::Memo;
         const QString offered = ofCaption ? caption : group.isEmpty() ? QString("備註片語") : group;
-        if (const auto phrase = choosePhrase(form.bench(), offered, ofCaption)) {
+        const std::optional<QString> phrase =
+            entry.phraseBook->fromServer || form.settings().is(106, '2')
+                ? chooseServerPhrase(form.bench(), *entry.phraseBook, offered, ofCaption,
+                                     entry.phraseBook->reference ? entry.phraseBook->reference(record)
+                                                                 : QString())
+                : choosePhrase(form.bench(), offered, ofCaption);
+        if (phrase) {
             const QString longer = text.trimmed() + *phrase;
             changeEntry(entry, record,
                         entry.field.width() > 0 ? cutToWidth(longer, entry.field.width()) : longer);

@@ -111,8 +111,13 @@ void Form::start() {
     setWindowIcon(session().paths().find("odm.ini") ? icon("mail") : QApplication::windowIcon());
     refresh();
     runStartProgram(*this);
-    if (settings().logOn())
-        logAction(bilingual("進入處理", "Enter ther form"), "Form1");
+    if (settings().logOn()) {
+        const QString entered = bilingual("進入處理", "Enter ther form");
+        if (settings().prgver == u"SQL")
+            session().log().insertServerLog(windowTitle(), entered, "Form1");
+        else
+            session().log().insertlog(windowTitle(), entered, "Form1");
+    }
     refresh();
 }
 
@@ -285,7 +290,10 @@ bool Form::press(const QString& name) {
 }
 
 void Form::logAction(const QString& key, const QString& command) const {
-    session().log().insertlog(windowTitle(), key, command);
+    if (logsToServer_)
+        session().log().insertServerLog(windowTitle(), key, command);
+    else
+        session().log().insertlog(windowTitle(), key, command);
 }
 
 void Form::contextMenuEvent(QContextMenuEvent* event) {

@@ -136,7 +136,10 @@ public:
 protected:
     /// Presses the button of that name, if the form has one.
     bool press(const QString& button);
+    /// Into the server's log while the form logs there, else into the file when it is there.
     void logAction(const QString& key, const QString& command) const;
+    /// `psqlview`: the bars' rows go to the server's log.
+    void setLogsToServer(bool toServer) { logsToServer_ = toServer; }
 
     /// Leaves the control in use without a check.
     void dropActive();
@@ -181,6 +184,7 @@ private:
     QHash<int, QString> focusKeys_;
     std::vector<std::pair<QString, std::function<void()>>> shortcuts_;
     bool modal_ = false;
+    bool logsToServer_ = false;
     bool takesColour_ = true;
     bool fillsWorkbench_ = false;
     int placement_ = 0;

@@ -1,8 +1,10 @@
 #include "framework/phrase_list.h"
 
 #include "core/language.h"
+#include "core/server_mode.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "framework/messages.h"
 #include "framework/pick_list.h"
 #include "framework/workbench.h"
 #include "platform/store/store.h"
@@ -33,6 +35,50 @@ std::optional<QString> choosePhrase(Workbench& bench, const QString& group, bool
                     : window("lookphrase", "片語參考檔查詢視窗", "片      語       內        容", "片語代號"),
         std::move(phrases));
     // Blanks in front of a phrase belong to it.
+    return chosen && !chosen->trimmed().isEmpty() ? std::optional(trimmedRight(*chosen)) : std::nullopt;
+}
+
+std::optional<QString> chooseServerPhrase(Workbench& bench, const Entry::Phrases& phrases,
+                                          const QString& group, bool labelledField,
+                                          const QString& reference) {
+    ServerConnection* connection = bench.session().server().current();
+    const QString shared = labelledField ? "共用片語" : bilingual("共用片語", "Common");
+    RowSet offered(phrase.shape());
+    try {
+        if (!connection)
+            throw ServerError("no connection");
+        const QString table = phrases.serverTable.trimmed().isEmpty() ? "pub_phrase" : phrases.serverTable;
+        std::vector<Value> values{shared, group.trimmed()};
+        QString statement = QString("SELECT %1, %2, %3 FROM %4 WHERE (%1 = ? OR %1 = ?)")
+                                .arg(connection->quote("phmstno"), connection->quote("phrasename"),
+                                     connection->quote("phraseno"), connection->quote(table));
+        if (labelledField && !reference.trimmed().isEmpty()) {
+            statement += " AND " + connection->quote("phrefdata") + " = ?";
+            values.push_back(reference.trimmed());
+        }
+        for (const auto& row : connection->select(statement, values).rows) {
+            const auto text = [&](size_t i) { return row[i] ? row[i]->toString() : QString(); };
+            offered.append()
+                .set(phrase.phmstno, cutToWidth(text(0), phrase.phmstno.width()))
+                .set(phrase.phrasename, cutToWidth(text(1), phrase.phrasename.width()))
+                .set(phrase.phraseno, cutToWidth(text(2), phrase.phraseno.width()));
+        }
+    } catch (const ServerError& error) {
+        qWarning("server: %s", error.what());
+        // The labelled field says it in Chinese whatever the language.
+        stopBox(labelledField ? QString("無法連接資料通道,請重新執行")
+                              : bilingual("無法連接資料通道,請重新執行",
+                                          "The connection can not be established, please re-enter"));
+        return std::nullopt;
+    }
+    offered.sortBy({phrase.phrasename});
+    const std::optional<QString> chosen =
+        pickFrom(bench,
+                 ListWindow{"lookphrase",
+                            "片語參考檔查詢視窗",
+                            {shown(phrase.phrasename, "片      語       內        容").width(44),
+                             shown(phrase.phraseno, "片語代號")}},
+                 std::move(offered));
     return chosen && !chosen->trimmed().isEmpty() ? std::optional(trimmedRight(*chosen)) : std::nullopt;
 }
 

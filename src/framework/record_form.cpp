@@ -112,6 +112,26 @@ void RecordForm::start() {
     Form::start();
 }
 
+void RecordForm::findKeysLocally(const KeyQueries::Local& table) {
+    keys_.emplace(session(), table);
+}
+
+bool RecordForm::found(const KeyQueries::Answer& answer, const QString& none) {
+    if (answer.outcome == KeyQueries::Outcome::Unreachable)
+        msgbox(
+            bilingual("W通道無法建立,請重新進入", "WThe connection can not be established, please re-enter"));
+    else if (answer.outcome == KeyQueries::Outcome::None)
+        msgbox(none);
+    return answer.outcome == KeyQueries::Outcome::Found;
+}
+
+/// `pdispkey` is set and the main view requeried: the record of that key is shown as it is stored.
+void RecordForm::showFound(const QString& key, Edge edge) {
+    if (!draft_.cursor().seek(draft_.key(), key))
+        draft_.cursor().first();
+    showStored(edge);
+}
+
 /// Shows the cursor's row with its stored lines, browsing.
 void RecordForm::showStored(Edge edge) {
     edge_ = edge;
@@ -136,6 +156,12 @@ void RecordForm::find(const Finder& finder) {
 }
 
 void RecordForm::goToEnd(Edge end) {
+    if (keys_) {
+        const KeyQueries::Answer key = keys_->extreme(end == Edge::Last);
+        if (found(key, bilingual("W檔內無任何資料", "WFile without any data")))
+            showFound(key.key, end);
+        return;
+    }
     const bool found = end == Edge::First ? draft_.cursor().first() : draft_.cursor().last();
     showStored(found ? end : edge_);
     if (!found)
@@ -143,6 +169,23 @@ void RecordForm::goToEnd(Edge end) {
 }
 
 void RecordForm::stepTowards(Edge end) {
+    if (keys_) {
+        const bool back = end == Edge::First;
+        const QString current = keyText();
+        const KeyQueries::Answer next = keys_->neighbour(current, back);
+        if (next.outcome == KeyQueries::Outcome::Unreachable) {
+            found(next, {});
+            return;
+        }
+        if (found(next,
+                  back ? bilingual("W檔內無任何資料或已是最上筆資料", "WFile without any data or top data")
+                       : bilingual("W檔內無任何資料或已是最後筆資料",
+                                   "WFile without any data or Has been for the last data")))
+            showFound(next.key, Edge::None);
+        else
+            showFound(current, end);
+        return;
+    }
     Cursor& cursor = draft_.cursor();
     const bool back = end == Edge::First;
     if (back ? cursor.previous() : cursor.next()) {
@@ -287,9 +330,15 @@ void RecordForm::undo() {
     const bool wasNew = isAdding();
     setState(FormState::Undoing);
     draft_.revert();
-    if (wasNew || !draft_.cursor().reread())
-        draft_.cursor().last();
-    showStored();
+    if (keys_ && wasNew) {
+        // The greatest key under the filters, or nothing to show.
+        const KeyQueries::Answer last = keys_->extreme(true);
+        showFound(last.outcome == KeyQueries::Outcome::Found ? last.key : QString(), Edge::None);
+    } else {
+        if (wasNew || !draft_.cursor().reread())
+            draft_.cursor().last();
+        showStored();
+    }
     logAction(keyText(), "abortbtn");
 }
 

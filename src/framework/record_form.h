@@ -3,6 +3,7 @@
 #include "core/draft.h"
 #include "framework/form.h"
 #include "framework/line_grid.h"
+#include "framework/query_modes.h"
 
 namespace pdvex {
 
@@ -50,6 +51,10 @@ protected:
     LineGrid& lineGrid(const QString& name = "xbrowse1") const;
     /// Shows the record of that key, or the first one.
     void showKey(const QString& key);
+    /// The local query mode (`pcsview`): the navigation bar and undo ask the stored table for the key to
+    /// show (`pdispkey`), under the screen's filter and the data-group filter, instead of stepping through
+    /// the rows.
+    void findKeysLocally(const KeyQueries::Local& table);
 
     /// Gives a new record its first values.
     virtual void afterNew() {}
@@ -89,7 +94,12 @@ private:
     void stepTowards(Edge end);
     QString keyText() const { return draft_.header().value(draft_.key()).toString(); }
 
+    /// Tells what went wrong; false unless a key was found.
+    bool found(const KeyQueries::Answer& answer, const QString& none);
+    void showFound(const QString& key, Edge edge);
+
     Draft draft_;
+    std::optional<KeyQueries> keys_;
     const Numbering* numbering_ = nullptr;
     const Date* numberDate_ = nullptr;
     Edge edge_ = Edge::None;

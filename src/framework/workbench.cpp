@@ -1,6 +1,7 @@
 #include "framework/workbench.h"
 
 #include "core/language.h"
+#include "core/server_mode.h"
 #include "core/session.h"
 #include "core/shared_procedures.h"
 #include "framework/form.h"
@@ -8,9 +9,40 @@
 #include "platform/desktop/desktop.h"
 #include "platform/store/store.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 
 namespace pdvex {
+namespace {
+
+/// Catches a Tab that the user presses while a look-up retries.
+class TabCatcher : public QObject {
+public:
+    bool pressed = false;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
+            return pressed = true;
+        return false;
+    }
+};
+
+/// Keeps the windows painted meanwhile.
+bool tabPressedWithin(int milliseconds) {
+    TabCatcher catcher;
+    qApp->installEventFilter(&catcher);
+    QElapsedTimer waited;
+    waited.start();
+    while (!catcher.pressed && waited.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    qApp->removeEventFilter(&catcher);
+    return catcher.pressed;
+}
+
+} // namespace
 
 Workbench::Workbench(Session& session, const Registry& registry) : session_(session), registry_(registry) {
     setBackground(QColor(0xd5, 0xdd, 0xe4));
@@ -22,6 +54,10 @@ Workbench::Workbench(Session& session, const Registry& registry) : session_(sess
         else
             clearNotice();
     });
+    ServerMode::Prompts& server = session_.server().prompts;
+    server.say = [](const QString& text) { msgbox(text); };
+    server.clearNotice = [] { clearNotice(); };
+    server.tabWaiting = [] { return tabPressedWithin(200); };
     // It comes from the event loop, whatever screen is in front by then.
     session_.desktop().failedLater = [](const QString& fileOrUrl) { msgbox('W' + cannotOpen(fileOrUrl)); };
     connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {

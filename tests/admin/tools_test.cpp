@@ -3,10 +3,12 @@
 #include "framework/form.h"
 #include "framework/workbench.h"
 #include "schema/goods.h"
+#include "support/scratch_server.h"
 #include "support/story.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 
 namespace pdvex::test {
@@ -167,6 +169,25 @@ TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
     EXPECT_EQ(saved().getnmark('2', 4, 4), "0尺0") << "the character fills positions 5 and 6";
     restart();
     EXPECT_TRUE(isRunning()) << "no login any more";
+}
+
+TEST_F(ToolsStory, TheConsoleTestsAConnectionToADatabaseServerAndKeepsNoPassword) {
+    const ScratchServer server;
+    const ServerLogin login = server.login();
+    startConsole();
+    type("j\n" + login.server + "\n");
+    EXPECT_EQ(text("entry"), "KVERP");
+    type("\b\b\b\b\b" + login.database + "\n" + login.user + "\nsecret");
+    EXPECT_EQ(dynamic_cast<QLineEdit&>(find("entry")).displayText(), "******");
+    screenshot("kvtool-server");
+    type("\n");
+    answer("通道測試成功");
+    type("j\n/nowhere\n\npdvex\nsecret\n");
+    answer("通道無法建立,測試失敗");
+    EXPECT_EQ(title(), "參數設定管理系統");
+    type("j\n\n");
+    EXPECT_FALSE(exists("sysinit.exe"));
+    EXPECT_FALSE(site.read("sysinit.ovl").contains("secret"));
 }
 
 TEST_F(ToolsStory, TheConsoleComesUpWhenTheDatabasesDoNot) {

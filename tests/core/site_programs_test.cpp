@@ -71,6 +71,8 @@ TEST_F(SitePrograms, CallTheSharedProceduresWithTheirOwnArguments) {
          "C00001,C00001,C00002"},
         {"getbotn('oseqno', 'seqno', 'P', '1', '', '1301', 4, '1')", "P13010001"},
         {"tempfile('F').endsWith('/' + _xalias) && tempfile('C') == _xalias", "T"},
+        {"'[' + getmemotrim(' a\\r\\nb ') + getsqlname(undefined, 'goods', 'goodno', 'goodname', 'goodname') + ']'",
+         "[ab ]"},
     };
     for (const auto& [expression, expected] : cases)
         EXPECT_EQ(result(expression), expected) << expression;

@@ -52,13 +52,14 @@ void ConsoleWindow::display(const QString& title, const QString& text, const QSt
     footer_->setText(footer);
 }
 
-std::optional<QString> ConsoleWindow::ask(const QString& prompt, const QString& start,
-                                          const QString& pattern) {
+std::optional<QString> ConsoleWindow::ask(const QString& prompt, const QString& start, const QString& pattern,
+                                          Echo echo) {
     if (!isVisible())
         return std::nullopt;
     const QRegularExpressionValidator validator{QRegularExpression(pattern)};
     prompt_->setText(prompt);
     entry_->setValidator(&validator);
+    entry_->setEchoMode(echo == Echo::Masked ? QLineEdit::Password : QLineEdit::Normal);
     entry_->setText(start);
     entry_->selectAll();
     entry_->setFocus();
@@ -66,7 +67,12 @@ std::optional<QString> ConsoleWindow::ask(const QString& prompt, const QString& 
 
     QEventLoop loop;
     const QScopedValueRollback waiting(waiting_, &loop);
-    return loop.exec() == Accepted ? std::optional(entry_->text()) : std::nullopt;
+    std::optional<QString> answer = loop.exec() == Accepted ? std::optional(entry_->text()) : std::nullopt;
+    // A masked entry is a password: it stays nowhere once it has been given.
+    if (echo == Echo::Masked)
+        entry_->clear();
+    entry_->setEchoMode(QLineEdit::Normal);
+    return answer;
 }
 
 void ConsoleWindow::keyPressEvent(QKeyEvent* event) {

@@ -15,10 +15,12 @@ class ConsoleWindow : public QDialog {
 public:
     ConsoleWindow();
 
+    enum class Echo { Plain, Masked };
+
     void display(const QString& title, const QString& text, const QString& footer);
     /// Waits for Enter on an entry that matches `pattern`. Nothing after Esc, or once the window is closed.
     std::optional<QString> ask(const QString& prompt, const QString& start = {},
-                               const QString& pattern = ".*");
+                               const QString& pattern = ".*", Echo echo = Echo::Plain);
 
 private:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,6 +6,7 @@
 #include "core/site.h"
 #include "framework/messages.h"
 #include "platform/desktop/desktop.h"
+#include "platform/server/server_connection.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
@@ -24,8 +25,8 @@ QString menuText() {
                      .trimmed();
     lines << bilingual("[B].設定變數", "[B].set var") << bilingual("[C].執行指令", "[C].run command")
           << bilingual("[D].管理端設定", "[D].Manage set") << bilingual("[E].工作站端設定", "[E].clinet set")
-          << bilingual("[G].暫存路徑", "[G].temp path") << bilingual("[K].選擇頁數", "[K].Select page")
-          << bilingual("[0 ].結束作業", "[0].quit");
+          << bilingual("[G].暫存路徑", "[G].temp path") << bilingual("[J ].Sql通道測試", "[J].Sql conn test")
+          << bilingual("[K].選擇頁數", "[K].Select page") << bilingual("[0 ].結束作業", "[0].quit");
     return lines.join('\n');
 }
 
@@ -69,6 +70,8 @@ private:
             runCommands();
         else if (key == 'G')
             editTemporaryFolder();
+        else if (key == 'J')
+            testConnection();
         else if (key == 'K')
             askForPages();
         else if (key == '0')
@@ -142,6 +145,41 @@ private:
         save(bilingual("暫存檔路徑設定完成", "Temp file path set complete"));
     }
 
+    /// Opens a connection to a database server as the person at the console says. The password lives only
+    /// as long as the attempt.
+    void testConnection() {
+        ServerLogin login{.driver = settings_.sqlDriver};
+        const auto server = window_.ask("Server:", {}, ".{0,40}");
+        if (!server)
+            return;
+        if (isBlank(*server)) {
+            window_.hide();
+            return;
+        }
+        const auto database = window_.ask("Dbc:", "KVERP", ".{0,40}");
+        const auto user = database ? window_.ask("Uid:", {}, ".{0,40}") : std::nullopt;
+        const auto password =
+            user ? window_.ask("Pwd:", {}, ".{0,40}", ConsoleWindow::Echo::Masked) : std::nullopt;
+        if (!password)
+            return;
+        login.server = server->trimmed();
+        login.database = database->trimmed();
+        login.user = user->trimmed();
+        login.password = password->trimmed();
+        msgbox(bilingual("C連結登入SQL SERVER 中...........", "CConnect SQL SERVER............"));
+        connection_.reset();
+        try {
+            connection_ = std::make_unique<ServerConnection>(login);
+        } catch (const ServerError& error) {
+            qWarning("server: %s", error.what());
+        }
+        login = {};
+        clearNotice();
+        msgbox(connection_
+                   ? bilingual("S通道測試成功", "SConnection test is successful")
+                   : bilingual("S通道無法建立,測試失敗", "Sconnection can not be established,Test fails"));
+    }
+
     /// Makes every print ask for a range of pages.
     void askForPages() {
         settings_.setmark(Settings::kFirst, 78, 1, "1");
@@ -160,6 +198,8 @@ private:
     const CommandRunner& run_;
     Settings settings_;
     ConsoleWindow window_;
+    /// `_xconnectionid` of the console: the connection of the last test, kept until the program ends.
+    std::unique_ptr<ServerConnection> connection_;
 };
 
 } // namespace

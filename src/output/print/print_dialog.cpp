@@ -1,6 +1,7 @@
 #include "output/print/print_dialog.h"
 
 #include "core/language.h"
+#include "core/operation_log.h"
 #include "framework/record_commands.h"
 #include "output/preview/page_chooser.h"
 #include "output/preview/printers.h"
@@ -90,7 +91,12 @@ Item PrintDialog::printBar(Kind kind) {
                        .icon = "logout",
                        .action =
                            [this] {
-                               logAction(bilingual("離開列印", "Quit print"), "exitbtn");
+                               // The print bar logs to the server in the server's data kind.
+                               if (settings().prgver == u"SQL")
+                                   session().log().insertServerLog(
+                                       windowTitle(), bilingual("離開列印", "Quit print"), "exitbtn");
+                               else
+                                   logAction(bilingual("離開列印", "Quit print"), "exitbtn");
                                finish();
                            },
                        .checksEntry = false};

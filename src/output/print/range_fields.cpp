@@ -1,7 +1,10 @@
 #include "output/print/range_fields.h"
 
+#include "core/language.h"
+#include "core/server_mode.h"
 #include "framework/field_control.h"
 #include "framework/form.h"
+#include "framework/messages.h"
 
 namespace pdvex {
 namespace {
@@ -53,9 +56,31 @@ RangeFields::operator Item() const {
     return Item(build, {ends});
 }
 
+void RangeFields::onServer(const QString& table) {
+    serverTable_ = table;
+    if (first.isKey())
+        forBoth([&](Entry& end) { end.codesOnServer(table, source_.name()); });
+}
+
 void RangeFields::prepare(Form& form, const Entry& end, bool largest) const {
-    if (!end.initial && source_.table())
+    if (!end.initial && !serverTable_.isEmpty()) {
+        ServerConnection* connection = form.session().server().current();
+        try {
+            if (!connection)
+                throw ServerError("no connection");
+            const ServerRows rows = connection->select(
+                statements::extremeKey(connection->dialect(), serverTable_, source_.name(), largest, {}));
+            // An empty table gives one blank.
+            const std::optional<Value> found = rows.isEmpty() ? std::nullopt : rows.rows.front().front();
+            form.recordWith(end.field).set(end.field, found ? *found : Value(" "));
+        } catch (const ServerError& error) {
+            qWarning("server: %s", error.what());
+            msgbox(bilingual("W通道無法建立,請重新進入",
+                             "WThe connection can not be established, please re-enter"));
+        }
+    } else if (!end.initial && source_.table()) {
         form.recordWith(end.field).set(end.field, outermost(form.store(), source_, largest));
+    }
     if (search_.isEmpty())
         return;
     form.fieldOf(end.field).entry().onRightClick([&form, search = search_,

@@ -23,6 +23,9 @@ public:
     void forBoth(const std::function<void(Entry&)>& change);
     /// A right click on an end runs this query dialog and takes its code.
     void searchWith(const QString& queryDialog) { search_ = queryDialog; }
+    /// `pSqlview`: the codes are in this table of the server, on `_xconnectionid`; the ends open with its
+    /// smallest and largest and check what is typed there.
+    void onServer(const QString& table);
 
     operator Item() const;
 
@@ -40,6 +43,7 @@ private:
 
     Field source_;
     QString search_;
+    QString serverTable_;
 };
 
 /// `pchoice_w`: each end is blank or on file.

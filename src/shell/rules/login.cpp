@@ -1,5 +1,6 @@
 #include "shell/rules/login.h"
 
+#include "core/server_mode.h"
 #include "core/session.h"
 #include "platform/store/store.h"
 #include "platform/values/text.h"
@@ -51,6 +52,8 @@ LoginResult logIn(Session& session, const QString& id, const QString& password) 
         return LoginResult::NoRights;
     session.logIn(trimmedRight(cutToWidth(id.trimmed(), kShortId)), matrixOf(rights),
                   (*user)[usermark.outprimk] == 1);
+    // Only for the connections of the server mode; it is never saved.
+    session.server().rememberPassword(cutToWidth(password.trimmed(), 15));
     return LoginResult::LoggedIn;
 }
 

@@ -1,9 +1,12 @@
+#include "core/server_mode.h"
+#include "core/settings.h"
 #include "output/print/print_dialog.h"
 #include "platform/desktop/files.h"
 #include "schema/picking.h"
 #include "schema/resources.h"
 #include "support/doc_examples.h"
 #include "support/print_story.h"
+#include "support/scratch_server.h"
 
 #include <QProcess>
 
@@ -241,6 +244,51 @@ TEST_F(PrintDialogs, SeveralRangesNarrowAJobAndReachItsLayout) {
     EXPECT_THAT(printOut(*this, bench()).details, ElementsAre("1", "3"));
     rightClick("edatadate");
     EXPECT_THAT(printOut(*this, bench()).details, ElementsAre("3"));
+}
+
+TEST_F(PrintDialogs, ARangeOnTheServerOpensWithItsCodesAndChecksThemThere) {
+    ScratchServer server;
+    server.run("CREATE TABLE workline (line_no varchar(10))");
+    server.run("INSERT INTO workline VALUES ('L2'), ('L9'), ('L5')");
+    server.run(
+        "CREATE TABLE syskvlog (datadate char(8), sysname char(20), tradeno char(20), starttime char(15), "
+        "cmdname char(15), hostid char(20), osuser char(20), dbuser char(20), okmark char(15), rem text, "
+        "transnote char(20))");
+    CodeRange lines(workline.line_no, "生產線別 從", "seekline");
+    lines.onServer("workline");
+    addPrintDialog(screens, {.name = "pserverlines",
+                             .criteria = [=](Form&) { return Column{lines}; },
+                             .job =
+                                 [](Form& form) {
+                                     return PrintJob{.layout = "lines",
+                                                     .feed = {.rows = form.store().select(from(workline))}};
+                                 }});
+    restart();
+    setmark(104, "1");
+    perform([&] {
+        ServerMode& mode = session().server();
+        mode.connectionId = mode.connect(server.login());
+        Settings settings = session().settings();
+        settings.prgver = "SQL";
+        session().changeSettings(settings);
+    });
+    open("pserverlines");
+    EXPECT_EQ(text("bline_no") + "-" + text("eline_no"), "L2-L9");
+    fill("bline_no", "L3");
+    press(Qt::Key_Tab);
+    answer("此資料不在檔內");
+    click("exitbtn");
+    EXPECT_THAT(server.run("SELECT trim(tradeno), trim(cmdname) FROM syskvlog"),
+                ElementsAre("進入處理|Form1", "離開列印|exitbtn"));
+
+    server.run("DELETE FROM workline");
+    open("pserverlines");
+    EXPECT_EQ(text("bline_no") + "-" + text("eline_no"), "-");
+    click("exitbtn");
+    server.run("DROP TABLE workline");
+    open("pserverlines");
+    answer("通道無法建立,請重新進入");
+    answer("通道無法建立,請重新進入");
 }
 
 TEST_F(PrintDialogs, TheManualsStartProgramAddsAButtonAndARightClickEntry) {

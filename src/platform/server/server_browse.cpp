@@ -1,0 +1,59 @@
+#include "platform/server/server_browse.h"
+
+#include "platform/server/server_connection.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+
+namespace pdvex {
+
+void addBrowsedServers(QStringList& names, const QString& answer, const QString& computerName) {
+    const qsizetype open = answer.indexOf('{');
+    const qsizetype close = open < 0 ? -1 : answer.indexOf('}', open + 1);
+    if (close < 0)
+        return;
+    for (QString name : answer.mid(open + 1, close - open - 1).split(',')) {
+        name = name.trimmed();
+        if (name.isEmpty())
+            continue;
+        if (name.compare("(local)", Qt::CaseInsensitive) == 0)
+            name = computerName;
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    }
+}
+
+QStringList browseServers(const QStringList& connectionTexts, const QString& computerName) {
+    QStringList names;
+    SQLHENV environment = SQL_NULL_HENV;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)) &&
+        SQL_SUCCEEDED(SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION,
+                                    reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) &&
+        SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection))) {
+        for (const QString& text : connectionTexts) {
+            QByteArray in = text.toUtf8();
+            QByteArray out(2048, '\0');
+            SQLSMALLINT length = 0;
+            const SQLRETURN result =
+                SQLBrowseConnect(connection, reinterpret_cast<SQLCHAR*>(in.data()), SQLSMALLINT(in.size()),
+                                 reinterpret_cast<SQLCHAR*>(out.data()), SQLSMALLINT(out.size()), &length);
+            if (result == SQL_NEED_DATA)
+                addBrowsedServers(names, QString::fromUtf8(out.constData()), computerName);
+        }
+    }
+    if (connection != SQL_NULL_HDBC) {
+        SQLDisconnect(connection);
+        SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    }
+    if (environment != SQL_NULL_HENV)
+        SQLFreeHandle(SQL_HANDLE_ENV, environment);
+
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names.isEmpty() ? QStringList{QString()} : names;
+}
+
+} // namespace pdvex

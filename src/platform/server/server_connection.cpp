@@ -1,0 +1,281 @@
+#include "platform/server/server_connection.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace pdvex {
+namespace {
+
+/// A value that could end its attribute or add another is braced, with a closing brace doubled, as the
+/// driver manager reads it. Others stay plain, since some drivers take braces only around a password.
+QString braced(const QString& value) {
+    static const QRegularExpression plain(R"(^[^;{}=\s](?:[^;{}=]*[^;{}=\s])?$)");
+    if (plain.match(value).hasMatch() || value.isEmpty())
+        return value;
+    QString escaped = value;
+    return '{' + escaped.replace('}', "}}") + '}';
+}
+
+Dialect dialectOf(const QSqlDriver& driver) {
+    switch (driver.dbmsType()) {
+    case QSqlDriver::Oracle:
+        return Dialect::Oracle;
+    case QSqlDriver::PostgreSQL:
+        return Dialect::PostgreSql;
+    default:
+        return Dialect::SqlServer;
+    }
+}
+
+QVariant bound(const Value& value) {
+    switch (value.kind()) {
+    case Value::Kind::Text:
+        return value.text();
+    case Value::Kind::Number: {
+        const Decimal number = value.number();
+        if (number.truncated() == number)
+            return QVariant::fromValue<qlonglong>(number.toInt());
+        // Drivers compare a bound text with a number column as text, or not at all.
+        return number.toDouble();
+    }
+    case Value::Kind::Date:
+        return value.date();
+    case Value::Kind::Logical:
+        return value.logical();
+    }
+    return {};
+}
+
+Value::Kind kindOf(const QSqlField& field) {
+    switch (field.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Value::Kind::Number;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return Value::Kind::Date;
+    case QMetaType::Bool:
+        return Value::Kind::Logical;
+    default:
+        return Value::Kind::Text;
+    }
+}
+
+std::optional<Value> valueOf(const QVariant& value, Value::Kind kind) {
+    if (value.isNull())
+        return std::nullopt;
+    switch (kind) {
+    case Value::Kind::Number:
+        return Value(Decimal::parse(value.toString().trimmed()).value_or(Decimal()));
+    case Value::Kind::Date:
+        return Value(value.toDate());
+    case Value::Kind::Logical:
+        return Value(value.toBool());
+    case Value::Kind::Text:
+        break;
+    }
+    return Value(value.toString());
+}
+
+/// "WHERE condition", or the clause with the condition joined to it.
+QString joined(const QString& where, const QString& condition) {
+    const QString clause = where.trimmed();
+    if (clause.isEmpty())
+        return condition.isEmpty() ? QString() : " WHERE " + condition;
+    return ' ' + clause + (condition.isEmpty() ? QString() : " AND " + condition);
+}
+
+QString quoted(Dialect dialect, const QString& identifier) {
+    QString name = identifier.trimmed();
+    if (dialect == Dialect::SqlServer)
+        return '[' + name.replace(']', "]]") + ']';
+    // Oracle keeps the names of tables made without quotes in upper case.
+    if (dialect == Dialect::Oracle)
+        name = name.toUpper();
+    return '"' + name.replace('"', "\"\"") + '"';
+}
+
+} // namespace
+
+QString connectionText(const ServerLogin& login) {
+    return QString("DRIVER=%1;SERVER=%2;DATABASE=%3;UID=%4;PWD=%5")
+        .arg(braced(login.driver), braced(login.server), braced(login.database), braced(login.user),
+             braced(login.password));
+}
+
+int ServerRows::column(const QString& name) const {
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+ServerConnection::ServerConnection(const ServerLogin& login)
+    : name_("server-" + QUuid::createUuid().toString(QUuid::Id128)) {
+    if (!QSqlDatabase::isDriverAvailable("QODBC"))
+        throw ServerError("ODBC 驅動程式未安裝");
+    QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", name_);
+    db.setDatabaseName(connectionText(login));
+    db.setConnectOptions("SQL_ATTR_LOGIN_TIMEOUT=10");
+    const bool opened = db.open();
+    // The connection text holds the password, which is not kept once it has been used.
+    db.setDatabaseName({});
+    if (!opened) {
+        const QString complaint = db.lastError().text();
+        db = {};
+        QSqlDatabase::removeDatabase(name_);
+        throw ServerError("無法連結伺服器 " + login.server + ": " + complaint);
+    }
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    dialect_ = dialectOf(*db.driver());
+}
+
+ServerConnection::~ServerConnection() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (manual_)
+            db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QString ServerConnection::quote(const QString& identifier) const {
+    return quoted(dialect_, identifier);
+}
+
+ServerRows ServerConnection::select(const QString& statement, const std::vector<Value>& values) {
+    QSqlQuery query(QSqlDatabase::database(name_, false));
+    query.setForwardOnly(true);
+    bool done = query.prepare(statement);
+    for (const Value& value : values)
+        query.addBindValue(bound(value));
+    done = done && query.exec();
+    if (!done) {
+        failedInTransaction_ = manual_;
+        throw ServerError("伺服器拒絕指令: " + query.lastError().text());
+    }
+    ServerRows rows;
+    const QSqlRecord shape = query.record();
+    for (int i = 0; i < shape.count(); ++i) {
+        rows.columns << shape.fieldName(i);
+        rows.kinds.push_back(kindOf(shape.field(i)));
+    }
+    while (query.next()) {
+        auto& row = rows.rows.emplace_back();
+        for (int i = 0; i < shape.count(); ++i)
+            row.push_back(valueOf(query.value(i), rows.kinds[i]));
+    }
+    if (query.lastError().isValid()) {
+        failedInTransaction_ = manual_;
+        throw ServerError("伺服器拒絕指令: " + query.lastError().text());
+    }
+    return rows;
+}
+
+int ServerConnection::execute(const QString& statement, const std::vector<Value>& values) {
+    QSqlQuery query(QSqlDatabase::database(name_, false));
+    query.setForwardOnly(true);
+    bool done = query.prepare(statement);
+    for (const Value& value : values)
+        query.addBindValue(bound(value));
+    if (!done || !query.exec()) {
+        failedInTransaction_ = manual_;
+        throw ServerError("伺服器拒絕指令: " + query.lastError().text());
+    }
+    return query.numRowsAffected();
+}
+
+bool ServerConnection::setManual(bool manual) {
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    if (manual == manual_)
+        return true;
+    failedInTransaction_ = false;
+    if (manual) {
+        manual_ = db.transaction();
+        return manual_;
+    }
+    // The driver goes back to automatic as it rolls back; a connection that is gone has nothing open.
+    db.rollback();
+    manual_ = false;
+    return true;
+}
+
+bool ServerConnection::canCommit() {
+    if (!manual_ || failedInTransaction_)
+        return false;
+    try {
+        select(statements::probe(dialect_));
+    } catch (const ServerError&) {
+        return false;
+    }
+    return true;
+}
+
+bool ServerConnection::commit() {
+    if (!manual_ || failedInTransaction_)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    if (!db.commit())
+        return false;
+    // The driver switches to automatic as it commits; the mode stays manual until it is set back.
+    manual_ = db.transaction();
+    return true;
+}
+
+void ServerConnection::rollback() {
+    if (!manual_)
+        return;
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    db.rollback();
+    failedInTransaction_ = false;
+    manual_ = db.transaction();
+}
+
+namespace statements {
+
+QString extremeKey(Dialect dialect, const QString& table, const QString& key, bool greatest,
+                   const QString& where) {
+    return QString("SELECT %1(%2) FROM %3%4")
+        .arg(greatest ? "MAX" : "MIN", quoted(dialect, key), quoted(dialect, table), joined(where, {}));
+}
+
+QString neighbourKey(Dialect dialect, const QString& table, const QString& key, bool below,
+                     const QString& where, bool asExtreme) {
+    const QString k = quoted(dialect, key);
+    const QString t = quoted(dialect, table);
+    const QString condition = joined(where, k + (below ? " < ?" : " > ?"));
+    if (asExtreme)
+        return QString("SELECT %1(%2) FROM %3%4").arg(below ? "MAX" : "MIN", k, t, condition);
+    const QString order = QString(" ORDER BY %1 %2").arg(k, below ? "DESC" : "ASC");
+    switch (dialect) {
+    case Dialect::SqlServer:
+        return QString("SELECT TOP 1 %1 FROM %2%3%4").arg(k, t, condition, order);
+    case Dialect::Oracle:
+        return QString("SELECT %1 FROM %2%3%4 FETCH FIRST 1 ROWS ONLY").arg(k, t, condition, order);
+    case Dialect::PostgreSql:
+        break;
+    }
+    return QString("SELECT %1 FROM %2%3%4 LIMIT 1").arg(k, t, condition, order);
+}
+
+QString probe(Dialect dialect) {
+    return dialect == Dialect::Oracle ? "SELECT 1 FROM DUAL" : "SELECT 1";
+}
+
+} // namespace statements
+
+} // namespace pdvex

@@ -1,0 +1,154 @@
+#include "platform/server/server_browse.h"
+#include "platform/server/server_connection.h"
+#include "support/scratch_server.h"
+
+#include <gmock/gmock.h>
+
+namespace pdvex {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+QStringList texts(const ServerRows& rows) {
+    QStringList out;
+    for (const auto& row : rows.rows) {
+        QStringList cells;
+        for (const auto& cell : row)
+            cells << (!cell                               ? "null"
+                      : cell->kind() == Value::Kind::Date ? cell->date().toString(Qt::ISODate)
+                                                          : cell->toString());
+        out << cells.join('|');
+    }
+    return out;
+}
+
+TEST(ServerConnection, BracesEveryValueSoThatNoneCanEndItsAttribute) {
+    const ServerLogin login{
+        .server = "srv;DATABASE=other", .database = "kv}erp", .user = "a{b", .password = "p;w}d"};
+    EXPECT_EQ(connectionText(login),
+              "DRIVER=SQL SERVER;SERVER={srv;DATABASE=other};DATABASE={kv}}erp};UID={a{b};PWD={p;w}}d}");
+    EXPECT_EQ(connectionText({.server = " srv", .database = "a=b", .user = "sa", .password = "plain"}),
+              "DRIVER=SQL SERVER;SERVER={ srv};DATABASE={a=b};UID=sa;PWD=plain");
+}
+
+class ScratchConnection : public ::testing::Test {
+protected:
+    test::ScratchServer server;
+    ServerConnection connection{server.login()};
+};
+
+TEST_F(ScratchConnection, ReadsTheDialectAndBindsEveryValue) {
+    EXPECT_EQ(connection.dialect(), Dialect::PostgreSql);
+    server.run("CREATE TABLE \"odd name\" (code varchar(10), qty numeric(13,3), day date, note varchar(10))");
+    connection.execute("INSERT INTO " + connection.quote("odd name") + " VALUES (?, ?, ?, NULL)",
+                       {"A';--", Decimal::fromUnits(12345, 3), QDate(2026, 12, 29)});
+    connection.execute("INSERT INTO " + connection.quote("odd name") + " VALUES (?, ?, NULL, ?)",
+                       {"B", 7, "x"});
+
+    const ServerRows rows = connection.select(
+        "SELECT code, qty, day, note FROM " + connection.quote("odd name") + " WHERE qty > ? ORDER BY code",
+        {Decimal::fromUnits(15, 1)});
+    EXPECT_THAT(texts(rows), ElementsAre("A';--|12.345|2026-12-29|null", "B|7|null|x"));
+    EXPECT_EQ(rows.kinds[1], Value::Kind::Number);
+    EXPECT_EQ(rows.column("NOTE"), 3);
+    EXPECT_THROW(connection.select("SELECT nothing FROM nowhere"), ServerError);
+}
+
+TEST_F(ScratchConnection, APasswordThatHoldsTheSeparatorsAddsNoAttribute) {
+    ServerLogin login = server.login();
+    login.password = "p;w}d;DATABASE=postgres;UID=other";
+    ServerConnection odd(login);
+    EXPECT_THAT(texts(odd.select("SELECT current_user, current_database()")),
+                ElementsAre("pdvex|" + login.database));
+}
+
+TEST_F(ScratchConnection, AServerThatCannotBeReachedSaysSoWithoutThePassword) {
+    ServerLogin login = server.login();
+    login.server = "/nonexistent-folder";
+    login.password = "TopSecret";
+    try {
+        ServerConnection lost(login);
+        FAIL() << "connected";
+    } catch (const ServerError& error) {
+        EXPECT_THAT(error.message().toStdString(), Not(HasSubstr("TopSecret")));
+    }
+    login = server.login();
+    login.user = "nobody";
+    EXPECT_THROW(ServerConnection{login}, ServerError);
+}
+
+TEST_F(ScratchConnection, AManualTransactionStoresOnlyWhatItCommits) {
+    server.run("CREATE TABLE t (code varchar(10))");
+    ASSERT_TRUE(connection.setManual(true));
+    connection.execute("INSERT INTO t VALUES (?)", {"A"});
+    EXPECT_THAT(server.run("SELECT code FROM t"), ElementsAre());
+    connection.rollback();
+    connection.execute("INSERT INTO t VALUES (?)", {"B"});
+    ASSERT_TRUE(connection.commit());
+    EXPECT_THAT(server.run("SELECT code FROM t"), ElementsAre("B"));
+    EXPECT_TRUE(connection.isManual());
+    connection.execute("INSERT INTO t VALUES (?)", {"C"});
+    ASSERT_TRUE(connection.setManual(false));
+    EXPECT_THAT(server.run("SELECT code FROM t"), ElementsAre("B"));
+
+    // A transaction in which a statement failed is not committed, though the server would answer so.
+    ASSERT_TRUE(connection.setManual(true));
+    connection.execute("INSERT INTO t VALUES (?)", {"D"});
+    EXPECT_THROW(connection.execute("INSERT INTO nowhere VALUES (1)"), ServerError);
+    EXPECT_FALSE(connection.canCommit());
+    EXPECT_FALSE(connection.commit());
+    connection.setManual(false);
+    EXPECT_THAT(server.run("SELECT code FROM t"), ElementsAre("B"));
+}
+
+TEST_F(ScratchConnection, ATransactionThatTheServerEndedCannotBeCommitted) {
+    server.run("CREATE TABLE t (code varchar(10))");
+    const QString backend = texts(connection.select("SELECT pg_backend_pid()")).value(0);
+    ASSERT_TRUE(connection.setManual(true));
+    connection.execute("INSERT INTO t VALUES (?)", {"A"});
+    server.run("SELECT pg_terminate_backend(" + backend + ")");
+    EXPECT_FALSE(connection.canCommit());
+    EXPECT_FALSE(connection.commit());
+    connection.setManual(false);
+    EXPECT_THAT(server.run("SELECT code FROM t"), ElementsAre());
+}
+
+TEST(ServerStatements, AreWrittenOncePerDialect) {
+    using namespace statements;
+    const QString where = "where kind = 1";
+    EXPECT_EQ(extremeKey(Dialect::SqlServer, "outp", "tradeno", true, where),
+              "SELECT MAX([tradeno]) FROM [outp] where kind = 1");
+    EXPECT_EQ(extremeKey(Dialect::PostgreSql, "outp", "tradeno", false, ""),
+              "SELECT MIN(\"tradeno\") FROM \"outp\"");
+    EXPECT_EQ(neighbourKey(Dialect::SqlServer, "outp", "tradeno", true, where, false),
+              "SELECT TOP 1 [tradeno] FROM [outp] where kind = 1 AND [tradeno] < ? ORDER BY [tradeno] DESC");
+    EXPECT_EQ(neighbourKey(Dialect::SqlServer, "ou]tp", "tradeno", false, "", false),
+              "SELECT TOP 1 [tradeno] FROM [ou]]tp] WHERE [tradeno] > ? ORDER BY [tradeno] ASC");
+    EXPECT_EQ(neighbourKey(Dialect::PostgreSql, "outp", "tradeno", false, "", false),
+              "SELECT \"tradeno\" FROM \"outp\" WHERE \"tradeno\" > ? ORDER BY \"tradeno\" ASC LIMIT 1");
+    EXPECT_EQ(
+        neighbourKey(Dialect::Oracle, "outp", "tradeno", true, "", false),
+        "SELECT \"TRADENO\" FROM \"OUTP\" WHERE \"TRADENO\" < ? ORDER BY \"TRADENO\" DESC FETCH FIRST 1 ROWS ONLY");
+    EXPECT_EQ(neighbourKey(Dialect::Oracle, "outp", "tradeno", false, where, true),
+              "SELECT MIN(\"TRADENO\") FROM \"OUTP\" where kind = 1 AND \"TRADENO\" > ?");
+    EXPECT_EQ(probe(Dialect::Oracle), "SELECT 1 FROM DUAL");
+}
+
+TEST(ServerBrowse, ListsEachServerOnceAndNamesTheLocalOne) {
+    QStringList names;
+    addBrowsedServers(names, "SERVER:Server={(LOCAL),SRV1, ,srv1};UID:Login ID=?", "PC7");
+    addBrowsedServers(names, "SERVER:Server={PC7,SRV2}", "PC7");
+    addBrowsedServers(names, "no list here", "PC7");
+    EXPECT_THAT(names, ElementsAre("PC7", "SRV1", "SRV2"));
+}
+
+TEST(ServerBrowse, WithoutADriverThatBrowsesTheListIsOneEmptyName) {
+    test::ScratchServer server;
+    EXPECT_THAT(browseServers({"DRIVER={SQL Native Client};", "DRIVER={SQL Server};"}, "PC7"),
+                ElementsAre(""));
+}
+
+} // namespace
+} // namespace pdvex

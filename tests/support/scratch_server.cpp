@@ -1,0 +1,85 @@
+#include "support/scratch_server.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace pdvex::test {
+namespace {
+
+QString scratchServer() {
+    const QString server = qEnvironmentVariable("PDVEX_TEST_SERVER");
+    if (server.isEmpty())
+        throw Error("PDVEX_TEST_SERVER is not set: run the tests through ./test");
+    return server;
+}
+
+QString socketFolder() {
+    return scratchServer().section("host=", 1).section(' ', 0, 0);
+}
+
+void administer(const QString& sql) {
+    QString complaint;
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase("QPSQL", "server-admin");
+        admin.setConnectOptions(scratchServer() + " dbname=postgres");
+        complaint = admin.open() ? admin.exec(sql).lastError().databaseText() : admin.lastError().text();
+    }
+    QSqlDatabase::removeDatabase("server-admin");
+    if (!complaint.isEmpty())
+        throw Error(complaint);
+}
+
+} // namespace
+
+ScratchServer::ScratchServer()
+    : database_("s" + QUuid::createUuid().toString(QUuid::Id128)), connection_("scratch-" + database_) {
+    QFile drivers(folder_.filePath("odbcinst.ini"));
+    if (!drivers.open(QIODevice::WriteOnly) ||
+        drivers.write("[SQL SERVER]\nDescription=PostgreSQL, for the tests\nDriver=psqlodbcw.so\n"
+                      "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\n") < 0)
+        throw Error("cannot write " + drivers.fileName());
+    drivers.close();
+    QFile(folder_.filePath("odbc.ini")).open(QIODevice::WriteOnly);
+    // The driver manager reads no list outside the test's folder, and writes none.
+    qputenv("ODBCSYSINI", folder_.path().toUtf8());
+    qputenv("ODBCINI", folder_.filePath("odbc.ini").toUtf8());
+
+    administer("CREATE DATABASE " + database_);
+    QSqlDatabase own = QSqlDatabase::addDatabase("QPSQL", connection_);
+    own.setConnectOptions(scratchServer() + " dbname=" + database_);
+    if (!own.open())
+        throw Error(own.lastError().text());
+}
+
+ScratchServer::~ScratchServer() {
+    QSqlDatabase::database(connection_, false).close();
+    QSqlDatabase::removeDatabase(connection_);
+    try {
+        administer("DROP DATABASE " + database_ + " WITH (FORCE)");
+    } catch (const Error&) {
+    }
+}
+
+ServerLogin ScratchServer::login() const {
+    return {.server = socketFolder(), .database = database_, .user = "pdvex", .password = "secret"};
+}
+
+QStringList ScratchServer::run(const QString& sql) const {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!query.exec(sql))
+        throw Error(query.lastError().text());
+    QStringList rows;
+    while (query.next()) {
+        QStringList row;
+        for (int i = 0; i < query.record().count(); ++i)
+            row << query.value(i).toString();
+        rows << row.join('|');
+    }
+    return rows;
+}
+
+} // namespace pdvex::test
