@@ -152,9 +152,9 @@ Restaurant::Restaurant() : store(locationOf(site)), local(store, Side::Local), s
     both(&Tables::tsmenu, {{"tsmno", "B1"}, {"tsmname", "飲料"}, {"showmk", 1}, {"tindex", 3}});
     both(&Tables::tsmenu, {{"tsmno", "C1"}, {"tsmname", "套餐"}, {"showmk", 1}, {"tindex", 2}});
     both(&Tables::tsmenu, {{"tsmno", "D1"}, {"tsmname", "宵夜"}, {"showmk", 0}});
-    both(&Tables::tsmmk, {{"tsmno", "A1"}, {"pkno", 1}, {"line_no", 1}, {"mkdname", "麵類"}, {"tstqty", 1}});
+    both(&Tables::tsmmk, {{"tsmno", "A1"}, {"pkno", 1}, {"line_no", 1}, {"mkdname", "麵類"}});
     both(&Tables::tsmmk, {{"tsmno", "A1"}, {"pkno", 2}, {"line_no", 2}, {"mkdname", "飯類"}});
-    both(&Tables::tsmmk, {{"tsmno", "A1"}, {"pkno", 3}, {"line_no", 3}, {"mkdname", "小菜"}});
+    both(&Tables::tsmmk, {{"tsmno", "A1"}, {"pkno", 3}, {"line_no", 3}, {"mkdname", "小菜"}, {"tstqty", 1}});
     both(&Tables::tsmmk, {{"tsmno", "B1"}, {"pkno", 1}, {"line_no", 1}, {"mkdname", "冷飲"}});
     both(&Tables::tsmmk, {{"tsmno", "C1"}, {"pkno", 1}, {"line_no", 1}, {"mkdname", "套餐"}});
     const auto goods = [&](const char* menu, int kind, int serial, const char* no, const char* name,
@@ -177,6 +177,7 @@ Restaurant::Restaurant() : store(locationOf(site)), local(store, Side::Local), s
     const char* rice[] = {"滷肉飯", "雞腿飯", "排骨飯", "焢肉飯", "鱈魚飯", "牛腩飯", "蝦仁飯"};
     for (int i = 0; i < 7; ++i)
         goods("A1", 2, i + 1, qPrintable(QString("R%1").arg(i + 1, 3, 10, QChar('0'))), rice[i], 40 + 10 * i);
+    goods("A1", 3, 1, "V001", "燙青菜", 40);
     goods("B1", 1, 1, "D001", "紅茶", 30);
     goods("B1", 1, 2, "D002", "綠茶", 30);
     goods("C1", 1, 1, "S001", "商業套餐", 180, {{"pakmark", 1}, {"pakqty", 2}});

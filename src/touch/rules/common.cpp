@@ -76,6 +76,10 @@ Decimal keyPrice(Source& source, const QString& goodsNo, const Decimal& rowPrice
     return (*master)[goods.listprice];
 }
 
+Query groupItems(const GroupItems& items, const QString& group) {
+    return from(items).where(items.gtstno == group.trimmed()).orderBy({items.line_no});
+}
+
 int pageCount(qint64 rows, int keys) {
     const qint64 perPage = std::max(1, keys - 1);
     return int((rows + perPage - 1) / perPage);

@@ -46,6 +46,9 @@ void totalOrder(Host& host, const TotalsRule& rule);
 /// is not on file or its master price is 0. Throws SourceFailure.
 Decimal keyPrice(Source& source, const QString& goodsNo, const Decimal& rowPrice);
 
+/// The items of a seasoning or set-meal group, in their order.
+Query groupItems(const GroupItems& items, const QString& group);
+
 /// Number of pages of `rows` rows on a pad of `keys` keys, whose last key is the pager's place.
 int pageCount(qint64 rows, int keys);
 /// Rows (page − 1)·(keys − 1) + 1 to page·(keys − 1) of the query's order: the page is cut out of the first
