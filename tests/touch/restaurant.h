@@ -2,6 +2,7 @@
 
 #include "support/scratch_site.h"
 #include "touch/rules/common.h"
+#include "touch/rules/customer_display.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +32,8 @@ public:
     QStringList opened; ///< the windows opened, by name and with their arguments
     int secondScreenStarts = 0;
     int keypadPresses = 0;
+    SerialPorts* ports = nullptr;
+    SerialPorts* serialPorts() override { return ports; }
     QDateTime clock;
     QString folder;
 

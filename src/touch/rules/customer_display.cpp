@@ -30,9 +30,19 @@ PoleLayout textKind(const QString& conversion, bool joined) {
     return PoleLayout::None;
 }
 
+/// Without the outer ASCII blanks; a full-width blank stays.
+QString stripped(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == ' ')
+        ++first;
+    while (last > first && text[last - 1] == ' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
 /// A row stripped of outer blanks, then filled with blanks or cut to `width` bytes.
 QString fit(const QString& row, int width) {
-    return padToWidth(cutToWidth(row.trimmed(), width), width);
+    return padToWidth(cutToWidth(stripped(row), width), width);
 }
 
 QString cutOrFill(const QString& text, int width) {
@@ -149,11 +159,13 @@ QString fullWidth(const QString& text) {
 QList<QByteArray> poleRows(DisplayMember member, const PoleSetup& setup, const DisplayLine& line,
                            const Decimals& d) {
     const int w = setup.width;
+    // The name as its field of 40 holds it: the blanks after it are shown as blanks too.
+    const QString name40 = padToWidth(line.name, 40);
     const Decimal amount = (line.quantity * line.price).rounded(d.amount);
     const QString q = fitted(line.quantity, 5, d.quantity);
     const QString a = fitted(amount, 7, d.amount);
-    const QString t14 = fitted(line.total, 14, d.amount).trimmed();
-    const QString t7 = fitted(line.total, 7, d.amount).trimmed();
+    const QString t14 = stripped(fitted(line.total, 14, d.amount));
+    const QString t7 = stripped(fitted(line.total, 7, d.amount));
     // Row 2 and row 3 of the full-width layouts.
     const QString wide2 = fullWidth("X" + q + blanks(w / 2 - 13) + a);
     const QString wide3 = "小計：" + fullWidth(blanks(w / 2 - 3 - textWidth(t7)) + t7);
@@ -163,18 +175,18 @@ QList<QByteArray> poleRows(DisplayMember member, const PoleSetup& setup, const D
     case PoleLayout::Digits8:
         return {};
     case PoleLayout::Plain:
-        rows << fit(cutOrFill(line.name, w - 14) + "X" + q + " " + a, w) << fit(rightIn("小計:", t14, w), w);
+        rows << fit(cutOrFill(name40, w - 14) + "X" + q + " " + a, w) << fit(rightIn("小計:", t14, w), w);
         break;
     case PoleLayout::Wide:
     case PoleLayout::WideLong: {
-        const QString name = cutOrFill(fullWidth(line.name), w);
+        const QString name = cutOrFill(fullWidth(name40), w);
         rows << fit(name, setup.layout == PoleLayout::Wide ? w : 2 * w) << fit(wide2, w) << fit(wide3, w);
         break;
     }
     case PoleLayout::Joined:
     case PoleLayout::JoinedLong: {
         const int first = setup.layout == PoleLayout::Joined ? w : 2 * w;
-        const QString joined = fit(cutToWidth(fullWidth(line.name), first) + wide2, first + w);
+        const QString joined = fit(cutToWidth(fullWidth(name40), first) + wide2, first + w);
         const QString head = cutToWidth(joined, first);
         rows << padToWidth(head, first) << fit(joined.mid(head.size()), w) << fit(wide3, w);
         break;
@@ -210,7 +222,7 @@ QList<QByteArray> poleRows(DisplayMember member, const PoleSetup& setup, const D
 QByteArray digits8Bytes(const DisplayLine& line, const Decimals& d, const Settings& settings) {
     const bool price = settings.getnmark('0', 171) == u"0";
     const QString number =
-        price ? line.price.rounded(d.price).toString(d.price) : fitted(line.total, 14, d.amount).trimmed();
+        price ? line.price.rounded(d.price).toString(d.price) : stripped(fitted(line.total, 14, d.amount));
     QByteArray bytes("\x1b\x51\x41");
     bytes += number.toLatin1();
     bytes += '\r';
