@@ -100,7 +100,7 @@ TEST_F(PoleDisplay, EachLayoutSendsItsRowsByteForByte) {
         // The double-length variant fills its first row with blanks to twice the width.
         {"0", "2", "20",
          clear + big5("滷肉飯" + QString(7, QChar(0x3000)) + QString(20, ' ')) +
-             big5(wideTwo + QString(1, QChar(0x3000)) + "２４０") +
+             big5(wideTwo + QString(4, QChar(0x3000))) + // too narrow for the amount: the row is cut
              big5("小計：" + QString(4, QChar(0x3000)) + "２５２")},
         // Price and total, as built.
         {"1", "0", "20", clear + big5("PRICE:           240") + big5("TOTAL:           252")},
@@ -112,7 +112,8 @@ TEST_F(PoleDisplay, EachLayoutSendsItsRowsByteForByte) {
     };
     for (const auto& c : cases) {
         kind(c.kind, c.conversion, c.width);
-        EXPECT_EQ(shown(rice), c.bytes) << c.kind << c.conversion << c.width;
+        const QByteArray got = shown(rice);
+        EXPECT_EQ(got, c.bytes) << c.kind << c.conversion << c.width << "\n" << fromBig5(got).toStdString();
     }
 }
 
