@@ -35,12 +35,12 @@ struct Ordering : Restaurant {
     const OrderLines& l = orderLines();
 };
 
-class BothSides : public Ordering, public testing::WithParamInterface<bool> {
+class OrderingOnBothSides : public Ordering, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override { serverMode(GetParam()); }
 };
 
-TEST_P(BothSides, AMenuFillsItsKindsAndTheGoodsOfItsFirstKindAndThePagersPageThem) {
+TEST_P(OrderingOnBothSides, AMenuFillsItsKindsAndTheGoodsOfItsFirstKindAndThePagersPageThem) {
     ASSERT_TRUE(selectMenu(host, 1));
     EXPECT_THAT(captions(pads::kinds), ElementsAre("麵類", "飯類", "小菜"));
     EXPECT_THAT(captions(pads::goods),
@@ -77,7 +77,7 @@ TEST_P(BothSides, AMenuFillsItsKindsAndTheGoodsOfItsFirstKindAndThePagersPageThe
     EXPECT_THAT(captions(pads::goods), ElementsAre("牛肉麵 NT$120", "陽春麵 NT$60"));
 }
 
-TEST_P(BothSides, APressAddsTheGoodsWithItsPriceCostAndTheOrdersTotals) {
+TEST_P(OrderingOnBothSides, APressAddsTheGoodsWithItsPriceCostAndTheOrdersTotals) {
     host.fields.invoiceKind = "三聯";
     ASSERT_TRUE(order(1, 1, 3));
     ASSERT_TRUE(pressGoods(host, 3));
@@ -96,7 +96,7 @@ TEST_P(BothSides, APressAddsTheGoodsWithItsPriceCostAndTheOrdersTotals) {
     EXPECT_EQ(host.fields.totalQuantity, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, BothSides, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Sides, OrderingOnBothSides, testing::Bool(),
                          [](const auto& info) { return info.param ? "Server" : "Local"; });
 
 TEST_F(Ordering, SizesAndSeasoningsComeFromTheOptionWindowAndACancelAddsNothing) {

@@ -7,6 +7,8 @@ namespace pdvex::touch::test {
 
 int ScriptedHost::msgbox(const QString& text) {
     messages << text;
+    if (onBox)
+        onBox(text);
     if (!text.startsWith('Y') && !text.startsWith('Z'))
         return 1;
     if (answers.empty())

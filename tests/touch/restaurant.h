@@ -19,7 +19,8 @@ using pdvex::test::ScratchSite;
 class ScriptedHost : public Host {
 public:
     QStringList messages;
-    std::deque<int> answers; ///< to 'Y' boxes: 6 Yes, 7 No; Yes when empty
+    std::deque<int> answers;                   ///< to 'Y' boxes: 6 Yes, 7 No; Yes when empty
+    std::function<void(const QString&)> onBox; ///< what happens while a box is up
 
     std::function<void(const OptionCall&)> onSizeAndSeasoning, onSetMeal;
     std::deque<Decimal> quantities, itemQuantities, weights;

@@ -221,6 +221,36 @@ struct Verification {
 /// The serial devices of the host screen. A port that cannot be opened or written never ends a press.
 class SerialPorts;
 
+/// A button of the table map, as the table-map classes set it.
+struct TableButton {
+    enum class Outline { None, Layout, Pick, Member };
+
+    bool visible = true;
+    // Properties.
+    int ppkno = 0;
+    int prunmode = 0; ///< 0 service mode, 1 or more layout mode
+    QString pnowtableno;
+    int pusetime = 0;
+    QString pbtableno;
+    int ptablebind = 0;
+    QString pnowcond;
+    // Place and look.
+    Decimal top, left, width, height;
+    int curvature = 0;
+    int colour = 0; ///< of the table's body
+    QString caption;
+    QString fontName;
+    int fontSize = 0;
+    bool compact = false; ///< only the number and the opening time
+    // Member texts and marks.
+    QString intime, people, state; ///< `tbintime`, `tbinpno`, `tbnowcond`
+    QString lockText;              ///< `tbnowlock`, the host's
+    Decimal barWidth;
+    bool firstLight = false, secondLight = false, printLight = false;
+    Outline outline = Outline::None;
+    int stateTextColour = 0; ///< the lighter button's state text
+};
+
 /// The screens of the host as the controls see them.
 class Host {
 public:
@@ -294,7 +324,12 @@ public:
     /// Redraws every control of the screen from these values.
     virtual void refresh() {}
 
-    // The timer `timer1` of the table map.
+    // The table map: its buttons in `tablectn` by `pkno`, the host's cursor `tstable_v` and the fields that
+    // layout mode fills (`getkey2` to `getkey11`).
+    std::map<int, TableButton> tableButtons;
+    RowSet tableView;
+    QStringList layoutFields;
+    /// The timer `timer1` of the table map.
     bool timerRunning = true;
 
 private:
