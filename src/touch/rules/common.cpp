@@ -12,6 +12,11 @@ QString rightAligned(const Decimal& number, int width, int decimals) {
     return number.toString(decimals).rightJustified(width, ' ');
 }
 
+QString choiceString(const QString& stored, int entryLength) {
+    const int entry = entryLength + 1;
+    return stored.leftJustified((stored.size() + entry - 1) / entry * entry, ' ');
+}
+
 QString choiceKey(const QString& groupCode, int serial) {
     return padded(groupCode, 20) + rightAligned(serial, 10);
 }

@@ -15,6 +15,10 @@ inline const QString channelNotMade = "S 通道無法建立,請重新進入系�
 QString padded(const QString& text, int width);
 /// A number right-aligned in `width` characters, as the choice keys hold serials and quantities.
 QString rightAligned(const Decimal& number, int width, int decimals = 0);
+/// A choice string as it was built, from a field that dropped the blanks at its end: each entry is a
+/// comma and `entryLength` characters.
+QString choiceString(const QString& stored, int entryLength);
+
 /// The 30-character key of an option: the group code in 20, the serial right-aligned in 10.
 QString choiceKey(const QString& groupCode, int serial);
 
