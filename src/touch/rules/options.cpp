@@ -207,13 +207,6 @@ std::pair<QString, Decimal> chooseTaste(Host& host, Pad& pad, Key& touched, QStr
 
 } // namespace
 
-void refreshOptionKey(const Host& host, Key& key) {
-    key.priceText = key.mode == 0 ? goodsPriceText(host, key.price) : addPriceText(host, key.price);
-    const int qd = host.settings.number(250);
-    key.noteText = key.quantity.isZero() ? QString() : "X" + key.quantity.rounded(qd).toString(qd);
-    key.checked = key.selected;
-}
-
 bool touchOption(Host& host, const QString& container, int number) {
     Key& touched = host.pad(container).key(number);
     try {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touch/rules/common.h"
+#include "touch/rules/pads.h"
 
 /// The option windows' item keys (sizes, seasonings, set-meal items) and the taste keys of an order line
 /// and of the flavour window.
@@ -13,8 +13,6 @@ inline const QString flavours = "flavours"; ///< the flavour window's 35 keys `g
 /// A touch on an option item key: chooses or unchooses it under its group's limits and rebuilds the
 /// texts and add-prices of the choices. False when a limit stops it or the server fails.
 bool touchOption(Host& host, const QString& container, int key);
-/// The price, note and check that an option item key shows.
-void refreshOptionKey(const Host& host, Key& key);
 
 /// A taste key of the taste pad: puts the taste on the order line under the cursor, or takes it off.
 bool touchTaste(Host& host, int key);

@@ -215,6 +215,7 @@ void fillItemKey(Host& host, Key& key, const Record& row, const GroupItems& t, c
     key.selected = mark.has_value();
     if (setMeal)
         key.quantity = mark.value_or(Decimal());
+    refreshOptionKey(host, key);
 }
 
 /// Shows the rows on the pad's keys 1, 2, …, at most N − 1 of them; the pager shows when any does.
@@ -255,6 +256,13 @@ QString addPriceText(const Host& host, const Decimal& price) {
     if (price.isZero())
         return {};
     return "+" + price.rounded(host.settings.number(251)).toString(host.settings.number(251));
+}
+
+void refreshOptionKey(const Host& host, Key& key) {
+    key.priceText = key.mode == 0 ? goodsPriceText(host, key.price) : addPriceText(host, key.price);
+    const int qd = host.settings.number(250);
+    key.noteText = key.quantity.isZero() ? QString() : "X" + key.quantity.rounded(qd).toString(qd);
+    key.checked = key.selected;
 }
 
 void refreshGoodsKeys(Host& host, bool light) {

@@ -30,5 +30,7 @@ QString goodsPriceText(const Host& host, const Decimal& price);
 QString lightGoodsPriceText(const Host& host, const Decimal& price);
 QString addPriceText(const Host& host, const Decimal& price);
 void refreshGoodsKeys(Host& host, bool light);
+/// The price, note and check that an option item key shows.
+void refreshOptionKey(const Host& host, Key& key);
 
 } // namespace pdvex::touch
