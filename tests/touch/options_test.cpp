@@ -100,7 +100,7 @@ TEST_F(OptionWindows, SetMealItemsCarryTheirQuantitiesAndPerUnitAddPrices) {
     EXPECT_EQ(host.choices.pmemon, "排骨飯(+10),綠茶(+15)");
     EXPECT_EQ(host.choices.paddPrice, 25);
     ASSERT_TRUE(selectGroup(host, 2, true));
-    EXPECT_THAT(shown(pads::setMealItems), ElementsAre("紅茶", "綠茶*")) << "the quantity is read back";
+    EXPECT_THAT(shown(pads::setMealItems), ElementsAre("紅茶", "綠茶* X3")) << "the quantity is read back";
     EXPECT_EQ(host.pad(pads::setMealItems).key(2).quantity, 3);
 }
 
