@@ -357,7 +357,8 @@ void cancelSplit(Host& host, const Record& touched) {
     for (const Record& piece : pieces) {
         const QString state = piece[t.nowcond].trimmed();
         if (state == kDining || state == kAwaiting) {
-            host.msgbox("W桌位" + piece[t.tableno].trimmed() + state + "無法取消拆桌!");
+            host.msgbox("W桌位" + piece[t.tableno].trimmed() +
+                        (state == kDining ? "用餐中無法取消拆桌!" : "待結帳無法取消拆桌!"));
             endCommand(host);
             return;
         }
@@ -424,7 +425,9 @@ void split(Host& host, TableButton& button) {
     if (mother[t.kvmark] == 1) {
         const QString state = mother[t.nowcond].trimmed();
         if (state == kDining || state == kAwaiting) {
-            host.msgbox("W本桌" + state + ",無法取消拆桌作業,請重新選擇");
+            // A piece that awaits payment keeps its split as a dining one does.
+            host.msgbox(state == kDining ? "W本桌用餐中,無法取消拆桌作業,請重新選擇"
+                                         : "W本桌待結帳,無法取消拆桌作業,請重新選擇");
             endCommand(host);
             return;
         }
