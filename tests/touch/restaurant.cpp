@@ -114,7 +114,7 @@ QString plain(const Decimal& number) {
 namespace {
 
 StoreLocation locationOf(const ScratchSite& site) {
-    return site.location({Tables::kLocalDatabase, "st", Tables::kServerDatabase});
+    return site.location({Tables::kLocalDatabase, "st", Tables::kServerDatabase, Tables::kLightDatabase});
 }
 
 } // namespace
@@ -130,6 +130,7 @@ Restaurant::Restaurant() : store(locationOf(site)), local(store, Side::Local), s
     store.create(localTables().database());
     store.create({"st", {&db::goods, &db::ctm}, {}});
     store.create(serverTables().database());
+    store.create(localTables().lightDatabase());
     host.sources = {&local, &server};
     host.folder = site.folder();
     host.settings.setmark(Settings::kFirst, 250, 3, "000"); // whole quantities, prices and amounts

@@ -9,6 +9,11 @@ namespace pdvex::touch {
 /// A touch on the button of the table with this key in the shown area.
 void touchTable(Host& host, int pkno);
 
+/// A touch on a button of the lighter table map, which orders, clears and changes tables only.
+void touchLightTable(Host& host, int pkno);
+/// A touch on the lighter button's own surface: a paid table's state text turns green.
+void pressLightTableSurface(Host& host, int pkno);
+
 /// The colour of a table's body in a state.
 int stateColour(const Host& host, const QString& state, int ownColour);
 /// The diners and the amount, with the service charge when the settings show one.

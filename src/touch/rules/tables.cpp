@@ -43,7 +43,19 @@ Tables::Tables(Side s)
       promotion5(TWIN("promotion5", "ts_promotion5")),
       holitem(TWIN("holitem", "sa_holitem")),
       goods(s == Side::Local ? QString("st") : databaseOf(s), nameOf(s, "goods", "st_goods")),
-      ctm(s == Side::Local ? QString("st") : databaseOf(s), nameOf(s, "ctm", "st_ctm")) {}
+      ctm(s == Side::Local ? QString("st") : databaseOf(s), nameOf(s, "ctm", "st_ctm")),
+      areaRows(s == Side::Local ? QString(kLightDatabase) : databaseOf(s),
+               nameOf(s, "tstable", "ts_tstable")) {}
+
+AreaRows::AreaRows(const QString& database, const QString& name) : Table(database, name) {
+    for (int n = 1; n <= kTables; ++n) {
+        const QString key = QString::number(n);
+        ttime.emplace_back(this, "ttime" + key, 5);
+        tmqty.emplace_back(this, "tmqty" + key, 4);
+        tamo.emplace_back(this, "tamo" + key, 14, 4);
+        tabcolor.emplace_back(this, "tabcolor" + key, 10);
+    }
+}
 
 #undef TWIN
 
@@ -60,8 +72,14 @@ Database Tables::database() const {
                    &promotion1, &promotion2, &promotion3, &promotion4, &promotion5, &holitem},
                   {}};
     if (side == Side::Server)
-        made.tables.insert(made.tables.end(), {&goods, &ctm});
+        made.tables.insert(made.tables.end(), {&goods, &ctm, &areaRows});
     return made;
+}
+
+Database Tables::lightDatabase() const {
+    if (side == Side::Server)
+        return {};
+    return {kLightDatabase, {&areaRows}, {}};
 }
 
 const Tables& localTables() {

@@ -3,6 +3,8 @@
 #include "platform/store/table.h"
 #include "platform/store/view.h"
 
+#include <deque>
+
 /// The tables that the ordering controls read. They belong to the restaurant program that hosts the
 /// controls: its own databases, and its server's tables in server mode. This program declares them only to
 /// read and write them; its own databases never hold them.
@@ -293,6 +295,19 @@ struct CustomerRates : Table {
     Number discrate{this, "discrate", 10, 4}; ///< per cent; 0 = none
 };
 
+/// `tstable` of the lighter table map: one row for each area, with the columns of each of its tables
+/// (key n = 1 to kTables): opening time, diners, amount and own colour.
+struct AreaRows : Table {
+    static constexpr int kTables = 30;
+    AreaRows(const QString& database, const QString& name);
+    Text areano{this, "areano", 10};
+    Number usetime{this, "usetime", 5}; ///< the allowed minutes of every table of the area
+    std::deque<Text> ttime;             ///< hh:mm; blank = free
+    std::deque<Number> tmqty;           ///< diners
+    std::deque<Number> tamo;            ///< amount
+    std::deque<Number> tabcolor;        ///< the table's own colour; 0 or less = none
+};
+
 /// Every table of one side under the name that side knows it by.
 struct Tables {
     explicit Tables(Side side);
@@ -302,6 +317,8 @@ struct Tables {
     static constexpr const char* kLocalDatabase = "ts";
     /// The database that stands for the server's tables where no server connection is plugged in.
     static constexpr const char* kServerDatabase = "tss";
+    /// The local database of the lighter table map, whose `tstable` is laid out by areas.
+    static constexpr const char* kLightDatabase = "tsk";
 
     Side side;
     Menus tsmenu;
@@ -330,11 +347,15 @@ struct Tables {
     Holidays holitem;
     GoodsPrices goods;
     CustomerRates ctm;
+    AreaRows areaRows; ///< the lighter table map's `tstable` (server `ts_tstable`)
 
     const Promotions& promotion(int rule) const;
     /// The tables of this side's own database, for a host or a test that creates them; without `goods`
     /// and `ctm` on the local side, which are the master data's.
     Database database() const;
+    /// The local database of the lighter table map; nothing on the server side, where its table is in
+    /// database().
+    Database lightDatabase() const;
 };
 
 const Tables& localTables();
