@@ -19,8 +19,8 @@ struct Promotion : Restaurant {
     }
 
     void rule(int number, Values values) {
-        Record row(localTables().promotion(number));
-        const Promotions& t = localTables().promotion(number);
+        const Promotions& t = ruleTable(localTables(), number);
+        Record row(t);
         row.set(t.tsmno, "A1")
             .set(t.gpkno, 3)
             .set(t.begdate, QDate(2027, 1, 1))

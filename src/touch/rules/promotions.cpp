@@ -81,6 +81,11 @@ void addPromotionLine(Host& host, const Press& press, const Record& values, bool
 
 } // namespace
 
+const Promotions& ruleTable(const Tables& tables, int rule) {
+    const int table[] = {3, 1, 2, 4, 5};
+    return tables.promotion(table[rule - 1]);
+}
+
 bool insideWindow(const Promotions& t, const Record& row, const QDateTime& now) {
     const QDate today = now.date();
     if (today < row[t.begdate] || today > row[t.enddate])
@@ -112,7 +117,7 @@ Refusal_ applyPromotions(Host& host, const Press& press) {
     const QDate today = now.date();
     const auto on = [&](int rule) { return s.getnmark('8', 361 + rule) == u"1"; };
     const auto rowsOf = [&](int rule, bool windowed) {
-        const Promotions& t = tables.promotion(rule);
+        const Promotions& t = ruleTable(tables, rule);
         Condition where = t.tsmno == press.menuNo.trimmed() && t.gpkno == press.goodsNo;
         if (rule == 4)
             where = where && t.dstype == 2;

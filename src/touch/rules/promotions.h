@@ -21,6 +21,10 @@ struct Refusal_ {
     bool outsidePromotionDays = false; ///< rule 2
 };
 
+/// The table of a rule: rule 1 reads `promotion3`, rule 2 `promotion1`, rule 3 `promotion2`, rules 4
+/// and 5 their own.
+const Promotions& ruleTable(const Tables& tables, int rule);
+
 /// Runs rules 1 to 5 on the press's goods line. Throws SourceFailure.
 Refusal_ applyPromotions(Host& host, const Press& press);
 
