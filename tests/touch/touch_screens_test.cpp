@@ -319,3 +319,138 @@ TEST_F(TouchScreens, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt) {
 
 } // namespace
 } // namespace pdvex::touch::test
+
+namespace pdvex::touch::test {
+namespace {
+
+/// A window of pads of its own, for the screens that the first story does not open.
+struct PadWindow {
+    PadWindow(Host& host, const QString& title, std::vector<std::pair<QString, int>> pads) {
+        window.setWindowTitle(title);
+        window.resize(1280, 800);
+        auto* layout = new QVBoxLayout(&window);
+        for (const auto& [container, columns] : pads) {
+            auto* view = new PadView(host, container, columns);
+            views.push_back(view);
+            layout->addWidget(view);
+        }
+        text = new QLabel;
+        layout->addWidget(text);
+    }
+    void refresh(const QString& line) {
+        for (PadView* view : views)
+            view->refreshKeys();
+        text->setText(line);
+    }
+    void tap(const QString& container, const QString& name, const std::function<void(int)>& touch) {
+        for (PadView* view : views)
+            if (view->objectName() == container) {
+                view->onTouch = touch;
+                QWidget* key = view->findChild<QWidget*>(name);
+                ASSERT_TRUE(key && key->isVisible()) << name.toStdString();
+                QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
+            }
+    }
+    QWidget window;
+    std::vector<PadView*> views;
+    QLabel* text = nullptr;
+};
+
+TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
+    // The set-meal window of the business set meal.
+    host.addPad(pads::setMealGroups, "gbtnp", 4);
+    host.addPad(pads::setMealItems, "gbtnpi", 4);
+    host.formset.pmtotbtnpi = 4;
+    host.formset.ptsmenuno = "C1";
+    host.formset.ptskno = 1;
+    host.formset.ptsgno = 1;
+    Pad& groups = host.pad(pads::setMealGroups);
+    for (int i : {1, 2}) {
+        groups.key(i).visible = true;
+        groups.key(i).caption = i == 1 ? "主餐" : "飲料";
+        groups.key(i).groupCode = QString("S0%1").arg(i);
+        groups.key(i).backColour = host.looks.kindColour;
+    }
+    PadWindow meal(host, "套餐選擇", {{pads::setMealGroups, 4}, {pads::setMealItems, 4}});
+    meal.window.show();
+    const auto refresh = [&] { meal.refresh(host.choices.pmemon + "　+" + plain(host.choices.paddPrice)); };
+    meal.tap(pads::setMealGroups, "gbtnp1", [&](int key) { selectGroup(host, key, true), refresh(); });
+    meal.tap(pads::setMealItems, "gbtnpi2",
+             [&](int key) { touchOption(host, pads::setMealItems, key), refresh(); });
+    meal.tap(pads::setMealGroups, "gbtnp2", [&](int key) { selectGroup(host, key, true), refresh(); });
+    host.itemQuantities = {2};
+    meal.tap(pads::setMealItems, "gbtnpi1",
+             [&](int key) { touchOption(host, pads::setMealItems, key), refresh(); });
+    EXPECT_EQ(meal.text->text(), "排骨飯(+10),紅茶(+0)　+10")
+        << "with the drinks on display, add-prices count per unit";
+    screenshot(meal.window, "touch-set-meal");
+    meal.window.hide();
+
+    // The size pad of the beef noodles.
+    host.formset.ptsmenuno = "A1";
+    host.formset.ptsgno = 1;
+    host.addPad("sizes", "gbtns", 4);
+    Pad& sizes = host.pad(pads::menus);
+    host.addPad(pads::menus, "gbtns", 4);
+    const char* names[] = {"大碗", "小碗"};
+    for (int i : {1, 2}) {
+        Key& key = host.pad(pads::menus).key(i);
+        key.visible = true;
+        key.caption = names[i - 1];
+        key.serial = i;
+        key.price = i == 1 ? 150 : 0;
+        refreshOptionKey(host, key);
+    }
+    (void)sizes;
+    PadWindow size(host, "份量選擇", {{pads::menus, 4}});
+    size.window.show();
+    size.tap(pads::menus, "gbtns1", [&](int key) {
+        touchOption(host, pads::menus, key);
+        size.refresh(host.choices.smemon + "　" + plain(host.choices.sizePrice));
+    });
+    EXPECT_EQ(size.text->text(), "大碗　150");
+    screenshot(size.window, "touch-sizes");
+    size.window.hide();
+
+    // The taste pad on the line under the cursor.
+    host.addPad(pads::menus, "mbtn", 6);
+    host.formset.menuPages = {3, 1};
+    host.pad(pads::menus).pagerMode = 1;
+    host.order.lines.append()
+        .set(orderLines().goodname2, "紅茶")
+        .set(orderLines().tradeqty, 1)
+        .set(orderLines().saleprice2, 30);
+    host.order.current = 0;
+    turnPage(host, Pager::Tastes, pads::menus, Turn::Next);
+    PadWindow tastes(host, "口味", {{pads::menus, 3}});
+    tastes.window.show();
+    tastes.refresh({});
+    tastes.tap(pads::menus, "mbtn2", [&](int key) {
+        touchTaste(host, key);
+        tastes.refresh(host.order.lines[0][orderLines().rem] + "　$" +
+                       plain(host.order.lines[0][orderLines().saleprice]));
+    });
+    EXPECT_EQ(tastes.text->text(), "少鹽　$30");
+    screenshot(tastes.window, "touch-tastes");
+    tastes.window.hide();
+
+    // The two-pad screen: menus in the kind pad, items in the goods pad.
+    host.addPad(pads::kinds, "kbtn", 6);
+    host.addPad(pads::goods, "gbtn", 6);
+    host.pad(pads::kinds).pagerMode = 1;
+    host.formset.kindPages = {1, 1};
+    turnPage(host, Pager::TwoPad, pads::kinds, Turn::Back);
+    PadWindow two(host, "輕點餐", {{pads::kinds, 3}, {pads::goods, 3}});
+    two.window.show();
+    two.refresh({});
+    two.tap(pads::kinds, "kbtn1", [&](int key) { selectLightMenu(host, key), two.refresh({}); });
+    two.tap(pads::goods, "gbtn1", [&](int key) {
+        pressLightGoods(host, key);
+        two.refresh(lines().join("　"));
+    });
+    EXPECT_EQ(two.text->text(), "紅茶|1|30　牛肉麵|1|120");
+    screenshot(two.window, "touch-two-pads");
+}
+
+} // namespace
+} // namespace pdvex::touch::test
