@@ -38,6 +38,11 @@ TEST_F(LightOrdering, MenusAndItemsFollowTheirOwnOrderAndLook) {
     ASSERT_TRUE(turnPage(host, Pager::TwoPad, pads::goods, Turn::Next));
     EXPECT_THAT(captions(pads::goods), ElementsAre("飲品6 NT$41", "飲品7 NT$42"));
     EXPECT_EQ(host.activeRow, 3) << "each page move activates the grid cell below";
+    host.settings.setmark('0', 97, 1, "!");
+    setPagerCaptions(host, Pager::TwoPad, pads::goods);
+    EXPECT_EQ(host.pad(pads::goods).nextCaption, "PgDn");
+    setPagerCaptions(host, Pager::ThreePad, pads::goods);
+    EXPECT_EQ(host.pad(pads::goods).nextCaption, "下頁");
     // With string 8 as it starts, the rows' colours are not used.
     for (const Key& key : host.pad(pads::goods).keys)
         EXPECT_EQ(key.backColour, host.looks.goodsColour);

@@ -167,7 +167,13 @@ struct TouchScreens : Restaurant {
     TableMapView* tables = nullptr;
 };
 
-TEST_F(TouchScreens, AWaiterTapsThroughMenusKindsPagesAndOptionsToAnOrder) {
+/// The stories run on the local tables and on the server's.
+class ScreensOnBothSides : public TouchScreens, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { serverMode(GetParam()); }
+};
+
+TEST_P(ScreensOnBothSides, AWaiterTapsThroughMenusKindsPagesAndOptionsToAnOrder) {
     window.show();
     host.fields.invoiceKind = "三聯";
     tap(pads::menus, "mbtn1");
@@ -216,11 +222,11 @@ TEST_F(TouchScreens, AWaiterTapsThroughMenusKindsPagesAndOptionsToAnOrder) {
     screenshot(window, "touch-order");
 }
 
-TEST_F(TouchScreens, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt) {
+TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt) {
     host.settings.setmark('8', 369, 1, "1");
     host.settings.setmark('7', 340, 1, "1");
     host.clock = QDateTime(QDate(2026, 12, 29), QTime(13, 10));
-    const DiningTables& t = localTables().tstable;
+    const DiningTables& t = host.source().tables().tstable;
     const auto set = [&](const char* number, Values values) {
         for (const Record& read : store.select(from(t).where(t.tableno == number))) {
             Record row = read;
@@ -234,7 +240,7 @@ TEST_F(TouchScreens, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt) {
     set("A03", {{"nowcond", "保留中"}});
     set("A04", {{"nowcond", "已結帳"}, {"intime", "11:00"}, {"inpeople", 2}, {"tamount", 300}});
     set("A05", {{"nowcond", "待結帳"}, {"intime", "12:40"}, {"inpeople", 4}, {"tamount", 980}});
-    insert(localTables().toutp, {{"tradeno", "T0001"}, {"deskno", "A02"}});
+    insert(host.source().tables().toutp, {{"tradeno", "T0001"}, {"deskno", "A02"}});
     map.show();
     drawArea("A");
     screenshot(map, "touch-tables");
@@ -316,6 +322,9 @@ TEST_F(TouchScreens, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt) {
     EXPECT_EQ(host.tableButtons.at(5).outline, TableButton::Outline::Layout);
     screenshot(map, "touch-tables-layout");
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, ScreensOnBothSides, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Server" : "Local"; });
 
 } // namespace
 } // namespace pdvex::touch::test

@@ -111,6 +111,18 @@ void PadView::refreshKeys() {
         key->update();
     }
     pager_->setVisible(pad.pagerShown);
+    for (const auto& [name, caption] :
+         {std::pair{"backbtn", pad.backCaption}, {"nextbtn", pad.nextCaption}}) {
+        auto* button = pager_->findChild<QPushButton*>(name);
+        button->setText(caption);
+        // The English captions are bold Arial.
+        QFont font = this->font();
+        if (caption.startsWith("Pg")) {
+            font.setFamily("Arial");
+            font.setBold(true);
+        }
+        button->setFont(font);
+    }
     if (pad.pagerShown)
         pager_->raise();
 }

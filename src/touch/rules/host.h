@@ -52,6 +52,7 @@ struct Pad {
     std::vector<Key> keys; ///< keys[0] is key 1
     bool pagerShown = false;
     int pagerMode = 0; ///< `ppmode`
+    QString backCaption = "上頁", nextCaption = "下頁";
 
     explicit Pad(QString keyPrefix = {}, int count = 0) : prefix(std::move(keyPrefix)), keys(count) {}
     int size() const { return int(keys.size()); }

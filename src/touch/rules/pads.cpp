@@ -270,6 +270,13 @@ void refreshGoodsKeys(Host& host, bool light) {
         key.priceText = light ? lightGoodsPriceText(host, key.price) : goodsPriceText(host, key.price);
 }
 
+void setPagerCaptions(Host& host, Pager pager, const QString& container) {
+    Pad& pad = host.pad(container);
+    const bool english = host.settings.english() && (pager == Pager::TwoPad || pager == Pager::Tastes);
+    pad.backCaption = english ? "PgUp" : "上頁";
+    pad.nextCaption = english ? "PgDn" : "下頁";
+}
+
 void pressCaption(Host& host, const QString& container, int key) {
     host.pad(container).key(key).sunken = true;
     host.refresh();

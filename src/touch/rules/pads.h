@@ -13,6 +13,10 @@ enum class Pager { ThreePad, TwoPad, Seasonings, SetMeals, Tastes };
 /// A touch on the back or next button of the pager in `container`.
 bool turnPage(Host& host, Pager pager, const QString& container, Turn direction);
 
+/// The pager's captions as its Init and Refresh set them: the two-pad screen's and the taste pad's pagers
+/// speak English on an English screen.
+void setPagerCaptions(Host& host, Pager pager, const QString& container);
+
 /// A menu key of the three-pad screen: its kinds, and the goods of its first kind.
 bool selectMenu(Host& host, int key);
 /// A menu key of the two-pad screen: the goods of the menu.
