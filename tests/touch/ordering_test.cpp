@@ -132,6 +132,37 @@ TEST_F(Ordering, SizesAndSeasoningsComeFromTheOptionWindowAndACancelAddsNothing)
     EXPECT_EQ(host.opened.last(), "tsbomadd1|3|1|A1|1");
 }
 
+TEST_F(Ordering, KeysTakeTheirMenuRowsLookAndAKeypadGoodsOpensTheKeypad) {
+    host.looks.fontMark = "1";
+    host.looks.fontText = "Noto Serif CJK TC,14,";
+    Record kind = *store.first(
+        from(localTables().tsmmk).where(localTables().tsmmk.pkno == 1 && localTables().tsmmk.tsmno == "A1"));
+    Record coloured = kind;
+    coloured.set(localTables().tsmmk.tskcolor, 255).set(localTables().tsmmk.tskfont, "Arial,16,");
+    store.update(kind, coloured);
+    Record goods = *store.first(from(localTables().tsmmg).where(localTables().tsmmg.goodname2 == "陽春麵"));
+    Record own = goods;
+    own.set(localTables().tsmmg.tsgcolor, colourOf(0, 128, 0)).set(localTables().tsmmg.tsgfont, "Arial");
+    store.update(goods, own);
+    ASSERT_TRUE(selectMenu(host, 1));
+    const Key& beef = host.pad(pads::goods).key(1);
+    const Key& plainNoodles = host.pad(pads::goods).key(2);
+    EXPECT_EQ(beef.foreColour, 255) << "the kind's colour";
+    EXPECT_EQ(beef.fontName, "Arial") << "the kind's font";
+    EXPECT_EQ(beef.fontSize, 16);
+    EXPECT_EQ(plainNoodles.foreColour, colourOf(0, 128, 0)) << "the goods' own colour wins";
+    EXPECT_EQ(plainNoodles.fontName, host.looks.fontName) << "a font text without a comma changes nothing";
+    EXPECT_EQ(host.pad(pads::kinds).key(1).fontName, "Arial");
+    EXPECT_EQ(host.pad(pads::kinds).key(2).fontName, "Noto Serif CJK TC");
+
+    ASSERT_TRUE(pressGoods(host, 5));
+    EXPECT_EQ(host.keypadPresses, 1);
+    host.globals.mobile = true;
+    ASSERT_TRUE(pressGoods(host, 5));
+    EXPECT_EQ(host.keypadPresses, 1) << "a mobile station has no keypad";
+    EXPECT_EQ(host.order.current, 1);
+}
+
 TEST_F(Ordering, AStoppedGoodsIsRefused) {
     EXPECT_FALSE(order(1, 1, 4));
     EXPECT_THAT(host.messages, ElementsAre("S 此商品已停售"));
