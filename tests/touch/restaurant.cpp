@@ -338,6 +338,10 @@ Restaurant::Restaurant() : store(locationOf(site)), local(store, Side::Local), s
     both(&Tables::psusermark, {{"logno", "SA"}, {"salesno", "S01"}});
 }
 
+std::unique_ptr<Store> Restaurant::otherWorkstation() const {
+    return std::make_unique<Store>(locationOf(site));
+}
+
 QStringList Restaurant::lines() const {
     QStringList all;
     const OrderLines& l = orderLines();

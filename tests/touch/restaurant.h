@@ -82,6 +82,9 @@ public:
         return store.select(from(host.source().tables().*table));
     }
 
+    /// A connection of another workstation of the site.
+    std::unique_ptr<Store> otherWorkstation() const;
+
     /// Each line of the order as "name|quantity|price" (prices without trailing zeros).
     QStringList lines() const;
 

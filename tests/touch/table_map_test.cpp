@@ -24,13 +24,15 @@ struct TableMap : Restaurant {
 
     const DiningTables& t() { return host.source().tables().tstable; }
 
-    /// Sets fields of a table's row on the current side, as another terminal or the host's forms would.
+    /// Sets fields of a table's row on the current side, as another terminal or the host's forms would,
+    /// through a connection of their own.
     void setTable(const QString& number, std::initializer_list<std::pair<const char*, Value>> values) {
-        for (const Record& read : store.select(from(t()).where(t().tableno == number))) {
+        const std::unique_ptr<Store> other = otherWorkstation();
+        for (const Record& read : other->select(from(t()).where(t().tableno == number))) {
             Record row = read;
             for (const auto& [name, value] : values)
                 row.set(t().field(name), value);
-            store.update(read, row);
+            other->update(read, row);
         }
         drawArea();
     }
