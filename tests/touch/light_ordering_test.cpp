@@ -43,6 +43,9 @@ TEST_F(LightOrdering, MenusAndItemsFollowTheirOwnOrderAndLook) {
     EXPECT_EQ(host.pad(pads::goods).nextCaption, "PgDn");
     setPagerCaptions(host, Pager::ThreePad, pads::goods);
     EXPECT_EQ(host.pad(pads::goods).nextCaption, "下頁");
+    refreshGoodsKeys(host, true);
+    EXPECT_EQ(host.pad(pads::goods).key(1).fontName, "Arial");
+    EXPECT_EQ(host.pad(pads::kinds).key(1).fontName, "Arial");
     // With string 8 as it starts, the rows' colours are not used.
     for (const Key& key : host.pad(pads::goods).keys)
         EXPECT_EQ(key.backColour, host.looks.goodsColour);

@@ -266,8 +266,18 @@ void refreshOptionKey(const Host& host, Key& key) {
 }
 
 void refreshGoodsKeys(Host& host, bool light) {
-    for (Key& key : host.pad(pads::goods).keys)
+    for (Key& key : host.pad(pads::goods).keys) {
         key.priceText = light ? lightGoodsPriceText(host, key.price) : goodsPriceText(host, key.price);
+        // The two-pad screen's keys show their marker picture, and speak in Arial on an English screen.
+        if (light) {
+            key.checked = key.imageMark;
+            if (host.settings.english())
+                key.fontName = "Arial";
+        }
+    }
+    if (light && host.settings.english())
+        for (Key& key : host.pad(pads::kinds).keys)
+            key.fontName = "Arial";
 }
 
 void setPagerCaptions(Host& host, Pager pager, const QString& container) {
