@@ -1,0 +1,130 @@
+#include "touch/controls/pad_view.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace pdvex::touch {
+
+QColor colourOfNumber(int number) {
+    return QColor(number & 0xff, (number >> 8) & 0xff, (number >> 16) & 0xff);
+}
+
+/// One key, painted from its description: the caption wrapped in the middle, the price and the note
+/// below, a check mark in the corner, raised or sunken.
+class PadView::KeyView : public QWidget {
+public:
+    KeyView(PadView& pad, int number) : QWidget(&pad), pad_(pad), number_(number) {
+        setObjectName(pad.host_.pad(pad.container_).prefix + QString::number(number));
+        setMinimumSize(96, 72);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    const Key& key() const { return pad_.host_.pad(pad_.container_).key(number_); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const Key& k = key();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF body = QRectF(rect()).adjusted(2, 2, -2, -2);
+        const QColor back = k.backColour ? colourOfNumber(k.backColour) : palette().button().color();
+        painter.setPen(QPen(k.sunken ? back.darker(160) : back.darker(125), k.sunken ? 3 : 1.5));
+        painter.setBrush(k.sunken ? back.darker(110) : back);
+        painter.drawRoundedRect(body, 8, 8);
+        QFont font(k.fontName.isEmpty() ? this->font().family() : k.fontName);
+        font.setPointSize(k.fontSize > 0 ? k.fontSize : 12);
+        painter.setFont(font);
+        painter.setPen(colourOfNumber(k.foreColour));
+        const bool lower = !k.priceText.isEmpty() || !k.noteText.isEmpty();
+        const QRectF caption = body.adjusted(6, 4, -6, lower ? -22 : -4);
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextWordWrap, k.caption);
+        QFont small = this->font();
+        small.setPointSize(10);
+        painter.setFont(small);
+        painter.setPen(k.noteColour ? colourOfNumber(k.noteColour) : QColor(90, 90, 90));
+        const QRectF foot = body.adjusted(8, body.height() - 22, -8, -4);
+        painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter, k.priceText);
+        painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, k.noteText);
+        if (k.checked) {
+            painter.setPen(QPen(QColor(20, 130, 60), 3));
+            const QPointF at = body.topRight() + QPointF(-20, 8);
+            painter.drawPolyline(
+                QList<QPointF>{at + QPointF(0, 6), at + QPointF(5, 11), at + QPointF(13, 0)});
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton)
+            return;
+        if (pad_.onTouch)
+            pad_.onTouch(number_);
+    }
+
+private:
+    PadView& pad_;
+    int number_;
+};
+
+PadView::PadView(Host& host, QString container, int columns, QWidget* parent)
+    : QWidget(parent), host_(host), container_(std::move(container)) {
+    setObjectName(container_);
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(6);
+    grid->setContentsMargins(6, 6, 6, 6);
+    const Pad& pad = host_.pad(container_);
+    for (int number = 1; number <= pad.size(); ++number) {
+        auto* key = new KeyView(*this, number);
+        keys_.push_back(key);
+        grid->addWidget(key, (number - 1) / columns, (number - 1) % columns);
+    }
+    pager_ = new QWidget(this);
+    pager_->setObjectName("point1");
+    auto* buttons = new QHBoxLayout(pager_);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [name, caption, direction] :
+         {std::tuple{"backbtn", "上頁", Turn::Back}, std::tuple{"nextbtn", "下頁", Turn::Next}}) {
+        auto* button = new QPushButton(caption, pager_);
+        button->setObjectName(name);
+        button->setMinimumHeight(60);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        connect(button, &QPushButton::clicked, this, [this, direction] {
+            if (onPage)
+                onPage(direction);
+        });
+        buttons->addWidget(button);
+    }
+    if (pad.size() > 0)
+        grid->addWidget(pager_, (pad.size() - 1) / columns, (pad.size() - 1) % columns);
+    refreshKeys();
+}
+
+void PadView::refreshKeys() {
+    const Pad& pad = host_.pad(container_);
+    for (int number = 1; number <= pad.size(); ++number) {
+        KeyView* key = keys_[number - 1];
+        // The last key's place is the pager's while the pager is shown.
+        key->setVisible(pad.key(number).visible && !(number == pad.size() && pad.pagerShown));
+        key->update();
+    }
+    pager_->setVisible(pad.pagerShown);
+    for (const auto& [name, caption] :
+         {std::pair{"backbtn", pad.backCaption}, {"nextbtn", pad.nextCaption}}) {
+        auto* button = pager_->findChild<QPushButton*>(name);
+        button->setText(caption);
+        // The English captions are bold Arial.
+        QFont font = this->font();
+        if (caption.startsWith("Pg")) {
+            font.setFamily("Arial");
+            font.setBold(true);
+        }
+        button->setFont(font);
+    }
+    if (pad.pagerShown)
+        pager_->raise();
+}
+
+} // namespace pdvex::touch

@@ -1,0 +1,25 @@
+#include "touch/rules/host.h"
+
+namespace pdvex::touch {
+
+Order::Order() : header(orderHeader()), lines(orderLines().shape()) {}
+
+void Order::removeAt(int index) {
+    int at = 0;
+    lines.removeIf([&](const Record&) { return at++ == index; });
+    if (current >= lines.size())
+        current = lines.size() - 1;
+}
+
+Pad& Host::pad(const QString& container) {
+    auto found = pads_.find(container);
+    if (found == pads_.end())
+        throw Error("the screen has no pad " + container);
+    return found->second;
+}
+
+Pad& Host::addPad(const QString& container, const QString& prefix, int count) {
+    return pads_.insert_or_assign(container, Pad(prefix, count)).first->second;
+}
+
+} // namespace pdvex::touch

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "support/scratch_site.h"
+#include "touch/rules/common.h"
+#include "touch/rules/customer_display.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+/// A small restaurant for the ordering controls: menus, kinds, goods with sizes and seasonings, set meals,
+/// tastes and promotions, a table map with two areas. The same rows are in the local tables and in the
+/// store that stands for the server's.
+namespace pdvex::touch::test {
+
+using pdvex::test::ScratchSite;
+
+/// A host whose windows answer from a script and whose boxes are written down.
+class ScriptedHost : public Host {
+public:
+    QStringList messages;
+    std::deque<int> answers;                   ///< to 'Y' boxes: 6 Yes, 7 No; Yes when empty
+    std::function<void(const QString&)> onBox; ///< what happens while a box is up
+
+    std::function<void(const OptionCall&)> onSizeAndSeasoning, onSetMeal;
+    std::deque<Decimal> quantities, itemQuantities, weights;
+    FlavourAnswer flavour;
+    std::function<void(AddOnOffer&)> onAddOn;
+    std::function<void(RowSet&)> onCompanions;
+    Verification verification;
+    std::function<void(const QString&)> onOrdering;
+    std::function<bool(RowSet&)> onSplit;
+    QStringList opened; ///< the windows opened, by name and with their arguments
+    int secondScreenStarts = 0;
+    int keypadPresses = 0;
+    SerialPorts* ports = nullptr;
+    SerialPorts* serialPorts() override { return ports; }
+    QDateTime clock;
+    QString folder;
+
+    int msgbox(const QString& text) override;
+    QDateTime now() const override { return clock.isValid() ? clock : QDateTime::currentDateTime(); }
+    void sizeAndSeasoningWindow(const OptionCall& call) override;
+    void setMealWindow(const OptionCall& call) override;
+    Decimal quantityWindow() override;
+    Decimal itemQuantityWindow(const Decimal& present) override;
+    FlavourAnswer flavourWindow(const QString& menuNo, int itemNo, const QString& memo,
+                                const QString& goodsName, const QString& names) override;
+    void addOnWindow(AddOnOffer& offer) override;
+    void companionWindow(RowSet& companions) override;
+    Verification verificationForm(int form) override;
+    void orderingScreen(const QString& tableNo, const QString& time, const QString& area,
+                        const QString& salesNo, bool addMode) override;
+    bool splitEditor(const QString& tableNo, const QString& area, int motherKey, RowSet& pieces) override;
+    Decimal readWeight(const QString& code) override;
+    void startSecondScreen() override { ++secondScreenStarts; }
+    QString secondScreenFolder() const override { return folder; }
+    void pressKeypad() override { ++keypadPresses; }
+};
+
+/// The restaurant on a scratch site, with a host in local mode; `serverMode()` switches it to the server's
+/// tables.
+class Restaurant : public testing::Test {
+public:
+    Restaurant();
+
+    void serverMode(bool on = true) { host.formset.psqlquery = on; }
+    /// A server that stops answering.
+    void serverDown() { server.setAnswering(false); }
+
+    using Values = std::initializer_list<std::pair<const char*, Value>>;
+    /// Inserts a row into a local table and the same into its server twin.
+    template <class T>
+    void both(const T Tables::*table, Values values) {
+        insert(localTables().*table, values);
+        insert(serverTables().*table, values);
+    }
+    void insert(const Table& table, Values values);
+    /// The rows of a table of the current mode's side, in stored order.
+    template <class T>
+    RowSet rowsOf(const T Tables::*table) {
+        return store.select(from(host.source().tables().*table));
+    }
+
+    /// A connection of another workstation of the site.
+    std::unique_ptr<Store> otherWorkstation() const;
+
+    /// Each line of the order as "name|quantity|price" (prices without trailing zeros).
+    QStringList lines() const;
+
+    ScratchSite site;
+    Store store;
+    StoreSource local;
+    StoreSource server;
+    ScriptedHost host;
+};
+
+QString plain(const Decimal& number);
+
+} // namespace pdvex::touch::test

@@ -1,0 +1,465 @@
+#include "touch/controls/pad_view.h"
+#include "touch/controls/table_map_view.h"
+#include "touch/restaurant.h"
+#include "touch/rules/options.h"
+#include "touch/rules/ordering.h"
+#include "touch/rules/pads.h"
+#include "touch/rules/table_map.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace pdvex::touch::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// The tests' own host screens, at the size of a touch screen: the three-pad ordering screen with its
+/// order, the seasoning window and the table map. Every key is a PadView's key, tapped as a finger would.
+struct TouchScreens : Restaurant {
+    TouchScreens() {
+        host.addPad(pads::seasoningGroups, "gbtno", 4);
+        host.addPad(pads::seasoningItems, "gbtnoi", 4);
+        host.formset.pmtotbtnoi = 4;
+        // The host fills page 1 of the menu pad.
+        const Menus& m = localTables().tsmenu;
+        int number = 0;
+        for (const Record& row : store.select(from(m).orderBy({m.tsmno})))
+            if (++number < host.pad(pads::menus).size()) {
+                Key& key = host.pad(pads::menus).key(number);
+                key.visible = true;
+                key.caption = row[m.tsmname];
+                key.menuNo = row[m.tsmno];
+                key.backColour = host.looks.menuColour;
+            }
+        host.formset.menuPages = {1, 1};
+        host.pad(pads::menus).pagerMode = 1;
+
+        window.setObjectName("output4");
+        window.setWindowTitle("點餐");
+        window.resize(1280, 800);
+        auto* columns = new QHBoxLayout(&window);
+        auto* pads = new QVBoxLayout;
+        for (const auto& [container, pager, touch] :
+             {std::tuple{pads::menus, Pager::ThreePad, &selectMenu},
+              std::tuple{pads::kinds, Pager::ThreePad, &selectKind},
+              std::tuple{pads::goods, Pager::ThreePad, &pressGoods}}) {
+            auto* view = new PadView(host, container, 3);
+            view->onTouch = [this, touch](int key) {
+                (void)(*touch)(host, key);
+                refreshAll();
+            };
+            view->onPage = [this, container, pager](Turn direction) {
+                turnPage(host, pager, container, direction);
+                refreshAll();
+            };
+            views.push_back(view);
+            pads->addWidget(view, container == pads::goods ? 3 : 2);
+        }
+        columns->addLayout(pads, 3);
+        auto* right = new QVBoxLayout;
+        order = new QListWidget;
+        order->setObjectName("xbrowse1");
+        totals = new QLabel;
+        totals->setObjectName("stextbox3");
+        QFont big = totals->font();
+        big.setPointSize(16);
+        totals->setFont(big);
+        right->addWidget(order);
+        right->addWidget(totals);
+        columns->addLayout(right, 2);
+
+        options.setObjectName("tsbomadd1");
+        options.setWindowTitle("口味選擇");
+        options.resize(900, 600);
+        auto* optionColumns = new QVBoxLayout(&options);
+        for (const QString& container : {pads::seasoningGroups, pads::seasoningItems}) {
+            auto* view = new PadView(host, container, 4);
+            const bool groups = container == pads::seasoningGroups;
+            view->onTouch = [this, groups, container](int key) {
+                if (groups)
+                    selectGroup(host, key, false);
+                else
+                    touchOption(host, container, key);
+                refreshAll();
+            };
+            view->onPage = [this, container](Turn direction) {
+                turnPage(host, Pager::Seasonings, container, direction);
+                refreshAll();
+            };
+            views.push_back(view);
+            optionColumns->addWidget(view);
+        }
+        optionText = new QLabel;
+        optionText->setObjectName("stextbox2");
+        optionColumns->addWidget(optionText);
+
+        map.setObjectName("tablemap");
+        map.setWindowTitle("桌位圖");
+        map.resize(1280, 800);
+        auto* mapLayout = new QVBoxLayout(&map);
+        tables = new TableMapView(host);
+        tables->onTouch = [this](int pkno) {
+            touchTable(host, pkno);
+            tables->update();
+        };
+        mapLayout->addWidget(tables);
+        refreshAll();
+    }
+
+    void refreshAll() {
+        for (PadView* view : views)
+            view->refreshKeys();
+        order->clear();
+        for (const QString& line : lines())
+            order->addItem(line.section('|', 0, 0) + "   x" + line.section('|', 1, 1) + "   $" +
+                           line.section('|', 2, 2));
+        totals->setText(
+            QString("合計 %1　稅 %2　總計 %3")
+                .arg(plain(host.fields.amount), plain(host.fields.tax), plain(host.fields.grandTotal)));
+        optionText->setText(host.choices.omemon + "　+" + plain(host.choices.oaddPrice));
+        if (tables)
+            tables->update();
+    }
+
+    void tap(QWidget& window_, const QString& name) {
+        QWidget* target = window_.findChild<QWidget*>(name);
+        ASSERT_TRUE(target && target->isVisible()) << name.toStdString();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    }
+    void tap(const QString& pad, const QString& name) {
+        QWidget* container = window.findChild<QWidget*>(pad);
+        if (!container)
+            container = options.findChild<QWidget*>(pad);
+        ASSERT_TRUE(container) << pad.toStdString();
+        tap(*container, name);
+    }
+    void tapTable(int pkno) { QTest::mouseClick(tables, Qt::LeftButton, {}, tables->centreOf(pkno)); }
+
+    void screenshot(QWidget& shown, const QString& name) {
+        const QString folder = qEnvironmentVariable("PDVEX_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        shown.grab().save(QDir(folder).filePath(name + ".png"));
+    }
+
+    void drawArea(const QString& area) {
+        host.formset.pnowareano = area;
+        host.tableButtons.clear();
+        const DiningTables& t = host.source().tables().tstable;
+        for (const Record& row : store.select(from(t).where(t.areano == area)))
+            host.tableButtons[int(row[t.pkno].toInt())] = buttonOf(host, t, row);
+        for (auto& [pkno, button] : host.tableButtons)
+            showTableState(host, button);
+        tables->update();
+    }
+
+    QWidget window, options, map;
+    std::vector<PadView*> views;
+    QListWidget* order = nullptr;
+    QLabel* totals = nullptr;
+    QLabel* optionText = nullptr;
+    TableMapView* tables = nullptr;
+};
+
+/// The stories run on the local tables and on the server's.
+class ScreensOnBothSides : public TouchScreens, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { serverMode(GetParam()); }
+};
+
+TEST_P(ScreensOnBothSides, AWaiterTapsThroughMenusKindsPagesAndOptionsToAnOrder) {
+    window.show();
+    host.fields.invoiceKind = "三聯";
+    tap(pads::menus, "mbtn1");
+    screenshot(window, "touch-menu");
+    tap(pads::kinds, "kbtn2");
+    EXPECT_TRUE(window.findChild<QWidget*>("goodctn")->findChild<QWidget*>("point1")->isVisible());
+    tap(pads::goods, "nextbtn");
+    screenshot(window, "touch-goods-page-2");
+    tap(pads::goods, "gbtn1");
+    tap(pads::goods, "backbtn");
+    tap(pads::goods, "gbtn2");
+    EXPECT_THAT(lines(), ElementsAre("牛腩飯|1|90", "雞腿飯|1|50"));
+
+    // The plain noodles open the seasoning window; the waiter picks there and confirms.
+    host.onSizeAndSeasoning = [&](const OptionCall& call) {
+        host.formset.ptsmenuno = call.menuNo;
+        host.formset.ptskno = call.kindNo;
+        host.formset.ptsgno = call.goodsNo;
+        host.choices.omemo.clear();
+        Pad& groups = host.pad(pads::seasoningGroups);
+        const char* names[] = {"辣度", "加料"};
+        for (int i : {1, 2}) {
+            groups.key(i).visible = true;
+            groups.key(i).caption = names[i - 1];
+            groups.key(i).groupCode = QString("T0%1").arg(i);
+            groups.key(i).backColour = host.looks.kindColour;
+        }
+        options.show();
+        refreshAll();
+        tap("menuctno", "gbtno2");
+        tap("menuctnoi", "gbtnoi1");
+        tap("menuctnoi", "gbtnoi3");
+        tap("menuctnoi", "nextbtn");
+        tap("menuctnoi", "gbtnoi1");
+        EXPECT_EQ(host.messages.last(), "S 最多只能選2項");
+        tap("menuctnoi", "backbtn");
+        screenshot(options, "touch-seasonings");
+        host.choices.confirmed = true;
+        options.hide();
+    };
+    tap(pads::kinds, "kbtn1");
+    tap(pads::goods, "gbtn2");
+    EXPECT_THAT(lines(), ElementsAre("牛腩飯|1|90", "雞腿飯|1|50", "陽春麵|1|72.5"));
+    EXPECT_EQ(host.order.lines[2][orderLines().rem], "/加蛋(+10),加菜(+3)");
+    EXPECT_EQ(totals->text(), "合計 213　稅 11　總計 224");
+    screenshot(window, "touch-order");
+}
+
+TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt) {
+    host.settings.setmark('8', 369, 1, "1");
+    host.settings.setmark('7', 340, 1, "1");
+    host.clock = QDateTime(QDate(2026, 12, 29), QTime(13, 10));
+    const DiningTables& t = host.source().tables().tstable;
+    const auto set = [&](const char* number, Values values) {
+        for (const Record& read : store.select(from(t).where(t.tableno == number))) {
+            Record row = read;
+            for (const auto& [name, value] : values)
+                row.set(t.field(name), value);
+            store.update(read, row);
+        }
+    };
+    set("A02",
+        {{"nowcond", "用餐中"}, {"intime", "12:00"}, {"inpeople", 3}, {"tamount", 640}, {"prncond", 1}});
+    set("A03", {{"nowcond", "保留中"}});
+    set("A04", {{"nowcond", "已結帳"}, {"intime", "11:00"}, {"inpeople", 2}, {"tamount", 300}});
+    set("A05", {{"nowcond", "待結帳"}, {"intime", "12:40"}, {"inpeople", 4}, {"tamount", 980}});
+    insert(host.source().tables().toutp, {{"tradeno", "T0001"}, {"deskno", "A02"}});
+    map.show();
+    drawArea("A");
+    screenshot(map, "touch-tables");
+
+    // Ordering at an empty table: the ordering screen opens, and the table shows what it left.
+    host.onOrdering = [&](const QString&) {
+        set("A01", {{"nowcond", "用餐中"}, {"intime", "13:10"}, {"inpeople", 2}, {"tamount", 360}});
+    };
+    tapTable(1);
+    EXPECT_EQ(host.opened.last(), "output4|A01|13:10|A|S01|F");
+    EXPECT_EQ(host.tableButtons.at(1).state, "用餐中");
+    tapTable(3);
+    EXPECT_EQ(host.messages.last(), "W本桌保留中,無法執行點餐作業!");
+    tapTable(4);
+    EXPECT_EQ(host.messages.last(), "S  請先清桌後,再行點餐!");
+
+    // Clear, reserve: picks; change the dining table to the empty one.
+    host.formset.pcmdtype = 1;
+    tapTable(4);
+    host.formset.pcmdtype = 2;
+    tapTable(6);
+    screenshot(map, "touch-tables-picked");
+    EXPECT_EQ(host.formset.ppklist, ",4,6");
+    for (auto& [pkno, button] : host.tableButtons)
+        button.outline = TableButton::Outline::None;
+    host.formset.pcmdtype = 3;
+    tapTable(2);
+    tapTable(6);
+    EXPECT_EQ(host.messages.last(), "S換桌完成!");
+    drawArea("A");
+
+    // Merge: a main table and a member.
+    host.formset.pcmdtype = 5;
+    host.formset.ppklist.clear();
+    tapTable(1);
+    tapTable(2);
+    EXPECT_EQ(host.formset.ppklist, ",2");
+    screenshot(map, "touch-tables-merge");
+    for (auto& [pkno, button] : host.tableButtons)
+        button.outline = TableButton::Outline::None;
+    host.formset.paddtableno.clear();
+
+    // Split the empty table into two pieces, then cancel it.
+    host.onSplit = [&](RowSet& pieces) {
+        const Record mother = *store.first(from(t).where(t.tableno == "A02"));
+        pieces.append()
+            .set(t.tableno, "A02")
+            .set(t.tbtop, mother[t.tbtop])
+            .set(t.tbleft, mother[t.tbleft])
+            .set(t.tbwidth, 72)
+            .set(t.tbHeight, mother[t.tbHeight]);
+        pieces.append()
+            .set(t.tableno, "A02-1")
+            .set(t.tbtop, mother[t.tbtop])
+            .set(t.tbleft, mother[t.tbleft] + 78)
+            .set(t.tbwidth, 72)
+            .set(t.tbHeight, mother[t.tbHeight]);
+        return true;
+    };
+    host.settings.setmark('7', 350, 1, "0");
+    host.formset.pcmdtype = 4;
+    tapTable(2);
+    EXPECT_EQ(host.messages.last(), "WA02拆桌作業完成!");
+    EXPECT_TRUE(host.tableButtons.contains(7));
+    screenshot(map, "touch-tables-split");
+    host.formset.pcmdtype = 4;
+    tapTable(7);
+    EXPECT_EQ(host.messages.last(), "W還原拆桌請點選主桌,請重新選擇");
+    tapTable(2);
+    EXPECT_EQ(host.messages.last(), "S桌位併桌已取消完成!");
+    EXPECT_FALSE(host.tableButtons.contains(7));
+
+    // Layout mode: a touch fills the host's fields.
+    for (auto& [pkno, button] : host.tableButtons)
+        button.prunmode = 1;
+    host.tableView = store.select(from(t).where(t.areano == "A"));
+    tapTable(5);
+    EXPECT_EQ(host.layoutFields.value(5), "A05");
+    EXPECT_EQ(host.tableButtons.at(5).outline, TableButton::Outline::Layout);
+    screenshot(map, "touch-tables-layout");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ScreensOnBothSides, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+
+} // namespace
+} // namespace pdvex::touch::test
+
+namespace pdvex::touch::test {
+namespace {
+
+/// A window of pads of its own, for the screens that the first story does not open.
+struct PadWindow {
+    PadWindow(Host& host, const QString& title, std::vector<std::pair<QString, int>> pads) {
+        window.setWindowTitle(title);
+        window.resize(1280, 800);
+        auto* layout = new QVBoxLayout(&window);
+        for (const auto& [container, columns] : pads) {
+            auto* view = new PadView(host, container, columns);
+            views.push_back(view);
+            layout->addWidget(view);
+        }
+        text = new QLabel;
+        layout->addWidget(text);
+    }
+    void refresh(const QString& line) {
+        for (PadView* view : views)
+            view->refreshKeys();
+        text->setText(line);
+    }
+    void tap(const QString& container, const QString& name, const std::function<void(int)>& touch) {
+        for (PadView* view : views)
+            if (view->objectName() == container) {
+                view->onTouch = touch;
+                QWidget* key = view->findChild<QWidget*>(name);
+                ASSERT_TRUE(key && key->isVisible()) << name.toStdString();
+                QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
+            }
+    }
+    QWidget window;
+    std::vector<PadView*> views;
+    QLabel* text = nullptr;
+};
+
+TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
+    // The set-meal window of the business set meal.
+    host.addPad(pads::setMealGroups, "gbtnp", 4);
+    host.addPad(pads::setMealItems, "gbtnpi", 4);
+    host.formset.pmtotbtnpi = 4;
+    host.formset.ptsmenuno = "C1";
+    host.formset.ptskno = 1;
+    host.formset.ptsgno = 1;
+    Pad& groups = host.pad(pads::setMealGroups);
+    for (int i : {1, 2}) {
+        groups.key(i).visible = true;
+        groups.key(i).caption = i == 1 ? "主餐" : "飲料";
+        groups.key(i).groupCode = QString("S0%1").arg(i);
+        groups.key(i).backColour = host.looks.kindColour;
+    }
+    PadWindow meal(host, "套餐選擇", {{pads::setMealGroups, 4}, {pads::setMealItems, 4}});
+    meal.window.show();
+    const auto refresh = [&] { meal.refresh(host.choices.pmemon + "　+" + plain(host.choices.paddPrice)); };
+    meal.tap(pads::setMealGroups, "gbtnp1", [&](int key) { selectGroup(host, key, true), refresh(); });
+    meal.tap(pads::setMealItems, "gbtnpi2",
+             [&](int key) { touchOption(host, pads::setMealItems, key), refresh(); });
+    meal.tap(pads::setMealGroups, "gbtnp2", [&](int key) { selectGroup(host, key, true), refresh(); });
+    host.itemQuantities = {2};
+    meal.tap(pads::setMealItems, "gbtnpi1",
+             [&](int key) { touchOption(host, pads::setMealItems, key), refresh(); });
+    EXPECT_EQ(meal.text->text(), "排骨飯(+10),紅茶(+0)　+10")
+        << "with the drinks on display, add-prices count per unit";
+    screenshot(meal.window, "touch-set-meal");
+    meal.window.hide();
+
+    // The size pad of the beef noodles.
+    host.formset.ptsmenuno = "A1";
+    host.formset.ptsgno = 1;
+    host.addPad("sizes", "gbtns", 4);
+    Pad& sizes = host.pad(pads::menus);
+    host.addPad(pads::menus, "gbtns", 4);
+    const char* names[] = {"大碗", "小碗"};
+    for (int i : {1, 2}) {
+        Key& key = host.pad(pads::menus).key(i);
+        key.visible = true;
+        key.caption = names[i - 1];
+        key.serial = i;
+        key.price = i == 1 ? 150 : 0;
+        refreshOptionKey(host, key);
+    }
+    (void)sizes;
+    PadWindow size(host, "份量選擇", {{pads::menus, 4}});
+    size.window.show();
+    size.tap(pads::menus, "gbtns1", [&](int key) {
+        touchOption(host, pads::menus, key);
+        size.refresh(host.choices.smemon + "　" + plain(host.choices.sizePrice));
+    });
+    EXPECT_EQ(size.text->text(), "大碗　150");
+    screenshot(size.window, "touch-sizes");
+    size.window.hide();
+
+    // The taste pad on the line under the cursor.
+    host.addPad(pads::menus, "mbtn", 6);
+    host.formset.menuPages = {3, 1};
+    host.pad(pads::menus).pagerMode = 1;
+    host.order.lines.append()
+        .set(orderLines().goodname2, "紅茶")
+        .set(orderLines().tradeqty, 1)
+        .set(orderLines().saleprice2, 30);
+    host.order.current = 0;
+    turnPage(host, Pager::Tastes, pads::menus, Turn::Next);
+    PadWindow tastes(host, "口味", {{pads::menus, 3}});
+    tastes.window.show();
+    tastes.refresh({});
+    tastes.tap(pads::menus, "mbtn2", [&](int key) {
+        touchTaste(host, key);
+        tastes.refresh(host.order.lines[0][orderLines().rem] + "　$" +
+                       plain(host.order.lines[0][orderLines().saleprice]));
+    });
+    EXPECT_EQ(tastes.text->text(), "少鹽　$30");
+    screenshot(tastes.window, "touch-tastes");
+    tastes.window.hide();
+
+    // The two-pad screen: menus in the kind pad, items in the goods pad.
+    host.addPad(pads::kinds, "kbtn", 6);
+    host.addPad(pads::goods, "gbtn", 6);
+    host.pad(pads::kinds).pagerMode = 1;
+    host.formset.kindPages = {1, 1};
+    turnPage(host, Pager::TwoPad, pads::kinds, Turn::Back);
+    PadWindow two(host, "輕點餐", {{pads::kinds, 3}, {pads::goods, 3}});
+    two.window.show();
+    two.refresh({});
+    two.tap(pads::kinds, "kbtn1", [&](int key) { selectLightMenu(host, key), two.refresh({}); });
+    two.tap(pads::goods, "gbtn1", [&](int key) {
+        pressLightGoods(host, key);
+        two.refresh(lines().join("　"));
+    });
+    EXPECT_EQ(two.text->text(), "紅茶|1|30　牛肉麵|1|120");
+    screenshot(two.window, "touch-two-pads");
+}
+
+} // namespace
+} // namespace pdvex::touch::test
