@@ -1,5 +1,7 @@
 #include "core/lines.h"
 
+#include "core/language.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -135,6 +137,24 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
     }
     rebase(std::vector<Record>(now.begin(), now.end()), std::move(lines));
     return clean;
+}
+
+void saveTable(Store& store, Lines& lines, const std::function<void()>& checkStored) {
+    Transaction transaction(store);
+    if (!lines.catchUp(store.select(lines.view().query())))
+        throw WriteConflict(bilingual("這筆資料已被其他使用者修改或刪除",
+                                      "This record was changed or deleted by another user"));
+    lines.write();
+    if (checkStored)
+        checkStored();
+    transaction.commit();
+}
+
+void refuseRepeated(Store& store, const Lines& lines, const Field& code, const QString& caption) {
+    for (const Record& row : lines) {
+        if (store.count(*code.table(), code == row.value(code)) > 1)
+            throw Refusal(QString("%1 %2 重複").arg(caption, row.value(code).toString()));
+    }
 }
 
 bool Lines::catchUp(const RowSet& now) {

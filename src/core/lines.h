@@ -70,4 +70,14 @@ private:
     std::map<int, int> redrawn_;
 };
 
+/// Saves the lines of a whole small table in one transaction: the rows as they are stored now, with this
+/// user's changes on top (see Lines::catchUp). `checkStored` runs once they are written; a Refusal from it
+/// takes them back. Throws WriteConflict when this user's changes meet someone else's; the lines then keep
+/// the typing over what is stored now, so that a second save stores it.
+void saveTable(Store& store, Lines& lines, const std::function<void()>& checkStored = {});
+
+/// For the `checkStored` of saveTable(): refuses a code of these lines that the table holds more than once,
+/// as when another workstation has just stored it too.
+void refuseRepeated(Store& store, const Lines& lines, const Field& code, const QString& caption);
+
 } // namespace pdvex
