@@ -43,6 +43,8 @@ public:
     void giveSerial(Record& line);
     /// Numbers the lines 1, 2, 3 in their numeric `line_no`, or else `no`.
     void renumber();
+    /// The column that renumber() numbers; -1 when there is none.
+    int placeColumn() const;
     /// Puts new lines with these values in place of all. When one does not fit, nothing changes.
     void replaceWith(const RowSet& rows);
     /// Whether there is a first line, and it is not empty.

@@ -285,16 +285,16 @@ TEST_F(Meetings, TwoRemarksOfOneReceiptAreNeverBothTakenWhenTheyOverlap) {
 struct Screen {
     Text key;
     /// A draft over the screen's view or tag, with all its lines.
-    std::function<std::unique_ptr<Draft>(Store&)> open;
+    std::function<std::unique_ptr<Draft>(Session&)> open;
     std::function<void(Draft&, const Session&)> save;
 };
 
 template <class Order>
-std::function<std::unique_ptr<Draft>(Store&)> drafts(const Order& order,
-                                                     std::function<void(Draft&)> addLines) {
-    return [&order, addLines](Store& store) {
-        auto draft = std::make_unique<Draft>(store, order);
-        addLines(*draft);
+std::function<std::unique_ptr<Draft>(Session&)> drafts(const Order& order,
+                                                       std::function<void(Draft&, const Session&)> addLines) {
+    return [&order, addLines](Session& session) {
+        auto draft = std::make_unique<Draft>(session.store(), order);
+        addLines(*draft, session);
         return draft;
     };
 }
@@ -303,41 +303,56 @@ const auto plainSave = [](Draft& draft, const Session&) { draft.save(); };
 
 /// Each screen's draft, lines and save, as the screens themselves have them.
 struct Screens {
-    Screen orders{manucmd.tradeno, drafts(manucmd_v, [](Draft& draft) { addOrderLines(draft); }), plainSave};
-    Screen slips{mop.mopno, drafts(mop_v, [](Draft& draft) { addSlipLines(draft); }),
+    Screen orders{manucmd.tradeno,
+                  drafts(manucmd_v, [](Draft& draft, const Session&) { addOrderLines(draft); }), plainSave};
+    Screen slips{mop.mopno, drafts(mop_v, [](Draft& draft, const Session&) { addSlipLines(draft); }),
                  [](Draft& draft, const Session&) { saveDocument(draft, postingsOfSlip); }};
-    Screen receipts{finp.inpno, drafts(finp_v, [](Draft& draft) { ReceiptLines{draft}; }),
+    Screen receipts{finp.inpno, drafts(finp_v, [](Draft& draft, const Session&) { ReceiptLines{draft}; }),
                     [](Draft& draft, const Session&) { saveDocument(draft, postingsOfReceipt); }};
-    Screen inspectionReturns{chkinp.tradeno,
-                             drafts(chkinp_v, [](Draft& draft) { addInspectionReturnLines(draft); }),
-                             [](Draft& draft, const Session&) {
-                                 saveDocument(draft, [](const Document&) { return Postings(); });
-                             }};
-    Screen notices{outwork.tradeno, drafts(outwork_v, [](Draft& draft) { NoticeLines{draft}; }),
+    Screen inspectionReturns{
+        chkinp.tradeno,
+        drafts(chkinp_v, [](Draft& draft, const Session&) { addInspectionReturnLines(draft); }),
+        [](Draft& draft, const Session&) {
+            saveDocument(draft, [](const Document&) { return Postings(); });
+        }};
+    Screen notices{outwork.tradeno,
+                   drafts(outwork_v, [](Draft& draft, const Session&) { NoticeLines{draft}; }),
                    [](Draft& draft, const Session&) { saveNotice(draft); }};
-    Screen issues{outmop.mopno, drafts(outmop_v, [](Draft& draft) { IssueLines{draft}; }),
+    Screen issues{outmop.mopno, drafts(outmop_v, [](Draft& draft, const Session&) { IssueLines{draft}; }),
                   [](Draft& draft, const Session& session) {
                       saveDocument(draft, [&](const Document& issue) {
                           return postingsOfIssue(issue, session.settings().lotsOn());
                       });
                   }};
-    Screen supplierReceipts{outinp.inpno, drafts(outinp_v, [](Draft& draft) { SupplierReceiptLines{draft}; }),
+    Screen supplierReceipts{outinp.inpno,
+                            drafts(outinp_v,
+                                   [](Draft& draft, const Session& session) {
+                                       completeAtSave(draft, SupplierReceiptLines(draft), session.settings());
+                                   }),
                             [](Draft& draft, const Session& session) {
                                 saveDocument(draft, [&](const Document& receipt) {
                                     return postingsOfSupplierReceipt(receipt, session.settings().lotsOn());
                                 });
                             }};
-    Screen deductions{outsub.tradeno, drafts(outsub_v, [](Draft& draft) { addDeductionLines(draft); }),
+    Screen deductions{outsub.tradeno,
+                      drafts(outsub_v,
+                             [](Draft& draft, const Session& session) {
+                                 addUpAtSave(draft, addDeductionLines(draft), session.settings());
+                             }),
                       plainSave};
-    Screen settlements{cashout.cashino, drafts(cashout_v, [](Draft& draft) { SettlementLines{draft}; }),
+    Screen settlements{cashout.cashino,
+                       drafts(cashout_v, [](Draft& draft, const Session&) { SettlementLines{draft}; }),
                        [](Draft& draft, const Session&) { saveDocument(draft, postingsOfSettlement); }};
-    Screen bills{bom.prodno, drafts(bom_v, [](Draft& draft) { addBillLines(draft); }), plainSave};
-    Screen phraseGroups{phmst.phmstno, drafts(phmst_v, [](Draft& draft) { addPhraseLines(draft); }),
+    Screen bills{bom.prodno, drafts(bom_v, [](Draft& draft, const Session&) { addBillLines(draft); }),
+                 plainSave};
+    Screen phraseGroups{phmst.phmstno,
+                        drafts(phmst_v, [](Draft& draft, const Session&) { addPhraseLines(draft); }),
                         plainSave};
-    Screen goodsMaster{goods.goodno, drafts(goods.goodn, [](Draft&) {}), plainSave};
-    Screen customers{ctm.ctmno, drafts(ctm.ctmn, [](Draft&) {}), plainSave};
-    Screen suppliers{sup.supno, drafts(sup.supn, [](Draft&) {}), plainSave};
-    Screen productionLines{workline.line_no, drafts(workline.worklinen, [](Draft&) {}), plainSave};
+    Screen goodsMaster{goods.goodno, drafts(goods.goodn, [](Draft&, const Session&) {}), plainSave};
+    Screen customers{ctm.ctmno, drafts(ctm.ctmn, [](Draft&, const Session&) {}), plainSave};
+    Screen suppliers{sup.supno, drafts(sup.supn, [](Draft&, const Session&) {}), plainSave};
+    Screen productionLines{workline.line_no, drafts(workline.worklinen, [](Draft&, const Session&) {}),
+                           plainSave};
 };
 
 const Screens& screens() {
@@ -351,7 +366,7 @@ Part edits(const QString& name, Desk& desk, const Screen& screen, const QString&
     return {name,
             {{"opens " + number,
               [&desk, &screen, number] {
-                  desk.draft = screen.open(desk.session.store());
+                  desk.draft = screen.open(desk.session);
                   ASSERT_TRUE(desk.draft->cursor().seek(screen.key, number));
                   desk.draft->loadLines();
               }},
@@ -587,6 +602,9 @@ struct LineCase {
     int set;
     Field table;
     Field mine, theirs;
+    /// What the header works out from the lines, as it is stored now: the worked-out value, and the one that
+    /// the stored lines give.
+    std::function<std::pair<Decimal, Decimal>(Session&, const QString& number)> workedOut = {};
 };
 
 std::vector<LineCase> lineCases() {
@@ -599,10 +617,20 @@ std::vector<LineCase> lineCases() {
         {"notice products", at.notices, 0, outworkp.tradeno, outworkp.rem, outworkp.tradeqty},
         {"notice materials", at.notices, 1, outworki.tradeno, outworki.rem, outworki.needqty},
         {"material issue", at.issues, 0, outmopi.mopno, outmopi.rem, outmopi.mopqty},
-        {"subcontractor receipt", at.supplierReceipts, 0, outinpp.inpno, outinpp.salcno, outinpp.inpqty},
+        {"subcontractor receipt", at.supplierReceipts, 0, outinpp.inpno, outinpp.salcno, outinpp.inpqty,
+         [](Session& session, const QString& number) {
+             const Lines lines(session.store().select(outinpp_v.query(number)));
+             return std::pair{(*session.store().find(outinp.inpno, number))[outinp.amount],
+                              processingCharge(session.settings()).total(lines)};
+         }},
         {"subcontractor receipt materials", at.supplierReceipts, 1, outinpi.inpno, outinpi.rem,
          outinpi.mopqty},
-        {"deduction", at.deductions, 0, ositem.tradeno, ositem.rem, ositem.tradeqty},
+        {"deduction", at.deductions, 0, ositem.tradeno, ositem.rem, ositem.tradeqty,
+         [](Session& session, const QString& number) {
+             const Lines lines(session.store().select(ositem_v.query(number)));
+             return std::pair{(*session.store().find(outsub.tradeno, number))[outsub.amount],
+                              deductionCharge(session.settings()).total(lines)};
+         }},
         {"settlement", at.settlements, 0, cashotra.cashino, cashotra.tdis, cashotra.tpay},
         {"bill of materials", at.bills, 0, bitem.prodno, bitem.desc2, bitem.bomqty},
         {"phrase group", at.phraseGroups, 0, phrase.phmstno, phrase.phraseno, phrase.phrasename},
@@ -613,7 +641,7 @@ std::vector<LineCase> lineCases() {
 Part worksOnLines(const QString& name, Desk& desk, const Screen& screen, const QString& number, int set,
                   const std::vector<std::pair<QString, std::function<void(Lines&)>>>& changes) {
     Part part{name, {{"opens " + number, [&desk, &screen, number, set] {
-                          desk.draft = screen.open(desk.session.store());
+                          desk.draft = screen.open(desk.session);
                           ASSERT_TRUE(desk.draft->cursor().seek(screen.key, number));
                           desk.draft->loadLines();
                           desk.lines = &desk.draft->lines()[set];
@@ -628,9 +656,21 @@ Part worksOnLines(const QString& name, Desk& desk, const Screen& screen, const Q
     return part;
 }
 
+/// Copies a line to the end, as the grid does, which numbers the lines by their place.
+void copyLine(Lines& lines, int row) {
+    lines.appendCopyOf(row);
+    lines.renumber();
+}
+
+/// Deletes a line as the grid does where the settings have the others numbered again.
+void deleteLine(Lines& lines, int row) {
+    lines.remove(row);
+    lines.renumber();
+}
+
 /// The document's lines in that set, in the order that the screen shows them.
-RowSet linesOf(Store& store, const LineCase& meeting, const QString& number) {
-    const std::unique_ptr<Draft> draft = meeting.screen.open(store);
+RowSet linesOf(Session& session, const LineCase& meeting, const QString& number) {
+    const std::unique_ptr<Draft> draft = meeting.screen.open(session);
     if (!draft->cursor().seek(meeting.screen.key, number))
         return RowSet(meeting.table.table()->shape());
     draft->loadLines();
@@ -647,8 +687,9 @@ std::optional<Record> lineWithId(Store& store, const Field& table, RowId id) {
     return store.first(from(*table.table()).withId(id));
 }
 
-void expectSerialsOnce(Store& store, const LineCase& meeting, const QString& number) {
-    const std::unique_ptr<Draft> opened = meeting.screen.open(store);
+void expectSerialsOnce(Session& session, const LineCase& meeting, const QString& number) {
+    Store& store = session.store();
+    const std::unique_ptr<Draft> opened = meeting.screen.open(session);
     const LineRules& rules = opened->lines()[meeting.set].rules();
     if (!rules.serial)
         return;
@@ -670,7 +711,16 @@ protected:
             clerk.returnAfterInspection(
                 *store().find(outwork.tradeno, anyWith(outwork.tradeno, outworkp.tradeno)), today());
         }
-        const QString number = anyWith(meeting.screen.key, meeting.table);
+        QString number = anyWith(meeting.screen.key, meeting.table);
+        if (meeting.screen.key.is(outinp.inpno)) {
+            // A receipt's payable fields keep what the last settlement wrote, whatever its total becomes
+            // since: the balance check can tell only of a receipt that nobody has paid.
+            sample::Dice dice(9);
+            sample::Clerk clerk(store(), firm().settings(), catalogue_, dice);
+            number =
+                clerk.receiveBack(*store().find(outwork.tradeno, anyWith(outwork.tradeno, outworkp.tradeno)),
+                                  today())[outinp.inpno];
+        }
         Desk desk(firm());
         const Part adds =
             worksOnLines("", desk, meeting.screen, number, meeting.set, {{"adds", [&](Lines& lines) {
@@ -691,7 +741,7 @@ TEST_F(LineMeetings, LinesChangedAddedAndDeletedByTwoClerksAtOnceAreAllKept) {
             ++run;
             Desk first(workstation(1));
             Desk second(workstation(2));
-            const RowSet lines = linesOf(store(), meeting, number);
+            const RowSet lines = linesOf(firm(), meeting, number);
             const RowId changed = lines[0].id();
             const RowId deleted = lines[lines.size() - 1].id();
             const int before = lines.size();
@@ -701,26 +751,30 @@ TEST_F(LineMeetings, LinesChangedAddedAndDeletedByTwoClerksAtOnceAreAllKept) {
                                      [&](Lines& lines) {
                                          const int line = rowOf(lines, changed);
                                          lines[line].set(meeting.mine, typed(meeting.mine, "A", run));
-                                         lines.appendCopyOf(line);
+                                         copyLine(lines, line);
                                      }}}),
                       worksOnLines("B", second, meeting.screen, number, meeting.set,
                                    {{"changes the first line and deletes the last",
                                      [&](Lines& lines) {
                                          lines[rowOf(lines, changed)].set(meeting.theirs,
                                                                           typed(meeting.theirs, "B", run));
-                                         lines.remove(rowOf(lines, deleted));
+                                         deleteLine(lines, rowOf(lines, deleted));
                                      }}})},
                      order);
             SCOPED_TRACE((meeting.name + ": " + met.order()).toStdString());
             EXPECT_THAT(met.refused, testing::Each(QString())) << "each touched what the other left alone";
-            const std::optional<Record> line = lineWithId(store(), meeting.table, changed);
-            ASSERT_TRUE(line);
-            EXPECT_EQ(line->value(meeting.mine), typed(meeting.mine, "A", run));
-            EXPECT_EQ(line->value(meeting.theirs), typed(meeting.theirs, "B", run));
+            const Record line =
+                lineWithId(store(), meeting.table, changed).value_or(Record(*meeting.table.table()));
+            EXPECT_EQ(line.value(meeting.mine), typed(meeting.mine, "A", run));
+            EXPECT_EQ(line.value(meeting.theirs), typed(meeting.theirs, "B", run));
             EXPECT_FALSE(lineWithId(store(), meeting.table, deleted)) << "the deleted line stays deleted";
             EXPECT_EQ(store().count(*meeting.table.table(), meeting.table == number), before)
                 << "one line added and one deleted";
-            expectSerialsOnce(store(), meeting, number);
+            expectSerialsOnce(firm(), meeting, number);
+            if (meeting.workedOut) {
+                const auto [stored, fromLines] = meeting.workedOut(firm(), number);
+                EXPECT_EQ(stored, fromLines) << "the header's total follows the lines as stored";
+            }
             expectBalanced(met);
         }
     }
@@ -734,7 +788,7 @@ TEST_F(LineMeetings, TwoClerksChangingOneValueOfALineAreRefusedAtTheLaterSaveWhi
             ++run;
             Desk first(workstation(1));
             Desk second(workstation(2));
-            const RowId line = linesOf(store(), meeting, number)[1].id();
+            const RowId line = linesOf(firm(), meeting, number)[1].id();
             const auto types = [&](const QString& side) {
                 return [&, side](Lines& lines) {
                     lines[rowOf(lines, line)].set(meeting.mine, typed(meeting.mine, side, run));
@@ -785,11 +839,11 @@ TEST_F(LineMeetings, ALineThatOneClerkDeletesAndAnotherChangesIsNeverLostUnseen)
             // Each run meets on a line of its own, added last.
             Desk adds(firm());
             const Part added = worksOnLines("", adds, meeting.screen, number, meeting.set,
-                                            {{"adds", [](Lines& lines) { lines.appendCopyOf(0); }}});
+                                            {{"adds", [](Lines& lines) { copyLine(lines, 0); }}});
             for (const auto& [step, action] : added.steps)
                 action();
             RowId line = 0;
-            for (const Record& stored : linesOf(store(), meeting, number))
+            for (const Record& stored : linesOf(firm(), meeting, number))
                 line = std::max(line, stored.id());
             Desk first(workstation(1));
             Desk second(workstation(2));
@@ -798,7 +852,7 @@ TEST_F(LineMeetings, ALineThatOneClerkDeletesAndAnotherChangesIsNeverLostUnseen)
                                    {{"deletes the new line",
                                      [&](Lines& lines) {
                                          if (const int at = rowOf(lines, line); at < lines.size())
-                                             lines.remove(at);
+                                             deleteLine(lines, at);
                                      }}}),
                       worksOnLines("B", second, meeting.screen, number, meeting.set,
                                    {{"changes the new line",
@@ -825,7 +879,7 @@ TEST_F(LineMeetings, ALineThatOneClerkDeletesAndAnotherChangesIsNeverLostUnseen)
             if (stored) {
                 EXPECT_EQ(stored->value(meeting.mine), typed(meeting.mine, "B", run));
             }
-            expectSerialsOnce(store(), meeting, number);
+            expectSerialsOnce(firm(), meeting, number);
             expectBalanced(met);
         }
     }

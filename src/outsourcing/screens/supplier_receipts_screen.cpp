@@ -67,6 +67,7 @@ public:
                           return postingsOfSupplierReceipt(receipt, settings().lotsOn(), costed());
                       }),
           lines_(draft()) {
+        completeAtSave(draft(), lines_, settings());
         const Mask amount = settings().amountMask();
         setContent(
             Column{

@@ -14,9 +14,12 @@ const Numbering kInspectionReturnNumbering{
 
 Lines& addInspectionReturnLines(Draft& draft) {
     // A line is kept once it names a receipt or goods.
-    return draft.addLines(chkinpi_v, {.isEmpty = [](const Record& line) {
-                              return line[chkinpi.inpno].isEmpty() && line[chkinpi.goodno].isEmpty();
-                          }});
+    Lines& lines = draft.addLines(chkinpi_v, {.isEmpty = [](const Record& line) {
+                                      return line[chkinpi.inpno].isEmpty() && line[chkinpi.goodno].isEmpty();
+                                  }});
+    // Lines that two workstations add at once get item numbers of their own in the save.
+    draft.workOutAtSave({}, [&lines] { makeItemNumbersUnique(lines); });
+    return lines;
 }
 
 void makeItemNumbersUnique(Lines& lines) {
