@@ -136,7 +136,9 @@ RowId Draft::save() {
     try {
         Transaction transaction(store_);
         checkKey();
-        if (const std::optional<Document> now = storedNow(); now && !catchUp(*now)) {
+        // An edited record that someone else has deleted meanwhile is not written again, nor are its lines.
+        const std::optional<Document> now = cursor_.isNew() ? std::nullopt : storedNow();
+        if (!cursor_.isNew() && (!now || !catchUp(*now))) {
             throw WriteConflict(lines_.empty()
                                     ? bilingual("這筆資料已被其他使用者修改或刪除",
                                                 "This record was changed or deleted by another user")

@@ -171,7 +171,13 @@ void saveTable(Store& store, Lines& lines, const std::function<void()>& checkSto
 }
 
 void refuseRepeated(Store& store, const Lines& lines, const Field& code, const QString& caption) {
+    QHash<RowId, Value> stored;
+    for (const Record& row : lines.stored())
+        stored.insert(row.id(), row.value(code));
     for (const Record& row : lines) {
+        // Twins that were on file already are kept apart; a code typed now is refused where it is on file.
+        if (const auto was = stored.constFind(row.id()); was != stored.cend() && *was == row.value(code))
+            continue;
         if (store.count(*code.table(), code == row.value(code)) > 1)
             throw Refusal(QString("%1 %2 重複").arg(caption, row.value(code).toString()));
     }

@@ -78,8 +78,8 @@ private:
 /// the typing over what is stored now, so that a second save stores it.
 void saveTable(Store& store, Lines& lines, const std::function<void()>& checkStored = {});
 
-/// For the `checkStored` of saveTable(): refuses a code of these lines that the table holds more than once,
-/// as when another workstation has just stored it too.
+/// For the `checkStored` of saveTable(): refuses a code of these lines, new or changed, that the table holds
+/// more than once, as when another workstation has just stored it too. Twins that were stored already stay.
 void refuseRepeated(Store& store, const Lines& lines, const Field& code, const QString& caption);
 
 } // namespace pdvex

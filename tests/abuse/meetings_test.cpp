@@ -287,6 +287,7 @@ struct Screen {
     /// A draft over the screen's view or tag, with all its lines.
     std::function<std::unique_ptr<Draft>(Session&)> open;
     std::function<void(Draft&, const Session&)> save;
+    std::function<void(Draft&, const Session&)> erase = [](Draft& draft, const Session&) { draft.remove(); };
 };
 
 template <class Order>
@@ -1007,6 +1008,90 @@ TEST_F(Meetings, TwoClerksEditingOneWholeTableKeepEachOthersRowsAndNeverStoreACo
             EXPECT_EQ((*store().find(table.code, "Y1"))[table.title], QString("A%1").arg(run));
             EXPECT_EQ((*store().find(table.code, "Y2"))[table.title], QString("B%1").arg(run));
             EXPECT_EQ(store().count(*table.code.table(), table.code == added), 1);
+            expectBalanced(met);
+        }
+    }
+}
+
+TEST_F(Meetings, AnEditOfAnyRecordThatAnotherDeletesIsRefusedOnceItIsGoneAndNothingOfItComesBack) {
+    const Screens& at = screens();
+    const Screen settlements{
+        at.settlements.key, at.settlements.open, at.settlements.save,
+        [](Draft& draft, const Session&) { deleteDocument(draft, postingsOfSettlement); }};
+    const Screen issues{at.issues.key, at.issues.open, at.issues.save,
+                        [](Draft& draft, const Session& session) {
+                            deleteDocument(draft, [&](const Document& issue) {
+                                return postingsOfIssue(issue, session.settings().lotsOn());
+                            });
+                        }};
+    struct Case {
+        QString name;
+        const Screen& screen;
+        QString like;
+        Field typed;
+        QString refusal;
+    };
+    const QString record = "這筆資料已被其他使用者修改或刪除";
+    const QString document = "這張單據已被其他使用者修改或刪除";
+    const std::vector<Case> cases{
+        {"goods", at.goodsMaster, catalogue_.parts.value(0), goods.goodname, record},
+        {"customer", at.customers, catalogue_.customers.value(0), ctm.ctmname, record},
+        {"production line", at.productionLines, (*store().first(from(workline)))[workline.line_no],
+         workline.linename, record},
+        {"bill of materials", at.bills, anyWith(bom.prodno, bitem.prodno), bom.stdqty, document},
+        {"phrase group", at.phraseGroups, anyWith(phmst.phmstno, phrase.phmstno), phmst.datadate, document},
+        {"deduction", at.deductions, anyWith(outsub.tradeno, ositem.tradeno), outsub.remark, document},
+        {"settlement", settlements, anyWith(cashout.cashino, cashotra.cashino), cashout.monthsec, document},
+        {"material issue", issues, anyWith(outmop.mopno, outmopi.mopno), outmop.rem, document},
+    };
+    int run = 0;
+    for (const Case& meeting : cases) {
+        for (const std::vector<int>& steps : interleavings({3, 1})) {
+            if (steps.front() == 1)
+                continue; // deleted before it was opened: there is nothing to edit
+            // A record of its own for each run: a copy of the sample's, lines and all, saved by its screen.
+            const QString number = QString("DX%1").arg(++run);
+            {
+                const std::unique_ptr<Draft> original = meeting.screen.open(firm());
+                ASSERT_TRUE(original->cursor().seek(meeting.screen.key, meeting.like));
+                original->loadLines();
+                const std::unique_ptr<Draft> copy = meeting.screen.open(firm());
+                copy->startNew();
+                copy->header().assign(original->header()).set(meeting.screen.key, number);
+                for (size_t set = 0; set < copy->lines().size(); ++set)
+                    copy->lines()[set].replaceWith(original->lines()[set].rows());
+                copy->stampLines();
+                meeting.screen.save(*copy, firm());
+            }
+            Desk editor(workstation(1));
+            Session& other = workstation(2);
+            const Part deletes{"B", {{"deletes " + number, [&] {
+                                          const std::unique_ptr<Draft> draft = meeting.screen.open(other);
+                                          ASSERT_TRUE(draft->cursor().seek(meeting.screen.key, number));
+                                          draft->loadLines();
+                                          meeting.screen.erase(*draft, other);
+                                      }}}};
+            const Value typed = meeting.typed.kind() == Value::Kind::Date ? Value(today().addDays(-run))
+                                : meeting.typed.kind() == Value::Kind::Number
+                                    ? Value(run)
+                                    : Value(QString("X%1").arg(run));
+            const Meeting met = meet({edits("A", editor, meeting.screen, number,
+                                            [&](Draft& draft) { draft.header().set(meeting.typed, typed); }),
+                                      deletes},
+                                     steps);
+            SCOPED_TRACE((meeting.name + ": " + met.order()).toStdString());
+            const bool goneFirst = met.ran.indexOf("B deletes " + number) < met.ran.indexOf("A saves");
+            EXPECT_EQ(met.refused[0], goneFirst ? meeting.refusal : "");
+            EXPECT_EQ(met.refused[1], "");
+            EXPECT_FALSE(store().contains(meeting.screen.key, number)) << "the delete stands";
+            for (const Lines& lines : editor.draft->lines()) {
+                const Field& owner = *lines.view().parameterField();
+                EXPECT_EQ(store().count(*owner.table(), owner == number), 0)
+                    << "no line comes back without it";
+            }
+            if (goneFirst) {
+                EXPECT_EQ(editor.draft->header().value(meeting.typed), typed) << "the typing stays on screen";
+            }
             expectBalanced(met);
         }
     }
