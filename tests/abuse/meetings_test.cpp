@@ -492,6 +492,8 @@ TEST_F(Meetings, TwoClerksChangingOtherFieldsOfOneRecordAreBothKept) {
         {"goods", at.goodsMaster, catalogue_.parts.value(0), goods.goodname, goods.spec},
         {"customer", at.customers, catalogue_.customers.value(0), ctm.ctmname, ctm.tel1},
         {"supplier", at.suppliers, catalogue_.subcontractors.value(0), sup.supname, sup.tel1},
+        {"production line", at.productionLines, (*store().first(from(workline)))[workline.line_no],
+         workline.linename, workline.rem},
         {"order", at.orders, anyWith(manucmd.tradeno, manucmdi.tradeno), manucmd.checkman, manucmd.rem},
         {"picking slip", at.slips, anyWith(mop.mopno, mopitem.mopno), mop.checkman, mop.rem},
         {"receipt of products", at.receipts, anyWith(finp.inpno, inpitem.inpno), finp.checkman, finp.rem},
