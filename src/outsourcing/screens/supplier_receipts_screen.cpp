@@ -67,6 +67,7 @@ public:
                           return postingsOfSupplierReceipt(receipt, settings().lotsOn(), costed_.serials());
                       }),
           lines_(draft()) {
+        completeAtSave(draft(), lines_, settings());
         const Mask amount = settings().amountMask();
         setContent(
             Column{
