@@ -95,8 +95,13 @@ TEST_F(ServerTwins, QueriesAndConditionsRunWithTheirValuesBoundAndTheirNamesQuot
 TEST_F(ServerTwins, ARefusedStatementOrAServerThatIsGoneIsTheSourcesFailure) {
     EXPECT_THROW(source->select(from(missing)), SourceFailure);
     EXPECT_THROW(source->count(missing, {}), SourceFailure);
-    EXPECT_THROW(source->select(from(t).lookUp(t.order, t.note, {t.amount})), SourceFailure)
-        << "a twin is read by itself";
+    try {
+        source->select(from(t).lookUp(t.order, t.note, {t.amount}));
+        ADD_FAILURE() << "a twin is read by itself";
+    } catch (const SourceFailure&) {
+        ADD_FAILURE() << "a query that the source cannot write is no failure of the server";
+    } catch (const Error&) {
+    }
 
     const QString backend = connection->select("SELECT pg_backend_pid()").rows.front()[0]->toString();
     scratch->run("SELECT pg_terminate_backend(" + backend + ", 5000)");

@@ -66,8 +66,10 @@ QString ServerSource::whereClause(const Condition& where, std::vector<Value>& va
 
 RowSet ServerSource::select(const Query& query) {
     const std::optional<Query::Plain> plain = query.plain();
+    // The rules read each twin by itself; a query that asks for more is the program's fault, not the
+    // server's.
     if (!plain)
-        throw SourceFailure("伺服器資料表只能單表查詢: " + query.table().tableName());
+        throw Error("伺服器資料表只能單表查詢: " + query.table().tableName());
     const ShapePtr shape = query.shape();
     QStringList columns;
     for (const Field& field : shape->fields())

@@ -8,7 +8,8 @@ namespace pdvex::touch {
 /// The server's twins over the server connection of server mode. Each query and condition of the rules
 /// becomes one statement in the connection's dialect, its values bound and its names quoted; a run as one
 /// unit is a manual transaction of the connection. A failure of the server, or a statement it refuses, is
-/// a SourceFailure, and nothing of a unit that met one stays.
+/// a SourceFailure, and nothing of a unit that met one stays. A server keeps no stored order: rows come in
+/// the query's order, and in the server's own where it gives none.
 class ServerSource : public Source {
 public:
     explicit ServerSource(ServerConnection& connection) : connection_(connection) {}
