@@ -114,7 +114,31 @@ QString plain(const Decimal& number) {
 namespace {
 
 StoreLocation locationOf(const ScratchSite& site) {
-    return site.location({Tables::kLocalDatabase, "st", Tables::kServerDatabase, Tables::kLightDatabase});
+    return site.location({Tables::kLocalDatabase, "st", Tables::kLightDatabase});
+}
+
+/// A column of a server's twin as a host's server would declare it: texts, numbers and marks never null,
+/// dates null where none is given.
+QString columnOf(const ServerConnection& connection, const Field& field) {
+    const QString name = connection.quote(field.name());
+    switch (field.type()) {
+    case Field::Type::Text:
+        return QString("%1 VARCHAR(%2) NOT NULL DEFAULT ''").arg(name).arg(field.width());
+    case Field::Type::Number:
+        return QString("%1 NUMERIC(%2,%3) NOT NULL DEFAULT 0")
+            .arg(name)
+            .arg(field.width())
+            .arg(field.decimals());
+    case Field::Type::Integer:
+        return name + " INTEGER NOT NULL DEFAULT 0";
+    case Field::Type::Date:
+        return name + " DATE";
+    case Field::Type::Logical:
+        return name + " BOOLEAN NOT NULL DEFAULT FALSE";
+    case Field::Type::Memo:
+        break;
+    }
+    return name + " TEXT NOT NULL DEFAULT ''";
 }
 
 } // namespace
@@ -123,15 +147,92 @@ void Restaurant::insert(const Table& table, Values values) {
     Record row(table);
     for (const auto& [name, value] : values)
         row.set(table.field(name), value);
-    store.insert(row);
+    put(row);
 }
 
-Restaurant::Restaurant() : store(locationOf(site)), local(store, Side::Local), server(store, Side::Server) {
+void Restaurant::put(const Record& row) {
+    if (row.shape().table()->databaseName() != Tables::kServerDatabase)
+        store.insert(row);
+    else if (server_)
+        server_->insert(row);
+    else
+        serverRows_.push_back(row);
+}
+
+void Restaurant::change(const Table& table, const Condition& where, Values values) {
+    Record row(table);
+    Fields changed;
+    for (const auto& [name, value] : values) {
+        row.set(table.field(name), value);
+        changed.push_back(table.field(name));
+    }
+    host.source().updateWhere(table, where, row, changed);
+}
+
+bool Restaurant::serverMode(bool on) {
+    if (on && !server_) {
+        if (qEnvironmentVariable("PDVEX_TEST_SERVER").isEmpty()) {
+            [] {
+                GTEST_SKIP()
+                    << "the server's twins live on the PostgreSQL of ./test: PDVEX_TEST_SERVER is not set";
+            }();
+            return false;
+        }
+        connectServer();
+    }
+    host.formset.psqlquery = on;
+    return true;
+}
+
+void Restaurant::connectServer() {
+    scratch_ = std::make_unique<pdvex::test::ScratchServer>();
+    connection_ = std::make_unique<ServerConnection>(scratch_->login());
+    for (const Table* table : serverTables().database().tables) {
+        QStringList columns;
+        for (const Field& field : table->fields())
+            columns << columnOf(*connection_, field);
+        connection_->execute("CREATE TABLE " + connection_->quote(table->tableName()) + " (" +
+                             columns.join(", ") + ")");
+    }
+    server_ = std::make_unique<ServerSource>(*connection_);
+    host.sources.server = server_.get();
+    server_->atomically([&] {
+        for (const Record& row : serverRows_)
+            server_->insert(row);
+    });
+    serverRows_.clear();
+}
+
+void Restaurant::serverDown() {
+    const ServerRows backend = connection_->select("SELECT pg_backend_pid()");
+    scratch_->run("SELECT pg_terminate_backend(" + backend.rows.front()[0]->toString() + ", 5000)");
+}
+
+void Restaurant::serverBack() {
+    host.sources.server = nullptr;
+    server_.reset();
+    connection_ = std::make_unique<ServerConnection>(scratch_->login());
+    server_ = std::make_unique<ServerSource>(*connection_);
+    host.sources.server = server_.get();
+}
+
+OtherTerminal Restaurant::otherTerminal() const {
+    OtherTerminal other;
+    if (host.formset.psqlquery) {
+        other.connection = std::make_unique<ServerConnection>(scratch_->login());
+        other.source = std::make_unique<ServerSource>(*other.connection);
+    } else {
+        other.store = otherWorkstation();
+        other.source = std::make_unique<StoreSource>(*other.store);
+    }
+    return other;
+}
+
+Restaurant::Restaurant() : store(locationOf(site)), local(store) {
     store.create(localTables().database());
     store.create({"st", {&db::goods, &db::ctm}, {}});
-    store.create(serverTables().database());
     store.create(localTables().lightDatabase());
-    host.sources = {&local, &server};
+    host.sources = {&local, nullptr};
     host.folder = site.folder();
     host.settings.setmark(Settings::kFirst, 250, 3, "000"); // whole quantities, prices and amounts
     host.formset.pmtotbtn = host.formset.pktotbtn = host.formset.pgtotbtn = 6;
@@ -169,7 +270,7 @@ Restaurant::Restaurant() : store(locationOf(site)), local(store, Side::Local), s
             row.set(t->tsmmg.listprice, price);
             for (const auto& [field, value] : more)
                 row.set(t->tsmmg.field(field), value);
-            store.insert(row);
+            put(row);
         }
     };
     goods("A1", 1, 1, "N001", "牛肉麵", 110, {{"sizeqty", 2}, {"cost", 40}});
@@ -287,7 +388,7 @@ Restaurant::Restaurant() : store(locationOf(site)), local(store, Side::Local), s
             row.set(t->tsmenui.goodno, QString("M%1%2").arg(menu).arg(serial));
             for (const auto& [field, value] : more)
                 row.set(t->tsmenui.field(field), value);
-            store.insert(row);
+            put(row);
         }
     };
     item("A1", 1, "牛肉麵", 120, {{"cost", 50}});
