@@ -2,6 +2,8 @@
 #include "core/server_mode.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/site_programs.h"
+#include "schema/goods.h"
 #include "support/fake_desktop.h"
 #include "support/scratch_server.h"
 #include "support/scratch_site.h"
@@ -67,6 +69,33 @@ TEST_F(ServerModeTest, AServerThatCannotBeReachedOrAnUnknownUserGivesANegativeHa
     EXPECT_LT(server.connect({.driver = "NO SUCH DRIVER", .server = scratch.login().server}), 0);
     EXPECT_EQ(server.current(), nullptr);
     EXPECT_FALSE(server.sqlrun("SELECT 1"));
+}
+
+TEST_F(ServerModeTest, AWrongPasswordOpensNothingAndTheRightOneConnectsWithoutBeingWrittenAnywhere) {
+    const ServerLogin login = scratch.passwordLogin();
+    ServerMode& server = connected();
+    const int inUse = server.connectionId;
+    const CapturedLog log;
+    session->logIn(login.user, {});
+    server.rememberPassword(login.password.chopped(1));
+    EXPECT_LT(server.getcnt(login.server, login.database), 0);
+    EXPECT_THAT(said, IsEmpty()) << "the caller reports it";
+    EXPECT_EQ(server.connectionId, inUse);
+    ServerRows rows;
+    ASSERT_TRUE(server.sqlrun("SELECT current_user", {}, &rows)) << "the connection in use still answers";
+    EXPECT_EQ(rows.rows.front()[0]->text(), "pdvex");
+
+    // The login takes the password as typed, with blanks around it.
+    server.rememberPassword("  " + login.password + " ");
+    server.connectionId = server.getcnt(login.server, login.database);
+    ASSERT_GT(server.connectionId, 0);
+    ASSERT_TRUE(server.sqlrun("SELECT current_user", {}, &rows));
+    EXPECT_EQ(rows.rows.front()[0]->text(), login.user);
+
+    const QString written = log.lines().join('\n');
+    ASSERT_TRUE(written.contains("password authentication failed")) << written.toStdString();
+    EXPECT_FALSE(written.contains(login.password.chopped(1))) << written.toStdString();
+    EXPECT_FALSE(anyFileHolds(site.folder(), login.password.chopped(1)));
 }
 
 TEST_F(ServerModeTest, TransactionSwitchesRetryAsTheSettingAllows) {
