@@ -314,6 +314,16 @@ void offerServerProcedures(Environment& environment, ServerMode& server,
                       [inUse](Arguments a) { return Value(inUse().savesqlmark(a[0].text(), a[1].text())); });
     environment.offer("getsqlmark", [inUse](Arguments a) { return Value(inUse().getsqlmark(a[0].text())); });
     environment.offer("getmemotrim", [](Arguments a) { return Value(getmemotrim(a[0].text())); });
+    // GetSQLServersList(array): the array becomes the list of servers.
+    environment.offer("GetSQLServersList", [&server](Arguments a) {
+        if (!a[0].asList())
+            throw Error("GetSQLServersList 的參數須為陣列");
+        ScriptList names;
+        for (const QString& name : sqlServersList(server.prompts))
+            names.emplace_back(name);
+        a.fill(0, std::move(names));
+        return true;
+    });
 }
 
 } // namespace

@@ -284,6 +284,16 @@ TEST_F(ServerModeTest, TheServerListIsOneEmptyNameWhenNoDriverBrowses) {
     EXPECT_THAT(names, ElementsAre(""));
     EXPECT_THAT(shown, ElementsAre("C 尋找可用的 SQL 伺服器 ... 請稍待"));
     EXPECT_EQ(cleared, 1);
+
+    site.write("prg/list.prg",
+               "const names = ['x', 'y']; msgbox('S' + GetSQLServersList(names) + names.length + names[0]);");
+    QStringList boxes;
+    runSiteProgram(*session, site.path("prg/list.prg"), {}, [&](const QString& text) {
+        boxes << text;
+        return 1;
+    });
+    EXPECT_THAT(boxes, ElementsAre("Strue1"));
+    EXPECT_THAT(said, ElementsAre("C 尋找可用的 SQL 伺服器 ... 請稍待"));
 }
 
 } // namespace

@@ -130,6 +130,7 @@ QJSValue Interpreter::call(int object, const QString& name, const QJSValue& argu
             QJSValue array = arguments.property(quint32(index));
             for (quint32 at = 0; at < values.size(); ++at)
                 array.setProperty(at, toScript(values[at]));
+            array.setProperty("length", quint32(values.size()));
         }
         return result;
     });

@@ -80,7 +80,8 @@ public:
     const ScriptList& all() const { return values_; }
 
     /// Puts these values into the array that the program passed at `index`, as into an array passed by
-    /// reference: the program sees them there once the call returns. Throws Error when no array was passed.
+    /// reference: the program sees them there once the call returns, the array as long as the values.
+    /// Throws Error when no array was passed.
     void fill(int index, ScriptList values) const;
     /// What `fill` put into each array, by the index of the argument.
     const std::map<int, ScriptList>& filled() const { return filled_; }
