@@ -258,7 +258,7 @@ TEST_F(ServerModeTest, SiteProgramsOpenRunCommitAndReadThroughTheServersProcedur
         for (csKind.first(); !csKind.eof(); csKind.next())
             seen.push(csKind.code + csKind.qty + (csKind.made == _xtoday));
         seen.push(sqlrun('SELECT * FROM nowhere', 'csKind'), csKind.count());
-        seen.push(savesqlmark('PDVEX', 'sysmark3'), getsqlname('A1', 'kind', 'code', 'qty', 'qty'));
+        seen.push(savesqlmark('PDVEX', 'sysmark3'), getsqlmark('PDVEX'), getsqlmark('OTHER'), getsqlname('A1', 'kind', 'code', 'qty', 'qty'));
         msgbox('S' + seen.join('|'));)")
                                 .arg(scratch.login().server, scratch.login().database);
     site.write("prg/server.prg", program.toUtf8());
@@ -267,7 +267,7 @@ TEST_F(ServerModeTest, SiteProgramsOpenRunCommitAndReadThroughTheServersProcedur
         boxes << text;
         return 1;
     });
-    EXPECT_THAT(boxes, ElementsAre("Strue|1|1|1|true|G1|2|A12.5true|B23true|false|2|1|2.5"))
+    EXPECT_THAT(boxes, ElementsAre("Strue|1|1|1|true|G1|2|A12.5true|B23true|false|2|1|1|-2|2.5"))
         << "the third row was rolled back with the switch to automatic; the refused read kept the cursor";
     EXPECT_THAT(said, ElementsAre("W通道無法建立,請重新進入"));
     EXPECT_THAT(scratch.run("SELECT code FROM kind ORDER BY code"), ElementsAre("A1", "B2"));
