@@ -321,7 +321,7 @@ void offerServerProcedures(Environment& environment, ServerMode& server,
         ScriptList names;
         for (const QString& name : sqlServersList(server.prompts))
             names.emplace_back(name);
-        a.fill(0, std::move(names));
+        a.fill(0, std::move(names), true);
         return true;
     });
 }
