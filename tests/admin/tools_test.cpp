@@ -197,6 +197,7 @@ TEST_F(ToolsStory, TheConsoleRefusesAWrongPasswordAndGoesOn) {
     startConsole();
     const QString asked = "j\n" + login.server + "\n\b\b\b\b\b" + login.database + "\n" + login.user + "\n";
     type(asked + login.password.chopped(1) + "\n");
+    screenshot("kvtool-server-refused");
     answer("通道無法建立,測試失敗");
     EXPECT_EQ(title(), "參數設定管理系統");
     type(asked + login.password + "\n");
