@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "framework/form.h"
 #include "framework/messages.h"
+#include "framework/picture_field.h"
 #include "framework/theme.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/paths.h"
@@ -81,13 +82,7 @@ private:
 class Photo : public Control {
 public:
     Photo(Form& form, const Field& field, QSize frame)
-        : Control(form, "photokey"), field_(field), label_(new QLabel(&form)) {
-        label_->setObjectName("photokey");
-        label_->setFixedSize(frame);
-        label_->setScaledContents(true);
-        label_->setStyleSheet(
-            QString("QLabel { background: white; border: 1px solid %1; }").arg(kRule.name()));
-    }
+        : Control(form, "photokey"), field_(field), label_(pictureFrame(form, "photokey", frame)) {}
 
     QWidget* widget() const override { return label_; }
     bool canEnter() const override { return false; }

@@ -16,13 +16,7 @@ namespace {
 class Picture : public Control {
 public:
     Picture(Form& form, const Field& path, QSize frame)
-        : Control(form, "Image1"), path_(path), label_(new QLabel(&form)) {
-        label_->setObjectName("Image1");
-        label_->setFixedSize(frame);
-        label_->setScaledContents(true);
-        label_->setStyleSheet(
-            QString("QLabel { background: white; border: 1px solid %1; }").arg(kRule.name()));
-    }
+        : Control(form, "Image1"), path_(path), label_(pictureFrame(form, "Image1", frame)) {}
 
     QWidget* widget() const override { return label_; }
     bool canEnter() const override { return false; }
@@ -52,6 +46,15 @@ void choosePicture(Form& form, const Field& path) {
 }
 
 } // namespace
+
+QLabel* pictureFrame(QWidget& parent, const QString& name, QSize frame) {
+    auto* label = new QLabel(&parent);
+    label->setObjectName(name);
+    label->setFixedSize(frame);
+    label->setScaledContents(true);
+    label->setStyleSheet(QString("QLabel { background: white; border: 1px solid %1; }").arg(kRule.name()));
+    return label;
+}
 
 Item pictureField(const Field& path, QSize frame) {
     const Entry pathField = field(path, bilingual("照片檔名", "ImagePath")).width(46);
