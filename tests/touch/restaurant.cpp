@@ -100,6 +100,15 @@ Decimal ScriptedHost::readWeight(const QString& code) {
     return weight;
 }
 
+Decimal ScriptedHost::readScale(int number) {
+    opened << QString("readweight|%1").arg(number);
+    if (scaleReadings.empty())
+        return 0;
+    const Decimal weight = scaleReadings.front();
+    scaleReadings.pop_front();
+    return weight;
+}
+
 QString plain(const Decimal& number) {
     QString text = number.toString();
     if (text.contains('.')) {

@@ -3,6 +3,7 @@
 #include "support/scratch_site.h"
 #include "touch/rules/common.h"
 #include "touch/rules/customer_display.h"
+#include "touch/rules/tile_host.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +17,7 @@ namespace pdvex::touch::test {
 using pdvex::test::ScratchSite;
 
 /// A host whose windows answer from a script and whose boxes are written down.
-class ScriptedHost : public Host {
+class ScriptedHost : public TileHost {
 public:
     QStringList messages;
     std::deque<int> answers;                   ///< to 'Y' boxes: 6 Yes, 7 No; Yes when empty
@@ -56,6 +57,14 @@ public:
     void startSecondScreen() override { ++secondScreenStarts; }
     QString secondScreenFolder() const override { return folder; }
     void pressKeypad() override { ++keypadPresses; }
+
+    // The sales screen.
+    std::deque<Decimal> scaleReadings; ///< one per read; 0 when empty
+    QStringList files;                 ///< the picture files that exist
+    Decimal readScale(int number) override;
+    void packageGoods() override { opened << "shape48"; }
+    void editLine() override { opened << "shape9"; }
+    bool fileExists(const QString& path) const override { return files.contains(path); }
 };
 
 /// The restaurant on a scratch site, with a host in local mode; `serverMode()` switches it to the server's

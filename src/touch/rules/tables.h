@@ -368,8 +368,10 @@ struct OrderHeader : Table {
     Text tradeno{this, "tradeno", 12};
     Text ctmno{this, "ctmno", 10};
     Number taxrate{this, "taxrate", 5, 2};
-    Number imaxno{this, "imaxno", 5}; ///< the highest line serial handed out
-    Number bmaxno{this, "bmaxno", 5}; ///< the highest press serial
+    Number imaxno{this, "imaxno", 5};             ///< the highest line serial handed out
+    Number bmaxno{this, "bmaxno", 5};             ///< the highest press serial
+    Number taxamount{this, "taxamount", 14, 4};   ///< the taxable amount of a sale
+    Number taxamount0{this, "taxamount0", 14, 4}; ///< its zero-rated amount
 };
 
 struct OrderLines : Table {
@@ -400,10 +402,13 @@ struct OrderLines : Table {
     Number tsgno{this, "tsgno", 5};
     Number notdis{this, "notdis", 1};
     Number nosmark{this, "nosmark", 1};
-    Text okind{this, "okind", 6};     ///< '' goods, 附 attached, 促 promotion, 折 discount, 刪 cancelled
-    Text gnote15{this, "gnote15", 1}; ///< Y = used up by a quantity or combination promotion
+    Text okind{this, "okind", 6};      ///< '' goods, 附 attached, 促 promotion, 折 discount, 刪 cancelled
+    Text gnote15{this, "gnote15", 13}; ///< Y = used up by a quantity or combination promotion
     Text gnote2{this, "gnote2", 20};
     Number prtmark{this, "prtmark", 1};
+    Text prodno{this, "prodno", 20};          ///< the product of a component line
+    Number stax{this, "stax", 14, 4};         ///< special tax per unit
+    Number discrate{this, "discrate", 10, 4}; ///< per cent
 };
 
 const OrderHeader& orderHeader();

@@ -1,0 +1,599 @@
+#include "touch/rules/tiles.h"
+
+#include "platform/values/dates.h"
+#include "platform/values/text.h"
+#include "touch/rules/common.h"
+#include "touch/rules/customer_display.h"
+
+#include <set>
+
+namespace pdvex::touch {
+
+void refreshTile(Tile& t, const TileHost& host) {
+    t.caption = t.pgoodname;
+    t.priceValue = t.pprice;
+    t.nameValue = t.pgoodname;
+    t.pshowpic = host.pshowpic;
+    t.pshowpri = host.pshowpri;
+    const bool blank = t.pgoodno.trimmed().isEmpty();
+    const auto showAll = [&](bool shown) {
+        t.priceBackShown = t.nameBackShown = t.priceShown = t.nameShown = t.imageShown = t.captionShown =
+            shown;
+    };
+    if (t.kind != TileKind::Sales)
+        showAll(!blank);
+    t.pshowname = t.pshowpic;
+    if (t.pshowpic) {
+        t.captionShown = false;
+        const QString path = t.ppath.trimmed();
+        t.imageShown = !path.isEmpty() && host.fileExists(path);
+        t.picture = t.imageShown ? path : QString();
+    } else {
+        t.captionShown = true;
+        t.imageShown = false;
+        t.picture.clear();
+    }
+    t.priceBackShown = t.pshowpri;
+    t.priceShown = t.pshowpri && !t.pprice.isZero();
+    t.nameBackShown = t.nameShown = t.pshowname;
+    // The main sales tile hides an empty tile last, after the switches have shown its members.
+    if (t.kind == TileKind::Sales && blank)
+        showAll(false);
+}
+
+QString tilePriceText(const Decimal& price, const Settings& settings) {
+    return settings.priceMask().format(price);
+}
+
+namespace {
+
+bool on(const Settings& s, char k, int pos) {
+    return s.getnmark(k, pos) == u"1";
+}
+
+int twoDigits(const Settings& s, char k, int pos) {
+    return s.getnmark(k, pos, 2).trimmed().toInt();
+}
+
+/// The goods row of a code, sought by its code and then by its barcode.
+std::optional<Record> goodsOf(Source& source, const ShopGoods& g, const QString& code) {
+    if (code.isEmpty())
+        return std::nullopt;
+    if (auto row = source.first(from(g).where(g.goodno == code)))
+        return row;
+    return source.first(from(g).where(g.gbarcode == code));
+}
+
+/// Whether a promotion row's dates and hours hold now, both ends included.
+bool current(const SalesPromotions& p, const Record& row, const QDateTime& now) {
+    const QDate today = now.date();
+    if (today < row[p.begdate] || today > row[p.enddate])
+        return false;
+    const auto hhmm = [](const Decimal& hour, const Decimal& minute) {
+        return QString("%1:%2").arg(hour.toInt(), 2, 10, QChar('0')).arg(minute.toInt(), 2, 10, QChar('0'));
+    };
+    const QString time = now.time().toString("HH:mm");
+    return time >= hhmm(row[p.beghour], row[p.begmin]) && time <= hhmm(row[p.endhour], row[p.endmin]);
+}
+
+std::optional<Record> currentPromotion(Source& source, const SalesPromotions& p, const QString& goods,
+                                       const QDateTime& now) {
+    for (const Record& row : source.select(from(p).where(p.goodno == goods)))
+        if (current(p, row, now))
+            return row;
+    return std::nullopt;
+}
+
+bool anyDay(const SalesPromotions& p, const Record& row) {
+    for (const Number& day : p.days)
+        if (row[day] == 1)
+            return true;
+    return false;
+}
+
+bool heldToday(const SalesPromotions& p, const Record& row, const QDate& today) {
+    return row[p.days[today.dayOfWeek() - 1]] == 1;
+}
+
+struct Goods {
+    Record row;
+    Decimal cost;
+    int weighed = 0;
+    Decimal tare;
+};
+
+class GoodsTouch {
+public:
+    GoodsTouch(TileHost& host, const Tile& tile)
+        : host_(host),
+          s_(host.settings),
+          source_(host.source()),
+          t_(shopTables(source_)),
+          tile_(tile),
+          d_(decimalsOf(s_)),
+          before_(host.order) {}
+
+    void run();
+
+private:
+    Decimal costOf(const Record& goods) const {
+        return s_.getmark(328) == u"0" ? goods[t_.goods.scost] : goods[t_.goods.cost];
+    }
+    bool secondScreenLines() const { return on(s_, '6', 208) && on(s_, '6', 308); }
+    bool scaleInUse() const { return on(s_, '0', 172) && s_.getnmark('0', 173) == u"0"; }
+    QString nameOf(const QString& goodsNo) {
+        const auto row = source_.first(from(t_.goods).where(t_.goods.goodno == goodsNo));
+        return row ? (*row)[t_.goods.goodname].trimmed() : QString();
+    }
+
+    bool stoppedFromSale(const QString& goodsNo);
+    Decimal price(const Record& goods, const QString& customer, bool& preset);
+    Decimal weigh(const Goods& goods);
+    /// Adds or increases the line of the goods; -1 when the scale gave nothing.
+    int enterLine(const Goods& goods, const Decimal& price, const QString& remark, bool& added);
+    void warnStock(const Goods& goods, const Decimal& quantity);
+    void expand(const Goods& goods, int productLine);
+    bool promotions(const Goods& goods, int line, const Decimal& base, bool preset);
+    void takeBack(int line);
+    void total(int line);
+
+    TileHost& host_;
+    const Settings& s_;
+    Source& source_;
+    const ShopTables& t_;
+    const Tile& tile_;
+    const Decimals d_;
+    const Order before_;
+};
+
+bool GoodsTouch::stoppedFromSale(const QString& goodsNo) {
+    const SaleStops& e = t_.endsales;
+    const auto stop = source_.first(from(e).where(e.goodno == goodsNo));
+    const QDate today = host_.now().date();
+    if (!stop || (*stop)[e.gmark] != 0 || today < (*stop)[e.besdate] || today > (*stop)[e.eesdate])
+        return false;
+    host_.msgbox("S 此商品目前於" + formatDate((*stop)[e.besdate], s_.dateForm()) + "~" +
+                 formatDate((*stop)[e.eesdate], s_.dateForm()) + "停賣狀態,請選擇其它商品");
+    return true;
+}
+
+Decimal GoodsTouch::price(const Record& goods, const QString& customer, bool& preset) {
+    const ShopGoods& g = t_.goods;
+    int level = 0;
+    Decimal customerRate = 1;
+    if (const auto row = source_.first(from(t_.ctm).where(t_.ctm.ctmno == customer))) {
+        level = int((*row)[t_.ctm.outside].toInt());
+        if (!(*row)[t_.ctm.discrate].isZero())
+            customerRate = (*row)[t_.ctm.discrate] * Decimal::parse(u"0.01").value();
+    }
+    if (s_.getmark(274) == u"0" || level < 0 || level > 9)
+        level = 0;
+    const Decimal list = goods[g.listprice];
+    const Decimal dealer = level == 0 ? list : goods[g.dealerPrices[level - 1]];
+    const Decimal goodsRate =
+        goods[g.discrate].isZero() ? Decimal(1) : goods[g.discrate] * Decimal::parse(u"0.01").value();
+    const QString rule = s_.getnmark('3', 133);
+    const QString goodsNo = goods[g.goodno].trimmed();
+    Decimal price = list;
+    preset = false;
+    if (list < 0 && goods[g.kindno].trimmed().startsWith("折扣")) {
+        price = list;
+    } else if (rule == u"1") {
+        price = dealer;
+        preset = level != 0 && !dealer.isZero();
+    } else if (rule == u"2") {
+        price = (dealer * goodsRate).rounded(d_.price);
+        preset = !goodsRate.isZero() && goodsRate != 1;
+    } else if (rule == u"3") {
+        price = (dealer * customerRate).rounded(d_.price);
+        preset = !customerRate.isZero() && customerRate != 1;
+    } else if (rule == u"4") {
+        price = 0;
+        const CustomerPrices& c = t_.cgitem;
+        const QDate today = host_.now().date();
+        for (const Record& row : source_.select(from(c).where(c.goodno == goodsNo && c.ctmno == customer)))
+            if (row[c.edate].isNull() || row[c.edate] >= today) {
+                price = row[c.saleprice];
+                preset = true;
+                break;
+            }
+    } else if (rule == u"5") {
+        price = 0;
+        const SavedSales& o = t_.opitem;
+        std::optional<Record> latest;
+        for (const Record& row : source_.select(from(o).where(o.goodno == goodsNo && o.ctmno == customer)))
+            if (!latest || row[o.tradedate] > (*latest)[o.tradedate])
+                latest = row;
+        if (latest) {
+            price = (*latest)[o.saleprice];
+            preset = true;
+        }
+    }
+    if (price.isZero())
+        price = list;
+    return price;
+}
+
+Decimal GoodsTouch::weigh(const Goods& goods) {
+    if (!scaleInUse() || goods.weighed != 1)
+        return 1;
+    const int reads = std::max(1, twoDigits(s_, '0', 177));
+    for (int i = 0; i < reads; ++i) {
+        const Decimal weight = host_.readScale(twoDigits(s_, '0', 174));
+        if (!weight.isZero()) {
+            const Decimal net = weight - goods.tare;
+            return net > 0 ? net : Decimal(); // below the tare is no weight
+        }
+    }
+    return 0;
+}
+
+void GoodsTouch::warnStock(const Goods& goods, const Decimal& quantity) {
+    if (!on(s_, '9', 397))
+        return;
+    const Decimal left = goods.row[t_.goods.quantity] - quantity;
+    if (left < goods.row[t_.goods.safeqty])
+        host_.msgbox("S注意!銷售後庫存量: " + rightAligned(left, 13, d_.quantity).trimmed() +
+                     " 將小於安全庫存");
+}
+
+int GoodsTouch::enterLine(const Goods& goods, const Decimal& price, const QString& remark, bool& added) {
+    const OrderLines& l = orderLines();
+    Order& order = host_.order;
+    const QString goodsNo = goods.row[t_.goods.goodno].trimmed();
+    added = false;
+    if (on(s_, '9', 393)) {
+        for (int i = 0; i < order.lines.size(); ++i) {
+            Record& line = order.lines[i];
+            if (line[l.goodno].trimmed() != goodsNo || line[l.okind].trimmed() == u"附")
+                continue;
+            const Decimal quantity = weigh(goods);
+            if (quantity.isZero()) {
+                host_.msgbox("S 讀取重量為0,請重試!");
+                return -1;
+            }
+            const Decimal now = line[l.tradeqty] + quantity;
+            line.set(l.tradeqty, now);
+            warnStock(goods, now);
+            for (Record& part : order.lines)
+                if (part[l.prodno].trimmed() == goodsNo && part[l.okind].trimmed() == u"附")
+                    part.set(l.tradeqty,
+                             (Decimal::leading(part[l.gnote15].trimmed()) * now).rounded(d_.quantity));
+            if (secondScreenLines())
+                for (const Record& shown : order.lines)
+                    updateSecondScreenRow(host_, shown);
+            return i;
+        }
+    }
+    const Decimal quantity = weigh(goods);
+    if (quantity.isZero() && scaleInUse()) {
+        host_.msgbox("S 讀取重量為0,請重試!");
+        return -1;
+    }
+    const int lineNo = nextLineNumber(order);
+    const int serial = takeLineSerial(order);
+    Record& line = order.lines.append();
+    line.set(l.line_no, lineNo)
+        .set(l.goodno, goodsNo)
+        .set(l.goodname2, goods.row[t_.goods.goodname].trimmed());
+    line.set(l.tradeqty, quantity).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+    line.set(l.rem, remark).set(l.cost, goods.cost).set(l.stax, goods.row[t_.goods.stax]);
+    added = true;
+    if (secondScreenLines())
+        appendSecondScreenRow(host_, line);
+    warnStock(goods, quantity);
+    return order.lines.size() - 1;
+}
+
+void GoodsTouch::expand(const Goods& goods, int productLine) {
+    const QString product = goods.row[t_.goods.goodno].trimmed();
+    if (!on(s_, '7', 84) || goods.row[t_.goods.cobmk] != 1 ||
+        !source_.first(from(t_.bom).where(t_.bom.prodno == product)))
+        return;
+    const OrderLines& l = orderLines();
+    const Components& b = t_.bitem;
+    Order& order = host_.order;
+    for (const Record& part : source_.select(from(b).where(b.prodno == product).orderBy({b.line_no}))) {
+        const QString partNo = part[b.goodno].trimmed();
+        const auto row = source_.first(from(t_.goods).where(t_.goods.goodno == partNo));
+        const int serial = takeLineSerial(order);
+        Record& line = order.lines.append();
+        line.set(l.line_no, serial).set(l.goodno, partNo).set(l.tradeqty, part[b.bomqty]).set(l.saleprice, 0);
+        line.set(l.pkno, serial).set(l.cost, row ? costOf(*row) : Decimal()).set(l.okind, "附");
+        line.set(l.prodno, product).set(l.gnote15, rightAligned(part[b.bomqty], 13, d_.quantity));
+        line.set(l.goodname2, row ? (*row)[t_.goods.goodname].trimmed() : QString());
+        if (secondScreenLines())
+            appendSecondScreenRow(host_, line);
+    }
+    (void)productLine;
+}
+
+/// The lowest price and the timed and quantity promotions of the touch's line. False when the goods may
+/// not be sold now.
+bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, bool preset) {
+    const OrderLines& l = orderLines();
+    const ShopGoods& g = t_.goods;
+    const SalesPromotions& p1 = t_.promotion1;
+    const SalesPromotions& p2 = t_.promotion2;
+    const QString goodsNo = goods.row[g.goodno].trimmed();
+    const Decimal floor = goods.row[g.limitprice];
+    const QDateTime now = host_.now();
+    if (s_.getnmark('a', 241) == u"0")
+        preset = false;
+    const auto setPrice = [&](const Decimal& price) {
+        host_.order.lines[at].set(l.saleprice, price).set(l.saleprice2, price);
+    };
+    const auto applyFloor = [&] {
+        if (preset && host_.order.lines[at][l.saleprice2] < floor)
+            setPrice(floor);
+    };
+    bool timeLimited = false;
+    if (!on(s_, '9', 299) && !on(s_, '9', 300))
+        applyFloor();
+    if (on(s_, '9', 299)) {
+        if (const auto row = currentPromotion(source_, p1, goodsNo, now)) {
+            const bool unrestricted = !anyDay(p1, *row) && (*row)[p1.day10] == 0;
+            const bool holds = unrestricted || heldToday(p1, *row, now.date());
+            const Decimal promPrice = (*row)[p1.promprice], promDis = (*row)[p1.promdis];
+            if (!holds) {
+                timeLimited = (*row)[p1.day10] == 1;
+            } else if (!promPrice.isZero() || !promDis.isZero()) {
+                // A percentage is taken from the price of this touch, so a line is discounted once.
+                const Decimal candidate =
+                    !promPrice.isZero()
+                        ? promPrice
+                        : (base * promDis * Decimal::parse(u"0.01").value()).rounded(d_.price);
+                Record& line = host_.order.lines[at];
+                if (!preset) {
+                    setPrice(candidate);
+                    line.set(l.okind, "促");
+                } else if (base > candidate) {
+                    if (candidate < floor) {
+                        setPrice(floor);
+                    } else {
+                        setPrice(candidate);
+                        line.set(l.okind, "促");
+                    }
+                } else {
+                    setPrice(base < floor ? floor : base);
+                }
+            }
+        } else {
+            applyFloor();
+        }
+    }
+    if (secondScreenLines())
+        updateSecondScreenRow(host_, host_.order.lines[at]);
+    if (on(s_, '9', 300) && !timeLimited && !preset) {
+        const auto row = currentPromotion(source_, p2, goodsNo, now);
+        if (row && (!anyDay(p2, *row) || heldToday(p2, *row, now.date()))) {
+            Decimal counted;
+            for (const Record& line : host_.order.lines) {
+                const QString kind = line[l.okind].trimmed();
+                if (line[l.goodno].trimmed() == goodsNo && kind != u"附" && kind != u"折" && kind != u"促" &&
+                    line[l.gnote15].trimmed() != u"Y")
+                    counted += line[l.tradeqty].rounded(d_.quantity);
+            }
+            const Decimal threshold = (*row)[p2.tradeqty];
+            if (threshold > 0 && threshold <= counted) {
+                const QString addOnNo = (*row)[p2.goodno2].trimmed();
+                const auto addOn = source_.first(from(g).where(g.goodno == addOnNo));
+                AddOnOffer offer;
+                offer.mainGoodsName = goods.row[g.goodname].trimmed();
+                offer.goodsNo = addOnNo;
+                offer.goodsName = addOn ? (*addOn)[g.goodname].trimmed() : QString();
+                offer.listPrice = addOn ? (*addOn)[g.listprice] : Decimal();
+                offer.promPrice = (*row)[p2.promprice];
+                offer.promDiscount = (*row)[p2.promdis];
+                offer.reachQuantity = threshold;
+                offer.addQuantity = (*row)[p2.tradeqty2];
+                offer.countedQuantity = counted;
+                offer.maxQuantity =
+                    counted.isZero() ? Decimal() : (threshold / counted * offer.addQuantity).truncated();
+                offer.ok = false;
+                offer.quantity = 1;
+                host_.addOnWindow(offer);
+                if (offer.ok && offer.quantity > 0) {
+                    for (Record& line : host_.order.lines)
+                        if (line[l.goodno].trimmed() == goodsNo)
+                            line.set(l.gnote15, "Y");
+                    const Decimal price =
+                        offer.promPrice > 0
+                            ? offer.promPrice
+                            : (offer.promDiscount * Decimal::parse(u"0.01").value() * offer.listPrice)
+                                  .rounded(d_.price);
+                    const int lineNo =
+                        int(host_.order.lines[host_.order.lines.size() - 1][l.line_no].toInt()) + 1;
+                    const int serial = takeLineSerial(host_.order);
+                    Record& line = host_.order.lines.append();
+                    line.set(l.line_no, lineNo).set(l.goodno, addOnNo).set(l.goodname2, offer.goodsName);
+                    line.set(l.tradeqty, offer.quantity).set(l.saleprice, price).set(l.saleprice2, price);
+                    line.set(l.cost, addOn ? (*addOn)[g.cost] : Decimal())
+                        .set(l.okind, "促")
+                        .set(l.gnote15, "Y");
+                    line.set(l.pkno, serial);
+                    if (secondScreenLines())
+                        appendSecondScreenRow(host_, line);
+                }
+            }
+        }
+    }
+    if (timeLimited) {
+        host_.msgbox("S 此商品為限時促銷");
+        takeBack(at);
+        return false;
+    }
+    return true;
+}
+
+/// Takes back what this touch did to the sale: a line it made goes with its components, a line it
+/// increased returns to its quantity. The serial counter keeps what it gave out.
+void GoodsTouch::takeBack(int) {
+    const OrderLines& l = orderLines();
+    std::set<qint64> kept;
+    for (const Record& line : before_.lines)
+        kept.insert(line[l.pkno].toInt());
+    const bool shown = secondScreenLines();
+    for (const Record& line : host_.order.lines)
+        if (const qint64 serial = line[l.pkno].toInt(); !kept.contains(serial) && shown)
+            markSecondScreenRowDeleted(host_, int(serial));
+    const Record header = host_.order.header;
+    host_.order = before_;
+    host_.order.header.set(orderHeader().imaxno, header[orderHeader().imaxno]);
+    if (shown)
+        for (const Record& line : host_.order.lines)
+            updateSecondScreenRow(host_, line);
+}
+
+void GoodsTouch::total(int at) {
+    const OrderLines& l = orderLines();
+    const OrderHeader& h = orderHeader();
+    const ShopGoods& g = t_.goods;
+    Order& order = host_.order;
+    Decimal quantity, amount;
+    for (const Record& line : order.lines) {
+        quantity += line[l.tradeqty];
+        amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d_.amount);
+    }
+    host_.fields.lineCount = order.lines.size();
+    host_.tileFields.totalQuantity = quantity.rounded(d_.quantity);
+    host_.fields.amount = amount;
+    Decimal taxable = amount, zeroRated;
+    const bool byLine = s_.getnmark('5', 394) == u"!";
+    if (byLine) {
+        taxable = 0;
+        for (const Record& line : order.lines) {
+            const Decimal lineAmount = (line[l.tradeqty] * line[l.saleprice]).rounded(d_.amount);
+            const auto row = source_.first(from(g).where(g.goodno == line[l.goodno].trimmed()));
+            const auto mark = [&](const Number& field) { return row && (*row)[field] == 1; };
+            if (!mark(g.notaxmk))
+                taxable += lineAmount;
+            if (mark(g.staxmk) && !mark(g.shmark))
+                taxable -= (line[l.tradeqty] * (*row)[g.stax]).rounded(d_.amount);
+            if (mark(g.zmark))
+                zeroRated += lineAmount;
+        }
+    }
+    order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
+    if (host_.fields.invoiceKind.trimmed() == u"三聯")
+        host_.fields.tax =
+            byLine ? ((taxable - zeroRated) * order.header[h.taxrate] * Decimal::parse(u"0.01").value())
+                         .rounded(d_.amount)
+                   : (amount * Decimal::parse(u"0.05").value()).rounded(d_.amount);
+    order.current = at >= 0 && at < order.lines.size() ? at : order.lines.size() - 1;
+    host_.fields.grandTotal = host_.fields.tax + amount;
+    host_.refreshGrid();
+    const Record* line = order.currentLine();
+    if (!line)
+        return;
+    const QString name = nameOf(line->value(l.goodno).text().trimmed());
+    host_.fields.lastGoods = cutToWidth(name, 12);
+    host_.tileFields.lineNo = QString::number(line->value(l.line_no).number().toInt());
+    host_.fields.lastQuantity = (*line)[l.tradeqty];
+    const DisplayLine display{name, (*line)[l.tradeqty], (*line)[l.saleprice], host_.fields.grandTotal};
+    if (s_.getnmark('6', 208) == u"0")
+        showOnPole(host_, DisplayMember::Tile, display);
+    else
+        writeSecondScreenSummary(host_, name, display, int(host_.tileFields.totalQuantity.toInt()));
+}
+
+void GoodsTouch::run() {
+    const ShopGoods& g = t_.goods;
+    const OrderLines& l = orderLines();
+    const QString code = tile_.pgoodno.trimmed();
+    const QString customer = padded(host_.fields.customer.trimmed(), 10).trimmed();
+
+    // Which goods the code names: a composite barcode, a goods code or a barcode.
+    QString goodsNo = code, remark;
+    bool composite = false;
+    Decimal barcodePrice;
+    if (s_.getnmark('5', 206) == u"1") {
+        const auto cut = [&](int pos) {
+            return code.mid(twoDigits(s_, '5', pos) - 1, twoDigits(s_, '5', pos + 2));
+        };
+        remark = cut(215);
+        if (const auto row = goodsOf(source_, g, cut(207).trimmed())) {
+            goodsNo = (*row)[g.goodno].trimmed();
+            barcodePrice = Decimal::leading(cut(211).trimmed());
+            composite = true;
+        }
+    }
+    if (!composite)
+        if (const auto row = goodsOf(source_, g, code))
+            goodsNo = (*row)[g.goodno].trimmed();
+
+    // A stop looks at the goods the code resolved to, so that its barcode does not escape it.
+    if (stoppedFromSale(goodsNo))
+        return;
+    const auto row = source_.first(from(g).where(g.goodno == goodsNo));
+    int at = -1;
+    if (!row) {
+        host_.msgbox("S 無此貨品,請重新輸入");
+    } else {
+        Goods goods{*row, costOf(*row)};
+        if (on(s_, '0', 172)) {
+            goods.weighed = int((*row)[g.weightmk].toInt());
+            goods.tare = (*row)[g.wgw];
+        }
+        bool preset = false;
+        Decimal unitPrice = composite ? barcodePrice : price(*row, customer, preset);
+        if (unitPrice.isZero())
+            unitPrice = (*row)[g.listprice];
+        if (host_.nPshowipicx && *host_.nPshowipicx == 1) {
+            const QString path = (*row)[g.photopath].trimmed();
+            host_.tileFields.photo = !path.isEmpty() && host_.fileExists(path) ? path : "emplogo.bmp";
+        }
+        bool added = false;
+        at = enterLine(goods, unitPrice, remark, added);
+        if (at >= 0) {
+            Decimal base = unitPrice;
+            if (on(s_, '9', 392)) {
+                const Decimal q = host_.order.lines[at][l.tradeqty];
+                base = (*row)[g.listprice];
+                bool found = false;
+                for (int k = 0; k < 10 && !found; ++k)
+                    if (!(*row)[g.maxqty[k]].isZero() && q <= (*row)[g.maxqty[k]]) {
+                        base = (*row)[g.mprice[k]];
+                        found = true;
+                    }
+                for (int k = 9; k >= 0 && !found; --k)
+                    if (!(*row)[g.maxqty[k]].isZero() && q > (*row)[g.maxqty[k]]) {
+                        base = (*row)[g.mprice[k]];
+                        found = true;
+                    }
+                host_.order.lines[at].set(l.saleprice, base).set(l.saleprice2, base).set(l.discrate, 100);
+            } else if (!added) {
+                base = host_.order.lines[at][l.saleprice2];
+                if (host_.order.lines[at][l.okind].trimmed() == u"促")
+                    base = unitPrice; // a line already promoted is priced again from its own price
+            }
+            if ((*row)[g.pgmark] == 1) {
+                host_.order.current = at;
+                host_.packageGoods();
+            }
+            if (added)
+                expand(goods, at);
+            if (!promotions(goods, at, base, preset))
+                at = -1;
+        }
+    }
+    total(at);
+    if (on(s_, '7', 255))
+        host_.editLine();
+}
+
+} // namespace
+
+void touchGoodsTile(TileHost& host, const Tile& tile) {
+    if (tile.pgoodno.trimmed().isEmpty())
+        return;
+    const Order before = host.order;
+    try {
+        GoodsTouch(host, tile).run();
+    } catch (const SourceFailure&) {
+        host.order = before;
+        host.msgbox(say::noChannel);
+    }
+}
+
+} // namespace pdvex::touch
