@@ -109,6 +109,33 @@ Decimal ScriptedHost::readScale(int number) {
     return weight;
 }
 
+void ScriptedHost::composedGoodsForm() {
+    opened << "bomadd";
+    if (onComposedGoods)
+        onComposedGoods();
+}
+
+Decimal ScriptedHost::peopleForm() {
+    opened << "peopleadd|0|0|0";
+    if (people.empty())
+        return 0;
+    const Decimal count = people.front();
+    people.pop_front();
+    return count;
+}
+
+void ScriptedHost::lendingForm(const QString& goodsNo, const QString& member) {
+    opened << "borrowadd|" + goodsNo + "|" + member;
+    if (onLending)
+        onLending(goodsNo);
+}
+
+void ScriptedHost::returnForm(const QString& goodsNo, const QString& member, const QString& document) {
+    opened << "retboradd|" + goodsNo + "|" + member + "|" + document;
+    if (onReturn)
+        onReturn(goodsNo);
+}
+
 QString plain(const Decimal& number) {
     QString text = number.toString();
     if (text.contains('.')) {

@@ -64,6 +64,13 @@ public:
     Decimal readScale(int number) override;
     void packageGoods() override { opened << "shape48"; }
     void editLine() override { opened << "shape9"; }
+    std::function<void()> onComposedGoods;
+    std::deque<Decimal> people;
+    std::function<void(const QString&)> onLending, onReturn; ///< given the goods
+    void composedGoodsForm() override;
+    Decimal peopleForm() override;
+    void lendingForm(const QString& goodsNo, const QString& member) override;
+    void returnForm(const QString& goodsNo, const QString& member, const QString& document) override;
     bool fileExists(const QString& path) const override { return files.contains(path); }
 };
 

@@ -9,6 +9,18 @@ void Shop::insert(const Table& table, Values values) {
     store.insert(row);
 }
 
+void Shop::changeGoods(const QString& goodsNo, Values values) {
+    for (const ShopTables* t : {&localShopTables(), &serverShopTables()}) {
+        Record row(t->goods);
+        Fields changed;
+        for (const auto& [name, value] : values) {
+            row.set(t->goods.field(name), value);
+            changed.push_back(t->goods.field(name));
+        }
+        local.updateWhere(t->goods, t->goods.goodno == goodsNo, row, changed);
+    }
+}
+
 Shop::Shop()
     : store(site.location({ShopTables::kLocalDatabase, Tables::kServerDatabase})),
       local(store, Side::Local),

@@ -20,6 +20,8 @@ public:
         insert(serverShopTables().*table, values);
     }
     void insert(const Table& table, Values values);
+    /// Changes fields of a goods row in the local table and its server twin.
+    void changeGoods(const QString& goodsNo, Values values);
     void setting(char k, int pos, const QString& text) { host.settings.setmark(k, pos, text.size(), text); }
 
     /// Touches the main goods tile loaded with this code.

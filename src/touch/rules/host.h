@@ -143,6 +143,8 @@ struct Globals {
 /// the cursor.
 struct Order {
     Order();
+    /// A document of other cursors, such as a rental's.
+    Order(const Table& headerTable, const Table& lineTable);
     Record header;
     RowSet lines;
     int current = -1; ///< index into lines; -1 when there is none

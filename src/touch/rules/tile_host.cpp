@@ -22,6 +22,8 @@ ShopGoods::ShopGoods(const QString& database, const QString& name) : Table(datab
         maxqty.emplace_back(this, "maxqty" + QString::number(n), 13, 3);
         mprice.emplace_back(this, "mprice" + QString::number(n), 14, 4);
     }
+    for (int n = 1; n <= 5; ++n)
+        shares.emplace_back(this, "gdrate" + QString::number(n), 8, 4);
 }
 
 SalesPromotions::SalesPromotions(const QString& database, const QString& name) : Table(database, name) {
@@ -41,14 +43,18 @@ ShopTables::ShopTables(Side s)
       promotion1(TWIN("promotion1")),
       promotion2(TWIN("promotion2")),
       bom(TWIN("bom")),
-      bitem(TWIN("bitem")) {}
+      bitem(TWIN("bitem")),
+      me_meb(databaseOf(s), "me_meb") {}
 
 #undef TWIN
 
 Database ShopTables::database() const {
-    return {databaseOf(side),
-            {&goods, &ctm, &endsales, &cgitem, &opitem, &promotion1, &promotion2, &bom, &bitem},
-            {}};
+    Database made{databaseOf(side),
+                  {&goods, &ctm, &endsales, &cgitem, &opitem, &promotion1, &promotion2, &bom, &bitem},
+                  {}};
+    if (side == Side::Server)
+        made.tables.push_back(&me_meb);
+    return made;
 }
 
 const ShopTables& localShopTables() {

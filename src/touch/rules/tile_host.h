@@ -32,8 +32,31 @@ struct ShopGoods : Table {
     Number staxmk{this, "staxmk", 1};
     Number shmark{this, "shmark", 1};
     Number zmark{this, "zmark", 1};
-    std::deque<Number> maxqty; ///< `maxqty1` to `maxqty10`: quantity breaks
-    std::deque<Number> mprice; ///< `mprice1` to `mprice10`
+    std::deque<Number> maxqty;              ///< `maxqty1` to `maxqty10`: quantity breaks
+    std::deque<Number> mprice;              ///< `mprice1` to `mprice10`
+    Number stopmark{this, "stopmark", 1};   ///< 1 = stopped
+    Number bommark{this, "bommark", 1};     ///< 1 = composed goods, entered through the host's form
+    Number gw{this, "gw", 13, 3};           ///< tare of the server-capable tile
+    std::deque<Number> shares;              ///< `gdrate1` to `gdrate5`: commission shares
+    Number peoplemk{this, "peoplemk", 1};   ///< 1 = ask the number of people
+    Number pointtype{this, "pointtype", 1}; ///< 1 no points, 2 earned, 3 redeemed
+    Number pointqty{this, "pointqty", 13, 3};
+    Number tunitqty{this, "tunitqty", 13, 3}; ///< minutes per unit
+    Text unitp{this, "unitp", 10};            ///< pricing unit of a rental
+    Text spec{this, "spec", 60};
+    Text unit{this, "unit", 10};
+    Text wunit{this, "wunit", 10};          ///< weight unit
+    Number wgprice{this, "wgprice", 14, 4}; ///< price per weight unit
+    Text ctmno{this, "ctmno", 10};          ///< the member holding a lent item
+    Text btradeno{this, "btradeno", 12};    ///< its lending document
+    Date bedate{this, "bedate"};            ///< its due date
+};
+
+/// `me_meb`: the server's members.
+struct Members : Table {
+    Members(const QString& database, const QString& name) : Table(database, name) {}
+    Text ctmno{this, "ctmno", 10};
+    Text ctmname{this, "ctmname", 50};
 };
 
 /// `ctm`, `st_ctm`: a customer's terms.
@@ -123,6 +146,7 @@ struct ShopTables {
     SalesPromotions promotion1, promotion2;
     Assemblies bom;
     Components bitem;
+    Members me_meb; ///< on the server side only
 
     Database database() const;
 };
@@ -132,9 +156,25 @@ const ShopTables& shopTables(const Source& source);
 
 /// The fields of the sales document that the tiles write beyond the ordering controls' lines.
 struct TileFields {
-    QString lineNo;        ///< `stextbox2`: the current line's number
-    Decimal totalQuantity; ///< `stextbox9`
-    QString photo;         ///< `gphoto.image3`: the picture file shown
+    QString lineNo;         ///< `stextbox2`: the current line's number
+    Decimal totalQuantity;  ///< `stextbox9`: quantity, points or minutes
+    QString hours;          ///< `stextbox11`: the total time in hours
+    QString photo;          ///< `gphoto.image3`: the picture file shown
+    int parentFontSize = 0; ///< `slabel1` of the tiles' parent
+};
+
+/// The goods fields of an entry screen, which its tile fills.
+struct EntryFields {
+    QString goodsNo;     ///< `fgetkey2`
+    QString spec;        ///< `getkey1`
+    QString unit;        ///< `getkey3`
+    QString goodsName;   ///< `getkey4`
+    QString weightUnit;  ///< `getkey5`
+    Decimal quantity;    ///< `getkey6`
+    Decimal count;       ///< `getkey7`
+    Decimal weightPrice; ///< `getkey8`
+    QString codeBox;     ///< `stextbox4`, where the focus returns
+    QString kind;        ///< `stextbox5`
 };
 
 /// The host of the sales tiles.
@@ -143,6 +183,9 @@ public:
     bool pshowpic = false, pshowpri = false; ///< formset properties
     std::optional<Decimal> nPshowipicx;      ///< the host's variable, when it has one
     TileFields tileFields;
+    EntryFields entry;
+    Order rental{rentalHeader(), rentalLines()};
+    bool lChkmark = false; ///< the lending forms' outcome
 
     /// `readweight`(`kvmscomqty`, number): the weight read, 0 when none.
     virtual Decimal readScale(int number) = 0;
@@ -150,6 +193,16 @@ public:
     virtual void packageGoods() = 0;
     /// `form1.shape9`: the host's edit of the current line's quantity and price.
     virtual void editLine() = 0;
+    /// `bomadd`: enters the lines of a composed goods; the line serial is already taken.
+    virtual void composedGoodsForm() = 0;
+    /// `peopleadd`(0, 0, 0): the number of people, 0 when none.
+    virtual Decimal peopleForm() = 0;
+    /// `borrowadd`(goods, member): sets `lChkmark` false after a lending.
+    virtual void lendingForm(const QString& goodsNo, const QString& member) = 0;
+    /// `retboradd`(goods, member, document): sets `lChkmark` true after a return.
+    virtual void returnForm(const QString& goodsNo, const QString& member, const QString& document) = 0;
+    /// The focus to the entry screen's code box.
+    virtual void focusCodeBox() {}
     /// Whether a file exists; the host's pictures are files of its own machine.
     virtual bool fileExists(const QString& path) const;
 };

@@ -95,6 +95,102 @@ bool heldToday(const SalesPromotions& p, const Record& row, const QDate& today) 
     return row[p.days[today.dayOfWeek() - 1]] == 1;
 }
 
+/// The fields of a document's lines that the host's fields show.
+struct LineFields {
+    const Text& goodno;
+    const Number& lineNo;
+    const Number& quantity;
+    const Number& price;
+};
+LineFields saleLine() {
+    const OrderLines& l = orderLines();
+    return {l.goodno, l.line_no, l.tradeqty, l.saleprice};
+}
+
+QString goodsName(Source& source, const QString& goodsNo) {
+    const ShopGoods& g = shopTables(source).goods;
+    const auto row = source.first(from(g).where(g.goodno == goodsNo));
+    return row ? (*row)[g.goodname].trimmed() : QString();
+}
+
+/// Puts the touch's line under the cursor (the last line when the touch made none) and shows it on the
+/// host's fields, the grid and, for a member that is switched on, the pole display. Gives what was shown.
+std::optional<DisplayLine> showLine(TileHost& host, Source& source, Order& doc, int at, const LineFields& f,
+                                    const Decimal& amount, std::optional<DisplayMember> pole) {
+    doc.current = at >= 0 && at < doc.lines.size() ? at : doc.lines.size() - 1;
+    host.fields.grandTotal = host.fields.tax + amount;
+    host.refreshGrid();
+    const Record* line = doc.currentLine();
+    if (!line)
+        return std::nullopt;
+    const QString name = goodsName(source, (*line)[f.goodno].trimmed());
+    host.fields.lastGoods = cutToWidth(name, 12);
+    host.tileFields.lineNo = QString::number((*line)[f.lineNo].toInt());
+    host.fields.lastQuantity = (*line)[f.quantity];
+    const DisplayLine display{name, (*line)[f.quantity], (*line)[f.price], host.fields.grandTotal};
+    if (pole)
+        showOnPole(host, *pole, display);
+    return display;
+}
+
+/// The taxable and the zero-rated amount of a sale, line by line from the goods' tax marks.
+std::pair<Decimal, Decimal> invoiceAmounts(Source& source, const Order& doc, int amountDecimals) {
+    const OrderLines& l = orderLines();
+    const ShopGoods& g = shopTables(source).goods;
+    Decimal taxable, zeroRated;
+    for (const Record& line : doc.lines) {
+        const Decimal lineAmount = (line[l.tradeqty] * line[l.saleprice]).rounded(amountDecimals);
+        const auto row = source.first(from(g).where(g.goodno == line[l.goodno].trimmed()));
+        const auto mark = [&](const Number& field) { return row && (*row)[field] == 1; };
+        if (!mark(g.notaxmk))
+            taxable += lineAmount;
+        if (mark(g.staxmk) && !mark(g.shmark))
+            taxable -= (line[l.tradeqty] * (*row)[g.stax]).rounded(amountDecimals);
+        if (mark(g.zmark))
+            zeroRated += lineAmount;
+    }
+    return {taxable, zeroRated};
+}
+
+Decimal percent(const Decimal& amount, const Decimal& rate, int decimals) {
+    return (amount * rate * Decimal::parse(u"0.01").value()).rounded(decimals);
+}
+
+/// Counts the sale's lines and sums its quantity and amount into the host's fields.
+Decimal countSale(TileHost& host, const Order& doc, const Decimals& d) {
+    const OrderLines& l = orderLines();
+    Decimal quantity, amount;
+    for (const Record& line : doc.lines) {
+        quantity += line[l.tradeqty];
+        amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d.amount);
+    }
+    host.fields.lineCount = doc.lines.size();
+    host.tileFields.totalQuantity = quantity.rounded(d.quantity);
+    host.fields.amount = amount;
+    return amount;
+}
+
+bool scaleInUse(const Settings& s) {
+    return on(s, '0', 172) && s.getnmark('0', 173) == u"0";
+}
+
+/// The quantity of goods sold by weight: the first reading of the scale less the tare, 0 when the scale
+/// gave nothing or less than the tare. Goods not weighed take 1.
+Decimal weighOnScale(TileHost& host, int weightMark, const Decimal& tare) {
+    const Settings& s = host.settings;
+    if (!scaleInUse(s) || weightMark != 1)
+        return 1;
+    const int reads = std::max(1, twoDigits(s, '0', 177));
+    for (int i = 0; i < reads; ++i) {
+        const Decimal weight = host.readScale(twoDigits(s, '0', 174));
+        if (!weight.isZero()) {
+            const Decimal net = weight - tare;
+            return net > 0 ? net : Decimal(); // below the tare is no weight
+        }
+    }
+    return 0;
+}
+
 struct Goods {
     Record row;
     Decimal cost;
@@ -215,17 +311,7 @@ Decimal GoodsTouch::price(const Record& goods, const QString& customer, bool& pr
 }
 
 Decimal GoodsTouch::weigh(const Goods& goods) {
-    if (!scaleInUse() || goods.weighed != 1)
-        return 1;
-    const int reads = std::max(1, twoDigits(s_, '0', 177));
-    for (int i = 0; i < reads; ++i) {
-        const Decimal weight = host_.readScale(twoDigits(s_, '0', 174));
-        if (!weight.isZero()) {
-            const Decimal net = weight - goods.tare;
-            return net > 0 ? net : Decimal(); // below the tare is no weight
-        }
-    }
-    return 0;
+    return weighOnScale(host_, goods.weighed, goods.tare);
 }
 
 void GoodsTouch::warnStock(const Goods& goods, const Decimal& quantity) {
@@ -446,55 +532,19 @@ void GoodsTouch::takeBack(int) {
 }
 
 void GoodsTouch::total(int at) {
-    const OrderLines& l = orderLines();
     const OrderHeader& h = orderHeader();
-    const ShopGoods& g = t_.goods;
     Order& order = host_.order;
-    Decimal quantity, amount;
-    for (const Record& line : order.lines) {
-        quantity += line[l.tradeqty];
-        amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d_.amount);
-    }
-    host_.fields.lineCount = order.lines.size();
-    host_.tileFields.totalQuantity = quantity.rounded(d_.quantity);
-    host_.fields.amount = amount;
-    Decimal taxable = amount, zeroRated;
+    const Decimal amount = countSale(host_, order, d_);
     const bool byLine = s_.getnmark('5', 394) == u"!";
-    if (byLine) {
-        taxable = 0;
-        for (const Record& line : order.lines) {
-            const Decimal lineAmount = (line[l.tradeqty] * line[l.saleprice]).rounded(d_.amount);
-            const auto row = source_.first(from(g).where(g.goodno == line[l.goodno].trimmed()));
-            const auto mark = [&](const Number& field) { return row && (*row)[field] == 1; };
-            if (!mark(g.notaxmk))
-                taxable += lineAmount;
-            if (mark(g.staxmk) && !mark(g.shmark))
-                taxable -= (line[l.tradeqty] * (*row)[g.stax]).rounded(d_.amount);
-            if (mark(g.zmark))
-                zeroRated += lineAmount;
-        }
-    }
+    const auto [taxable, zeroRated] =
+        byLine ? invoiceAmounts(source_, order, d_.amount) : std::pair{amount, Decimal()};
     order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
     if (host_.fields.invoiceKind.trimmed() == u"三聯")
-        host_.fields.tax =
-            byLine ? ((taxable - zeroRated) * order.header[h.taxrate] * Decimal::parse(u"0.01").value())
-                         .rounded(d_.amount)
-                   : (amount * Decimal::parse(u"0.05").value()).rounded(d_.amount);
-    order.current = at >= 0 && at < order.lines.size() ? at : order.lines.size() - 1;
-    host_.fields.grandTotal = host_.fields.tax + amount;
-    host_.refreshGrid();
-    const Record* line = order.currentLine();
-    if (!line)
-        return;
-    const QString name = nameOf(line->value(l.goodno).text().trimmed());
-    host_.fields.lastGoods = cutToWidth(name, 12);
-    host_.tileFields.lineNo = QString::number(line->value(l.line_no).number().toInt());
-    host_.fields.lastQuantity = (*line)[l.tradeqty];
-    const DisplayLine display{name, (*line)[l.tradeqty], (*line)[l.saleprice], host_.fields.grandTotal};
-    if (s_.getnmark('6', 208) == u"0")
-        showOnPole(host_, DisplayMember::Tile, display);
-    else
-        writeSecondScreenSummary(host_, name, display, int(host_.tileFields.totalQuantity.toInt()));
+        host_.fields.tax = byLine ? percent(taxable - zeroRated, order.header[h.taxrate], d_.amount)
+                                  : percent(amount, 5, d_.amount);
+    const auto shown = showLine(host_, source_, order, at, saleLine(), amount, DisplayMember::Tile);
+    if (shown && s_.getnmark('6', 208) != u"0")
+        writeSecondScreenSummary(host_, shown->name, *shown, int(host_.tileFields.totalQuantity.toInt()));
 }
 
 void GoodsTouch::run() {
@@ -593,6 +643,407 @@ void touchGoodsTile(TileHost& host, const Tile& tile) {
     } catch (const SourceFailure&) {
         host.order = before;
         host.msgbox(say::noChannel);
+    }
+}
+
+// The server-capable goods tile.
+
+namespace {
+
+class TwinGoodsTouch {
+public:
+    TwinGoodsTouch(TileHost& host, const Tile& tile)
+        : host_(host),
+          s_(host.settings),
+          source_(host.source()),
+          t_(shopTables(source_)),
+          tile_(tile),
+          d_(decimalsOf(s_)),
+          english_(s_.english()) {}
+
+    void run();
+
+private:
+    int enter(const Record& goods, const Decimal& price);
+
+    TileHost& host_;
+    const Settings& s_;
+    Source& source_;
+    const ShopTables& t_;
+    const Tile& tile_;
+    const Decimals d_;
+    const bool english_;
+};
+
+int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
+    const OrderLines& l = orderLines();
+    const ShopGoods& g = t_.goods;
+    Order& order = host_.order;
+    const QString goodsNo = goods[g.goodno].trimmed();
+    const QString attached = english_ ? "Attach" : "附";
+    const int weighed = on(s_, '0', 172) ? int(goods[g.weightmk].toInt()) : 0;
+    const Decimal tare = on(s_, '0', 172) ? goods[g.gw] : Decimal();
+    if (on(s_, '6', 34)) {
+        for (int i = 0; i < order.lines.size(); ++i) {
+            Record& line = order.lines[i];
+            if (line[l.goodno].trimmed() != goodsNo || line[l.okind].trimmed() == attached)
+                continue;
+            const Decimal quantity = weighOnScale(host_, weighed, tare);
+            if (quantity.isZero()) {
+                host_.msgbox("S 讀取重量為0,請重試!");
+                return -1;
+            }
+            line.set(l.tradeqty, line[l.tradeqty] + quantity);
+            return i;
+        }
+    }
+    const Decimal quantity = weighOnScale(host_, weighed, tare);
+    if (quantity.isZero() && scaleInUse(s_)) {
+        host_.msgbox("S 讀取重量為0,請重試!");
+        return -1;
+    }
+    const int lineNo = nextLineNumber(order);
+    const int serial = takeLineSerial(order);
+    if (goods[g.bommark] == 1 && s_.getmark(399) == u"!") {
+        host_.composedGoodsForm();
+        return order.current;
+    }
+    const Decimal cost = on(s_, '6', 40) ? goods[g.scost] : goods[g.cost];
+    Record& line = order.lines.append();
+    line.set(l.line_no, lineNo).set(l.goodno, goodsNo).set(l.goodname2, goods[g.goodname].trimmed());
+    line.set(l.tradeqty, quantity).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+    line.set(l.cost, cost).set(l.stax, goods[g.stax]);
+    if (on(s_, '5', 293) && on(s_, '5', 400)) {
+        const Number* rates[] = {&l.rate1, &l.rate2, &l.rate3, &l.rate4, &l.rate5};
+        for (int k = 0; k < 5; ++k)
+            line.set(*rates[k], goods[g.shares[k]]);
+    }
+    return order.lines.size() - 1;
+}
+
+void TwinGoodsTouch::run() {
+    const ShopGoods& g = t_.goods;
+    const OrderLines& l = orderLines();
+    const OrderHeader& h = orderHeader();
+    const QString code = tile_.pgoodno.trimmed();
+    const QString customer = host_.fields.customer.trimmed();
+    int level = 0;
+    Decimal customerRate = 1;
+    if (const auto row = source_.first(from(t_.ctm).where(t_.ctm.ctmno == customer))) {
+        level = int((*row)[t_.ctm.outside].toInt());
+        if (!(*row)[t_.ctm.discrate].isZero())
+            customerRate = (*row)[t_.ctm.discrate] * Decimal::parse(u"0.01").value();
+    }
+    if (level < 0 || level > 5)
+        level = 0;
+    QString goodsNo = code;
+    if (const auto row = goodsOf(source_, g, code))
+        goodsNo = (*row)[g.goodno].trimmed();
+    const auto row = source_.first(from(g).where(g.goodno == goodsNo));
+    int at = -1;
+    if (!row) {
+        host_.msgbox(english_ ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入");
+    } else {
+        const Decimal list = (*row)[g.listprice];
+        const Decimal dealer = level == 0 ? list : (*row)[g.dealerPrices[level - 1]];
+        const Decimal goodsRate =
+            (*row)[g.discrate].isZero() ? Decimal(1) : (*row)[g.discrate] * Decimal::parse(u"0.01").value();
+        const QString rule = s_.getnmark('6', 32);
+        Decimal price = rule == u"1"   ? dealer
+                        : rule == u"2" ? (dealer * goodsRate).rounded(d_.price)
+                        : rule == u"3" ? (dealer * customerRate).rounded(d_.price)
+                                       : list;
+        if (price.isZero())
+            price = list;
+        at = enter(*row, price);
+        if (at >= 0 && on(s_, '5', 123) && source_.isServer() && (*row)[g.peoplemk] == 1) {
+            const Decimal people = host_.peopleForm();
+            if (at < host_.order.lines.size())
+                host_.order.lines[at].set(l.peopleqty, people);
+        }
+    }
+    Order& order = host_.order;
+    const Decimal amount = countSale(host_, order, d_);
+    const bool byLine = on(s_, '6', 41);
+    const auto [taxable, zeroRated] =
+        byLine ? invoiceAmounts(source_, order, d_.amount) : std::pair{amount, Decimal()};
+    order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
+    if (host_.fields.invoiceKind.trimmed() == (english_ ? u"Plus_tax" : u"三聯"))
+        host_.fields.tax = percent(byLine ? taxable - zeroRated : amount, 5, d_.amount);
+    const auto shown = showLine(host_, source_, order, at, saleLine(), amount, DisplayMember::TileP);
+    if (shown && on(s_, '6', 84) && s_.getnmark('6', 85) == u"0") {
+        writeSecondScreenSummary(host_, shown->name, *shown, int(host_.tileFields.totalQuantity.toInt()));
+        resynchroniseSecondScreen(host_, order.lines);
+    }
+    if (on(s_, '6', 33))
+        host_.editLine();
+}
+
+} // namespace
+
+bool touchTwinGoodsTile(TileHost& host, const Tile& tile) {
+    if (tile.pgoodno.trimmed().isEmpty())
+        return true;
+    const Order before = host.order;
+    try {
+        TwinGoodsTouch(host, tile).run();
+        return true;
+    } catch (const SourceFailure&) {
+        host.order = before;
+        host.msgbox(say::noChannel);
+        return false;
+    }
+}
+
+void touchEntryTile(TileHost& host, const Tile& tile) {
+    const QString code = tile.pgoodno.trimmed();
+    if (code.isEmpty())
+        return;
+    const Settings& s = host.settings;
+    Source& source = host.sources.current(false);
+    const ShopGoods& g = shopTables(source).goods;
+    EntryFields& e = host.entry;
+    try {
+        if (const auto row = goodsOf(source, g, code)) {
+            e.goodsNo = (*row)[g.goodno].trimmed();
+            e.goodsName = (*row)[g.goodname].trimmed();
+            e.spec = (*row)[g.spec].trimmed();
+            e.unit = (*row)[g.unit].trimmed();
+            e.weightUnit = (*row)[g.wunit].trimmed();
+            e.weightPrice = (*row)[g.wgprice];
+            e.count = 1;
+            Decimal quantity = 1;
+            if (s.getnmark('2', 1) == u"1") {
+                quantity = 0;
+                const int reads = std::max(1, twoDigits(s, '0', 5));
+                for (int i = 0; i < reads && quantity.isZero(); ++i)
+                    quantity = host.readScale(twoDigits(s, '2', 2));
+                if (quantity.isZero())
+                    host.msgbox("S 讀取重量為0,請重試!");
+            }
+            e.quantity = quantity;
+        }
+    } catch (const SourceFailure&) {
+        host.msgbox(say::noChannel);
+    }
+    e.codeBox.clear();
+    e.kind = "商品";
+    host.focusCodeBox();
+}
+
+// The rental tile.
+
+void touchRentalTile(TileHost& host, const Tile& tile) {
+    const QString code = tile.pgoodno.trimmed();
+    if (code.isEmpty())
+        return;
+    const Settings& s = host.settings;
+    const Decimals d = decimalsOf(s);
+    Source& source = host.sources.current(false);
+    const ShopTables& t = shopTables(source);
+    const ShopGoods& g = t.goods;
+    const RentalLines& l = rentalLines();
+    Order& rental = host.rental;
+    int at = -1;
+    try {
+        int level = 0;
+        if (const auto row = source.first(from(t.ctm).where(t.ctm.ctmno == host.fields.customer.trimmed())))
+            level = int((*row)[t.ctm.outside].toInt());
+        QString goodsNo = code;
+        if (const auto row = goodsOf(source, g, code))
+            goodsNo = (*row)[g.goodno].trimmed();
+        if (const auto row = source.first(from(g).where(g.goodno == goodsNo))) {
+            const Decimal price = s.getmark(336) == u"0" || level < 1 || level > 5
+                                      ? (*row)[g.listprice]
+                                      : (*row)[g.dealerPrices[level - 1]];
+            int highest = 0;
+            for (const Record& line : rental.lines)
+                highest = std::max(highest, int(line[l.line_no].toInt()));
+            const int serial = int(rental.header[rentalHeader().imaxno].toInt()) + 1;
+            rental.header.set(rentalHeader().imaxno, serial);
+            Record& line = rental.lines.append();
+            line.set(l.line_no, highest + 1)
+                .set(l.goodno, goodsNo)
+                .set(l.goodname2, (*row)[g.goodname].trimmed());
+            line.set(l.rentqty, 1).set(l.tradeqty, 1).set(l.saleprice, price).set(l.pkno, serial);
+            line.set(l.unitp, (*row)[g.unitp]);
+            at = rental.lines.size() - 1;
+        } else {
+            host.msgbox("S 無此貨品,請重新輸入");
+        }
+        Decimal quantity, amount;
+        for (const Record& line : rental.lines) {
+            quantity += line[l.rentqty];
+            amount += (line[l.rentqty] * line[l.saleprice]).rounded(d.amount);
+        }
+        host.fields.lineCount = rental.lines.size();
+        host.tileFields.totalQuantity = quantity.rounded(d.quantity);
+        host.fields.amount = amount;
+        rental.header.set(rentalHeader().taxamount, amount);
+        if (host.fields.invoiceKind.trimmed() == u"三聯")
+            host.fields.tax = percent(amount, 5, d.amount);
+        showLine(host, source, rental, at, {l.goodno, l.line_no, l.rentqty, l.saleprice}, amount,
+                 DisplayMember::TileR);
+    } catch (const SourceFailure&) {
+        host.msgbox(say::noChannel);
+        return;
+    }
+    if (s.getnmark('6', 264) == u"1")
+        host.editLine();
+}
+
+// The points and timed-goods tiles.
+
+void refreshTextTile(TextTile& tile, TileHost& host) {
+    const Decimals d = decimalsOf(host.settings);
+    tile.caption = tile.pgoodname;
+    if (tile.kind == TextTile::Kind::Points)
+        tile.unitText =
+            tile.ppoint.isZero() ? QString() : tile.ppoint.rounded(d.quantity).toString(d.quantity);
+    else
+        tile.unitText = tile.ptunitqty.isZero() ? QString() : tile.ptunitqty.rounded(0).toString(0);
+    tile.priceText = tile.pprice.isZero() ? QString() : tile.pprice.rounded(d.price).toString(d.price);
+    tile.shown = !tile.pgoodno.trimmed().isEmpty();
+    const int size = twoDigits(host.settings, '3', 91);
+    host.tileFields.parentFontSize = size == 0 ? 12 : size;
+}
+
+bool touchTextTile(TileHost& host, const TextTile& tile) {
+    const QString code = tile.pgoodno.trimmed();
+    if (code.isEmpty())
+        return true;
+    const bool points = tile.kind == TextTile::Kind::Points;
+    Source& source = points ? host.sources.current(false) : host.source();
+    const Settings& s = host.settings;
+    const Decimals d = decimalsOf(s);
+    const ShopGoods& g = shopTables(source).goods;
+    const OrderLines& l = orderLines();
+    Order& order = host.order;
+    const Order before = order;
+    try {
+        const auto row = source.first(from(g).where(g.goodno == code));
+        if (row && (*row)[g.stopmark] == 1) {
+            host.msgbox("S 此品項目前停用狀態,請選擇其它品項");
+            return true;
+        }
+        int at = -1;
+        if (!row) {
+            host.msgbox("S 無此貨品,請重新輸入");
+        } else {
+            const Decimal price = (*row)[g.listprice];
+            const Decimal cost = s.getnmark('2', 267) == u"1" ? (*row)[g.scost] : (*row)[g.cost];
+            Decimal perUnit = (*row)[points ? g.pointqty : g.tunitqty];
+            if (points) {
+                const int type = int((*row)[g.pointtype].toInt());
+                perUnit = type == 1 ? Decimal() : type == 3 ? -perUnit : perUnit;
+            }
+            const int lineNo = nextLineNumber(order);
+            const int serial = takeLineSerial(order);
+            Record& line = order.lines.append();
+            line.set(l.line_no, lineNo).set(l.goodno, code).set(l.goodname2, (*row)[g.goodname].trimmed());
+            line.set(l.tradeqty, 1).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+            line.set(l.cost, cost).set(points ? l.pointqty : l.tunitqty, perUnit);
+            at = order.lines.size() - 1;
+        }
+        Decimal units, amount;
+        for (const Record& line : order.lines) {
+            units += (line[l.tradeqty] * line[points ? l.pointqty : l.tunitqty]).rounded(d.quantity);
+            amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d.amount);
+        }
+        host.fields.lineCount = order.lines.size();
+        host.tileFields.totalQuantity = units.rounded(d.quantity);
+        if (!points)
+            host.tileFields.hours =
+                "(" + (host.tileFields.totalQuantity / 60).rounded(2).toString(2).trimmed() + ")";
+        host.fields.amount = amount;
+        if (host.fields.invoiceKind.trimmed() == u"三聯")
+            host.fields.tax = percent(amount, order.header[orderHeader().taxrate], d.amount);
+        showLine(host, source, order, at, saleLine(), amount, DisplayMember::TileMP);
+        return true;
+    } catch (const SourceFailure&) {
+        host.order = before;
+        host.msgbox(say::noChannel);
+        return false;
+    }
+}
+
+// The lending tiles.
+
+void refreshLendingTile(LendingTile& t) {
+    t.codeText = t.pgoodno;
+    t.nameText = t.pgoodname;
+    t.memberText = t.pctmno.trimmed() + "/" + t.pctmname.trimmed();
+    t.dateValue = t.pbedate;
+    t.dateLabel = t.kind == LendingTile::Kind::Expected ? "預計歸還:" : "有效止日:";
+    const QStringList rgb = t.prgb.split(',');
+    const auto part = [&](int i) { return i < rgb.size() ? rgb[i].trimmed().toInt() : 0; };
+    t.backColour = colourOf(part(0), part(1), part(2));
+    t.goodsShown = true;
+    t.opaque = t.pgstatus;
+    t.memberShown = !t.pgstatus;
+    if (t.pshow) {
+        t.opaque = false;
+        t.memberShown = false;
+        if (t.pgoodno.trimmed().isEmpty())
+            t.goodsShown = false;
+    }
+}
+
+bool touchLendingTile(TileHost& host, LendingTile& t, const std::function<void()>& refreshAll) {
+    if (t.pgoodno.trimmed().isEmpty())
+        return false;
+    const bool server = t.kind == LendingTile::Kind::Server;
+    Source& source = host.sources.current(server);
+    const ShopTables& tables = shopTables(source);
+    const ShopGoods& g = tables.goods;
+    const QString goodsNo = t.pgoodno.trimmed();
+    try {
+        if (t.pgstatus) {
+            host.lChkmark = t.pgstatus;
+            host.lendingForm(goodsNo, t.pctmno);
+            t.pgstatus = host.lChkmark;
+            if (!t.pgstatus) {
+                if (const auto row = source.first(from(g).where(g.goodno == goodsNo))) {
+                    t.pctmno = (*row)[g.ctmno].trimmed();
+                    t.ptradeno = (*row)[g.btradeno].trimmed();
+                    t.pbedate = (*row)[g.bedate];
+                    t.pgoodname = (*row)[g.goodname].trimmed();
+                } else {
+                    t.pbedate = QDate();
+                }
+                if (server) {
+                    const Members& m = tables.me_meb;
+                    const auto member = source.first(from(m).where(m.ctmno == t.pctmno));
+                    t.pctmname = member ? (*member)[m.ctmname].trimmed() : QString();
+                } else {
+                    const ShopCustomers& c = tables.ctm;
+                    const auto member = source.first(from(c).where(c.ctmno == t.pctmno));
+                    t.pctmname = member ? (*member)[c.ctmname].trimmed() : QString();
+                }
+            }
+            if (refreshAll)
+                refreshAll();
+            else
+                refreshLendingTile(t);
+            return true;
+        }
+        host.lChkmark = t.pgstatus;
+        host.returnForm(goodsNo, t.pctmno, t.ptradeno);
+        t.pgstatus = host.lChkmark;
+        if (t.pgstatus) {
+            t.pctmno.clear();
+            t.pctmname.clear();
+            t.ptradeno.clear();
+            if (t.kind == LendingTile::Kind::Plain)
+                t.pgoodname.clear();
+            else if (server)
+                t.pgoodname = goodsName(source, goodsNo);
+        }
+        refreshLendingTile(t);
+        return true;
+    } catch (const SourceFailure&) {
+        host.msgbox(say::noChannel);
+        return false;
     }
 }
 
