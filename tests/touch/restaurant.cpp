@@ -109,6 +109,12 @@ Decimal ScriptedHost::readScale(int number) {
     return weight;
 }
 
+void ScriptedHost::processOptionsForm(const QString& form, ProcessOptions& options) {
+    opened << form;
+    if (onProcessOptions)
+        onProcessOptions(options);
+}
+
 void ScriptedHost::composedGoodsForm() {
     opened << "bomadd";
     if (onComposedGoods)

@@ -67,6 +67,8 @@ public:
     std::function<void()> onComposedGoods;
     std::deque<Decimal> people;
     std::function<void(const QString&)> onLending, onReturn; ///< given the goods
+    std::function<void(ProcessOptions&)> onProcessOptions;
+    void processOptionsForm(const QString& form, ProcessOptions& options) override;
     void composedGoodsForm() override;
     Decimal peopleForm() override;
     void lendingForm(const QString& goodsNo, const QString& member) override;

@@ -63,6 +63,58 @@ TEST_P(SalesTiles, TheTwinTilePricesByItsOwnRuleAndAsksForPeopleOnTheServer) {
     EXPECT_EQ(host.order.lines.size(), 2);
 }
 
+TEST_P(SalesTiles, TheProcessTileAddsAProductWithItsChosenSteps) {
+    both(&ShopTables::goods, {{"goodno", "W001"}, {"goodname", "西裝"}, {"listprice", 2000}, {"prmark", 1}});
+    const ProcessSteps& steps = localShopTables().prbitem;
+    for (int serial : {12, 13, 15, 16})
+        insert(steps, {{"goodno", "W001"}, {"mkno", QString("K%1").arg(serial)}, {"pkno", serial}});
+    insert(localShopTables().makei, {{"mkno", "K12"}, {"mkname", "修改褲長"}});
+    insert(localShopTables().makei, {{"mkno", "K15"}, {"mkname", "繡名"}});
+    setting('6', 333, "1");
+    setting('6', 377, "1");
+    const Tile water = tileOf("A001");
+    touchProcessTile(host, water);
+    touchProcessTile(host, water);
+    EXPECT_THAT(lines(), ElementsAre("A001|2|20|"));
+    EXPECT_THAT(host.opened, ElementsAre("shape9", "shape9"));
+
+    // Cancelled: nothing changes, the counters neither.
+    host.opened.clear();
+    touchProcessTile(host, tileOf("W001"));
+    EXPECT_THAT(host.opened, ElementsAre("prbom1"));
+    EXPECT_EQ(host.order.header[orderHeader().imaxno], 1);
+
+    setting('7', 26, "1");
+    host.onProcessOptions = [](ProcessOptions& options) {
+        const ProcessOptions::Columns& c = ProcessOptions::columns();
+        ASSERT_EQ(options.steps.size(), 4);
+        EXPECT_EQ(options.steps[1][c.mkname], ""); // a process without a name
+        options.steps[0].set(c.chomk, 1).set(c.mkspec, "短 2 公分");
+        options.steps[2].set(c.chomk, 1);
+        options.confirmed = 1;
+        options.processQuantity = 1;
+        options.processPrice = 300;
+        options.list2 = "備註";
+    };
+    touchProcessTile(host, tileOf("W001"));
+    EXPECT_EQ(host.opened.last(), "prbom1k");
+    EXPECT_THAT(lines(), ElementsAre("A001|2|20|", "W001|1|300|", "|1|0|附", "|1|0|附"));
+    const OrderLines& l = orderLines();
+    EXPECT_EQ(host.order.lines[1][l.pklist1], "12,15,");
+    EXPECT_EQ(host.order.lines[1][l.pklist2], "備註");
+    EXPECT_EQ(host.order.lines[2][l.goodname2], "-修改褲長");
+    EXPECT_EQ(host.order.lines[2][l.rem], "短 2 公分");
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(host.order.lines[i][l.bpkno], 2);
+        EXPECT_EQ(host.order.lines[i][l.pkno], i + 1);
+        EXPECT_EQ(host.order.lines[i][l.line_no], i + 1);
+    }
+    EXPECT_EQ(host.tileFields.totalQuantity, 3); // the steps count for nothing
+    EXPECT_EQ(host.fields.amount, 340);
+    EXPECT_EQ(host.fields.lastGoods, "西裝");
+    EXPECT_EQ(host.opened.count("shape9"), 0); // no edit after a process product
+}
+
 TEST_P(SalesTiles, TheEntryTileFillsTheEntryFields) {
     changeGoods("A001", {{"spec", "600ml"}, {"unit", "瓶"}, {"wunit", "kg"}, {"wgprice", 12}});
     host.entry.codeBox = "4710001";

@@ -44,7 +44,9 @@ ShopTables::ShopTables(Side s)
       promotion2(TWIN("promotion2")),
       bom(TWIN("bom")),
       bitem(TWIN("bitem")),
-      me_meb(databaseOf(s), "me_meb") {}
+      me_meb(databaseOf(s), "me_meb"),
+      prbitem(databaseOf(s), "prbitem"),
+      makei(databaseOf(s), "makei") {}
 
 #undef TWIN
 
@@ -54,7 +56,16 @@ Database ShopTables::database() const {
                   {}};
     if (side == Side::Server)
         made.tables.push_back(&me_meb);
+    else
+        made.tables.insert(made.tables.end(), {&prbitem, &makei});
     return made;
+}
+
+ProcessOptions::ProcessOptions() : steps(columns().shape()) {}
+
+const ProcessOptions::Columns& ProcessOptions::columns() {
+    static const Columns table;
+    return table;
 }
 
 const ShopTables& localShopTables() {

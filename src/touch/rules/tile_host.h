@@ -47,6 +47,7 @@ struct ShopGoods : Table {
     Text unit{this, "unit", 10};
     Text wunit{this, "wunit", 10};          ///< weight unit
     Number wgprice{this, "wgprice", 14, 4}; ///< price per weight unit
+    Number prmark{this, "prmark", 1};       ///< non-zero = process product
     Text ctmno{this, "ctmno", 10};          ///< the member holding a lent item
     Text btradeno{this, "btradeno", 12};    ///< its lending document
     Date bedate{this, "bedate"};            ///< its due date
@@ -129,6 +130,48 @@ struct Components : Table {
     Number line_no{this, "line_no", 6};
 };
 
+/// `prbitem`: the process steps of a process product.
+struct ProcessSteps : Table {
+    ProcessSteps(const QString& database, const QString& name) : Table(database, name) {}
+    Text goodno{this, "goodno", 20}; ///< the product
+    Text mkno{this, "mkno", 10};     ///< the process
+    Number pkno{this, "pkno", 5};    ///< the step's serial
+    Text mkspec{this, "mkspec", 250};
+};
+
+/// `makei`: the processes.
+struct Processes : Table {
+    Processes(const QString& database, const QString& name) : Table(database, name) {}
+    Text mkno{this, "mkno", 10};
+    Text mkname{this, "mkname", 40};
+};
+
+/// The steps that the process-option form offers for one product, and what the form answers.
+struct ProcessOptions {
+    ProcessOptions();
+    struct Columns : Table {
+        Columns() : Table({}, "prbom") {}
+        Text goodno{this, "goodno", 20};
+        Text mkno{this, "mkno", 10};
+        Number pkno{this, "pkno", 5};
+        Text mkspec{this, "mkspec", 250};
+        Text mkname{this, "mkname", 40};
+        Number chomk{this, "chomk", 1}; ///< 1 = chosen
+        Number saleprice{this, "saleprice", 14, 4};
+        Text mkspec2{this, "mkspec2", 250};
+        Text pklist2{this, "pklist2", 250};
+        Text pklist3{this, "pklist3", 250};
+    };
+    static const Columns& columns();
+
+    RowSet steps;
+    int confirmed = 0;    ///< the cancel mark: non-zero = confirmed
+    Decimal quantity = 1; ///< given
+    Decimal price;        ///< given
+    Decimal processQuantity, processPrice;
+    QString list1, list2, list3;
+};
+
 /// The tables of the tiles on one side: the host's local databases, or the server's `st_` twins.
 struct ShopTables {
     explicit ShopTables(Side side);
@@ -146,7 +189,9 @@ struct ShopTables {
     SalesPromotions promotion1, promotion2;
     Assemblies bom;
     Components bitem;
-    Members me_meb; ///< on the server side only
+    Members me_meb;       ///< on the server side only
+    ProcessSteps prbitem; ///< on the local side only
+    Processes makei;
 
     Database database() const;
 };
@@ -201,6 +246,8 @@ public:
     virtual void lendingForm(const QString& goodsNo, const QString& member) = 0;
     /// `retboradd`(goods, member, document): sets `lChkmark` true after a return.
     virtual void returnForm(const QString& goodsNo, const QString& member, const QString& document) = 0;
+    /// `prbom1` or `prbom1k`: the operator picks the process steps of a product.
+    virtual void processOptionsForm(const QString& form, ProcessOptions& options) = 0;
     /// The focus to the entry screen's code box.
     virtual void focusCodeBox() {}
     /// Whether a file exists; the host's pictures are files of its own machine.

@@ -1047,4 +1047,177 @@ bool touchLendingTile(TileHost& host, LendingTile& t, const std::function<void()
     }
 }
 
+// The sales tile with process options.
+
+namespace {
+
+int processTouch(TileHost& host, Source& source, const QString& code, bool& processProduct, bool& cancelled) {
+    const Settings& s = host.settings;
+    const Decimals d = decimalsOf(s);
+    const ShopTables& t = shopTables(source);
+    const ShopGoods& g = t.goods;
+    const OrderLines& l = orderLines();
+    const OrderHeader& h = orderHeader();
+    const bool english = s.english();
+    const QString attached = english ? "Attach" : "附";
+    Order& order = host.order;
+    int level = 0;
+    Decimal customerRate = 1;
+    if (const auto row = source.first(from(t.ctm).where(t.ctm.ctmno == host.fields.customer.trimmed()))) {
+        level = int((*row)[t.ctm.outside].toInt());
+        if (!(*row)[t.ctm.discrate].isZero())
+            customerRate = (*row)[t.ctm.discrate] * Decimal::parse(u"0.01").value();
+    }
+    QString goodsNo = code;
+    if (const auto row = goodsOf(source, g, code))
+        goodsNo = (*row)[g.goodno].trimmed();
+    const auto row = source.first(from(g).where(g.goodno == goodsNo));
+    processProduct = false;
+    cancelled = false;
+    if (!row) {
+        host.msgbox(english ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入");
+        return -1;
+    }
+    const Decimal list = (*row)[g.listprice];
+    const Decimal dealer = level == 0 ? list : level <= 5 ? (*row)[g.dealerPrices[level - 1]] : Decimal();
+    const Decimal goodsRate =
+        (*row)[g.discrate].isZero() ? Decimal(1) : (*row)[g.discrate] * Decimal::parse(u"0.01").value();
+    const QString rule = s.getnmark('6', 352);
+    Decimal price = rule == u"1"   ? dealer
+                    : rule == u"2" ? (dealer * goodsRate).rounded(d.price)
+                    : rule == u"3" ? (dealer * customerRate).rounded(d.price)
+                                   : list;
+    if (price.isZero())
+        price = list;
+    const Decimal cost = s.getmark(328) == u"1" ? (*row)[g.scost] : (*row)[g.cost];
+    const int highest = nextLineNumber(order) - 1;
+    if ((*row)[g.prmark].isZero()) {
+        processProduct = false;
+        if (on(s, '6', 333))
+            for (int i = 0; i < order.lines.size(); ++i) {
+                Record& line = order.lines[i];
+                if (line[l.goodno].trimmed() != goodsNo || line[l.okind].trimmed() == attached)
+                    continue;
+                const Decimal now = line[l.tradeqty] + 1;
+                line.set(l.tradeqty, now);
+                for (Record& part : order.lines)
+                    if (part[l.prodno].trimmed() == goodsNo && part[l.okind].trimmed() == attached)
+                        part.set(l.tradeqty,
+                                 (Decimal::leading(part[l.gnote15].trimmed()) * now).rounded(d.quantity));
+                return i;
+            }
+        const int serial = takeLineSerial(order);
+        const int block = takePressSerial(order);
+        Record& line = order.lines.append();
+        line.set(l.line_no, highest + 1)
+            .set(l.goodno, goodsNo)
+            .set(l.goodname2, (*row)[g.goodname].trimmed());
+        line.set(l.tradeqty, 1).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+        line.set(l.cost, cost).set(l.stax, (*row)[g.stax]).set(l.bpkno, block);
+        return order.lines.size() - 1;
+    }
+    processProduct = true;
+    // The steps are the local tables' also on the server.
+    Source& local = host.sources.current(false);
+    const ShopTables& lt = shopTables(local);
+    ProcessOptions options;
+    const ProcessOptions::Columns& c = ProcessOptions::columns();
+    for (const Record& step : local.select(from(lt.prbitem).where(lt.prbitem.goodno == goodsNo))) {
+        const auto process =
+            local.first(from(lt.makei).where(lt.makei.mkno == step[lt.prbitem.mkno].trimmed()));
+        options.steps.append()
+            .set(c.goodno, step[lt.prbitem.goodno])
+            .set(c.mkno, step[lt.prbitem.mkno])
+            .set(c.pkno, step[lt.prbitem.pkno])
+            .set(c.mkname, process ? (*process)[lt.makei.mkname] : QString());
+    }
+    host.processOptionsForm(s.getnmark('7', 26) == u"0" ? "prbom1" : "prbom1k", options);
+    if (options.confirmed == 0) {
+        cancelled = true;
+        return -1;
+    }
+    options.steps.removeIf([&](const Record& step) { return step[c.chomk] != 1; });
+    QString list1;
+    for (const Record& step : options.steps)
+        list1 += QString::number(step[c.pkno].toInt()) + ",";
+    int serial = takeLineSerial(order);
+    const int block = takePressSerial(order);
+    Record& product = order.lines.append();
+    product.set(l.line_no, highest + 1).set(l.goodno, goodsNo).set(l.goodname2, (*row)[g.goodname].trimmed());
+    product.set(l.tradeqty, options.processQuantity).set(l.saleprice, options.processPrice);
+    product.set(l.saleprice2, options.processPrice)
+        .set(l.pkno, serial)
+        .set(l.cost, cost)
+        .set(l.stax, (*row)[g.stax]);
+    product.set(l.pklist1, list1)
+        .set(l.pklist2, options.list2)
+        .set(l.pklist3, options.list3)
+        .set(l.bpkno, block);
+    const int at = order.lines.size() - 1;
+    int lineNo = highest + 1;
+    for (const Record& step : options.steps) {
+        serial = takeLineSerial(order);
+        Record& line = order.lines.append();
+        line.set(l.line_no, ++lineNo).set(l.goodname2, "-" + step[c.mkname].trimmed());
+        line.set(l.tradeqty, options.processQuantity)
+            .set(l.saleprice, 0)
+            .set(l.saleprice2, 0)
+            .set(l.pkno, serial);
+        line.set(l.rem, step[c.mkspec].trimmed())
+            .set(l.pklist1, list1)
+            .set(l.okind, "附")
+            .set(l.bpkno, block);
+    }
+    int n = 0;
+    for (Record& line : order.lines)
+        line.set(l.line_no, ++n);
+    (void)h;
+    return at;
+}
+
+} // namespace
+
+bool touchProcessTile(TileHost& host, const Tile& tile) {
+    const QString code = tile.pgoodno.trimmed();
+    if (code.isEmpty())
+        return true;
+    const Settings& s = host.settings;
+    const Decimals d = decimalsOf(s);
+    const OrderLines& l = orderLines();
+    const OrderHeader& h = orderHeader();
+    Order& order = host.order;
+    const Order before = order;
+    try {
+        Source& source = host.source();
+        bool processProduct = false, cancelled = false;
+        const int at = processTouch(host, source, code, processProduct, cancelled);
+        if (cancelled)
+            return true;
+        Decimal quantity, amount;
+        for (const Record& line : order.lines) {
+            if (line[l.okind].trimmed() != u"附")
+                quantity += line[l.tradeqty];
+            amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d.amount);
+        }
+        host.fields.lineCount = order.lines.size();
+        host.tileFields.totalQuantity = quantity.rounded(d.quantity);
+        host.fields.amount = amount;
+        const bool byLine = on(s, '6', 351);
+        const auto [taxable, zeroRated] =
+            byLine ? invoiceAmounts(source, order, d.amount) : std::pair{amount, Decimal()};
+        order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
+        if (host.fields.invoiceKind.trimmed() == (s.english() ? u"Plus_tax" : u"三聯"))
+            host.fields.tax =
+                percent(byLine ? taxable - zeroRated : amount, order.header[h.taxrate], d.amount);
+        showLine(host, source, order, at, saleLine(), amount, DisplayMember::TilePR);
+        if (!processProduct && at >= 0 && on(s, '6', 377))
+            host.editLine();
+        return true;
+    } catch (const SourceFailure&) {
+        host.order = before;
+        host.msgbox(say::noChannel);
+        return false;
+    }
+}
+
 } // namespace pdvex::touch

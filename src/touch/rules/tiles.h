@@ -44,6 +44,10 @@ void touchGoodsTile(TileHost& host, const Tile& tile);
 /// failed.
 bool touchTwinGoodsTile(TileHost& host, const Tile& tile);
 
+/// A touch on the sales tile with process options: adds the goods, or a process product with the steps
+/// that the operator picks. False when the server failed.
+bool touchProcessTile(TileHost& host, const Tile& tile);
+
 /// A touch on the goods tile of an entry screen: fills the screen's goods fields.
 void touchEntryTile(TileHost& host, const Tile& tile);
 
