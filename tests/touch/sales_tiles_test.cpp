@@ -115,6 +115,61 @@ TEST_P(SalesTiles, TheProcessTileAddsAProductWithItsChosenSteps) {
     EXPECT_EQ(host.opened.count("shape9"), 0); // no edit after a process product
 }
 
+TEST_P(SalesTiles, TheServerSalesTileReadsTheServerWhateverTheMode) {
+    const ShopTables& st = serverShopTables();
+    insert(st.endsales, {{"goodno", "B002"},
+                         {"gmark", 0},
+                         {"besdate", QDate(2026, 12, 1)},
+                         {"eesdate", QDate(2026, 12, 31)}});
+    insert(st.endsales, {{"goodno", "B003"}, {"gmark", 0}, {"besdate", QDate(2026, 12, 1)}});
+    insert(st.goods2,
+           {{"goodno", "A001"}, {"maxqty1", 5}, {"mprice1", 90}, {"maxqty2", 10}, {"mprice2", 80}});
+    insert(st.goods2, {{"goodno", "B003"}});
+    insert(st.cgitem,
+           {{"goodno", "B002"}, {"ctmno", "M01"}, {"saleprice", 25}, {"edate", QDate(2026, 12, 29)}});
+    setting('9', 338, "1");
+    setting('4', 81, "1");
+    // Both end days of the stop refuse, barcode or not; the next month sells.
+    for (const QDate day : {QDate(2026, 12, 1), QDate(2026, 12, 31)}) {
+        host.clock = QDateTime(day, QTime(10, 0));
+        touchServerSalesTile(host, tileOf("B002"));
+    }
+    EXPECT_THAT(host.order.lines, IsEmpty());
+    EXPECT_EQ(host.messages.size(), 2);
+    EXPECT_TRUE(host.messages[0].startsWith("S 此商品目前於"));
+    host.clock = QDateTime(QDate(2027, 1, 1), QTime(10, 0));
+    touchServerSalesTile(host, tileOf("B002"));
+    touchServerSalesTile(host, tileOf("B003")); // a stop without a last day never refuses
+    touchServerSalesTile(host, tileOf("4710001"));
+    touchServerSalesTile(host, tileOf("B001"));
+    EXPECT_THAT(lines(), ElementsAre("B002|1|30|", "B003|1|50|", "A001|1|90|", "B001|1|300|", "B002|2|0|附",
+                                     "B003|1|0|附"));
+    EXPECT_EQ(host.fields.amount, 470);
+    EXPECT_EQ(host.tileFields.totalQuantity, 7);
+    EXPECT_EQ(host.order.current, 3); // the product stays current
+    EXPECT_EQ(host.opened.count("shape9"), 4);
+
+    host.order = Order();
+    setting('4', 79, "4");
+    host.clock = QDateTime(QDate(2026, 12, 29), QTime(10, 0));
+    host.fields.customer = "M01";
+    local.removeWhere(st.endsales, st.endsales.goodno == QString("B002"));
+    touchServerSalesTile(host, tileOf("B002"));
+    EXPECT_THAT(lines(), ElementsAre("B002|1|25|")); // the price list holds on its last day
+    host.messages.clear();
+    touchServerSalesTile(host, tileOf("NOSUCH"));
+    EXPECT_THAT(host.messages, ElementsAre("S 無此貨品,請重新輸入"));
+    EXPECT_EQ(host.fields.lastGoods + host.tileFields.lineNo, "0");
+
+    host.messages.clear();
+    server.setAnswering(false);
+    EXPECT_FALSE(touchServerSalesTile(host, tileOf("A001")));
+    host.sources.server = nullptr;
+    EXPECT_FALSE(touchServerSalesTile(host, tileOf("A001")));
+    EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統", "S 無法建立通道,請重新進入系統"));
+    EXPECT_THAT(lines(), ElementsAre("B002|1|25|"));
+}
+
 TEST_P(SalesTiles, TheEntryTileFillsTheEntryFields) {
     changeGoods("A001", {{"spec", "600ml"}, {"unit", "瓶"}, {"wunit", "kg"}, {"wgprice", 12}});
     host.entry.codeBox = "4710001";

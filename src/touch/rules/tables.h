@@ -417,6 +417,7 @@ struct OrderLines : Table {
     Number peopleqty{this, "peopleqty", 5};   ///< number of people of a ticket
     Number pointqty{this, "pointqty", 13, 3}; ///< points per unit
     Number tunitqty{this, "tunitqty", 13, 3}; ///< minutes per unit
+    Number gamount{this, "gamount", 14, 4};   ///< the line's amount
     Text pklist1{this, "pklist1", 250};       ///< the chosen process steps
     Text pklist2{this, "pklist2", 250};
     Text pklist3{this, "pklist3", 250};

@@ -26,6 +26,13 @@ ShopGoods::ShopGoods(const QString& database, const QString& name) : Table(datab
         shares.emplace_back(this, "gdrate" + QString::number(n), 8, 4);
 }
 
+QuantityBreaks::QuantityBreaks(const QString& database, const QString& name) : Table(database, name) {
+    for (int n = 1; n <= 10; ++n) {
+        maxqty.emplace_back(this, "maxqty" + QString::number(n), 13, 3);
+        mprice.emplace_back(this, "mprice" + QString::number(n), 14, 4);
+    }
+}
+
 SalesPromotions::SalesPromotions(const QString& database, const QString& name) : Table(database, name) {
     for (int n = 1; n <= 7; ++n)
         days.emplace_back(this, "day" + QString::number(n), 1);
@@ -45,6 +52,7 @@ ShopTables::ShopTables(Side s)
       bom(TWIN("bom")),
       bitem(TWIN("bitem")),
       me_meb(databaseOf(s), "me_meb"),
+      goods2(databaseOf(s), "st_goods2"),
       prbitem(databaseOf(s), "prbitem"),
       makei(databaseOf(s), "makei") {}
 
@@ -55,7 +63,7 @@ Database ShopTables::database() const {
                   {&goods, &ctm, &endsales, &cgitem, &opitem, &promotion1, &promotion2, &bom, &bitem},
                   {}};
     if (side == Side::Server)
-        made.tables.push_back(&me_meb);
+        made.tables.insert(made.tables.end(), {&me_meb, &goods2});
     else
         made.tables.insert(made.tables.end(), {&prbitem, &makei});
     return made;

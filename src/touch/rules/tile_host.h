@@ -172,6 +172,14 @@ struct ProcessOptions {
     QString list1, list2, list3;
 };
 
+/// `st_goods2`: the quantity breaks of a goods on the server.
+struct QuantityBreaks : Table {
+    QuantityBreaks(const QString& database, const QString& name);
+    Text goodno{this, "goodno", 20};
+    std::deque<Number> maxqty; ///< `maxqty1` to `maxqty10`; 0 = step not used
+    std::deque<Number> mprice;
+};
+
 /// The tables of the tiles on one side: the host's local databases, or the server's `st_` twins.
 struct ShopTables {
     explicit ShopTables(Side side);
@@ -189,8 +197,9 @@ struct ShopTables {
     SalesPromotions promotion1, promotion2;
     Assemblies bom;
     Components bitem;
-    Members me_meb;       ///< on the server side only
-    ProcessSteps prbitem; ///< on the local side only
+    Members me_meb;        ///< on the server side only
+    QuantityBreaks goods2; ///< on the server side only
+    ProcessSteps prbitem;  ///< on the local side only
     Processes makei;
 
     Database database() const;

@@ -1220,4 +1220,181 @@ bool touchProcessTile(TileHost& host, const Tile& tile) {
     }
 }
 
+// The server sales tile.
+
+namespace {
+
+/// A server that failed while the tax was summed: the tile says it in its own words.
+struct TaxSumFailure {};
+
+/// The price of a quantity on the breaks: the first step up to which the quantity reaches, else the
+/// highest step below it; `none` when no step is used.
+std::optional<Decimal> breakPrice(const Record& row, const std::deque<Number>& maxqty,
+                                  const std::deque<Number>& mprice, const Decimal& q) {
+    for (int k = 0; k < 10; ++k)
+        if (!row[maxqty[k]].isZero() && row[maxqty[k]] >= q)
+            return row[mprice[k]];
+    for (int k = 9; k >= 0; --k)
+        if (!row[maxqty[k]].isZero() && row[maxqty[k]] < q)
+            return row[mprice[k]];
+    return std::nullopt;
+}
+
+bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
+    const Settings& s = host.settings;
+    const Decimals d = decimalsOf(s);
+    const ShopTables& t = shopTables(source);
+    const ShopGoods& g = t.goods;
+    const OrderLines& l = orderLines();
+    const OrderHeader& h = orderHeader();
+    Order& order = host.order;
+    const QString customer = host.fields.customer.trimmed();
+
+    QString goodsNo = code;
+    if (const auto row = goodsOf(source, g, code))
+        goodsNo = (*row)[g.goodno].trimmed();
+    // The stop is looked up for the goods the code resolved to, so that its barcode does not escape it.
+    const SaleStops& e = t.endsales;
+    if (const auto stop = source.first(from(e).where(e.goodno == goodsNo))) {
+        const QDate today = host.now().date();
+        if ((*stop)[e.gmark] == 0 && !(*stop)[e.besdate].isNull() && !(*stop)[e.eesdate].isNull() &&
+            today >= (*stop)[e.besdate] && today <= (*stop)[e.eesdate]) {
+            host.msgbox("S 此商品目前於" + formatDate((*stop)[e.besdate], s.dateForm()) + "~" +
+                        formatDate((*stop)[e.eesdate], s.dateForm()) + "停賣狀態,請選擇其它商品");
+            return false;
+        }
+    }
+    const int highest = nextLineNumber(order) - 1;
+    int level = 0;
+    Decimal customerRate = 1;
+    if (const auto row = source.first(from(t.ctm).where(t.ctm.ctmno == customer))) {
+        level = int((*row)[t.ctm.outside].toInt());
+        if (!(*row)[t.ctm.discrate].isZero())
+            customerRate = (*row)[t.ctm.discrate] * Decimal::parse(u"0.01").value();
+    }
+    if (s.getmark(274) == u"0")
+        level = 0;
+    const auto row = source.first(from(g).where(g.goodno == goodsNo));
+    int at = -1;
+    if (!row) {
+        host.msgbox("S 無此貨品,請重新輸入");
+    } else {
+        const auto costOf = [&](const Record& goods) {
+            return s.getmark(328) == u"0" ? goods[g.scost] : goods[g.cost];
+        };
+        const Decimal list = (*row)[g.listprice];
+        const Decimal dealer = level == 0 ? list : level <= 5 ? (*row)[g.dealerPrices[level - 1]] : Decimal();
+        const Decimal goodsRate =
+            (*row)[g.discrate].isZero() ? Decimal(1) : (*row)[g.discrate] * Decimal::parse(u"0.01").value();
+        const QString rule = s.getnmark('4', 79);
+        Decimal price = list;
+        if (rule == u"1") {
+            price = dealer;
+        } else if (rule == u"2") {
+            price = (dealer * goodsRate).rounded(d.price);
+        } else if (rule == u"3") {
+            price = (dealer * customerRate).rounded(d.price);
+        } else if (rule == u"4") {
+            price = 0;
+            const CustomerPrices& c = t.cgitem;
+            if (const auto listed = source.first(from(c).where(c.goodno == goodsNo && c.ctmno == customer)))
+                if ((*listed)[c.edate].isNull() || (*listed)[c.edate] >= host.now().date())
+                    price = (*listed)[c.saleprice];
+        }
+        if (price.isZero())
+            price = list;
+        if (host.nPshowipicx && *host.nPshowipicx == 1) {
+            const QString path = (*row)[g.photopath].trimmed();
+            host.tileFields.photo = !path.isEmpty() && host.fileExists(path) ? path : "emplogo.bmp";
+        }
+        const int serial = takeLineSerial(order);
+        Record& line = order.lines.append();
+        line.set(l.line_no, highest + 1)
+            .set(l.goodno, goodsNo)
+            .set(l.goodname2, (*row)[g.goodname].trimmed());
+        line.set(l.tradeqty, 1).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+        line.set(l.cost, costOf(*row)).set(l.gamount, price.rounded(d.amount)).set(l.stax, (*row)[g.stax]);
+        at = order.lines.size() - 1;
+        if (on(s, '9', 338))
+            if (const auto breaks = source.first(from(t.goods2).where(t.goods2.goodno == goodsNo))) {
+                Record& current = order.lines[at];
+                const Decimal stepPrice =
+                    breakPrice(*breaks, t.goods2.maxqty, t.goods2.mprice, current[l.tradeqty]).value_or(list);
+                current.set(l.saleprice, stepPrice).set(l.saleprice2, stepPrice).set(l.discrate, 100);
+                current.set(l.gamount, (current[l.tradeqty] * stepPrice).rounded(d.amount));
+            }
+        if ((*row)[g.cobmk] == 1 && source.first(from(t.bom).where(t.bom.prodno == goodsNo))) {
+            const Components& b = t.bitem;
+            for (const Record& part :
+                 source.select(from(b).where(b.prodno == goodsNo).orderBy({b.line_no}))) {
+                const QString partNo = part[b.goodno].trimmed();
+                const auto partRow = source.first(from(g).where(g.goodno == partNo));
+                const int partSerial = takeLineSerial(order);
+                Record& partLine = order.lines.append();
+                partLine.set(l.line_no, partSerial).set(l.goodno, partNo).set(l.tradeqty, part[b.bomqty]);
+                partLine.set(l.saleprice, 0).set(l.pkno, partSerial).set(l.okind, "附").set(l.gamount, 0);
+                partLine.set(l.cost, partRow ? costOf(*partRow) : Decimal());
+                partLine.set(l.goodname2, partRow ? (*partRow)[g.goodname].trimmed() : QString());
+            }
+        }
+    }
+    Decimal quantity, amount;
+    for (const Record& line : order.lines) {
+        quantity += line[l.tradeqty];
+        amount += line[l.gamount];
+    }
+    amount = amount.rounded(d.amount);
+    host.fields.lineCount = order.lines.size();
+    host.tileFields.totalQuantity = quantity.rounded(d.quantity);
+    host.fields.amount = amount;
+    const bool byLine = s.getnmark('3', 386) == u"!";
+    Decimal taxable = amount, zeroRated;
+    if (byLine) {
+        try {
+            std::tie(taxable, zeroRated) = invoiceAmounts(source, order, d.amount);
+        } catch (const SourceFailure&) {
+            throw TaxSumFailure{};
+        }
+    }
+    order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
+    if (host.fields.invoiceKind.trimmed() == u"三聯")
+        host.fields.tax = percent(byLine ? taxable - zeroRated : amount, 5, d.amount);
+    if (at >= 0) {
+        showLine(host, source, order, at, saleLine(), amount, DisplayMember::TileS);
+    } else {
+        // No line is current after goods that were not found.
+        order.current = -1;
+        host.fields.grandTotal = host.fields.tax + amount;
+        host.refreshGrid();
+        host.fields.lastGoods.clear();
+        host.tileFields.lineNo = "0";
+        host.fields.lastQuantity = 0;
+        showOnPole(host, DisplayMember::TileS, {QString(), 0, 0, host.fields.grandTotal});
+    }
+    return true;
+}
+
+} // namespace
+
+bool touchServerSalesTile(TileHost& host, const Tile& tile) {
+    const QString code = tile.pgoodno.trimmed();
+    if (code.isEmpty())
+        return true;
+    const Order before = host.order;
+    try {
+        if (!host.sources.server)
+            throw SourceFailure("the screen has no server");
+        if (serverSalesTouch(host, *host.sources.server, code) && host.settings.getnmark('4', 81) == u"1")
+            host.editLine();
+        return true;
+    } catch (const SourceFailure&) {
+        host.order = before;
+        host.msgbox(say::noChannel);
+    } catch (const TaxSumFailure&) {
+        host.order = before;
+        host.msgbox("S 通道無法建立，請重新進入系統。");
+    }
+    return false;
+}
+
 } // namespace pdvex::touch

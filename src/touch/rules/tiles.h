@@ -48,6 +48,10 @@ bool touchTwinGoodsTile(TileHost& host, const Tile& tile);
 /// that the operator picks. False when the server failed.
 bool touchProcessTile(TileHost& host, const Tile& tile);
 
+/// A touch on the sales tile that reads everything from the server, whatever the screen's mode: adds the
+/// goods as a new line with its components. False when the server failed or is missing.
+bool touchServerSalesTile(TileHost& host, const Tile& tile);
+
 /// A touch on the goods tile of an entry screen: fills the screen's goods fields.
 void touchEntryTile(TileHost& host, const Tile& tile);
 
