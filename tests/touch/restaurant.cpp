@@ -2,6 +2,7 @@
 
 #include "schema/goods.h"
 #include "schema/parties.h"
+#include "touch/devices/serial_ports.h"
 
 namespace pdvex::touch::test {
 
@@ -102,6 +103,8 @@ Decimal ScriptedHost::readWeight(const QString& code) {
 
 Decimal ScriptedHost::readScale(int number) {
     opened << QString("readweight|%1").arg(number);
+    if (scale)
+        return scale->readWeight(QString("%1").arg(number, 2, 10, QChar('0')));
     if (scaleReadings.empty())
         return 0;
     const Decimal weight = scaleReadings.front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/scratch_site.h"
+#include "touch/devices/serial_ports.h"
 #include "touch/rules/common.h"
 #include "touch/rules/customer_display.h"
 #include "touch/rules/tile_host.h"
@@ -60,6 +61,7 @@ public:
 
     // The sales screen.
     std::deque<Decimal> scaleReadings; ///< one per read; 0 when empty
+    Scale* scale = nullptr;            ///< a scale on a serial port, which answers instead
     QStringList files;                 ///< the picture files that exist
     Decimal readScale(int number) override;
     void packageGoods() override { opened << "shape48"; }
