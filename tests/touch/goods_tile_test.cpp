@@ -198,21 +198,6 @@ TEST_P(GoodsTile, WarnsOfLowStockAndHandsPackagesToTheHost) {
     EXPECT_EQ(host.order.current, 1);
 }
 
-/// A promotion row of today from 09:00 to 18:30 in both sides' tables, the old ones gone.
-void promote(Shop& shop, const SalesPromotions ShopTables::*table, const QString& goods,
-             const std::vector<std::pair<const char*, Value>>& more) {
-    for (const ShopTables* t : {&localShopTables(), &serverShopTables()}) {
-        const SalesPromotions& p = t->*table;
-        shop.local.removeWhere(p, p.goodno == goods);
-        Record row(p);
-        row.set(p.goodno, goods).set(p.begdate, QDate(2026, 12, 1)).set(p.enddate, QDate(2026, 12, 31));
-        row.set(p.beghour, 9).set(p.begmin, 0).set(p.endhour, 18).set(p.endmin, 30);
-        for (const auto& [name, value] : more)
-            row.set(p.field(name), value);
-        shop.store.insert(row);
-    }
-}
-
 TEST_P(GoodsTile, AppliesTheFloorAndTimedPrices) {
     setting('9', 299, "1");
     setting('9', 393, "1");
@@ -224,7 +209,7 @@ TEST_P(GoodsTile, AppliesTheFloorAndTimedPrices) {
     const std::pair<int, const char*> preset[] = {{80, "A002|1|90|"}, {95, "A002|1|95|促"}};
     for (const auto& [percent, line] : preset) {
         host.order = Order();
-        promote(*this, &ShopTables::promotion1, "A002", {{"promdis", percent}});
+        promote(&ShopTables::promotion1, "A002", {{"promdis", percent}});
         tap("A002");
         EXPECT_THAT(lines(), ElementsAre(line)) << percent;
     }
@@ -237,13 +222,13 @@ TEST_P(GoodsTile, AppliesTheFloorAndTimedPrices) {
     host.clock = QDateTime(QDate(2026, 12, 29), QTime(18, 30));
     host.fields.customer.clear();
     host.order = Order();
-    promote(*this, &ShopTables::promotion1, "A001", {{"promdis", 80}});
+    promote(&ShopTables::promotion1, "A001", {{"promdis", 80}});
     tap("A001");
     tap("A001");
     EXPECT_THAT(lines(), ElementsAre("A001|2|16|促"));
 
     // Goods that may be sold only on Mondays while the promotion holds.
-    promote(*this, &ShopTables::promotion1, "B002", {{"promdis", 50}, {"day1", 1}, {"day10", 1}});
+    promote(&ShopTables::promotion1, "B002", {{"promdis", 50}, {"day1", 1}, {"day10", 1}});
     tap("B002");
     EXPECT_THAT(host.messages, ElementsAre("S 此商品為限時促銷"));
     EXPECT_THAT(lines(), ElementsAre("A001|2|16|促"));
@@ -253,7 +238,7 @@ TEST_P(GoodsTile, AppliesTheFloorAndTimedPrices) {
 TEST_P(GoodsTile, OffersAddOnGoodsOnceTheThresholdIsReached) {
     setting('9', 300, "1");
     setting('9', 393, "1");
-    promote(*this, &ShopTables::promotion2, "A001",
+    promote(&ShopTables::promotion2, "A001",
             {{"goodno2", "B002"}, {"tradeqty", 2}, {"tradeqty2", 1}, {"promdis", 50}});
     host.onAddOn = [](AddOnOffer& offer) {
         offer.ok = true;

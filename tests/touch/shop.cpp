@@ -78,6 +78,20 @@ Shop::Shop()
                                  {"eesdate", QDate(2026, 12, 28)}});
 }
 
+void Shop::promote(const SalesPromotions ShopTables::*table, const QString& goods,
+                   const std::vector<std::pair<const char*, Value>>& more) {
+    for (const ShopTables* t : {&localShopTables(), &serverShopTables()}) {
+        const SalesPromotions& p = t->*table;
+        local.removeWhere(p, p.goodno == goods);
+        Record row(p);
+        row.set(p.goodno, goods).set(p.begdate, QDate(2026, 12, 1)).set(p.enddate, QDate(2026, 12, 31));
+        row.set(p.beghour, 9).set(p.begmin, 0).set(p.endhour, 18).set(p.endmin, 30);
+        for (const auto& [name, value] : more)
+            row.set(p.field(name), value);
+        store.insert(row);
+    }
+}
+
 void Shop::tap(const QString& code) {
     Tile tile;
     tile.kind = TileKind::Sales;

@@ -24,6 +24,14 @@ public:
     void changeGoods(const QString& goodsNo, Values values);
     void setting(char k, int pos, const QString& text) { host.settings.setmark(k, pos, text.size(), text); }
 
+    /// A promotion row of today from 09:00 to 18:30 for the goods in both sides' tables, its old ones gone.
+    void promote(const SalesPromotions ShopTables::*table, const QString& goods,
+                 const std::vector<std::pair<const char*, Value>>& more);
+    /// The water's add-on: one biscuit at half price for every two waters.
+    void promote() {
+        promote(&ShopTables::promotion2, "A001",
+                {{"goodno2", "B002"}, {"tradeqty", 2}, {"tradeqty2", 1}, {"promdis", 50}});
+    }
     /// Touches the main goods tile loaded with this code.
     void tap(const QString& code);
     /// Each line of the sale as "goods|quantity|price|kind".

@@ -88,9 +88,10 @@ struct LendingTile {
     bool pshow = false;    ///< only the goods code and name
 
     // The members.
-    QString codeText, nameText, memberText; ///< `Stextbox1` to `Stextbox3`
-    QDate dateValue;                        ///< `Stextbox4`
-    QString dateLabel;                      ///< `Slabel4`
+    QString codeText, nameText, memberText;                                  ///< `Stextbox1` to `Stextbox3`
+    QDate dateValue;                                                         ///< `Stextbox4`
+    QString codeLabel = "貨號:", nameLabel = "貨名:", memberLabel = "會員:"; ///< `Slabel1` to `Slabel3`
+    QString dateLabel;                                                       ///< `Slabel4`
     int backColour = 0;
     bool opaque = true;
     bool goodsShown = false;  ///< code, name and their labels
