@@ -1,3 +1,4 @@
+#include "platform/dbf/dbf.h"
 #include "platform/values/dates.h"
 #include "touch/shop.h"
 
@@ -253,6 +254,53 @@ TEST_P(GoodsTile, OffersAddOnGoodsOnceTheThresholdIsReached) {
     tap("A001"); // the quantity that earned the add-on counts no more
     EXPECT_THAT(host.opened, ElementsAre("getitemg|1"));
     EXPECT_EQ(host.fields.amount, 75);
+}
+
+/// The detail rows of the second screen as "name|quantity|serial|deleted".
+QStringList details(const QString& folder) {
+    QStringList all;
+    for (const Record& row : secondScreenRows(folder))
+        all << QString("%1|%2|%3|%4")
+                   .arg(row.value(Text("goodname2", 40)).text(),
+                        plain(row.value(Number("tradeqty", 13, 3)).number()),
+                        plain(row.value(Number("pkno", 5)).number()),
+                        plain(row.value(Number("delmark", 1)).number()));
+    return all;
+}
+
+TEST_P(GoodsTile, ARefusedTouchTakesBackOnlyWhatItAddedAndTellsTheSecondScreen) {
+    const Fields fields{Text("goodname2", 40), Text("okind", 6),          Text("gnote2", 20),
+                        Text("rem", 100),      Number("tradeqty", 13, 3), Number("saleprice", 14, 4),
+                        Number("prtmark", 1),  Number("pkno", 5),         Number("bpkno", 5),
+                        Number("delmark", 1)};
+    writeDbf(site.path("scr2_datai.dbf"), RowSet(fields));
+    startSecondScreen(host);
+    setting('6', 208, "1");
+    setting('6', 308, "1");
+    setting('9', 393, "1");
+    setting('9', 299, "1");
+    setting('7', 84, "1");
+    // Before the promotion's hours the gift box sells; within them it may be sold only on Mondays.
+    promote(&ShopTables::promotion1, "B001", {{"promdis", 90}, {"day1", 1}, {"day10", 1}});
+    host.clock = QDateTime(QDate(2026, 12, 29), QTime(8, 59));
+    tap("B001");
+    host.clock = QDateTime(QDate(2026, 12, 29), QTime(9, 0));
+    tap("B001");
+    EXPECT_THAT(host.messages, ElementsAre("S 此商品為限時促銷"));
+    EXPECT_THAT(lines(), ElementsAre("B001|1|300|", "B002|2|0|附", "B003|1|0|附"));
+    tap("A001");
+    EXPECT_THAT(details(site.folder()),
+                ElementsAre("禮盒|1|1|0", "餅乾|2|2|0", "茶葉|1|3|0", "礦泉水|1|4|0"));
+
+    // A new line that is refused leaves the sale and is marked deleted on the second screen.
+    promote(&ShopTables::promotion1, "B002", {{"promdis", 90}, {"day1", 1}, {"day10", 1}});
+    tap("B002");
+    EXPECT_THAT(lines(), ElementsAre("B001|1|300|", "B002|2|0|附", "B003|1|0|附", "A001|1|20|"));
+    EXPECT_THAT(details(site.folder()),
+                ElementsAre("禮盒|1|1|0", "餅乾|2|2|0", "茶葉|1|3|0", "礦泉水|1|4|0", "餅乾|1|5|1"));
+    EXPECT_EQ(host.order.header[orderHeader().imaxno], 5); // serials are not given out again
+    const Record summary = secondScreenSummary(site.folder())[0];
+    EXPECT_EQ(summary.value(Number("Tamount", 14, 4)).number(), 320);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, GoodsTile, testing::Values(Side::Local, Side::Server),
