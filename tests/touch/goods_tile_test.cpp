@@ -242,6 +242,9 @@ TEST_P(GoodsTile, OffersAddOnGoodsOnceTheThresholdIsReached) {
     promote(&ShopTables::promotion2, "A001",
             {{"goodno2", "B002"}, {"tradeqty", 2}, {"tradeqty2", 1}, {"promdis", 50}});
     host.onAddOn = [](AddOnOffer& offer) {
+        EXPECT_EQ(offer.goodsName, "餅乾");
+        EXPECT_EQ(offer.cost, 10);
+        EXPECT_EQ(offer.countedQuantity, 2);
         offer.ok = true;
         offer.quantity = offer.maxQuantity;
     };

@@ -1,3 +1,4 @@
+#include "platform/dbf/dbf.h"
 #include "touch/shop.h"
 
 namespace pdvex::touch::test {
@@ -45,6 +46,24 @@ TEST_P(SalesTiles, TheTwinTilePricesByItsOwnRuleAndAsksForPeopleOnTheServer) {
     touchTwinGoodsTile(host, tileOf("B002"));
     EXPECT_EQ(host.fields.amount, 66);
     EXPECT_EQ(host.fields.tax, 3); // a fixed 5 %
+
+    // The second screen's rows are brought in line with the sale as a whole.
+    const Fields fields{Text("goodname2", 40), Text("okind", 6),          Text("gnote2", 20),
+                        Text("rem", 100),      Number("tradeqty", 13, 3), Number("saleprice", 14, 4),
+                        Number("prtmark", 1),  Number("pkno", 5),         Number("bpkno", 5),
+                        Number("delmark", 1)};
+    RowSet stale(fields);
+    stale.append().set(fields[0], "舊的").set(fields[7], 9);
+    writeDbf(site.path("scr2_datai.dbf"), stale);
+    setting('6', 84, "1");
+    setting('6', 85, "0");
+    touchTwinGoodsTile(host, tileOf("B002"));
+    QStringList shown;
+    for (const Record& row : secondScreenRows(site.folder()))
+        shown << row.value(fields[0]).text() + "|" + plain(row.value(fields[4]).number()) + "|" +
+                     plain(row.value(fields[7]).number()) + "|" + plain(row.value(fields[9]).number());
+    EXPECT_THAT(shown, ElementsAre("舊的|0|9|1", "礦泉水|2|1|0", "餅乾|2|2|0"));
+    setting('6', 84, "0");
 
     // Composed goods go to the host's form with their serial taken.
     setting(Settings::kFirst, 399, "!");
@@ -278,6 +297,9 @@ TEST_P(SalesTiles, PointsAndTimedTilesCountPointsAndMinutes) {
 
     server.setAnswering(false);
     EXPECT_EQ(touchTextTile(host, timed), GetParam() == Side::Local);
+    host.sources.server = nullptr;
+    EXPECT_EQ(touchTextTile(host, timed), GetParam() == Side::Local);
+    EXPECT_TRUE(touchTextTile(host, points)); // the points tile reads the local tables only
 }
 
 TEST_P(SalesTiles, LendingTilesLendAndTakeBackItems) {
@@ -333,6 +355,18 @@ TEST_P(SalesTiles, LendingTilesLendAndTakeBackItems) {
     refreshLendingTile(empty);
     EXPECT_FALSE(empty.opaque || empty.goodsShown || empty.memberShown);
     EXPECT_FALSE(touchLendingTile(host, empty, nullptr));
+
+    // Without a server the server's lending tile opens no form.
+    LendingTile onServer;
+    onServer.kind = Kind::Server;
+    onServer.pgoodno = "A001";
+    onServer.pgstatus = true;
+    host.sources.server = nullptr;
+    host.opened.clear();
+    host.messages.clear();
+    EXPECT_FALSE(touchLendingTile(host, onServer, nullptr));
+    EXPECT_THAT(host.opened, IsEmpty());
+    EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, SalesTiles, testing::Values(Side::Local, Side::Server),

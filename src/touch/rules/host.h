@@ -208,6 +208,7 @@ struct AddOnOffer {
     QString mainGoodsName;      ///< `lcMgoodname2`
     QString goodsNo, goodsName; ///< `lcRet_goodno`, `lcRet_goodname`
     Decimal listPrice;          ///< `lnRet_listprice`
+    Decimal cost;               ///< `lnRet_gcost`
     Decimal promPrice, promDiscount;
     Decimal reachQuantity, addQuantity, countedQuantity; ///< `lnSelqty`, `lnSelqty2`, `lnTot_tsqty`
     Decimal maxQuantity;                                 ///< `lnMaxqty`

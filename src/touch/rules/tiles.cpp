@@ -469,6 +469,7 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
                 offer.goodsNo = addOnNo;
                 offer.goodsName = addOn ? (*addOn)[g.goodname].trimmed() : QString();
                 offer.listPrice = addOn ? (*addOn)[g.listprice] : Decimal();
+                offer.cost = addOn ? (*addOn)[g.cost] : Decimal();
                 offer.promPrice = (*row)[p2.promprice];
                 offer.promDiscount = (*row)[p2.promdis];
                 offer.reachQuantity = threshold;
@@ -913,14 +914,14 @@ bool touchTextTile(TileHost& host, const TextTile& tile) {
     if (code.isEmpty())
         return true;
     const bool points = tile.kind == TextTile::Kind::Points;
-    Source& source = points ? host.sources.current(false) : host.source();
     const Settings& s = host.settings;
     const Decimals d = decimalsOf(s);
-    const ShopGoods& g = shopTables(source).goods;
     const OrderLines& l = orderLines();
     Order& order = host.order;
     const Order before = order;
     try {
+        Source& source = points ? host.sources.current(false) : host.source();
+        const ShopGoods& g = shopTables(source).goods;
         const auto row = source.first(from(g).where(g.goodno == code));
         if (row && (*row)[g.stopmark] == 1) {
             host.msgbox("S 此品項目前停用狀態,請選擇其它品項");
@@ -993,11 +994,11 @@ bool touchLendingTile(TileHost& host, LendingTile& t, const std::function<void()
     if (t.pgoodno.trimmed().isEmpty())
         return false;
     const bool server = t.kind == LendingTile::Kind::Server;
-    Source& source = host.sources.current(server);
-    const ShopTables& tables = shopTables(source);
-    const ShopGoods& g = tables.goods;
     const QString goodsNo = t.pgoodno.trimmed();
     try {
+        Source& source = host.sources.current(server);
+        const ShopTables& tables = shopTables(source);
+        const ShopGoods& g = tables.goods;
         if (t.pgstatus) {
             host.lChkmark = t.pgstatus;
             host.lendingForm(goodsNo, t.pctmno);
