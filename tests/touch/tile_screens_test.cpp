@@ -95,6 +95,31 @@ struct TileScreens : Shop {
         }
         lendingGrid->setRowStretch(1, 1);
 
+        rentalScreen.setWindowTitle("租賃");
+        rentalScreen.resize(1280, 800);
+        auto* rentalColumns = new QHBoxLayout(&rentalScreen);
+        auto* rentalGrid = new QGridLayout;
+        const std::pair<const char*, const char*> rentals[] = {
+            {"B001", "禮盒"}, {"4710002", "綠茶"}, {"C001", "香蕉"}};
+        rentalTiles.resize(std::size(rentals));
+        for (std::size_t i = 0; i < std::size(rentals); ++i) {
+            Tile& tile = rentalTiles[i];
+            tile.kind = TileKind::Rental;
+            tile.pgoodno = rentals[i].first;
+            tile.pgoodname = rentals[i].second;
+            auto* view = new TileView(tile);
+            view->setObjectName(QString("thobjr%1").arg(i + 1));
+            view->onTouch = [this, &tile] {
+                touchRentalTile(host, tile);
+                refreshAll();
+            };
+            views.push_back(view);
+            rentalGrid->addWidget(view, 0, int(i));
+        }
+        rentalColumns->addLayout(rentalGrid, 3);
+        rentalLines = new QListWidget;
+        rentalColumns->addWidget(rentalLines, 2);
+
         textScreen.setWindowTitle("點數與計時");
         textScreen.resize(1280, 800);
         auto* textGrid = new QGridLayout(&textScreen);
@@ -136,6 +161,17 @@ struct TileScreens : Shop {
             refreshLendingTile(tile);
         for (TextTile& tile : texts)
             refreshTextTile(tile, host);
+        for (Tile& tile : rentalTiles)
+            refreshTile(tile, host);
+        rentalLines->clear();
+        const RentalLines& r = touch::rentalLines();
+        for (const Record& line : host.rental.lines)
+            rentalLines->addItem(QString("%1  %2   x%3   $%4")
+                                     .arg(line[r.goodno].trimmed(), line[r.goodname2].trimmed(),
+                                          plain(line[r.rentqty]), plain(line[r.saleprice])));
+        rentalLines->addItem(
+            QString("合計 %1　稅 %2　總計 %3")
+                .arg(plain(host.fields.amount), plain(host.fields.tax), plain(host.fields.grandTotal)));
         grid1->clear();
         for (const QString& line : lines())
             grid1->addItem(line.section('|', 0, 0) + "   x" + line.section('|', 1, 1) + "   $" +
@@ -168,7 +204,9 @@ struct TileScreens : Shop {
     }
 
     QString picture;
-    QWidget sales, lendingScreen, textScreen;
+    QWidget sales, lendingScreen, textScreen, rentalScreen;
+    std::deque<Tile> rentalTiles;
+    QListWidget* rentalLines = nullptr;
     std::deque<Tile> tiles;
     std::deque<LendingTile> lending;
     std::deque<TextTile> texts;
@@ -262,6 +300,24 @@ TEST_P(TileScreens, AClerkSellsPointsAndTimedGoods) {
     EXPECT_EQ(host.tileFields.hours, "(2.00)");
     refreshAll();
     screenshot(textScreen, "tiles-timed");
+}
+
+TEST_P(TileScreens, AClerkRentsGoodsOneUnitATap) {
+    setting(Settings::kFirst, 336, "1");
+    host.fields.customer = "M01"; // a dealer of level 3
+    host.fields.invoiceKind = "三聯";
+    rentalScreen.show();
+    refreshAll();
+    tap(rentalScreen, "thobjr2"); // by its barcode
+    tap(rentalScreen, "thobjr2");
+    tap(rentalScreen, "thobjr1");
+    const RentalLines& r = touch::rentalLines();
+    ASSERT_EQ(host.rental.lines.size(), 3);
+    EXPECT_EQ(host.rental.lines[0][r.goodno].trimmed(), "A002");
+    EXPECT_EQ(host.fields.amount, 200); // the gift box has no dealer price of level 3
+    EXPECT_EQ(host.fields.grandTotal, 210);
+    refreshAll();
+    screenshot(rentalScreen, "tiles-rental");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, TileScreens, testing::Values(Side::Local, Side::Server),
