@@ -23,7 +23,8 @@ build() {
 }
 
 # Starts a PostgreSQL server that listens on a private socket and is removed when the script ends.
-# Its connection string is left in PDVEX_TEST_SERVER.
+# Its connection string is left in PDVEX_TEST_SERVER. Every login is trusted but that of the role named in
+# PDVEX_TEST_SERVER_ROLE, which must give the password of PDVEX_TEST_SERVER_PASSWORD, new for each run.
 start_scratch_server() {
     server_bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
     server_folder=$(mktemp -d /tmp/pdvex-pg.XXXXXX)
@@ -35,9 +36,19 @@ start_scratch_server() {
     trap stop_scratch_server EXIT
 
     "${as_owner[@]}" "$server_bin/initdb" -D data -U pdvex -A trust -E UTF8 --locale=C.UTF-8 --no-sync >/dev/null
+    local hba="$server_folder/data/pg_hba.conf"
+    { echo "local all pdvex_login scram-sha-256"; cat "$hba"; } >"$hba.new" && mv "$hba.new" "$hba"
+    ((EUID == 0)) && chown postgres "$hba"
     "${as_owner[@]}" "$server_bin/pg_ctl" -D data -l log -w start -o "-k $server_folder -c listen_addresses= \
         -c fsync=off -c full_page_writes=off -c max_locks_per_transaction=256" >/dev/null
     export PDVEX_TEST_SERVER="host=$server_folder user=pdvex"
+
+    # Braces, a semicolon and an equals sign, which a connection text must quote.
+    export PDVEX_TEST_SERVER_ROLE=pdvex_login
+    PDVEX_TEST_SERVER_PASSWORD="p;{w}=$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n')"
+    export PDVEX_TEST_SERVER_PASSWORD
+    "${as_owner[@]}" "$server_bin/psql" -h "$server_folder" -U pdvex -d postgres -qAt -v ON_ERROR_STOP=1 \
+        -v password="$PDVEX_TEST_SERVER_PASSWORD" <<<"CREATE ROLE $PDVEX_TEST_SERVER_ROLE LOGIN PASSWORD :'password';"
 }
 
 stop_scratch_server() {

@@ -48,6 +48,16 @@ void Draft::stampLines() {
         lines.stamp();
 }
 
+void Draft::workOutAtSave(Fields fields, std::function<void()> how) {
+    workedOut_ = std::move(fields);
+    workOut_ = std::move(how);
+}
+
+void Draft::workOut() const {
+    if (workOut_)
+        workOut_();
+}
+
 void Draft::checkKey() const {
     const Value& key = header().value(key_);
     if (key.isEmpty() && !lines_.empty())
@@ -82,7 +92,7 @@ bool Draft::catchUp(const Document& now) {
     const Record& read = *cursor_.stored();
     const Record& mine = header();
     const Fields keys = cursor_.view() ? cursor_.view()->keyFields() : Fields{key_};
-    Fields counters;
+    Fields counters = workedOut_; // worked out again once the lines are merged
     for (const Lines& lines : lines_) {
         if (const Integer* last = lines.rules().lastSerial)
             counters.push_back(*last);
@@ -95,7 +105,7 @@ bool Draft::catchUp(const Document& now) {
     Record merged = now.header;
     for (const Field& field : mine.shape().fields()) {
         if (isOneOf(counters, field))
-            continue; // the lines draw from the stored counter
+            continue; // the lines draw from the stored counter, the totals are worked out from the lines
         const Value& stored = now.header.value(field);
         if (stored != read.value(field) && (isOneOf(keys, field) || mine.value(field) != read.value(field)) &&
             stored != mine.value(field))
@@ -126,13 +136,16 @@ RowId Draft::save() {
     try {
         Transaction transaction(store_);
         checkKey();
-        if (const std::optional<Document> now = storedNow(); now && !catchUp(*now)) {
+        // An edited record that someone else has deleted meanwhile is not written again, nor are its lines.
+        const std::optional<Document> now = cursor_.isNew() ? std::nullopt : storedNow();
+        if (!cursor_.isNew() && (!now || !catchUp(*now))) {
             throw WriteConflict(lines_.empty()
                                     ? bilingual("這筆資料已被其他使用者修改或刪除",
                                                 "This record was changed or deleted by another user")
                                     : bilingual("這張單據已被其他使用者修改或刪除",
                                                 "This document was changed or deleted by another user"));
         }
+        workOut();
         RowId id = 0;
         const WriteCheck alone = isView_ ? WriteCheck::ChangedFields : WriteCheck::AllFields;
         attempt(0, [&] { id = cursor_.write(lines_.empty() ? alone : WriteCheck::Forced); });

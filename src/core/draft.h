@@ -61,6 +61,13 @@ public:
     /// Call once the key is final.
     void stampLines();
 
+    /// What the screen works out from the lines, such as a total, into these fields of the header. Every save
+    /// works it out once more over what it writes, the lines of others included; so these fields never
+    /// count as this user's change.
+    void workOutAtSave(Fields fields, std::function<void()> how);
+    /// Works it out over the lines as they stand.
+    void workOut() const;
+
     /// Throws Refusal for a blank key that lines would hang on, or a new key that is on file.
     /// Only inside the saving transaction is its answer final.
     void checkKey() const;
@@ -90,6 +97,8 @@ private:
     Field key_;
     bool isView_;
     std::deque<Lines> lines_;
+    Fields workedOut_;
+    std::function<void()> workOut_;
 };
 
 } // namespace pdvex

@@ -1,5 +1,7 @@
 #include "core/lines.h"
 
+#include "core/language.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -51,6 +53,20 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
     const auto isKey = [&](const Field& field) {
         return std::ranges::any_of(keys, [&](const Field& key) { return key.is(field); });
     };
+    // Lines numbered by their place, as the grid renumbers them on every insert and delete, are numbered
+    // again in the merged order: a number that moved with a line of this user's is not a change of it.
+    const int place = placeColumn();
+    bool byPlace = place >= 0 && !empty();
+    for (int row = 0; byPlace && row < size(); ++row)
+        byPlace = (*this)[row].at(place) == Value(row + 1);
+    const auto isPlace = [&](const Field& field) { return byPlace && shape().find(field.name()) == place; };
+    const auto differs = [&](const Record& one, const Record& other) {
+        for (const Field& field : one.shape().fields()) {
+            if (!isPlace(field) && one.value(field) != other.value(field))
+                return true;
+        }
+        return false;
+    };
 
     bool clean = true;
     std::vector<Record> lines;
@@ -68,7 +84,7 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
         if (!stored) {
             // Someone else deleted it. Lines that this user left alone stay deleted; a changed one comes
             // back as a new line, without what other documents had posted to it.
-            if (line != *before) {
+            if (differs(line, *before)) {
                 clean = false;
                 Record again = line;
                 again.setId(0);
@@ -80,6 +96,8 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
         }
         Record kept = *stored;
         for (const Field& field : line.shape().fields()) {
+            if (isPlace(field))
+                continue;
             const bool changed = line.value(field) != before->value(field);
             // Both may have made the same change, such as a stamped date: then nothing is lost.
             const Value& now = stored->value(field);
@@ -97,7 +115,7 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
         // This user deletes a line that someone else has changed. What other documents post to it does
         // not count: they post to what is stored at their save.
         for (const Field& field : before.shape().fields()) {
-            if (stored->value(field) != before.value(field) &&
+            if (stored->value(field) != before.value(field) && !isPlace(field) &&
                 std::ranges::none_of(rules_.posted, [&](const Field& posted) { return posted.is(field); }))
                 clean = false;
         }
@@ -133,8 +151,36 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
             merged.set(last, next);
         }
     }
+    if (byPlace) {
+        for (size_t row = 0; row < lines.size(); ++row)
+            lines[row].setAt(place, int(row + 1));
+    }
     rebase(std::vector<Record>(now.begin(), now.end()), std::move(lines));
     return clean;
+}
+
+void saveTable(Store& store, Lines& lines, const std::function<void()>& checkStored) {
+    Transaction transaction(store);
+    if (!lines.catchUp(store.select(lines.view().query())))
+        throw WriteConflict(bilingual("這筆資料已被其他使用者修改或刪除",
+                                      "This record was changed or deleted by another user"));
+    lines.write();
+    if (checkStored)
+        checkStored();
+    transaction.commit();
+}
+
+void refuseRepeated(Store& store, const Lines& lines, const Field& code, const QString& caption) {
+    QHash<RowId, Value> stored;
+    for (const Record& row : lines.stored())
+        stored.insert(row.id(), row.value(code));
+    for (const Record& row : lines) {
+        // Twins that were on file already are kept apart; a code typed now is refused where it is on file.
+        if (const auto was = stored.constFind(row.id()); was != stored.cend() && *was == row.value(code))
+            continue;
+        if (store.count(*code.table(), code == row.value(code)) > 1)
+            throw Refusal(QString("%1 %2 重複").arg(caption, row.value(code).toString()));
+    }
 }
 
 bool Lines::catchUp(const RowSet& now) {
@@ -142,14 +188,19 @@ bool Lines::catchUp(const RowSet& now) {
     return catchUp(now, none, none);
 }
 
-void Lines::renumber() {
+int Lines::placeColumn() const {
     for (const char* name : {"line_no", "no"}) {
         const int column = shape().find(name);
-        if (column < 0 || shape().fields()[column].kind() != Value::Kind::Number)
-            continue;
+        if (column >= 0 && shape().fields()[column].kind() == Value::Kind::Number)
+            return column;
+    }
+    return -1;
+}
+
+void Lines::renumber() {
+    if (const int column = placeColumn(); column >= 0) {
         for (int row = 0; row < size(); ++row)
             (*this)[row].setAt(column, row + 1);
-        return;
     }
 }
 

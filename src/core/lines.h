@@ -43,6 +43,8 @@ public:
     void giveSerial(Record& line);
     /// Numbers the lines 1, 2, 3 in their numeric `line_no`, or else `no`.
     void renumber();
+    /// The column that renumber() numbers; -1 when there is none.
+    int placeColumn() const;
     /// Puts new lines with these values in place of all. When one does not fit, nothing changes.
     void replaceWith(const RowSet& rows);
     /// Whether there is a first line, and it is not empty.
@@ -69,5 +71,15 @@ private:
     int catchUps_ = 0;
     std::map<int, int> redrawn_;
 };
+
+/// Saves the lines of a whole small table in one transaction: the rows as they are stored now, with this
+/// user's changes on top (see Lines::catchUp). `checkStored` runs once they are written; a Refusal from it
+/// takes them back. Throws WriteConflict when this user's changes meet someone else's; the lines then keep
+/// the typing over what is stored now, so that a second save stores it.
+void saveTable(Store& store, Lines& lines, const std::function<void()>& checkStored = {});
+
+/// For the `checkStored` of saveTable(): refuses a code of these lines, new or changed, that the table holds
+/// more than once, as when another workstation has just stored it too. Twins that were stored already stay.
+void refuseRepeated(Store& store, const Lines& lines, const Field& code, const QString& caption);
 
 } // namespace pdvex

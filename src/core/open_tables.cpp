@@ -25,6 +25,10 @@ OpenTables::TablePtr OpenTables::add(const QString& alias, RowBuffer& rows) {
     return current_ = byAlias_[aliasOf(alias)] = std::make_shared<ScriptTable>(rows);
 }
 
+OpenTables::TablePtr OpenTables::hold(const QString& alias, const RowSet& rows) {
+    return add(alias, *held_.emplace_back(std::make_unique<RowBuffer>(rows)));
+}
+
 OpenTables::TablePtr OpenTables::openfile(const QString& name, const Value& parameter) {
     const QString alias = aliasOf(name);
     if (const View* view = db::findView(alias))

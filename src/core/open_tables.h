@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <memory>
+#include <vector>
+
 namespace pdvex {
 
 /// The tables that one run of a site program has open. The program knows each by its alias, and the
@@ -20,6 +23,8 @@ public:
 
     /// Hands the program rows in memory. It also gets them when it opens that name.
     TablePtr add(const QString& alias, RowBuffer& rows);
+    /// Rows in memory that the run keeps until it ends, such as those a server sends.
+    TablePtr hold(const QString& alias, const RowSet& rows);
     /// A table in stored order, or a view's rows for the parameter. A table that is open stays as it is.
     TablePtr openfile(const QString& name, const Value& parameter = {});
     /// As openfile(), but no other workstation can use the table's database until the run ends.
@@ -41,6 +46,8 @@ private:
     QHash<QString, TablePtr> byAlias_;
     TablePtr current_;
     QSet<QString> exclusiveDatabases_;
+    // A table that the program still holds may outlive its alias.
+    std::vector<std::unique_ptr<RowBuffer>> held_;
 };
 
 } // namespace pdvex

@@ -197,6 +197,7 @@ RowId saveDocument(Draft& draft, const PostingRule& postingsOf) {
         ledger.takeBack(postingsOf(*stored));
     }
 
+    draft.workOut();
     const RowId id = draft.cursor().write(WriteCheck::Forced);
     Document edited{draft.header()};
     for (const Lines& lines : draft.lines()) {

@@ -75,7 +75,8 @@ Scope Session::globals() const {
                 {"_xsysidkey", exitKey_},
                 {"_xsyspath", ownFolders().join(u';')},
                 {"_xlogin_time", loginTime_.toString("HH:mm:ss")},
-                {"_xnoutprimk", int(hidePrices_)}};
+                {"_xnoutprimk", int(hidePrices_)},
+                {"_xconnectionid", server_->connectionId}};
     for (const auto& [name, value] : settings_->variables())
         scope.set(name, value);
 

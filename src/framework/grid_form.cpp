@@ -48,10 +48,7 @@ void GridForm::edit() {
 }
 
 void GridForm::refuseRepeated(const Field& code, const QString& caption) {
-    for (const Record& row : lines_) {
-        if (store().count(*code.table(), code == row.value(code)) > 1)
-            throw Refusal(QString("%1 %2 重複").arg(caption, row.value(code).toString()));
-    }
+    pdvex::refuseRepeated(store(), lines_, code, caption);
 }
 
 void GridForm::save() {
@@ -61,13 +58,7 @@ void GridForm::save() {
     beforeSave();
     QString outcome = bilingual("S存檔完畢!", "SSave completed!");
     try {
-        Transaction transaction(store());
-        if (!lines_.catchUp(store().select(lines_.view().query())))
-            throw WriteConflict(bilingual("這筆資料已被其他使用者修改或刪除",
-                                          "This record was changed or deleted by another user"));
-        lines_.write();
-        checkStored();
-        transaction.commit();
+        saveTable(store(), lines_, [this] { checkStored(); });
     } catch (const WriteConflict& conflict) {
         // The typing stays over what is stored now: a second save stores it, Undo shows the other's.
         msgbox(withReason(bilingual("W存檔不成功!請重存!", "WSave unsuccessful,please check and re-save!"),

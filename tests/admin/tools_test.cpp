@@ -190,6 +190,29 @@ TEST_F(ToolsStory, TheConsoleTestsAConnectionToADatabaseServerAndKeepsNoPassword
     EXPECT_FALSE(site.read("sysinit.ovl").contains("secret"));
 }
 
+TEST_F(ToolsStory, TheConsoleRefusesAWrongPasswordAndGoesOn) {
+    const ScratchServer server;
+    const ServerLogin login = server.passwordLogin();
+    const CapturedLog log;
+    startConsole();
+    const QString asked = "j\n" + login.server + "\n\b\b\b\b\b" + login.database + "\n" + login.user + "\n";
+    type(asked + login.password.chopped(1) + "\n");
+    screenshot("kvtool-server-refused");
+    answer("通道無法建立,測試失敗");
+    EXPECT_EQ(title(), "參數設定管理系統");
+    type(asked + login.password + "\n");
+    answer("通道測試成功");
+    type("k\n");
+    answer("頁數選擇設定完成");
+    type("0\n");
+
+    EXPECT_FALSE(isRunning());
+    const QString written = log.lines().join('\n');
+    ASSERT_TRUE(written.contains("password authentication failed")) << written.toStdString();
+    EXPECT_FALSE(written.contains(login.password.chopped(1))) << written.toStdString();
+    EXPECT_FALSE(anyFileHolds(site.folder(), login.password.chopped(1)));
+}
+
 TEST_F(ToolsStory, TheConsoleComesUpWhenTheDatabasesDoNot) {
     site.write("data/server.conf", "host=/nowhere");
     startConsole();

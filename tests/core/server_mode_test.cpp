@@ -2,6 +2,8 @@
 #include "core/server_mode.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/site_programs.h"
+#include "schema/goods.h"
 #include "support/fake_desktop.h"
 #include "support/scratch_server.h"
 #include "support/scratch_site.h"
@@ -67,6 +69,33 @@ TEST_F(ServerModeTest, AServerThatCannotBeReachedOrAnUnknownUserGivesANegativeHa
     EXPECT_LT(server.connect({.driver = "NO SUCH DRIVER", .server = scratch.login().server}), 0);
     EXPECT_EQ(server.current(), nullptr);
     EXPECT_FALSE(server.sqlrun("SELECT 1"));
+}
+
+TEST_F(ServerModeTest, AWrongPasswordOpensNothingAndTheRightOneConnectsWithoutBeingWrittenAnywhere) {
+    const ServerLogin login = scratch.passwordLogin();
+    ServerMode& server = connected();
+    const int inUse = server.connectionId;
+    const CapturedLog log;
+    session->logIn(login.user, {});
+    server.rememberPassword(login.password.chopped(1));
+    EXPECT_LT(server.getcnt(login.server, login.database), 0);
+    EXPECT_THAT(said, IsEmpty()) << "the caller reports it";
+    EXPECT_EQ(server.connectionId, inUse);
+    ServerRows rows;
+    ASSERT_TRUE(server.sqlrun("SELECT current_user", {}, &rows)) << "the connection in use still answers";
+    EXPECT_EQ(rows.rows.front()[0]->text(), "pdvex");
+
+    // The login takes the password as typed, with blanks around it.
+    server.rememberPassword("  " + login.password + " ");
+    server.connectionId = server.getcnt(login.server, login.database);
+    ASSERT_GT(server.connectionId, 0);
+    ASSERT_TRUE(server.sqlrun("SELECT current_user", {}, &rows));
+    EXPECT_EQ(rows.rows.front()[0]->text(), login.user);
+
+    const QString written = log.lines().join('\n');
+    ASSERT_TRUE(written.contains("password authentication failed")) << written.toStdString();
+    EXPECT_FALSE(written.contains(login.password.chopped(1))) << written.toStdString();
+    EXPECT_FALSE(anyFileHolds(site.folder(), login.password.chopped(1)));
 }
 
 TEST_F(ServerModeTest, TransactionSwitchesRetryAsTheSettingAllows) {
@@ -206,6 +235,46 @@ TEST(ServerText, MemoTrimJoinsTheLines) {
     EXPECT_EQ(getmemotrim("  one\r\ntwo \nthree  "), "onetwo three");
 }
 
+TEST_F(ServerModeTest, SiteProgramsOpenRunCommitAndReadThroughTheServersProcedures) {
+    ServerMode& server = start();
+    session->logIn("pdvex", {});
+    server.rememberPassword("secret");
+    session->store().insert(Record(db::goods).set(db::goods.goodno, "G1"));
+    scratch.run("CREATE TABLE kind (code varchar(4), qty numeric(8,2), made date)");
+    scratch.run("CREATE TABLE sysinit (prgname varchar(10), " + serverSettingsColumns().join(" char(500), ") +
+                " char(500))");
+    const QString program = QString(R"(
+        _xconnectionid = getcnt('%1', '%2');
+        const seen = [_xconnectionid > 0];
+        seen.push(sqlsettrans(_xconnectionid, 2));
+        sqlrun('INSERT INTO kind VALUES (?, ?, ?)', '', 'A1', 2.5, _xtoday);
+        sqlrun('INSERT INTO kind VALUES (?, ?, ?)', '', ['B2', 3, _xtoday]);
+        seen.push(sqlsetcomi(_xconnectionid));
+        sqlrun('INSERT INTO kind VALUES (?, ?, ?)', '', 'C3', 4, _xtoday);
+        seen.push(sqlsettrans(_xconnectionid, 1));
+        openfile('goods');
+        seen.push(sqlrun('SELECT code, qty, made FROM kind WHERE qty > ? ORDER BY code', 'csKind', 1));
+        seen.push(goodno, csKind.count());
+        for (csKind.first(); !csKind.eof(); csKind.next())
+            seen.push(csKind.code + csKind.qty + (csKind.made == _xtoday));
+        seen.push(sqlrun('SELECT * FROM nowhere', 'csKind'), csKind.count());
+        seen.push(savesqlmark('PDVEX', 'sysmark3'), getsqlmark('PDVEX'), getsqlmark('OTHER'), getsqlname('A1', 'kind', 'code', 'qty', 'qty'));
+        msgbox('S' + seen.join('|'));)")
+                                .arg(scratch.login().server, scratch.login().database);
+    site.write("prg/server.prg", program.toUtf8());
+    QStringList boxes;
+    runSiteProgram(*session, site.path("prg/server.prg"), {}, [&](const QString& text) {
+        boxes << text;
+        return 1;
+    });
+    EXPECT_THAT(boxes, ElementsAre("Strue|1|1|1|true|G1|2|A12.5true|B23true|false|2|1|1|-2|2.5"))
+        << "the third row was rolled back with the switch to automatic; the refused read kept the cursor";
+    EXPECT_THAT(said, ElementsAre("W通道無法建立,請重新進入"));
+    EXPECT_THAT(scratch.run("SELECT code FROM kind ORDER BY code"), ElementsAre("A1", "B2"));
+    EXPECT_THAT(scratch.run("SELECT prgname FROM sysinit"), ElementsAre("PDVEX"));
+    EXPECT_GT(server.connectionId, 0) << "the program's connection stays in use";
+}
+
 TEST_F(ServerModeTest, TheServerListIsOneEmptyNameWhenNoDriverBrowses) {
     start();
     QStringList shown;
@@ -215,6 +284,16 @@ TEST_F(ServerModeTest, TheServerListIsOneEmptyNameWhenNoDriverBrowses) {
     EXPECT_THAT(names, ElementsAre(""));
     EXPECT_THAT(shown, ElementsAre("C 尋找可用的 SQL 伺服器 ... 請稍待"));
     EXPECT_EQ(cleared, 1);
+
+    site.write("prg/list.prg",
+               "const names = ['x', 'y']; msgbox('S' + GetSQLServersList(names) + names.length + names[0]);");
+    QStringList boxes;
+    runSiteProgram(*session, site.path("prg/list.prg"), {}, [&](const QString& text) {
+        boxes << text;
+        return 1;
+    });
+    EXPECT_THAT(boxes, ElementsAre("Strue1"));
+    EXPECT_THAT(said, ElementsAre("C 尋找可用的 SQL 伺服器 ... 請稍待"));
 }
 
 } // namespace

@@ -171,6 +171,15 @@ TEST_F(MenuForm, OnlyOneExitIsLogged) {
     const RowSet log = session().log().rows();
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0].at(1).text(), "離開系統");
+    EXPECT_EQ(log[0].at(2).text(), session().exitKey());
+    EXPECT_EQ(log[0].at(4).text(), "MHVEX");
+
+    // Only a log that is switched on gets the row, though the writer itself stops only at '0'.
+    setmark(104, " ");
+    restart();
+    click("離開系統");
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(session().log().rows().size(), 1);
 }
 
 TEST_F(MenuForm, NoExitThrowsAwayARecordThatIsBeingTyped) {

@@ -1,5 +1,6 @@
 #include "support/scratch_server.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -68,6 +69,14 @@ ServerLogin ScratchServer::login() const {
     return {.server = socketFolder(), .database = database_, .user = "pdvex", .password = "secret"};
 }
 
+ServerLogin ScratchServer::passwordLogin() const {
+    const QString role = qEnvironmentVariable("PDVEX_TEST_SERVER_ROLE");
+    const QString password = qEnvironmentVariable("PDVEX_TEST_SERVER_PASSWORD");
+    if (role.isEmpty() || password.isEmpty())
+        throw Error("PDVEX_TEST_SERVER_ROLE is not set: run the tests through ./test");
+    return {.server = socketFolder(), .database = database_, .user = role, .password = password};
+}
+
 QStringList ScratchServer::run(const QString& sql) const {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.exec(sql))
@@ -80,6 +89,41 @@ QStringList ScratchServer::run(const QString& sql) const {
         rows << row.join('|');
     }
     return rows;
+}
+
+namespace {
+
+QStringList captured;
+QtMessageHandler previous = nullptr;
+
+} // namespace
+
+CapturedLog::CapturedLog() {
+    captured.clear();
+    previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            captured << text;
+            if (previous)
+                previous(type, context, text);
+        });
+}
+
+CapturedLog::~CapturedLog() {
+    qInstallMessageHandler(previous);
+}
+
+const QStringList& CapturedLog::lines() const {
+    return captured;
+}
+
+bool anyFileHolds(const QString& folder, const QString& text) {
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace pdvex::test

@@ -2,6 +2,7 @@
 
 #include "platform/server/server_connection.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace pdvex::test {
@@ -16,6 +17,9 @@ public:
 
     /// For the test's user, with the driver's default name.
     ServerLogin login() const;
+    /// For the one role of the server that must give its password, which ./test makes new for each run
+    /// and which holds characters that a connection text has to quote.
+    ServerLogin passwordLogin() const;
     /// Runs statements on a connection of the test's own, as another workstation would, and gives the
     /// rows as "a|b|c". Throws when the server refuses them.
     QStringList run(const QString& sql) const;
@@ -25,5 +29,19 @@ private:
     QString database_;
     QString connection_;
 };
+
+/// Everything that the program writes to its log while this lives.
+class CapturedLog {
+public:
+    CapturedLog();
+    ~CapturedLog();
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    const QStringList& lines() const;
+};
+
+/// Whether any file under the folder holds the text.
+bool anyFileHolds(const QString& folder, const QString& text);
 
 } // namespace pdvex::test

@@ -109,12 +109,32 @@ TEST_P(GoodsTile, BadInputIsSaidAndLeavesTheSaleAsItWas) {
     EXPECT_EQ(lines(), before);
 
     // A server that does not answer.
-    host.messages.clear();
-    local.setAnswering(false);
-    server.setAnswering(false);
-    tap("B002");
-    EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統"));
-    EXPECT_EQ(lines(), before);
+    if (GetParam() == Side::Server) {
+        host.messages.clear();
+        serverDown();
+        tap("B002");
+        EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統"));
+        EXPECT_EQ(lines(), before);
+    }
+}
+
+TEST_P(GoodsTile, TheOrderingControlsReadTheTilesGoodsOnTheServer) {
+    // The controls declare fewer fields of the server's goods than the tiles; both read the one table.
+    Source& server = *host.sources.server;
+    changeGoods("B002", {{"listprice", 35}});
+    EXPECT_EQ(keyPrice(server, "B002", 1), 35);
+    const GoodsPrices& prices = serverTables().goods;
+    Record row(prices);
+    row.set(prices.goodno, "N001").set(prices.goodname, "新品").set(prices.listprice, 12);
+    server.insert(row);
+    const ShopGoods& goods = serverShopTables().goods;
+    const auto full = server.first(from(goods).where(goods.goodno == QString("N001")));
+    ASSERT_TRUE(full);
+    EXPECT_EQ((*full)[goods.goodname].trimmed(), "新品");
+    EXPECT_EQ((*full)[goods.listprice], 12);
+    EXPECT_EQ((*full)[goods.gbarcode].trimmed(), "");
+    EXPECT_EQ((*full)[goods.stopmark], 0);
+    EXPECT_FALSE((*full)[goods.bedate].isValid());
 }
 
 TEST_P(GoodsTile, WeighsGoodsSoldByWeight) {

@@ -15,7 +15,7 @@ struct LightTableMap : Restaurant {
             for (const char* area : {"A", "B"}) {
                 Record row(t->areaRows);
                 row.set(t->areaRows.areano, area).set(t->areaRows.usetime, 60);
-                store.insert(row);
+                put(row);
             }
         }
         for (int n = 1; n <= 3; ++n) {
@@ -28,15 +28,14 @@ struct LightTableMap : Restaurant {
 
     void setColumns(const char* area, int n, const char* time, int people, const Decimal& amount) {
         const AreaRows& a = host.source().tables().areaRows;
-        const Record read = *store.first(from(a).where(a.areano == area));
-        Record row = read;
+        Record row(a);
         row.set(a.ttime[n - 1], time).set(a.tmqty[n - 1], people).set(a.tamo[n - 1], amount);
-        store.update(read, row);
+        host.source().updateWhere(a, a.areano == area, row, {a.ttime[n - 1], a.tmqty[n - 1], a.tamo[n - 1]});
     }
 
     QString columns(const char* area, int n) {
         const AreaRows& a = host.source().tables().areaRows;
-        const Record row = *store.first(from(a).where(a.areano == area));
+        const Record row = *host.source().first(from(a).where(a.areano == area));
         return row[a.ttime[n - 1]] + "|" + plain(row[a.tmqty[n - 1]]) + "|" + plain(row[a.tamo[n - 1]]);
     }
 };

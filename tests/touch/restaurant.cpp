@@ -159,7 +159,7 @@ QString plain(const Decimal& number) {
 namespace {
 
 StoreLocation locationOf(const ScratchSite& site) {
-    return site.location({Tables::kLocalDatabase, "st", Tables::kServerDatabase, Tables::kLightDatabase});
+    return site.location({Tables::kLocalDatabase, "st", Tables::kLightDatabase});
 }
 
 } // namespace
@@ -168,15 +168,76 @@ void Restaurant::insert(const Table& table, Values values) {
     Record row(table);
     for (const auto& [name, value] : values)
         row.set(table.field(name), value);
-    store.insert(row);
+    put(row);
 }
 
-Restaurant::Restaurant() : store(locationOf(site)), local(store, Side::Local), server(store, Side::Server) {
+void Restaurant::put(const Record& row) {
+    if (row.shape().table()->databaseName() != Tables::kServerDatabase)
+        store.insert(row);
+    else if (twins_)
+        twins_->source().insert(row);
+    else
+        serverRows_.push_back(row);
+}
+
+void Restaurant::change(const Table& table, const Condition& where, Values values) {
+    Record row(table);
+    Fields changed;
+    for (const auto& [name, value] : values) {
+        row.set(table.field(name), value);
+        changed.push_back(table.field(name));
+    }
+    host.source().updateWhere(table, where, row, changed);
+}
+
+bool Restaurant::serverMode(bool on) {
+    if (on && !twins_) {
+        if (!ServerTwins::configured()) {
+            ServerTwins::skipTest();
+            return false;
+        }
+        connectServer();
+    }
+    host.formset.psqlquery = on;
+    return true;
+}
+
+void Restaurant::connectServer() {
+    twins_ = std::make_unique<ServerTwins>(std::vector<Database>{serverTables().database()});
+    host.sources.server = &twins_->source();
+    twins_->source().atomically([&] {
+        for (const Record& row : serverRows_)
+            twins_->source().insert(row);
+    });
+    serverRows_.clear();
+}
+
+void Restaurant::serverDown() {
+    twins_->down();
+}
+
+void Restaurant::serverBack() {
+    host.sources.server = nullptr;
+    host.sources.server = &twins_->back();
+}
+
+OtherTerminal Restaurant::otherTerminal() const {
+    OtherTerminal other;
+    if (host.formset.psqlquery) {
+        other.connection = twins_->connect();
+        other.source = std::make_unique<ServerSource>(*other.connection);
+    } else {
+        other.store = otherWorkstation();
+        other.source = std::make_unique<StoreSource>(*other.store);
+    }
+    return other;
+}
+
+Restaurant::Restaurant() : store(locationOf(site)), local(store) {
     store.create(localTables().database());
     store.create({"st", {&db::goods, &db::ctm}, {}});
-    store.create(serverTables().database());
     store.create(localTables().lightDatabase());
-    host.sources = {&local, &server};
+    host.sources = {&local, nullptr};
     host.folder = site.folder();
     host.settings.setmark(Settings::kFirst, 250, 3, "000"); // whole quantities, prices and amounts
     host.formset.pmtotbtn = host.formset.pktotbtn = host.formset.pgtotbtn = 6;
@@ -214,7 +275,7 @@ Restaurant::Restaurant() : store(locationOf(site)), local(store, Side::Local), s
             row.set(t->tsmmg.listprice, price);
             for (const auto& [field, value] : more)
                 row.set(t->tsmmg.field(field), value);
-            store.insert(row);
+            put(row);
         }
     };
     goods("A1", 1, 1, "N001", "牛肉麵", 110, {{"sizeqty", 2}, {"cost", 40}});
@@ -332,7 +393,7 @@ Restaurant::Restaurant() : store(locationOf(site)), local(store, Side::Local), s
             row.set(t->tsmenui.goodno, QString("M%1%2").arg(menu).arg(serial));
             for (const auto& [field, value] : more)
                 row.set(t->tsmenui.field(field), value);
-            store.insert(row);
+            put(row);
         }
     };
     item("A1", 1, "牛肉麵", 120, {{"cost", 50}});

@@ -5,6 +5,7 @@
 #include "touch/rules/common.h"
 #include "touch/rules/customer_display.h"
 #include "touch/rules/tile_host.h"
+#include "touch/server_twins.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +13,8 @@
 
 /// A small restaurant for the ordering controls: menus, kinds, goods with sizes and seasonings, set meals,
 /// tastes and promotions, a table map with two areas. The same rows are in the local tables and in the
-/// store that stands for the server's.
+/// server's twins, which are tables of the PostgreSQL of the tests reached through its ODBC driver, as a
+/// host in server mode reaches its server.
 namespace pdvex::touch::test {
 
 using pdvex::test::ScratchSite;
@@ -78,15 +80,26 @@ public:
     bool fileExists(const QString& path) const override { return files.contains(path); }
 };
 
+/// The statements of another terminal, over a connection of its own to the same tables.
+struct OtherTerminal {
+    std::unique_ptr<Store> store;
+    std::unique_ptr<ServerConnection> connection;
+    std::unique_ptr<Source> source;
+};
+
 /// The restaurant on a scratch site, with a host in local mode; `serverMode()` switches it to the server's
-/// tables.
+/// twins. The server's tables are made and filled when a test first turns to them; a test of the server
+/// is skipped, saying why, when the tests have no server.
 class Restaurant : public testing::Test {
 public:
     Restaurant();
 
-    void serverMode(bool on = true) { host.formset.psqlquery = on; }
-    /// A server that stops answering.
-    void serverDown() { server.setAnswering(false); }
+    /// In a test's body, return when it gives false: the test has been skipped.
+    bool serverMode(bool on = true);
+    /// The server ends the host's connection, as a server that stops answering would.
+    void serverDown();
+    /// The host connects to the server again.
+    void serverBack();
 
     using Values = std::initializer_list<std::pair<const char*, Value>>;
     /// Inserts a row into a local table and the same into its server twin.
@@ -96,14 +109,20 @@ public:
         insert(serverTables().*table, values);
     }
     void insert(const Table& table, Values values);
-    /// The rows of a table of the current mode's side, in stored order.
+    /// Writes a row of either side: the local tables to the store, the server's twins to the server.
+    void put(const Record& row);
+    /// The rows of a table of the current mode's side, in the order given.
     template <class T>
-    RowSet rowsOf(const T Tables::*table) {
-        return store.select(from(host.source().tables().*table));
+    RowSet rowsOf(const T Tables::*table, std::vector<SortKey> order = {}) {
+        return host.source().select(from(host.source().tables().*table).orderBy(std::move(order)));
     }
+    /// Sets fields of the rows that match on the current mode's side.
+    void change(const Table& table, const Condition& where, Values values);
 
     /// A connection of another workstation of the site.
     std::unique_ptr<Store> otherWorkstation() const;
+    /// Another terminal that reads and writes the current mode's side.
+    OtherTerminal otherTerminal() const;
 
     /// Each line of the order as "name|quantity|price" (prices without trailing zeros).
     QStringList lines() const;
@@ -111,8 +130,13 @@ public:
     ScratchSite site;
     Store store;
     StoreSource local;
-    StoreSource server;
     ScriptedHost host;
+
+private:
+    void connectServer();
+
+    std::vector<Record> serverRows_; ///< for the server's twins, until they are made
+    std::unique_ptr<ServerTwins> twins_;
 };
 
 QString plain(const Decimal& number);

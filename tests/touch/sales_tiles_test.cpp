@@ -74,12 +74,13 @@ TEST_P(SalesTiles, TheTwinTilePricesByItsOwnRuleAndAsksForPeopleOnTheServer) {
     EXPECT_EQ(host.order.header[orderHeader().imaxno], 3);
     EXPECT_EQ(host.order.lines.size(), 2);
 
-    server.setAnswering(false);
-    local.setAnswering(false);
-    host.messages.clear();
-    EXPECT_FALSE(touchTwinGoodsTile(host, tileOf("A001")));
-    EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統"));
-    EXPECT_EQ(host.order.lines.size(), 2);
+    if (onServer) {
+        serverDown();
+        host.messages.clear();
+        EXPECT_FALSE(touchTwinGoodsTile(host, tileOf("A001")));
+        EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統"));
+        EXPECT_EQ(host.order.lines.size(), 2);
+    }
 }
 
 TEST_P(SalesTiles, TheProcessTileAddsAProductWithItsChosenSteps) {
@@ -172,7 +173,7 @@ TEST_P(SalesTiles, TheServerSalesTileReadsTheServerWhateverTheMode) {
     setting('4', 79, "4");
     host.clock = QDateTime(QDate(2026, 12, 29), QTime(10, 0));
     host.fields.customer = "M01";
-    local.removeWhere(st.endsales, st.endsales.goodno == QString("B002"));
+    sourceOf(st.endsales).removeWhere(st.endsales, st.endsales.goodno == QString("B002"));
     touchServerSalesTile(host, tileOf("B002"));
     EXPECT_THAT(lines(), ElementsAre("B002|1|25|")); // the price list holds on its last day
     host.messages.clear();
@@ -181,7 +182,7 @@ TEST_P(SalesTiles, TheServerSalesTileReadsTheServerWhateverTheMode) {
     EXPECT_EQ(host.fields.lastGoods + host.tileFields.lineNo, "0");
 
     host.messages.clear();
-    server.setAnswering(false);
+    serverDown();
     EXPECT_FALSE(touchServerSalesTile(host, tileOf("A001")));
     host.sources.server = nullptr;
     EXPECT_FALSE(touchServerSalesTile(host, tileOf("A001")));
@@ -295,7 +296,7 @@ TEST_P(SalesTiles, PointsAndTimedTilesCountPointsAndMinutes) {
     EXPECT_EQ(host.fields.lastGoods, "加時");
     EXPECT_EQ(host.tileFields.lineNo, "3");
 
-    server.setAnswering(false);
+    serverDown();
     EXPECT_EQ(touchTextTile(host, timed), GetParam() == Side::Local);
     host.sources.server = nullptr;
     EXPECT_EQ(touchTextTile(host, timed), GetParam() == Side::Local);

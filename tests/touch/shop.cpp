@@ -2,11 +2,19 @@
 
 namespace pdvex::touch::test {
 
+Source& Shop::sourceOf(const Table& table) {
+    if (table.databaseName() == Tables::kServerDatabase)
+        return twins_->source();
+    return local;
+}
+
 void Shop::insert(const Table& table, Values values) {
+    if (!twins_ && table.databaseName() == Tables::kServerDatabase)
+        return; // no server: the test is skipped
     Record row(table);
     for (const auto& [name, value] : values)
         row.set(table.field(name), value);
-    store.insert(row);
+    sourceOf(table).insert(row);
 }
 
 void Shop::changeGoods(const QString& goodsNo, Values values) {
@@ -17,17 +25,23 @@ void Shop::changeGoods(const QString& goodsNo, Values values) {
             row.set(t->goods.field(name), value);
             changed.push_back(t->goods.field(name));
         }
-        local.updateWhere(t->goods, t->goods.goodno == goodsNo, row, changed);
+        sourceOf(t->goods).updateWhere(t->goods, t->goods.goodno == goodsNo, row, changed);
     }
 }
 
-Shop::Shop()
-    : store(site.location({ShopTables::kLocalDatabase, Tables::kServerDatabase})),
-      local(store, Side::Local),
-      server(store, Side::Server) {
+void Shop::SetUp() {
+    if (!twins_)
+        ServerTwins::skipTest();
+}
+
+Shop::Shop() : store(site.location({ShopTables::kLocalDatabase})), local(store) {
     store.create(localShopTables().database());
-    store.create(serverShopTables().database());
-    host.sources = {&local, &server};
+    // The tiles' screens of both sides reach the server. The ordering controls read some of the same
+    // twins with fewer fields, from the same tables.
+    if (ServerTwins::configured())
+        twins_ = std::make_unique<ServerTwins>(
+            std::vector<Database>{serverShopTables().database(), serverTables().database()});
+    host.sources = {&local, twins_ ? &twins_->source() : nullptr};
     host.formset.psqlquery = GetParam() == Side::Server;
     host.folder = site.folder();
     host.settings.setmark(Settings::kFirst, 250, 3, "000");    // whole quantities, prices and amounts
@@ -82,13 +96,13 @@ void Shop::promote(const SalesPromotions ShopTables::*table, const QString& good
                    const std::vector<std::pair<const char*, Value>>& more) {
     for (const ShopTables* t : {&localShopTables(), &serverShopTables()}) {
         const SalesPromotions& p = t->*table;
-        local.removeWhere(p, p.goodno == goods);
+        sourceOf(p).removeWhere(p, p.goodno == goods);
         Record row(p);
         row.set(p.goodno, goods).set(p.begdate, QDate(2026, 12, 1)).set(p.enddate, QDate(2026, 12, 31));
         row.set(p.beghour, 9).set(p.begmin, 0).set(p.endhour, 18).set(p.endmin, 30);
         for (const auto& [name, value] : more)
             row.set(p.field(name), value);
-        store.insert(row);
+        sourceOf(p).insert(row);
     }
 }
 

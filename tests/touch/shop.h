@@ -5,12 +5,17 @@
 
 /// A small shop for the sales tiles: goods with barcodes, an assembled gift box, package goods, goods
 /// sold by weight, customers with dealer levels, price lists and promotions. The same rows are in the local
-/// tables and in the store that stands for the server's.
+/// tables and in the server's twins, which the screens of both sides reach: a test without a server to make
+/// them on is skipped, saying why.
 namespace pdvex::touch::test {
 
 class Shop : public testing::TestWithParam<Side> {
 public:
     Shop();
+    void SetUp() override;
+
+    /// The server ends the host's connection, as a server that stops answering would.
+    void serverDown() { twins_->down(); }
 
     using Values = std::initializer_list<std::pair<const char*, Value>>;
     /// Inserts a row into a local table and the same into its server twin.
@@ -20,6 +25,8 @@ public:
         insert(serverShopTables().*table, values);
     }
     void insert(const Table& table, Values values);
+    /// The source that holds a table: the local store, or the server for the server's twins.
+    Source& sourceOf(const Table& table);
     /// Changes fields of a goods row in the local table and its server twin.
     void changeGoods(const QString& goodsNo, Values values);
     void setting(char k, int pos, const QString& text) { host.settings.setmark(k, pos, text.size(), text); }
@@ -40,8 +47,10 @@ public:
     ScratchSite site;
     Store store;
     StoreSource local;
-    StoreSource server;
     ScriptedHost host;
+
+private:
+    std::unique_ptr<ServerTwins> twins_;
 };
 
 } // namespace pdvex::touch::test

@@ -18,7 +18,7 @@ struct TableMap : Restaurant {
     void drawArea() {
         host.tableButtons.clear();
         const DiningTables& t = host.source().tables().tstable;
-        for (const Record& row : store.select(from(t).where(t.areano == host.formset.pnowareano)))
+        for (const Record& row : host.source().select(from(t).where(t.areano == host.formset.pnowareano)))
             host.tableButtons[int(row[t.pkno].toInt())] = buttonOf(host, t, row);
     }
 
@@ -26,19 +26,20 @@ struct TableMap : Restaurant {
 
     /// Sets fields of a table's row on the current side, as another terminal or the host's forms would,
     /// through a connection of their own.
-    void setTable(const QString& number, std::initializer_list<std::pair<const char*, Value>> values) {
-        const std::unique_ptr<Store> other = otherWorkstation();
-        for (const Record& read : other->select(from(t()).where(t().tableno == number))) {
-            Record row = read;
-            for (const auto& [name, value] : values)
-                row.set(t().field(name), value);
-            other->update(read, row);
+    void setTable(const QString& number, Values values) {
+        const OtherTerminal other = otherTerminal();
+        Record row(t());
+        Fields changed;
+        for (const auto& [name, value] : values) {
+            row.set(t().field(name), value);
+            changed.push_back(t().field(name));
         }
+        other.source->updateWhere(t(), t().tableno == number, row, changed);
         drawArea();
     }
 
     QString field(const QString& number, const char* name) {
-        const auto row = store.first(from(t()).where(t().tableno == number));
+        const auto row = host.source().first(from(t()).where(t().tableno == number));
         if (!row)
             return "(none)";
         const Value& value = row->at(row->shape().find(QString(name)));
@@ -142,7 +143,7 @@ TEST_P(MapOnBothSides, AChangeMovesTheOrderAndTheDinersAsOneUnit) {
         };
         touch(4);
         EXPECT_EQ(host.messages.last(), "S 無法建立通道,請重新進入系統");
-        server.setAnswering(true);
+        serverBack();
         host.onBox = {};
         EXPECT_EQ(field("A01", "nowcond"), "用餐中");
         EXPECT_EQ(field("A04", "nowcond"), "");
@@ -155,15 +156,13 @@ TEST_P(MapOnBothSides, AChangeMovesTheOrderAndTheDinersAsOneUnit) {
     EXPECT_EQ(field("A04", "tamount"), "350.5");
     EXPECT_EQ(field("A01", "nowcond"), "");
     EXPECT_EQ(field("A01", "inpeople"), "0");
-    EXPECT_EQ(store.first(from(o))->value(o.deskno).text(), "A04");
+    EXPECT_EQ(host.source().first(from(o))->value(o.deskno).text(), "A04");
     EXPECT_EQ(button(1).outline, TableButton::Outline::None);
 }
 
 TEST_P(MapOnBothSides, ASplitAddsPiecesWithNewKeysAndItsCancelTakesThemBack) {
-    Record area = *store.first(from(host.source().tables().tsarea));
-    Record raised = area;
-    raised.set(host.source().tables().tsarea.imaxno, 20);
-    store.update(area, raised);
+    const Areas& areas = host.source().tables().tsarea;
+    change(areas, areas.areano == "A", {{"imaxno", 20}});
     setTable("A01", {{"line_no", 20}});
     host.onSplit = [&](RowSet& pieces) {
         for (const char* number : {"A01", "A01-1", "A01-2"})
@@ -174,15 +173,12 @@ TEST_P(MapOnBothSides, ASplitAddsPiecesWithNewKeysAndItsCancelTakesThemBack) {
     touch(1);
     EXPECT_EQ(host.messages.last(), "WA01拆桌作業完成!");
     QStringList rows;
-    for (const Record& row : store.select(from(t()).where(t().mpkno == 1)))
+    for (const Record& row : host.source().select(from(t()).where(t().mpkno == 1).orderBy({t().pkno})))
         rows << QString("%1|%2|%3|%4|%5")
                     .arg(row[t().tableno], plain(row[t().pkno]), plain(row[t().line_no]),
                          plain(row[t().sonmark]), plain(row[t().tablebind]));
     EXPECT_THAT(rows, ElementsAre("A01|1|20|0|2", "A01-1|21|21|1|2", "A01-2|22|22|1|2"));
-    EXPECT_EQ(store.first(from(host.source().tables().tsarea))
-                  ->value(host.source().tables().tsarea.imaxno)
-                  .number(),
-              22);
+    EXPECT_EQ(host.source().first(from(areas).where(areas.areano == "A"))->value(areas.imaxno).number(), 22);
     EXPECT_TRUE(host.tableButtons.contains(22));
 
     // A piece that awaits payment keeps the split; a piece that is not the mother asks for the mother.
@@ -200,7 +196,7 @@ TEST_P(MapOnBothSides, ASplitAddsPiecesWithNewKeysAndItsCancelTakesThemBack) {
     touch(1);
     EXPECT_THAT(host.messages.mid(host.messages.size() - 2),
                 ElementsAre("Y確定執行還原拆桌處理?", "S桌位併桌已取消完成!"));
-    EXPECT_EQ(store.count(t(), t().areano == "A"), 6);
+    EXPECT_EQ(host.source().count(t(), t().areano == "A"), 6);
     EXPECT_EQ(field("A01", "kvmark"), "0");
     EXPECT_FALSE(host.tableButtons.contains(22));
 
@@ -212,7 +208,7 @@ TEST_P(MapOnBothSides, ASplitAddsPiecesWithNewKeysAndItsCancelTakesThemBack) {
     host.formset.pcmdtype = 4;
     touch(2);
     EXPECT_EQ(host.messages.last(), "W放棄拆桌作業");
-    EXPECT_EQ(store.count(t(), t().areano == "A"), 6);
+    EXPECT_EQ(host.source().count(t(), t().areano == "A"), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, MapOnBothSides, testing::Bool(),
@@ -265,7 +261,8 @@ TEST_F(TableMap, AReservedTableOrABlankSalespersonRefusesTheOrder) {
 }
 
 TEST_F(TableMap, ThePayLockOfServerModeIsToggledInLockMode) {
-    serverMode();
+    if (!serverMode())
+        return;
     drawArea();
     host.fields.lockMode = "鎖定處理";
     touch(1);

@@ -152,7 +152,7 @@ struct TouchScreens : Restaurant {
         host.formset.pnowareano = area;
         host.tableButtons.clear();
         const DiningTables& t = host.source().tables().tstable;
-        for (const Record& row : store.select(from(t).where(t.areano == area)))
+        for (const Record& row : host.source().select(from(t).where(t.areano == area)))
             host.tableButtons[int(row[t.pkno].toInt())] = buttonOf(host, t, row);
         for (auto& [pkno, button] : host.tableButtons)
             showTableState(host, button);
@@ -227,14 +227,7 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
     host.settings.setmark('7', 340, 1, "1");
     host.clock = QDateTime(QDate(2026, 12, 29), QTime(13, 10));
     const DiningTables& t = host.source().tables().tstable;
-    const auto set = [&](const char* number, Values values) {
-        for (const Record& read : store.select(from(t).where(t.tableno == number))) {
-            Record row = read;
-            for (const auto& [name, value] : values)
-                row.set(t.field(name), value);
-            store.update(read, row);
-        }
-    };
+    const auto set = [&](const char* number, Values values) { change(t, t.tableno == number, values); };
     set("A02",
         {{"nowcond", "用餐中"}, {"intime", "12:00"}, {"inpeople", 3}, {"tamount", 640}, {"prncond", 1}});
     set("A03", {{"nowcond", "保留中"}});
@@ -285,7 +278,7 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
 
     // Split the empty table into two pieces, then cancel it.
     host.onSplit = [&](RowSet& pieces) {
-        const Record mother = *store.first(from(t).where(t.tableno == "A02"));
+        const Record mother = *host.source().first(from(t).where(t.tableno == "A02"));
         pieces.append()
             .set(t.tableno, "A02")
             .set(t.tbtop, mother[t.tbtop])
@@ -316,7 +309,7 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
     // Layout mode: a touch fills the host's fields.
     for (auto& [pkno, button] : host.tableButtons)
         button.prunmode = 1;
-    host.tableView = store.select(from(t).where(t.areano == "A"));
+    host.tableView = host.source().select(from(t).where(t.areano == "A").orderBy({t.pkno}));
     tapTable(5);
     EXPECT_EQ(host.layoutFields.value(5), "A05");
     EXPECT_EQ(host.tableButtons.at(5).outline, TableButton::Outline::Layout);

@@ -13,28 +13,38 @@ using namespace db;
 class CodeTableScreen : public GridForm {
 public:
     CodeTableScreen(const Opening& opening, const QString& name, const QString& caption, const View& view,
-                    const Field& essential, const Entries& columns)
-        : GridForm(opening, name, caption, view, essential) {
+                    const Field& essential, const QString& essentialCaption, const Entries& columns)
+        : GridForm(opening, name, caption, view, essential),
+          essential_(essential),
+          essentialCaption_(essentialCaption) {
         setOpensModal(true);
         setColumns(columns, {.barName = "cmdmenu21"});
     }
+
+private:
+    // Each code once, also when another workstation has just stored it.
+    void checkStored() override { refuseRepeated(essential_, essentialCaption_); }
+
+    Field essential_;
+    QString essentialCaption_;
 };
 
 void addCodeTable(Registry& registry, const QString& name, const QString& caption, const View& view,
-                  const Field& essential, const Entries& columns) {
+                  const Field& essential, const QString& essentialCaption, const Entries& columns) {
     registry.addScreen(name, [=, &view](const Opening& opening) {
-        return std::make_unique<CodeTableScreen>(opening, name, caption, view, essential, columns);
+        return std::make_unique<CodeTableScreen>(opening, name, caption, view, essential, essentialCaption,
+                                                 columns);
     });
 }
 
 } // namespace
 
 void registerCodeTables(Registry& registry) {
-    addCodeTable(registry, "stock", "庫別資料建立", stock_v, stock.stno,
+    addCodeTable(registry, "stock", "庫別資料建立", stock_v, stock.stno, "庫別代號",
                  {field(stock.stno, "庫別代號  "), field(stock.stname, "庫   別   名   稱").width(24)});
-    addCodeTable(registry, "sales", "業務員資料建立", sales_v, sales.salesno,
+    addCodeTable(registry, "sales", "業務員資料建立", sales_v, sales.salesno, "業務代號",
                  {field(sales.salesno, "業務代號"), field(sales.salesname, "業 務 名 稱").width(24)});
-    addCodeTable(registry, "ctmkind", "客戶類別資料建立", ctmkind_v, ctmkind.ctmkname,
+    addCodeTable(registry, "ctmkind", "客戶類別資料建立", ctmkind_v, ctmkind.ctmkname, "客戶類別名稱",
                  {lineNumber(ctmkind.line_no), field(ctmkind.ctmkname, "客戶類別名稱").width(30)});
 
     addPicker(registry, "seekstock", "庫別選擇視窗", stock_sv, [](const Settings&) {

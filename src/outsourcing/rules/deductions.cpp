@@ -19,4 +19,10 @@ Pricing deductionCharge(const Settings& settings) {
     return {ositem.tradeqty, ositem.saleprice, settings.amountMask().decimals};
 }
 
+void addUpAtSave(Draft& draft, const Lines& lines, const Settings& settings) {
+    draft.workOutAtSave({outsub.amount}, [&draft, &lines, charge = deductionCharge(settings)] {
+        draft.header().set(outsub.amount, charge.total(lines));
+    });
+}
+
 } // namespace pdvex

@@ -14,4 +14,7 @@ Lines& addDeductionLines(Draft& draft);
 /// The total over its lines is a deduction's `amount`.
 Pricing deductionCharge(const Settings& settings);
 
+/// Every save works out the amount from the lines that it writes.
+void addUpAtSave(Draft& draft, const Lines& lines, const Settings& settings);
+
 } // namespace pdvex

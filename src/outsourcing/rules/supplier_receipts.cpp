@@ -172,4 +172,10 @@ void completeSupplierReceipt(Record& receipt, const SupplierReceiptLines& lines,
     addTax(receipt.set(outinp.amount, processingCharge(settings).total(lines.products)));
 }
 
+void completeAtSave(Draft& draft, const SupplierReceiptLines& lines, const Settings& settings) {
+    draft.workOutAtSave({outinp.amount, outinp.tax, outinp.tamount}, [&draft, lines, &settings] {
+        completeSupplierReceipt(draft.header(), lines, settings);
+    });
+}
+
 } // namespace pdvex

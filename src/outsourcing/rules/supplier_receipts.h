@@ -56,6 +56,8 @@ Pricing processingCharge(const Settings& settings);
 void addTax(Record& receipt);
 /// Numbers the lines and works out the three amounts. Call it once the empty lines are gone.
 void completeSupplierReceipt(Record& receipt, const SupplierReceiptLines& lines, const Settings& settings);
+/// Every save completes the receipt over the lines that it writes.
+void completeAtSave(Draft& draft, const SupplierReceiptLines& lines, const Settings& settings);
 
 // The older receipt screen ties a product line to the notice by the notice number and the product alone,
 // and tracks no lots.

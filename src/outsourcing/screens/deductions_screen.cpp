@@ -46,6 +46,7 @@ class DeductionsScreen : public RecordForm {
 public:
     explicit DeductionsScreen(const Opening& opening)
         : RecordForm(opening, "outsub", "託工扣款管理系統", outsub_v), lines_(addDeductionLines(draft())) {
+        addUpAtSave(draft(), lines_, settings());
         setContent(
             Column{
                 Row{deductionNumber().main(), deductionDate()},

@@ -32,24 +32,8 @@ public:
               [this](const Document& receipt) { return postingsOfOlderReceipt(receipt, costed_.serials()); }),
           lines_(draft()) {
         const Mask amount = settings().amountMask();
-        setContent(
-            Column{
-                Row{receiptNumber().main(), receiptDate()},
-                Row{supplierCode(outinp.supno), supplierName(outinp.supno).span(2),
-                    ofSupplier(sup.tel1, outinp.supno, "電        話")},
-                Row{currencyList(store(), outinp.curtype, outinp.exrate), exchangeRate(outinp.exrate), gap(),
-                    ofSupplier(sup.attention, outinp.supno, "連  絡  人")},
-                Pages{{"成品明細", products()},
-                      {"用料明細", materials()},
-                      {"備註", remarks(outinp.rem).rows(8)}},
-                Beside{field(outinp.taxmark, "稅別")
-                           .options({"三聯", "二聯", "零稅"})
-                           .onChange(addTax)
-                           .onLeave(addTax),
-                       gap(), shown(outinp.amount, "進貨小計").mask(amount),
-                       shown(outinp.tax, "稅        金"), shown(outinp.tamount, "總計金額").mask(amount)},
-            },
-            {.search = [this] { return searchReceipts(bench()); }, .print = "poutinp"});
+        setContent(receiptLayout(store(), amount, products(), materials()),
+                   {.search = [this] { return searchReceipts(bench()); }, .print = "poutinp"});
         numberBy(kSupplierReceiptNumbering, outinp.datadate, "X進貨日期未輸入");
     }
 

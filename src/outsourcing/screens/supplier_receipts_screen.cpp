@@ -29,6 +29,22 @@ Entry receiptDate() {
     return field(db::outinp.datadate, "進貨日期");
 }
 
+Column receiptLayout(Store& store, const Mask& amount, const Item& products, const Item& materials) {
+    using namespace db;
+    return Column{
+        Row{receiptNumber().main(), receiptDate()},
+        Row{supplierCode(outinp.supno), supplierName(outinp.supno).span(2),
+            ofSupplier(sup.tel1, outinp.supno, "電        話")},
+        Row{currencyList(store, outinp.curtype, outinp.exrate), exchangeRate(outinp.exrate), gap(),
+            ofSupplier(sup.attention, outinp.supno, "連  絡  人")},
+        Pages{{"成品明細", products}, {"用料明細", materials}, {"備註", remarks(outinp.rem).rows(8)}},
+        Beside{
+            field(outinp.taxmark, "稅別").options({"三聯", "二聯", "零稅"}).onChange(addTax).onLeave(addTax),
+            gap(), shown(outinp.amount, "進貨小計").mask(amount), shown(outinp.tax, "稅        金"),
+            shown(outinp.tamount, "總計金額").mask(amount)},
+    };
+}
+
 std::optional<QString> searchReceipts(Workbench& bench) {
     return ask(bench, SupplierQuery{"oinpsfmt", "入庫資料查詢處理", receiptNumber(), receiptDate(),
                                     db::outinp.supno, "lookoinp", "進貨單號瀏覽視窗"});
@@ -67,32 +83,17 @@ public:
                           return postingsOfSupplierReceipt(receipt, settings().lotsOn(), costed_.serials());
                       }),
           lines_(draft()) {
+        completeAtSave(draft(), lines_, settings());
         const Mask amount = settings().amountMask();
-        setContent(
-            Column{
-                Row{receiptNumber().main(), receiptDate()},
-                Row{supplierCode(outinp.supno), supplierName(outinp.supno).span(2),
-                    ofSupplier(sup.tel1, outinp.supno, "電        話")},
-                Row{currencyList(store(), outinp.curtype, outinp.exrate), exchangeRate(outinp.exrate), gap(),
-                    ofSupplier(sup.attention, outinp.supno, "連  絡  人")},
-                Pages{{"成品明細", products()},
-                      {"用料明細", materials()},
-                      {"備註", remarks(outinp.rem).rows(8)}},
-                Beside{field(outinp.taxmark, "稅別")
-                           .options({"三聯", "二聯", "零稅"})
-                           .onChange(addTax)
-                           .onLeave(addTax),
-                       gap(), shown(outinp.amount, "進貨小計").mask(amount),
-                       shown(outinp.tax, "稅        金"), shown(outinp.tamount, "總計金額").mask(amount)},
-            },
-            {.search = [this] { return searchReceipts(bench()); },
-             .browse = [this] { return browseReceipts(bench()); },
-             .print = "poutinp",
-             .commands = {{.name = "barcodebtn",
-                           .caption = "印條碼",
-                           .accessKey = 'Y',
-                           .icon = "view_week",
-                           .action = [this] { printBarcodes(); }}}});
+        setContent(receiptLayout(store(), amount, products(), materials()),
+                   {.search = [this] { return searchReceipts(bench()); },
+                    .browse = [this] { return browseReceipts(bench()); },
+                    .print = "poutinp",
+                    .commands = {{.name = "barcodebtn",
+                                  .caption = "印條碼",
+                                  .accessKey = 'Y',
+                                  .icon = "view_week",
+                                  .action = [this] { printBarcodes(); }}}});
         numberBy(kSupplierReceiptNumbering, outinp.datadate, "X進貨日期未輸入");
     }
 

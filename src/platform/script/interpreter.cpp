@@ -126,10 +126,12 @@ QJSValue Interpreter::call(int object, const QString& name, const QJSValue& argu
     return serve([&] {
         const ScriptArguments given(listFromScript(arguments));
         const QJSValue result = toScript(objects_.at(object)->call(name, given));
-        for (const auto& [index, values] : given.filled()) {
+        for (const auto& [index, filled] : given.filled()) {
             QJSValue array = arguments.property(quint32(index));
-            for (quint32 at = 0; at < values.size(); ++at)
-                array.setProperty(at, toScript(values[at]));
+            for (quint32 at = 0; at < filled.values.size(); ++at)
+                array.setProperty(at, toScript(filled.values[at]));
+            if (filled.resize)
+                array.setProperty("length", quint32(filled.values.size()));
         }
         return result;
     });

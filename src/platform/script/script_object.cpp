@@ -79,10 +79,10 @@ const ScriptValue& ScriptArguments::operator[](int index) const {
     return index < size() ? values_[index] : undefined;
 }
 
-void ScriptArguments::fill(int index, ScriptList values) const {
+void ScriptArguments::fill(int index, ScriptList values, bool resize) const {
     if (!(*this)[index].asList())
         throw Error(QString("第 %1 個參數須為陣列").arg(index + 1));
-    filled_[index] = std::move(values);
+    filled_[index] = {std::move(values), resize};
 }
 
 bool ScriptObject::set(const QString&, const ScriptValue&) {

@@ -80,14 +80,19 @@ public:
     const ScriptList& all() const { return values_; }
 
     /// Puts these values into the array that the program passed at `index`, as into an array passed by
-    /// reference: the program sees them there once the call returns. Throws Error when no array was passed.
-    void fill(int index, ScriptList values) const;
+    /// reference: the program sees them there once the call returns. The array keeps its length, unless
+    /// `resize` makes it exactly as long as the values. Throws Error when no array was passed.
+    void fill(int index, ScriptList values, bool resize = false) const;
+    struct Filled {
+        ScriptList values;
+        bool resize = false;
+    };
     /// What `fill` put into each array, by the index of the argument.
-    const std::map<int, ScriptList>& filled() const { return filled_; }
+    const std::map<int, Filled>& filled() const { return filled_; }
 
 private:
     ScriptList values_;
-    mutable std::map<int, ScriptList> filled_;
+    mutable std::map<int, Filled> filled_;
 };
 
 /// An object with named members. Programs may spell a name in any case; it arrives here in lower case.

@@ -36,7 +36,9 @@ Dialect dialectOf(const QSqlDriver& driver) {
 QVariant bound(const Value& value) {
     switch (value.kind()) {
     case Value::Kind::Text:
-        return value.text();
+        // An empty text is a text, not a null, which the driver would make of a null string and which
+        // matches nothing and goes into no column that must hold a value.
+        return value.text().isNull() ? QStringLiteral("") : value.text();
     case Value::Kind::Number: {
         const Decimal number = value.number();
         if (number.truncated() == number)
@@ -270,6 +272,18 @@ QString neighbourKey(Dialect dialect, const QString& table, const QString& key, 
         break;
     }
     return QString("SELECT %1 FROM %2%3%4 LIMIT 1").arg(k, t, condition, order);
+}
+
+QString firstRows(Dialect dialect, const QString& select, int rows) {
+    switch (dialect) {
+    case Dialect::SqlServer:
+        return QString("SELECT TOP %1 %2").arg(rows).arg(select.mid(int(qstrlen("SELECT "))));
+    case Dialect::Oracle:
+        return QString("%1 FETCH FIRST %2 ROWS ONLY").arg(select).arg(rows);
+    case Dialect::PostgreSql:
+        break;
+    }
+    return QString("%1 LIMIT %2").arg(select).arg(rows);
 }
 
 QString probe(Dialect dialect) {

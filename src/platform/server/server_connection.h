@@ -99,6 +99,8 @@ QString extremeKey(Dialect dialect, const QString& table, const QString& key, bo
 /// the Oracle kind of setting) as the maximum or minimum, which answers null when there is none.
 QString neighbourKey(Dialect dialect, const QString& table, const QString& key, bool below,
                      const QString& where, bool asExtreme);
+/// A select of only its first rows. `select` begins with "SELECT " and ends with its order.
+QString firstRows(Dialect dialect, const QString& select, int rows);
 /// A statement that does nothing, to see that the connection still answers.
 QString probe(Dialect dialect);
 

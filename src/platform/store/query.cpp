@@ -8,6 +8,12 @@ Query from(const Tag& tag) {
     return from(tag.table()).orderBy({tag.key().begin(), tag.key().end()});
 }
 
+std::optional<Query::Plain> Query::plain() const {
+    if (!extra_.empty() || !joins_.empty() || id_ != 0 || !groups_.empty() || beyond_)
+        return std::nullopt;
+    return Plain{where_, order_, backwards_, limit_};
+}
+
 Query& Query::only(Fields fields) {
     only_ = std::move(fields);
     return *this;

@@ -57,6 +57,16 @@ public:
     const Table& table() const { return *table_; }
     ShapePtr shape() const;
 
+    /// What a query of one table's own rows asks for, for a reader outside the store that writes its own
+    /// statements. Null when it asks for more: joins, added fields, totals, an id or the rows beyond one.
+    struct Plain {
+        const Condition& where;
+        const std::vector<SortKey>& order;
+        bool backwards;
+        int limit; ///< -1 for no limit
+    };
+    std::optional<Plain> plain() const;
+
 private:
     friend class SqlWriter;
 

@@ -12,6 +12,16 @@ using namespace db;
 const Numbering kInspectionReturnNumbering{
     .modeAt = 253, .prefixAt = 254, .counter = &mseqno.chkseqno, .period = &oseqno.seqno, .fixedHead = 'H'};
 
+Lines& addInspectionReturnLines(Draft& draft) {
+    // A line is kept once it names a receipt or goods.
+    Lines& lines = draft.addLines(chkinpi_v, {.isEmpty = [](const Record& line) {
+                                      return line[chkinpi.inpno].isEmpty() && line[chkinpi.goodno].isEmpty();
+                                  }});
+    // Lines that two workstations add at once get item numbers of their own in the save.
+    draft.workOutAtSave({}, [&lines] { makeItemNumbersUnique(lines); });
+    return lines;
+}
+
 void makeItemNumbersUnique(Lines& lines) {
     Decimal highest;
     for (const Record& line : lines)

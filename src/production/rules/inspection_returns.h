@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lines.h"
+#include "core/draft.h"
 #include "core/numbering.h"
 
 namespace pdvex {
@@ -9,6 +9,9 @@ extern const Numbering kInspectionReturnNumbering;
 
 /// The value of `datatype` for a return that names no subcontractor receipt, as all new ones do.
 inline constexpr int kGeneralReturn = 1;
+
+/// Adds its lines to a draft over `chkinp_v`.
+Lines& addInspectionReturnLines(Draft& draft);
 
 /// A line without an item number, or with that of a line above it, gets the next one after the highest.
 void makeItemNumbersUnique(Lines& lines);

@@ -12,6 +12,13 @@ using namespace db;
 const Numbering kOrderNumbering{
     .modeAt = 241, .prefixAt = 242, .counter = &mseqno.cmdno, .period = &oseqno.seqno, .fixedHead = 'C'};
 
+Lines& addOrderLines(Draft& draft) {
+    return draft.addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),
+                                       .serial = &manucmdi.pkno,
+                                       .lastSerial = &manucmd.imaxno,
+                                       .posted = {manucmdi.fneedqty}});
+}
+
 RowSet materialLines(const BillOf& billOf, const Record& order, int depthSetting, int lastSerial) {
     const auto needsAt = [&](const Explosion& how) {
         return explode(billOf, order[manucmd.goodno], order[manucmd.pshipqty], how);

@@ -25,6 +25,10 @@ RowSet linesFor(const RowSet& materials) {
 const Numbering kPickingNumbering{
     .modeAt = 245, .prefixAt = 246, .counter = &mseqno.mopno, .period = &mopseqno.seqno};
 
+Lines& addSlipLines(Draft& draft) {
+    return draft.addLines(mopitem_v, {.isEmpty = without(mopitem.goodno)});
+}
+
 Postings postingsOfSlip(const Document& slip) {
     const QString order = slip.header[mop.tradeno];
     const bool isPicking = slip.header[mop.moptype] == kPicking;

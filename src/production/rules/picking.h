@@ -10,6 +10,9 @@ extern const Numbering kPickingNumbering;
 /// The value of `moptype` for material that leaves the stores. Any other is a return.
 inline constexpr int kPicking = 1;
 
+/// Adds its lines to a draft over `mop_v`.
+Lines& addSlipLines(Draft& draft);
+
 Postings postingsOfSlip(const Document& slip);
 
 /// Slip lines for what is still to be picked of an order's materials.

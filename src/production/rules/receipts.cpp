@@ -14,6 +14,10 @@ using namespace db;
 const Numbering kReceiptNumbering{
     .modeAt = 247, .prefixAt = 248, .counter = &mseqno.inpseqno, .period = &inpseqno.seqno};
 
+ReceiptLines::ReceiptLines(Draft& draft)
+    : products(draft.addLines(inpitem_v, {.isEmpty = without(inpitem.goodno)})),
+      usage(draft.addLines(inpitem2_v, {.isEmpty = without(inpitem2.goodno)})) {}
+
 Postings postingsOfReceipt(const Document& receipt) {
     const int sign = receipt.header[finp.inptype] == kIntoStock ? 1 : -1;
     Postings postings;

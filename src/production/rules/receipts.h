@@ -11,6 +11,13 @@ extern const Numbering kReceiptNumbering;
 /// The value of `inptype` for goods that go into stock. Any other sends them back for rework.
 inline constexpr int kIntoStock = 1;
 
+/// The lines of a draft over `finp_v`.
+struct ReceiptLines {
+    explicit ReceiptLines(Draft& draft);
+    Lines& products;
+    Lines& usage;
+};
+
 Postings postingsOfReceipt(const Document& receipt);
 
 /// Fills what is still empty in a receipt line from the order that it names.

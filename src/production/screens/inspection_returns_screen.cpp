@@ -63,15 +63,11 @@ Postings postsNothing(const Document&) {
     return {};
 }
 
-bool namesNothing(const Record& line) {
-    return line[chkinpi.inpno].isEmpty() && line[chkinpi.goodno].isEmpty();
-}
-
 class InspectionReturnsScreen : public PostingForm {
 public:
     explicit InspectionReturnsScreen(const Opening& opening)
         : PostingForm(opening, "chkinp", "進貨驗退管理系統", chkinp_v, postsNothing, "S存檔完成!"),
-          lines_(draft().addLines(chkinpi_v, {.isEmpty = namesNothing})) {
+          lines_(addInspectionReturnLines(draft())) {
         setContent(
             Column{
                 Row{key(chkinp.tradeno, "驗退單號", "seekchkinp").main(),

@@ -54,11 +54,7 @@ std::optional<QString> browseOrders(Workbench& bench) {
 class OrdersScreen : public RecordForm {
 public:
     explicit OrdersScreen(const Opening& opening)
-        : RecordForm(opening, "manucmd", "製造命令管理系統", manucmd_v),
-          materials_(draft().addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),
-                                                   .serial = &manucmdi.pkno,
-                                                   .lastSerial = &manucmd.imaxno,
-                                                   .posted = {manucmdi.fneedqty}})) {
+        : RecordForm(opening, "manucmd", "製造命令管理系統", manucmd_v), materials_(addOrderLines(draft())) {
         setContent(
             Column{
                 Row{key(manucmd.tradeno, "製令單號", "seekcmd").main(), field(manucmd.datadate, "開單日期"),

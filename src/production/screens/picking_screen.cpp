@@ -56,7 +56,7 @@ class PickingScreen : public PostingForm {
 public:
     explicit PickingScreen(const Opening& opening)
         : PostingForm(opening, "mop", "製造領料管理系統", mop_v, postingsOfSlip),
-          lines_(draft().addLines(mopitem_v, {.isEmpty = without(mopitem.goodno)})) {
+          lines_(addSlipLines(draft())) {
         const auto warnOfExcess = [this](Record& slip) {
             warnIfOver(slip[mop.goodqty], unpicked(store().findOrBlank(manucmd.tradeno, slip[mop.tradeno])));
         };

@@ -48,8 +48,7 @@ class ReceiptsScreen : public PostingForm {
 public:
     explicit ReceiptsScreen(const Opening& opening)
         : PostingForm(opening, "finp", "生產入庫管理系統", finp_v, postingsOfReceipt, "S存檔完成"),
-          lines_(draft().addLines(inpitem_v, {.isEmpty = without(inpitem.goodno)})),
-          usage_(draft().addLines(inpitem2_v, {.isEmpty = without(inpitem2.goodno)})) {
+          receiptLines_(draft()) {
         setContent(
             Column{
                 Row{key(finp.inpno, "入庫單號", "seekinp").main(), field(finp.datadate, "入庫日期"),
@@ -127,8 +126,9 @@ private:
         lineGrid("xbrowse3").startAt();
     }
 
-    Lines& lines_;
-    Lines& usage_;
+    ReceiptLines receiptLines_;
+    Lines& lines_ = receiptLines_.products;
+    Lines& usage_ = receiptLines_.usage;
     const Mask quantity_ = settings().quantityMask();
 };
 

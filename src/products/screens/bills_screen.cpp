@@ -4,6 +4,7 @@
 #include "framework/pick_list.h"
 #include "framework/record_commands.h"
 #include "framework/record_form.h"
+#include "products/rules/bills.h"
 #include "products/screens/bill_import.h"
 #include "products/screens/bulk_pick.h"
 #include "products/screens/screens.h"
@@ -43,8 +44,7 @@ std::optional<QString> browseBills(Workbench& bench) {
 class BillsScreen : public RecordForm {
 public:
     explicit BillsScreen(const Opening& opening)
-        : RecordForm(opening, "bom", "貨品組立管理系統", bom_v),
-          components_(draft().addLines(bitem_v, {.isEmpty = without(bitem.goodno)})) {
+        : RecordForm(opening, "bom", "貨品組立管理系統", bom_v), components_(addBillLines(draft())) {
         const auto isGoods = [this](Record& bill) {
             return bill[bom.prodno].isEmpty() || store().contains(goods.goodno, bill[bom.prodno]);
         };

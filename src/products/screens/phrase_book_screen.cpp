@@ -1,5 +1,6 @@
 #include "framework/help_bar.h"
 #include "framework/record_form.h"
+#include "products/rules/bills.h"
 #include "products/screens/screens.h"
 #include "schema/phrases.h"
 
@@ -12,9 +13,7 @@ class PhraseBookScreen : public RecordForm {
 public:
     explicit PhraseBookScreen(const Opening& opening)
         : RecordForm(opening, "phrase", "片語資料建立系統", phmst_v) {
-        Lines& phrases = draft().addLines(
-            phrase_v,
-            {.isEmpty = without(phrase.phrasename), .serial = &phrase.pkno, .lastSerial = &phmst.imaxno});
+        Lines& phrases = addPhraseLines(draft());
         const Command calendar{.name = "calendar",
                                .icon = "calendar_month",
                                .tip = "萬年曆",

@@ -97,7 +97,8 @@ private:
         const auto leave = [this] {
             if (!bench().mayEnd())
                 return;
-            session().log().insertlog("離開系統", session().exitKey(), "pdvex");
+            if (session().settings().logOn())
+                session().log().insertlog("離開系統", session().exitKey(), "MHVEX");
             bench().quit();
         };
         layout->addWidget(flatButton("exit1", icon("logout", Qt::white), "離開系統", leave, Qt::white));

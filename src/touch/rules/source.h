@@ -38,13 +38,13 @@ public:
     std::optional<Record> first(Query query);
 };
 
-/// Statements on a store of this program's own kind: the host's local databases, or, for the server's
-/// tables, a store that stands in for them until a server connection is plugged in.
+/// Statements on the host's local databases, a store of this program's own kind. The server's twins are
+/// read through a ServerSource.
 class StoreSource : public Source {
 public:
-    StoreSource(Store& store, Side side) : store_(store), side_(side) {}
+    explicit StoreSource(Store& store) : store_(store) {}
 
-    Side side() const override { return side_; }
+    Side side() const override { return Side::Local; }
     RowSet select(const Query& query) override;
     qint64 count(const Table& table, const Condition& where) override;
     void insert(const Record& row) override;
@@ -53,16 +53,8 @@ public:
     void removeWhere(const Table& table, const Condition& where) override;
     void atomically(const std::function<void()>& work) override;
 
-    /// A server that stops answering: every statement from now on fails, until it answers again.
-    void setAnswering(bool answering) { answering_ = answering; }
-
 private:
-    template <class Work>
-    auto guarded(Work&& work);
-
     Store& store_;
-    Side side_;
-    bool answering_ = true;
 };
 
 /// The two sources of a host: the local one, and the server's when the host has one.

@@ -315,7 +315,7 @@ struct Tables {
 
     /// The database of the local tables. The goods and the customers are in the master data's `st`.
     static constexpr const char* kLocalDatabase = "ts";
-    /// The database that stands for the server's tables where no server connection is plugged in.
+    /// The database under which the server's twins are declared. A server knows them by their names alone.
     static constexpr const char* kServerDatabase = "tss";
     /// The local database of the lighter table map, whose `tstable` is laid out by areas.
     static constexpr const char* kLightDatabase = "tsk";

@@ -134,6 +134,10 @@ TEST(ServerStatements, AreWrittenOncePerDialect) {
     EXPECT_EQ(neighbourKey(Dialect::Oracle, "outp", "tradeno", false, where, true),
               "SELECT MIN(\"TRADENO\") FROM \"OUTP\" where kind = 1 AND \"TRADENO\" > ?");
     EXPECT_EQ(probe(Dialect::Oracle), "SELECT 1 FROM DUAL");
+    const QString select = "SELECT [a] FROM [t] ORDER BY [a]";
+    EXPECT_EQ(firstRows(Dialect::SqlServer, select, 3), "SELECT TOP 3 [a] FROM [t] ORDER BY [a]");
+    EXPECT_EQ(firstRows(Dialect::Oracle, select, 1), select + " FETCH FIRST 1 ROWS ONLY");
+    EXPECT_EQ(firstRows(Dialect::PostgreSql, select, 0), select + " LIMIT 0");
 }
 
 TEST(ServerBrowse, ListsEachServerOnceAndNamesTheLocalOne) {
