@@ -2,6 +2,7 @@
 
 #include "schema/goods.h"
 #include "schema/parties.h"
+#include "touch/devices/serial_ports.h"
 
 namespace pdvex::touch::test {
 
@@ -100,6 +101,50 @@ Decimal ScriptedHost::readWeight(const QString& code) {
     return weight;
 }
 
+Decimal ScriptedHost::readScale(int number) {
+    opened << QString("readweight|%1").arg(number);
+    if (scale)
+        return scale->readWeight(QString("%1").arg(number, 2, 10, QChar('0')));
+    if (scaleReadings.empty())
+        return 0;
+    const Decimal weight = scaleReadings.front();
+    scaleReadings.pop_front();
+    return weight;
+}
+
+void ScriptedHost::processOptionsForm(const QString& form, ProcessOptions& options) {
+    opened << form;
+    if (onProcessOptions)
+        onProcessOptions(options);
+}
+
+void ScriptedHost::composedGoodsForm() {
+    opened << "bomadd";
+    if (onComposedGoods)
+        onComposedGoods();
+}
+
+Decimal ScriptedHost::peopleForm() {
+    opened << "peopleadd|0|0|0";
+    if (people.empty())
+        return 0;
+    const Decimal count = people.front();
+    people.pop_front();
+    return count;
+}
+
+void ScriptedHost::lendingForm(const QString& goodsNo, const QString& member) {
+    opened << "borrowadd|" + goodsNo + "|" + member;
+    if (onLending)
+        onLending(goodsNo);
+}
+
+void ScriptedHost::returnForm(const QString& goodsNo, const QString& member, const QString& document) {
+    opened << "retboradd|" + goodsNo + "|" + member + "|" + document;
+    if (onReturn)
+        onReturn(goodsNo);
+}
+
 QString plain(const Decimal& number) {
     QString text = number.toString();
     if (text.contains('.')) {
@@ -117,30 +162,6 @@ StoreLocation locationOf(const ScratchSite& site) {
     return site.location({Tables::kLocalDatabase, "st", Tables::kLightDatabase});
 }
 
-/// A column of a server's twin as a host's server would declare it: texts, numbers and marks never null,
-/// dates null where none is given.
-QString columnOf(const ServerConnection& connection, const Field& field) {
-    const QString name = connection.quote(field.name());
-    switch (field.type()) {
-    case Field::Type::Text:
-        return QString("%1 VARCHAR(%2) NOT NULL DEFAULT ''").arg(name).arg(field.width());
-    case Field::Type::Number:
-        return QString("%1 NUMERIC(%2,%3) NOT NULL DEFAULT 0")
-            .arg(name)
-            .arg(field.width())
-            .arg(field.decimals());
-    case Field::Type::Integer:
-        return name + " INTEGER NOT NULL DEFAULT 0";
-    case Field::Type::Date:
-        return name + " DATE";
-    case Field::Type::Logical:
-        return name + " BOOLEAN NOT NULL DEFAULT FALSE";
-    case Field::Type::Memo:
-        break;
-    }
-    return name + " TEXT NOT NULL DEFAULT ''";
-}
-
 } // namespace
 
 void Restaurant::insert(const Table& table, Values values) {
@@ -153,8 +174,8 @@ void Restaurant::insert(const Table& table, Values values) {
 void Restaurant::put(const Record& row) {
     if (row.shape().table()->databaseName() != Tables::kServerDatabase)
         store.insert(row);
-    else if (server_)
-        server_->insert(row);
+    else if (twins_)
+        twins_->source().insert(row);
     else
         serverRows_.push_back(row);
 }
@@ -170,12 +191,9 @@ void Restaurant::change(const Table& table, const Condition& where, Values value
 }
 
 bool Restaurant::serverMode(bool on) {
-    if (on && !server_) {
-        if (qEnvironmentVariable("PDVEX_TEST_SERVER").isEmpty()) {
-            [] {
-                GTEST_SKIP()
-                    << "the server's twins live on the PostgreSQL of ./test: PDVEX_TEST_SERVER is not set";
-            }();
+    if (on && !twins_) {
+        if (!ServerTwins::configured()) {
+            ServerTwins::skipTest();
             return false;
         }
         connectServer();
@@ -185,41 +203,28 @@ bool Restaurant::serverMode(bool on) {
 }
 
 void Restaurant::connectServer() {
-    scratch_ = std::make_unique<pdvex::test::ScratchServer>();
-    connection_ = std::make_unique<ServerConnection>(scratch_->login());
-    for (const Table* table : serverTables().database().tables) {
-        QStringList columns;
-        for (const Field& field : table->fields())
-            columns << columnOf(*connection_, field);
-        connection_->execute("CREATE TABLE " + connection_->quote(table->tableName()) + " (" +
-                             columns.join(", ") + ")");
-    }
-    server_ = std::make_unique<ServerSource>(*connection_);
-    host.sources.server = server_.get();
-    server_->atomically([&] {
+    twins_ = std::make_unique<ServerTwins>(std::vector<Database>{serverTables().database()});
+    host.sources.server = &twins_->source();
+    twins_->source().atomically([&] {
         for (const Record& row : serverRows_)
-            server_->insert(row);
+            twins_->source().insert(row);
     });
     serverRows_.clear();
 }
 
 void Restaurant::serverDown() {
-    const ServerRows backend = connection_->select("SELECT pg_backend_pid()");
-    scratch_->run("SELECT pg_terminate_backend(" + backend.rows.front()[0]->toString() + ", 5000)");
+    twins_->down();
 }
 
 void Restaurant::serverBack() {
     host.sources.server = nullptr;
-    server_.reset();
-    connection_ = std::make_unique<ServerConnection>(scratch_->login());
-    server_ = std::make_unique<ServerSource>(*connection_);
-    host.sources.server = server_.get();
+    host.sources.server = &twins_->back();
 }
 
 OtherTerminal Restaurant::otherTerminal() const {
     OtherTerminal other;
     if (host.formset.psqlquery) {
-        other.connection = std::make_unique<ServerConnection>(scratch_->login());
+        other.connection = twins_->connect();
         other.source = std::make_unique<ServerSource>(*other.connection);
     } else {
         other.store = otherWorkstation();

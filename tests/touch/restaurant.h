@@ -1,10 +1,11 @@
 #pragma once
 
-#include "support/scratch_server.h"
 #include "support/scratch_site.h"
+#include "touch/devices/serial_ports.h"
 #include "touch/rules/common.h"
 #include "touch/rules/customer_display.h"
-#include "touch/rules/server_source.h"
+#include "touch/rules/tile_host.h"
+#include "touch/server_twins.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +20,7 @@ namespace pdvex::touch::test {
 using pdvex::test::ScratchSite;
 
 /// A host whose windows answer from a script and whose boxes are written down.
-class ScriptedHost : public Host {
+class ScriptedHost : public TileHost {
 public:
     QStringList messages;
     std::deque<int> answers;                   ///< to 'Y' boxes: 6 Yes, 7 No; Yes when empty
@@ -59,6 +60,24 @@ public:
     void startSecondScreen() override { ++secondScreenStarts; }
     QString secondScreenFolder() const override { return folder; }
     void pressKeypad() override { ++keypadPresses; }
+
+    // The sales screen.
+    std::deque<Decimal> scaleReadings; ///< one per read; 0 when empty
+    Scale* scale = nullptr;            ///< a scale on a serial port, which answers instead
+    QStringList files;                 ///< the picture files that exist
+    Decimal readScale(int number) override;
+    void packageGoods() override { opened << "shape48"; }
+    void editLine() override { opened << "shape9"; }
+    std::function<void()> onComposedGoods;
+    std::deque<Decimal> people;
+    std::function<void(const QString&)> onLending, onReturn; ///< given the goods
+    std::function<void(ProcessOptions&)> onProcessOptions;
+    void processOptionsForm(const QString& form, ProcessOptions& options) override;
+    void composedGoodsForm() override;
+    Decimal peopleForm() override;
+    void lendingForm(const QString& goodsNo, const QString& member) override;
+    void returnForm(const QString& goodsNo, const QString& member, const QString& document) override;
+    bool fileExists(const QString& path) const override { return files.contains(path); }
 };
 
 /// The statements of another terminal, over a connection of its own to the same tables.
@@ -117,9 +136,7 @@ private:
     void connectServer();
 
     std::vector<Record> serverRows_; ///< for the server's twins, until they are made
-    std::unique_ptr<pdvex::test::ScratchServer> scratch_;
-    std::unique_ptr<ServerConnection> connection_;
-    std::unique_ptr<ServerSource> server_;
+    std::unique_ptr<ServerTwins> twins_;
 };
 
 QString plain(const Decimal& number);

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <set>
+
 namespace pdvex::touch {
 namespace {
 
@@ -367,6 +369,31 @@ void markSecondScreenRowDeleted(Host& host, int serial) {
         for (Record& row : rows)
             if (row[rowFields().pkno] == serial)
                 row.set(rowFields().delmark, 1);
+    });
+}
+
+void resynchroniseSecondScreen(Host& host, const RowSet& lines) {
+    const RowFields& f = rowFields();
+    const OrderLines& l = orderLines();
+    changeTable(host, kRows, [&](RowSet& rows) {
+        std::set<qint64> serials;
+        for (const Record& line : lines) {
+            const qint64 serial = line[l.pkno].toInt();
+            serials.insert(serial);
+            Record* row = nullptr;
+            for (Record& shown : rows)
+                if (shown[f.pkno].toInt() == serial) {
+                    row = &shown;
+                    break;
+                }
+            if (!row) {
+                row = &rows.append();
+                row->set(f.pkno, serial).set(f.bpkno, line[l.bpkno]);
+            }
+            setLineFields(*row, line, {}, false);
+        }
+        for (Record& row : rows)
+            row.set(f.delmark, serials.contains(row[f.pkno].toInt()) ? 0 : 1);
     });
 }
 

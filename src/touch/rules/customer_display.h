@@ -85,6 +85,9 @@ void appendSecondScreenRow(Host& host, const Record& line, const QString& name =
 void updateSecondScreenRow(Host& host, const Record& line);
 /// Marks the detail row of a line that left the order.
 void markSecondScreenRowDeleted(Host& host, int serial);
+/// Writes every line's detail row by its serial, adding the missing ones, and marks deleted the rows whose
+/// serial is no longer among the lines (the others not deleted).
+void resynchroniseSecondScreen(Host& host, const RowSet& lines);
 /// Makes the summary table when it is missing, and starts the program when it is not running.
 void startSecondScreen(Host& host);
 

@@ -4,6 +4,9 @@ namespace pdvex::touch {
 
 Order::Order() : header(orderHeader()), lines(orderLines().shape()) {}
 
+Order::Order(const Table& headerTable, const Table& lineTable)
+    : header(headerTable), lines(lineTable.shape()) {}
+
 void Order::removeAt(int index) {
     int at = 0;
     lines.removeIf([&](const Record&) { return at++ == index; });

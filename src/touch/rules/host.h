@@ -143,6 +143,8 @@ struct Globals {
 /// the cursor.
 struct Order {
     Order();
+    /// A document of other cursors, such as a rental's.
+    Order(const Table& headerTable, const Table& lineTable);
     Record header;
     RowSet lines;
     int current = -1; ///< index into lines; -1 when there is none
@@ -206,6 +208,7 @@ struct AddOnOffer {
     QString mainGoodsName;      ///< `lcMgoodname2`
     QString goodsNo, goodsName; ///< `lcRet_goodno`, `lcRet_goodname`
     Decimal listPrice;          ///< `lnRet_listprice`
+    Decimal cost;               ///< `lnRet_gcost`
     Decimal promPrice, promDiscount;
     Decimal reachQuantity, addQuantity, countedQuantity; ///< `lnSelqty`, `lnSelqty2`, `lnTot_tsqty`
     Decimal maxQuantity;                                 ///< `lnMaxqty`

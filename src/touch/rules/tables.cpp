@@ -102,4 +102,14 @@ const OrderLines& orderLines() {
     return table;
 }
 
+const RentalHeader& rentalHeader() {
+    static const RentalHeader table;
+    return table;
+}
+
+const RentalLines& rentalLines() {
+    static const RentalLines table;
+    return table;
+}
+
 } // namespace pdvex::touch

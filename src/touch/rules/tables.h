@@ -368,8 +368,10 @@ struct OrderHeader : Table {
     Text tradeno{this, "tradeno", 12};
     Text ctmno{this, "ctmno", 10};
     Number taxrate{this, "taxrate", 5, 2};
-    Number imaxno{this, "imaxno", 5}; ///< the highest line serial handed out
-    Number bmaxno{this, "bmaxno", 5}; ///< the highest press serial
+    Number imaxno{this, "imaxno", 5};             ///< the highest line serial handed out
+    Number bmaxno{this, "bmaxno", 5};             ///< the highest press serial
+    Number taxamount{this, "taxamount", 14, 4};   ///< the taxable amount of a sale
+    Number taxamount0{this, "taxamount0", 14, 4}; ///< its zero-rated amount
 };
 
 struct OrderLines : Table {
@@ -400,13 +402,50 @@ struct OrderLines : Table {
     Number tsgno{this, "tsgno", 5};
     Number notdis{this, "notdis", 1};
     Number nosmark{this, "nosmark", 1};
-    Text okind{this, "okind", 6};     ///< '' goods, 附 attached, 促 promotion, 折 discount, 刪 cancelled
-    Text gnote15{this, "gnote15", 1}; ///< Y = used up by a quantity or combination promotion
+    Text okind{this, "okind", 6};      ///< '' goods, 附 attached, 促 promotion, 折 discount, 刪 cancelled
+    Text gnote15{this, "gnote15", 13}; ///< Y = used up by a quantity or combination promotion
     Text gnote2{this, "gnote2", 20};
     Number prtmark{this, "prtmark", 1};
+    Text prodno{this, "prodno", 20};          ///< the product of a component line
+    Number stax{this, "stax", 14, 4};         ///< special tax per unit
+    Number discrate{this, "discrate", 10, 4}; ///< per cent
+    Number rate1{this, "rate1", 8, 4};        ///< commission shares
+    Number rate2{this, "rate2", 8, 4};
+    Number rate3{this, "rate3", 8, 4};
+    Number rate4{this, "rate4", 8, 4};
+    Number rate5{this, "rate5", 8, 4};
+    Number peopleqty{this, "peopleqty", 5};   ///< number of people of a ticket
+    Number pointqty{this, "pointqty", 13, 3}; ///< points per unit
+    Number tunitqty{this, "tunitqty", 13, 3}; ///< minutes per unit
+    Number gamount{this, "gamount", 14, 4};   ///< the line's amount
+    Text pklist1{this, "pklist1", 250};       ///< the chosen process steps
+    Text pklist2{this, "pklist2", 250};
+    Text pklist3{this, "pklist3", 250};
+};
+
+/// The rental that a rental screen holds open (`rent_v`) and its lines (`rentitem_v`).
+struct RentalHeader : Table {
+    RentalHeader() : Table({}, "rent_v") {}
+    Text rentno{this, "rentno", 12};
+    Number imaxno{this, "imaxno", 5};
+    Number taxamount{this, "taxamount", 14, 4};
+};
+
+struct RentalLines : Table {
+    RentalLines() : Table({}, "rentitem_v") {}
+    Number line_no{this, "line_no", 6};
+    Text goodno{this, "goodno", 20};
+    Text goodname2{this, "goodname2", 40};
+    Number rentqty{this, "rentqty", 13, 3};
+    Number tradeqty{this, "tradeqty", 13, 3};
+    Number saleprice{this, "saleprice", 14, 4};
+    Number pkno{this, "pkno", 5};
+    Text unitp{this, "unitp", 10}; ///< the goods' pricing unit
 };
 
 const OrderHeader& orderHeader();
 const OrderLines& orderLines();
+const RentalHeader& rentalHeader();
+const RentalLines& rentalLines();
 
 } // namespace pdvex::touch

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "touch/restaurant.h"
+#include "touch/rules/tiles.h"
+
+/// A small shop for the sales tiles: goods with barcodes, an assembled gift box, package goods, goods
+/// sold by weight, customers with dealer levels, price lists and promotions. The same rows are in the local
+/// tables and in the server's twins, which the screens of both sides reach: a test without a server to make
+/// them on is skipped, saying why.
+namespace pdvex::touch::test {
+
+class Shop : public testing::TestWithParam<Side> {
+public:
+    Shop();
+    void SetUp() override;
+
+    /// The server ends the host's connection, as a server that stops answering would.
+    void serverDown() { twins_->down(); }
+
+    using Values = std::initializer_list<std::pair<const char*, Value>>;
+    /// Inserts a row into a local table and the same into its server twin.
+    template <class T>
+    void both(const T ShopTables::*table, Values values) {
+        insert(localShopTables().*table, values);
+        insert(serverShopTables().*table, values);
+    }
+    void insert(const Table& table, Values values);
+    /// The source that holds a table: the local store, or the server for the server's twins.
+    Source& sourceOf(const Table& table);
+    /// Changes fields of a goods row in the local table and its server twin.
+    void changeGoods(const QString& goodsNo, Values values);
+    void setting(char k, int pos, const QString& text) { host.settings.setmark(k, pos, text.size(), text); }
+
+    /// A promotion row of today from 09:00 to 18:30 for the goods in both sides' tables, its old ones gone.
+    void promote(const SalesPromotions ShopTables::*table, const QString& goods,
+                 const std::vector<std::pair<const char*, Value>>& more);
+    /// The water's add-on: one biscuit at half price for every two waters.
+    void promote() {
+        promote(&ShopTables::promotion2, "A001",
+                {{"goodno2", "B002"}, {"tradeqty", 2}, {"tradeqty2", 1}, {"promdis", 50}});
+    }
+    /// Touches the main goods tile loaded with this code.
+    void tap(const QString& code);
+    /// Each line of the sale as "goods|quantity|price|kind".
+    QStringList lines() const;
+
+    ScratchSite site;
+    Store store;
+    StoreSource local;
+    ScriptedHost host;
+
+private:
+    std::unique_ptr<ServerTwins> twins_;
+};
+
+} // namespace pdvex::touch::test
