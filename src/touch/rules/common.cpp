@@ -47,7 +47,7 @@ LineMarks lineMarks(const Host& host) {
 void totalOrder(Host& host, const TotalsRule& rule) {
     const OrderLines& l = orderLines();
     const int amountDecimals = host.settings.number(252);
-    const LineMarks marks = lineMarks(host);
+    const LineMarks marks = rule.englishMarks ? lineMarks(host) : LineMarks{"附", "服務費", "折", "三聯"};
     Decimal amount, discount, quantity;
     for (const Record& line : host.order.lines) {
         const Decimal lineAmount = (line[l.tradeqty] * line[l.saleprice]).rounded(amountDecimals);
