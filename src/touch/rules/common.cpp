@@ -28,12 +28,12 @@ void applyFontText(const QString& fontText, QString& fontName, int& fontSize) {
         return;
     const QString name = text.left(first).trimmed();
     const int second = text.indexOf(',', first + 1);
-    const QString size =
-        (second < 0 ? text.mid(first + 1) : text.mid(first + 1, second - first - 1)).trimmed();
+    // The size stands between the first and the second comma: a text with one comma names the font alone.
+    const QString size = second < 0 ? QString() : text.mid(first + 1, second - first - 1).trimmed();
     if (name.isEmpty())
         return;
     fontName = name;
-    // A first comma without a second gives a size too; a size that is no number keeps the one there.
+    // A size that is no number keeps the one there.
     if (const auto number = Decimal::parse(size); number && !size.isEmpty())
         fontSize = int(number->toInt());
 }
