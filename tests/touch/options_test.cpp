@@ -125,6 +125,9 @@ TEST_F(OptionWindows, ATasteOnALineRepricesItAndTheFlavourWindowKeepsItsOwnChoic
         if (key.visible)
             captions << key.caption + " " + key.priceText;
     EXPECT_THAT(captions, ElementsAre("少冰 ", "去冰 ", "半糖 +5", "無糖 ", "加辣 "));
+    host.formset.menuPages = {1, 1};
+    ASSERT_TRUE(turnPage(host, Pager::Tastes, pads::menus, Turn::Next));
+    EXPECT_TRUE(host.pad(pads::menus).pagerShown) << "a page that shows tastes shows its pager";
     ASSERT_TRUE(touchTaste(host, 3));
     EXPECT_EQ(host.order.lines[1][l.omemo], ",03") << "stored without the blanks at its end";
     EXPECT_EQ(host.order.lines[1][l.saleprice], 0) << "the item's price stays";

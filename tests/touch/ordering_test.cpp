@@ -94,6 +94,17 @@ TEST_P(OrderingOnBothSides, APressAddsTheGoodsWithItsPriceCostAndTheOrdersTotals
     EXPECT_EQ(host.fields.lineCount, 2);
     EXPECT_EQ(host.fields.lastGoods, "炸醬麵");
     EXPECT_EQ(host.fields.totalQuantity, 2);
+
+    // The goods key keeps its Chinese marks on an English screen too.
+    host.settings.setmark('0', 97, 1, "!");
+    host.globals.service = "Service";
+    ASSERT_TRUE(pressGoods(host, 3));
+    EXPECT_EQ(host.fields.tax, 12) << "\"三聯\" adds the tax";
+    EXPECT_EQ(host.fields.grandTotal, 252);
+    host.fields.invoiceKind = "Plus_tax";
+    host.fields.tax = 7;
+    ASSERT_TRUE(pressGoods(host, 3));
+    EXPECT_EQ(host.fields.grandTotal, 327) << "any other kind keeps the typed tax";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, OrderingOnBothSides, testing::Bool(),

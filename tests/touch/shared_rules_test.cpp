@@ -49,7 +49,7 @@ TEST_F(SharedRules, FontTextsNameAFontAndASize) {
         int size;
     } cases[] = {
         {"Arial,14,", "Arial", 14}, {"Arial", "Default", 12},       {"Arial,", "Arial", 12},
-        {" ,14,", "Default", 12},   {"標楷體,20,粗", "標楷體", 20},
+        {" ,14,", "Default", 12},   {"標楷體,20,粗", "標楷體", 20}, {"Arial,14", "Arial", 12},
     };
     for (const auto& c : cases) {
         QString name = "Default";

@@ -278,5 +278,28 @@ TEST_F(TableMap, ThePayLockOfServerModeIsToggledInLockMode) {
     EXPECT_THAT(host.opened, ElementsAre("output4|A01|12:30|A|S01|F"));
 }
 
+TEST_F(TableMap, ALockThatCannotBeWrittenRefusesTheOrderAndTheMapRunsOn) {
+    if (!serverMode())
+        return;
+    drawArea();
+    // The server reads the table but refuses every lock written to it.
+    const OtherTerminal other = otherTerminal();
+    other.connection->execute(
+        "ALTER TABLE st_tstable ADD CONSTRAINT no_locks CHECK (opmark <> 1 AND paylock <> 1)");
+    touch(1);
+    EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統"));
+    EXPECT_THAT(host.opened, IsEmpty());
+    EXPECT_TRUE(host.timerRunning);
+
+    host.messages.clear();
+    host.fields.lockMode = "鎖定處理";
+    touch(1);
+    EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統")) << "no box tells of a lock";
+    EXPECT_EQ(field("A01", "paylock"), "0");
+    EXPECT_THAT(host.opened, IsEmpty());
+    EXPECT_TRUE(host.timerRunning);
+    other.connection->execute("ALTER TABLE st_tstable DROP CONSTRAINT no_locks");
+}
+
 } // namespace
 } // namespace pdvex::touch::test

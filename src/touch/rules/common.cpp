@@ -28,12 +28,12 @@ void applyFontText(const QString& fontText, QString& fontName, int& fontSize) {
         return;
     const QString name = text.left(first).trimmed();
     const int second = text.indexOf(',', first + 1);
-    const QString size =
-        (second < 0 ? text.mid(first + 1) : text.mid(first + 1, second - first - 1)).trimmed();
+    // The size stands between the first and the second comma: a text with one comma names the font alone.
+    const QString size = second < 0 ? QString() : text.mid(first + 1, second - first - 1).trimmed();
     if (name.isEmpty())
         return;
     fontName = name;
-    // A first comma without a second gives a size too; a size that is no number keeps the one there.
+    // A size that is no number keeps the one there.
     if (const auto number = Decimal::parse(size); number && !size.isEmpty())
         fontSize = int(number->toInt());
 }
@@ -47,7 +47,7 @@ LineMarks lineMarks(const Host& host) {
 void totalOrder(Host& host, const TotalsRule& rule) {
     const OrderLines& l = orderLines();
     const int amountDecimals = host.settings.number(252);
-    const LineMarks marks = lineMarks(host);
+    const LineMarks marks = rule.englishMarks ? lineMarks(host) : LineMarks{"附", "服務費", "折", "三聯"};
     Decimal amount, discount, quantity;
     for (const Record& line : host.order.lines) {
         const Decimal lineAmount = (line[l.tradeqty] * line[l.saleprice]).rounded(amountDecimals);

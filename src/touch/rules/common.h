@@ -41,6 +41,7 @@ struct TotalsRule {
     bool leftOutSubLines = true;  ///< names that begin with "-" do not count
     int lineQuantityDecimals = 0; ///< each line's quantity is rounded to these first
     bool rateFromHeader = true;   ///< else 5 % unless position 235 of string 4 is '!'
+    bool englishMarks = true;     ///< the marks and the taxed invoice kind follow English mode, else Chinese
 };
 
 /// Fills the host's amount, discount, tax, grand total and total quantity from the order's lines.

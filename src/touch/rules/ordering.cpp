@@ -184,7 +184,7 @@ bool pressGoods(Host& host, int number) {
         host.fields.lastGoods = key.goodsName;
         host.fields.lastQuantity = 1;
         host.fields.lineCount = host.order.lines.size();
-        totalOrder(host, {{"折", "刪"}, true, 0, false});
+        totalOrder(host, {{"折", "刪"}, true, 0, false, false});
         const int first = firstLineOfPress(host.order, pressSerial);
         if (flag(g.kbmark) == 1 && first >= 0) {
             host.order.current = first;

@@ -526,8 +526,9 @@ bool turnPage(Host& host, Pager pager, const QString& container, Turn direction)
         show(
             host, container, pageRows(source, rows(source), pad.size(), paging->current),
             [&](Key& k, const Record& row) { fill(source, k, row); }, true);
-        // The ordering screens' pagers show only while their pad has more than one page.
-        if (pager == Pager::ThreePad || pager == Pager::TwoPad || pager == Pager::Tastes)
+        // The ordering screens' pagers show only while their pad has more than one page; the option and
+        // taste pagers whenever their page shows a row.
+        if (pager == Pager::ThreePad || pager == Pager::TwoPad)
             pad.pagerShown = pad.pagerShown && paging->pages > 1;
         if (container == pads::goods)
             refreshGoodsKeys(host, light);

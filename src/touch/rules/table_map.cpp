@@ -126,10 +126,12 @@ void orderAtTable(Host& host, TableButton& button) {
         if (host.fields.lockMode == u"鎖定處理") {
             Record values(t.tstable);
             values.set(t.tstable.paylock, locked ? 0 : 1);
+            // A toggle that cannot be written leaves the lock as it was: no box says otherwise, and the
+            // table is not ordered.
             if (!atomically(host,
-                            [&] { source.updateWhere(t.tstable, thisTable, values, {t.tstable.paylock}); }))
-                return;
-            if (locked) {
+                            [&] { source.updateWhere(t.tstable, thisTable, values, {t.tstable.paylock}); })) {
+                refused = true;
+            } else if (locked) {
                 host.msgbox("S " + button.pnowtableno.trimmed() + "用餐結帳鎖定已解鎖,目前可再加點餐!");
             } else {
                 host.msgbox("S " + button.pnowtableno.trimmed() + "用餐結帳鎖定,目前無法再加點餐!");
@@ -164,9 +166,9 @@ void orderAtTable(Host& host, TableButton& button) {
                 source.updateWhere(d, thisTable, values, {d.opmark, d.opuser});
                 took = true;
             });
-            if (!written)
-                return; // a lock that cannot be written refuses the order
-            if (takenElsewhere) {
+            if (!written) {
+                refused = true; // a lock that cannot be written refuses the order
+            } else if (takenElsewhere) {
                 const auto now = source.first(from(d).where(thisTable));
                 host.msgbox("S 目前此桌" + (now ? (*now)[d.opuser].trimmed() : QString()) + "已在點餐中");
                 refused = true;
