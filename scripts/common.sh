@@ -121,11 +121,11 @@ EOF
         sleep 0.1
     done
     CUPS_SERVER=$PDVEX_TEST_PRINTERS lpadmin -p pdvex-pdf -v "cups-pdf:/${folder##*/}" -E \
-        -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+        -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2> >(grep -v "drivers are deprecated" >&2)
 }
 
 stop_scratch_printers() {
-    kill "$printers_pid" 2>/dev/null && wait "$printers_pid" 2>/dev/null
+    kill "$printers_pid" 2>/dev/null && wait "$printers_pid" 2>/dev/null || true
     rm -f "$printers_pdf_settings"
     rm -rf "$printers_folder"
 }

@@ -78,7 +78,7 @@ protected:
             FAIL() << "PDVEX_TEST_PRINTERS is not set: run the tests through ./test";
         // Before anything asks the system for its printers.
         qputenv("CUPS_SERVER", server.toLocal8Bit());
-        queue_ = QString("pdvex-%1-%2").arg(::testing::UnitTest::GetInstance()->random_seed()).arg(getpid());
+        queue_ = QString("pdvex-%1").arg(getpid());
         const QString device = outputOf("lpstat", {"-v", "pdvex-pdf"}).section(": ", 1).trimmed();
         ASSERT_FALSE(device.isEmpty()) << "the print server of ./test has no queue pdvex-pdf";
         ASSERT_EQ(QProcess::execute("lpadmin", {"-p", queue_, "-v", device, "-E", "-P",
