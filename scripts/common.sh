@@ -22,6 +22,13 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
+# What the script starts is stopped when it ends, the last first.
+at_exit=()
+on_exit() {
+    at_exit=("$1" "${at_exit[@]}")
+    trap 'for step in "${at_exit[@]}"; do "$step"; done' EXIT
+}
+
 # Starts a PostgreSQL server that listens on a private socket and is removed when the script ends.
 # Its connection string is left in PDVEX_TEST_SERVER. Every login is trusted but that of the role named in
 # PDVEX_TEST_SERVER_ROLE, which must give the password of PDVEX_TEST_SERVER_PASSWORD, new for each run.
@@ -33,7 +40,7 @@ start_scratch_server() {
         chown postgres "$server_folder"
         as_owner+=(setpriv --reuid=postgres --regid=postgres --init-groups)
     fi
-    trap stop_scratch_server EXIT
+    on_exit stop_scratch_server
 
     "${as_owner[@]}" "$server_bin/initdb" -D data -U pdvex -A trust -E UTF8 --locale=C.UTF-8 --no-sync >/dev/null
     local hba="$server_folder/data/pg_hba.conf"
@@ -54,4 +61,71 @@ start_scratch_server() {
 stop_scratch_server() {
     "${as_owner[@]}" "$server_bin/pg_ctl" -D data -m immediate stop >/dev/null 2>&1 || true
     rm -rf "$server_folder"
+}
+
+# Starts a print server of the script's own, which listens on a private socket only and is removed when the
+# script ends. Its socket is left in PDVEX_TEST_PRINTERS, for CUPS_SERVER. Its one queue, pdvex-pdf, writes
+# every job as a PDF file into the folder of PDVEX_TEST_PRINTED.
+start_scratch_printers() {
+    printers_folder=$(mktemp -d /tmp/pdvex-cups.XXXXXX)
+    local folder=$printers_folder
+    mkdir -p "$folder"/{conf/ppd,spool/tmp,cache,state,log,printed,pdf-spool}
+    chmod 755 "$folder"
+    # Filters run as lp, and must reach the spool.
+    chown -R root:lp "$folder"/{spool,cache,state}
+    chmod 770 "$folder"/spool{,/tmp}
+    cat >"$folder/conf/cups-files.conf" <<EOF
+ServerRoot $folder/conf
+RequestRoot $folder/spool
+TempDir $folder/spool/tmp
+CacheDir $folder/cache
+StateDir $folder/state
+AccessLog $folder/log/access_log
+ErrorLog $folder/log/error_log
+PageLog $folder/log/page_log
+User lp
+Group lp
+SystemGroup root
+EOF
+    cat >"$folder/conf/cupsd.conf" <<EOF
+Listen $folder/cups.sock
+Browsing No
+WebInterface No
+LogLevel warn
+DefaultAuthType None
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+    # The PDF backend reads its settings from the system's folder only, where a device named
+    # cups-pdf:/NAME has a file of its own; this one is the run's, and goes with it.
+    printers_pdf_settings=/etc/cups/cups-pdf-${folder##*/}.conf
+    cat >"$printers_pdf_settings" <<EOF
+Out $folder/printed
+AnonDirName $folder/printed
+Spool $folder/pdf-spool
+Log $folder/log
+Grp root
+Label 1
+EOF
+    on_exit stop_scratch_printers
+
+    cupsd -f -c "$folder/conf/cupsd.conf" -s "$folder/conf/cups-files.conf" &
+    printers_pid=$!
+    export PDVEX_TEST_PRINTERS=$folder/cups.sock PDVEX_TEST_PRINTED=$folder/printed
+    local tries
+    for ((tries = 0; tries < 100; ++tries)); do
+        CUPS_SERVER=$PDVEX_TEST_PRINTERS lpstat -r >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    CUPS_SERVER=$PDVEX_TEST_PRINTERS lpadmin -p pdvex-pdf -v "cups-pdf:/${folder##*/}" -E \
+        -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2> >(grep -v "drivers are deprecated" >&2)
+}
+
+stop_scratch_printers() {
+    kill "$printers_pid" 2>/dev/null && wait "$printers_pid" 2>/dev/null || true
+    rm -f "$printers_pdf_settings"
+    rm -rf "$printers_folder"
 }
