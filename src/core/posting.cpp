@@ -114,8 +114,9 @@ private:
             Query query = from(table);
             if (!whole)
                 query.only(fields);
+            const Posting& first = *group.front();
             prefetched_.merge(firstOfEach<QStringList>(store_.selectAny(query, keys), [&](const Record& row) {
-                return identityOf(table, group.front()->key, &row);
+                return identityOf(table, first.key, &row);
             }));
         }
     }
