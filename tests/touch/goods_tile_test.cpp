@@ -279,6 +279,19 @@ TEST_P(GoodsTile, OffersAddOnGoodsOnceTheThresholdIsReached) {
     EXPECT_EQ(host.fields.amount, 75);
 }
 
+TEST_P(GoodsTile, OffersAsManyAddOnsAsWholeThresholdsOverTheCountedQuantity) {
+    setting('9', 300, "1");
+    setting('9', 393, "1");
+    promote(&ShopTables::promotion2, "A001",
+            {{"goodno2", "B002"}, {"tradeqty", 2}, {"tradeqty2", 3}, {"promdis", 50}});
+    host.onAddOn = [](AddOnOffer& offer) { offer.ok = false; }; // declined: the offer comes again
+    for (int i = 0; i < 4; ++i)
+        tap("A001");
+    // Counted 2, 3 and 4 against a threshold of 2: the whole part of 2 / counted, times 3 add-ons.
+    EXPECT_THAT(host.opened, ElementsAre("getitemg|3", "getitemg|0", "getitemg|0"));
+    EXPECT_THAT(lines(), ElementsAre("A001|4|20|"));
+}
+
 /// The detail rows of the second screen as "name|quantity|serial|deleted".
 QStringList details(const QString& folder) {
     QStringList all;

@@ -476,7 +476,7 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
                 offer.addQuantity = (*row)[p2.tradeqty2];
                 offer.countedQuantity = counted;
                 offer.maxQuantity =
-                    counted.isZero() ? Decimal() : (threshold / counted * offer.addQuantity).truncated();
+                    counted.isZero() ? Decimal() : (threshold / counted).truncated() * offer.addQuantity;
                 offer.ok = false;
                 offer.quantity = 1;
                 host_.addOnWindow(offer);
