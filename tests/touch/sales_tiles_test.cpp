@@ -95,8 +95,10 @@ TEST_P(SalesTiles, TheProcessTileAddsAProductWithItsChosenSteps) {
     const Tile water = tileOf("A001");
     touchProcessTile(host, water);
     touchProcessTile(host, water);
+    touchProcessTile(host, tileOf("NOSUCH")); // unknown goods count as ordinary goods: the edit still opens
     EXPECT_THAT(lines(), ElementsAre("A001|2|20|"));
-    EXPECT_THAT(host.opened, ElementsAre("shape9", "shape9"));
+    EXPECT_THAT(host.messages, ElementsAre("S 無此貨品,請重新輸入"));
+    EXPECT_THAT(host.opened, ElementsAre("shape9", "shape9", "shape9"));
 
     // Cancelled: nothing changes, the counters neither.
     host.opened.clear();

@@ -1211,7 +1211,7 @@ bool touchProcessTile(TileHost& host, const Tile& tile) {
             host.fields.tax =
                 percent(byLine ? taxable - zeroRated : amount, order.header[h.taxrate], d.amount);
         showLine(host, source, order, at, saleLine(), amount, DisplayMember::TilePR);
-        if (!processProduct && at >= 0 && on(s, '6', 377))
+        if (!processProduct && on(s, '6', 377))
             host.editLine();
         return true;
     } catch (const SourceFailure&) {
