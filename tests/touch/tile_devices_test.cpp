@@ -47,6 +47,21 @@ TEST_P(TileDevices, EachTileShowsItsLineOnThePoleByteForByte) {
     tap("B002");
     EXPECT_THAT(lines(), ElementsAre("A001|2|20|", "B002|1|30|"));
     EXPECT_TRUE(host.messages.isEmpty());
+
+    // The sales tile with process options in the run-together layout of 30 bytes: the name in its field of
+    // 40 turned full-width fills the first row, the quantity and the amount the second, the total the third.
+    host.ports = &ports;
+    setting('6', 64, "1");
+    setting('6', 67, "0");
+    touchProcessTile(host, [] {
+        Tile tile;
+        tile.pgoodno = "B002";
+        return tile;
+    }());
+    const QString wide(1, QChar(0x3000));
+    EXPECT_EQ(pole.received(), "\x0c" + toBig5("餅乾" + wide.repeated(13)) +
+                                   toBig5("Ｘ" + wide.repeated(4) + "１" + wide.repeated(7) + "３０") +
+                                   toBig5("小計：" + wide.repeated(9) + "１００"));
 }
 
 TEST_P(TileDevices, GoodsSoldByWeightAreWeighedOnTheScale) {

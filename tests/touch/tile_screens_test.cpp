@@ -73,17 +73,28 @@ struct TileScreens : Shop {
         lendingScreen.setWindowTitle("租借");
         lendingScreen.resize(1280, 800);
         auto* lendingGrid = new QGridLayout(&lendingScreen);
-        lending.resize(3);
-        const LendingTile::Kind kinds[] = {LendingTile::Kind::Plain, LendingTile::Kind::Expected,
-                                           LendingTile::Kind::Server};
-        for (int i = 0; i < 3; ++i) {
+        // Three free items of the three kinds, an item lent already, and two tiles that show only the goods:
+        // one with an item, one without.
+        lending.resize(6);
+        const LendingTile::Kind kinds[] = {LendingTile::Kind::Plain,    LendingTile::Kind::Expected,
+                                           LendingTile::Kind::Server,   LendingTile::Kind::Plain,
+                                           LendingTile::Kind::Expected, LendingTile::Kind::Plain};
+        const char* codes[] = {"A001", "B002", "C001", "B001", "B003", ""};
+        const char* names[] = {"礦泉水", "餅乾", "香蕉", "禮盒", "茶葉", ""};
+        for (int i = 0; i < 6; ++i) {
             LendingTile& tile = lending[i];
             tile.kind = kinds[i];
-            tile.pgoodno = i == 0 ? "A001" : i == 1 ? "B002" : "C001";
-            tile.pgoodname = i == 0 ? "礦泉水" : i == 1 ? "餅乾" : "香蕉";
+            tile.pgoodno = codes[i];
+            tile.pgoodname = names[i];
             tile.pctmno = "M01";
-            tile.pgstatus = true;
+            tile.pgstatus = i != 3;
+            tile.pshow = i >= 4;
             tile.prgb = "210,240,210";
+            if (i == 3) {
+                tile.pctmname = "王小明";
+                tile.ptradeno = "L0000";
+                tile.pbedate = QDate(2027, 1, 5);
+            }
             auto* view = new TileView(tile);
             view->setObjectName(QString("gobj%1").arg(i + 1));
             view->onTouch = [this, &tile] {
@@ -91,16 +102,17 @@ struct TileScreens : Shop {
                 refreshAll();
             };
             views.push_back(view);
-            lendingGrid->addWidget(view, 0, i);
+            lendingGrid->addWidget(view, i / 3, i % 3);
         }
-        lendingGrid->setRowStretch(1, 1);
+        lendingGrid->setRowStretch(2, 1);
 
         rentalScreen.setWindowTitle("租賃");
         rentalScreen.resize(1280, 800);
         auto* rentalColumns = new QHBoxLayout(&rentalScreen);
         auto* rentalGrid = new QGridLayout;
-        const std::pair<const char*, const char*> rentals[] = {
-            {"B001", "禮盒"}, {"4710002", "綠茶"}, {"C001", "香蕉"}};
+        const std::pair<const char*, const char*> rentals[] = {{"B001", "禮盒"}, {"4710002", "綠茶"},
+                                                               {"C001", "香蕉"}, {"A001", "礦泉水"},
+                                                               {"B002", "餅乾"}, {"", ""}};
         rentalTiles.resize(std::size(rentals));
         for (std::size_t i = 0; i < std::size(rentals); ++i) {
             Tile& tile = rentalTiles[i];
@@ -114,11 +126,42 @@ struct TileScreens : Shop {
                 refreshAll();
             };
             views.push_back(view);
-            rentalGrid->addWidget(view, 0, int(i));
+            rentalGrid->addWidget(view, int(i) / 3, int(i) % 3);
         }
         rentalColumns->addLayout(rentalGrid, 3);
         rentalLines = new QListWidget;
         rentalColumns->addWidget(rentalLines, 2);
+
+        processScreen.setWindowTitle("加工銷售");
+        processScreen.resize(1280, 800);
+        auto* processColumns = new QHBoxLayout(&processScreen);
+        auto* processGrid = new QGridLayout;
+        const std::pair<const char*, const char*> processGoods[] = {{"W001", "西裝"},     {"A001", "礦泉水"},
+                                                                    {"B002", "餅乾"},     {"W002", "襯衫"},
+                                                                    {"NOSUCH", "停售品"}, {"", ""}};
+        processTiles.resize(std::size(processGoods));
+        for (std::size_t i = 0; i < std::size(processGoods); ++i) {
+            Tile& tile = processTiles[i];
+            tile.kind = TileKind::Process;
+            std::tie(tile.pgoodno, tile.pgoodname) = processGoods[i];
+            auto* view = new TileView(tile);
+            view->setObjectName(QString("thobjpr%1").arg(i + 1));
+            view->onTouch = [this, &tile] {
+                touchProcessTile(host, tile);
+                refreshAll();
+            };
+            views.push_back(view);
+            processGrid->addWidget(view, int(i) / 3, int(i) % 3);
+        }
+        processColumns->addLayout(processGrid, 3);
+        auto* processRight = new QVBoxLayout;
+        processLines = new QListWidget;
+        processTotals = new QLabel;
+        processTotals->setFont(big);
+        processTotals->setWordWrap(true);
+        processRight->addWidget(processLines);
+        processRight->addWidget(processTotals);
+        processColumns->addLayout(processRight, 2);
 
         textScreen.setWindowTitle("點數與計時");
         textScreen.resize(1280, 800);
@@ -172,6 +215,21 @@ struct TileScreens : Shop {
         rentalLines->addItem(
             QString("合計 %1　稅 %2　總計 %3")
                 .arg(plain(host.fields.amount), plain(host.fields.tax), plain(host.fields.grandTotal)));
+        for (Tile& tile : processTiles)
+            refreshTile(tile, host);
+        processLines->clear();
+        const OrderLines& o = orderLines();
+        for (const Record& line : host.order.lines)
+            processLines->addItem(QString("%1  %2  %3   x%4   $%5   %6  %7")
+                                      .arg(plain(line[o.line_no]), line[o.goodno].trimmed(),
+                                           line[o.goodname2].trimmed(), plain(line[o.tradeqty]),
+                                           plain(line[o.saleprice]), line[o.okind].trimmed(),
+                                           line[o.rem].trimmed()));
+        processTotals->setText(QString("筆數 %1　數量 %2\n合計 %3　稅 %4　總計 %5\n%6")
+                                   .arg(host.fields.lineCount)
+                                   .arg(plain(host.tileFields.totalQuantity), plain(host.fields.amount),
+                                        plain(host.fields.tax), plain(host.fields.grandTotal),
+                                        host.fields.lastGoods));
         grid1->clear();
         for (const QString& line : lines())
             grid1->addItem(line.section('|', 0, 0) + "   x" + line.section('|', 1, 1) + "   $" +
@@ -204,9 +262,11 @@ struct TileScreens : Shop {
     }
 
     QString picture;
-    QWidget sales, lendingScreen, textScreen, rentalScreen;
-    std::deque<Tile> rentalTiles;
+    QWidget sales, lendingScreen, textScreen, rentalScreen, processScreen;
+    std::deque<Tile> rentalTiles, processTiles;
     QListWidget* rentalLines = nullptr;
+    QListWidget* processLines = nullptr;
+    QLabel* processTotals = nullptr;
     std::deque<Tile> tiles;
     std::deque<LendingTile> lending;
     std::deque<TextTile> texts;
@@ -318,6 +378,44 @@ TEST_P(TileScreens, AClerkRentsGoodsOneUnitATap) {
     EXPECT_EQ(host.fields.grandTotal, 210);
     refreshAll();
     screenshot(rentalScreen, "tiles-rental");
+}
+
+TEST_P(TileScreens, AClerkSellsASuitWithItsAlterations) {
+    both(&ShopTables::goods, {{"goodno", "W001"}, {"goodname", "西裝"}, {"listprice", 3000}, {"prmark", 1}});
+    both(&ShopTables::goods, {{"goodno", "W002"}, {"goodname", "襯衫"}, {"listprice", 800}, {"prmark", 1}});
+    const ShopTables& t = localShopTables();
+    const std::tuple<const char*, int, const char*> steps[] = {
+        {"K01", 21, "修改褲長"}, {"K02", 22, "改腰身"}, {"K03", 23, "繡名"}};
+    for (const auto& [mkno, serial, name] : steps) {
+        insert(t.prbitem, {{"goodno", "W001"}, {"mkno", mkno}, {"pkno", serial}});
+        insert(t.makei, {{"mkno", mkno}, {"mkname", name}});
+    }
+    setting('6', 333, "1");
+    host.fields.invoiceKind = "三聯";
+    // The operator takes the trousers' length and the name, and prices the suit with them.
+    host.onProcessOptions = [](ProcessOptions& options) {
+        const ProcessOptions::Columns& c = ProcessOptions::columns();
+        if (options.steps.size() != 3)
+            return; // the shirt has no steps: cancelled
+        options.steps[0].set(c.chomk, 1).set(c.mkspec, "短 2 公分");
+        options.steps[2].set(c.chomk, 1).set(c.mkspec, "王");
+        options.confirmed = 1;
+        options.processQuantity = 1;
+        options.processPrice = 3300;
+    };
+    processScreen.show();
+    refreshAll();
+    screenshot(processScreen, "tiles-process");
+    tap(processScreen, "thobjpr2");
+    tap(processScreen, "thobjpr1");
+    tap(processScreen, "thobjpr2"); // one more water on its line
+    tap(processScreen, "thobjpr4"); // cancelled
+    tap(processScreen, "thobjpr5");
+    EXPECT_THAT(host.messages, ElementsAre("S 無此貨品,請重新輸入"));
+    EXPECT_THAT(lines(), ElementsAre("A001|2|20|", "W001|1|3300|", "|1|0|附", "|1|0|附"));
+    EXPECT_EQ(host.fields.grandTotal, 3507);
+    refreshAll();
+    screenshot(processScreen, "tiles-process-sale");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, TileScreens, testing::Values(Side::Local, Side::Server),
