@@ -87,10 +87,15 @@ void Button::run(const std::function<void()>& action) {
     if (running_ || !isAllowed())
         return;
     const QScopedValueRollback once(running_, true);
-    reportingErrors([&] {
+    Control* const wasActive = form_.activeControl();
+    const bool ran = reportingErrors([&] {
         if (!command_.checksEntry || form_.settle())
             action();
     });
+    // A command that was refused, such as a save, may have left the control in use on its way. The entry
+    // stays, and the keys go on where the user was typing.
+    if (!ran && !form_.activeControl() && !form_.isFinished() && (form_.isEntering() || form_.isWindow()))
+        reportingErrors([&] { form_.moveBackTo(wasActive); });
     reportingErrors([this] { form_.refresh(); });
 }
 

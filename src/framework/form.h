@@ -120,6 +120,8 @@ public:
     bool moveTo(const QString& name);
     void moveOn(bool forward = true);
     void moveToFirst();
+    /// Back to the control where the user was, or to the first one when that can no longer be entered.
+    void moveBackTo(Control* place);
     void turnTo(QTabWidget& pages, int page);
     /// Gives Qt's focus back to the control in use.
     void restoreFocus();

@@ -130,6 +130,11 @@ void Form::moveToFirst() {
         moveTo(**first);
 }
 
+void Form::moveBackTo(Control* place) {
+    if (!(place && place->canEnter() && moveTo(*place)))
+        moveToFirst();
+}
+
 void Form::turnTo(QTabWidget& pages, int page) {
     if (!settle())
         return;

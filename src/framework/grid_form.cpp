@@ -52,6 +52,7 @@ void GridForm::refuseRepeated(const Field& code, const QString& caption) {
 }
 
 void GridForm::save() {
+    Control* const wasActive = activeControl();
     dropActive();
     beforeDroppingEmpty();
     lines_.dropEmptyLines();
@@ -61,6 +62,7 @@ void GridForm::save() {
         saveTable(store(), lines_, [this] { checkStored(); });
     } catch (const WriteConflict& conflict) {
         // The typing stays over what is stored now: a second save stores it, Undo shows the other's.
+        moveBackTo(wasActive);
         msgbox(withReason(bilingual("W存檔不成功!請重存!", "WSave unsuccessful,please check and re-save!"),
                           conflict));
         return;

@@ -243,23 +243,14 @@ void RecordForm::save() {
                      numbering_->take(store(), settings(), numberDate_ ? record()[*numberDate_] : QDate()));
     draft_.stampLines();
 
+    // A Refusal leaves the entry as it is, and the save button takes the keys back to where the user was.
     RowId id = 0;
     try {
         id = write();
-    } catch (const Refusal&) {
-        // The entry stays, and so does the place where the user was typing.
-        if (wasActive && wasActive->canEnter())
-            moveTo(*wasActive);
-        else
-            moveToFirst();
-        throw;
     } catch (const WriteConflict& conflict) {
         // Someone else changed what this user changed. The typing stays over what is stored now, so that
         // a second save stores it, or Undo shows the other's.
-        if (wasActive && wasActive->canEnter())
-            moveTo(*wasActive);
-        else
-            moveToFirst();
+        moveBackTo(wasActive);
         msgbox(withReason(conflictMessage(), conflict));
         return;
     } catch (const StoreError& failure) {

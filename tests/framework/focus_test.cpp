@@ -1,9 +1,11 @@
 #include "framework/control.h"
 #include "framework/form.h"
+#include "framework/grid_form.h"
 #include "framework/line_grid.h"
 #include "framework/record_form.h"
 #include "framework/theme.h"
 #include "schema/orders.h"
+#include "schema/resources.h"
 #include "support/story.h"
 
 namespace pdvex::test {
@@ -36,9 +38,38 @@ public:
     }
 };
 
+/// Refuses a blank checker before it writes, as the masters refuse a blank code.
+class Checked : public RecordForm {
+public:
+    explicit Checked(const Opening& opening) : RecordForm(opening, "checked", "覆核", manucmd_v) {
+        setContent(Row{field(manucmd.tradeno, "單號").main(), field(manucmd.checkman, "覆核")}, {});
+    }
+
+private:
+    void beforeSave() override {
+        if (record()[manucmd.checkman].isEmpty())
+            throw Refusal("覆核不可空白");
+    }
+};
+
+/// A whole table in a grid, which refuses a repeated code as the code tables do.
+class Steps : public GridForm {
+public:
+    explicit Steps(const Opening& opening) : GridForm(opening, "steps", "工序", workno_v, workno.work_no) {
+        setColumns({field(workno.work_no, "工序代號"), field(workno.workname, "名稱")});
+    }
+
+private:
+    void checkStored() override { refuseRepeated(workno.work_no, "工序代號"); }
+};
+
 class Focus : public Story {
 protected:
-    Focus() { screens.addScreen<EveryControl>("every"); }
+    Focus() {
+        screens.addScreen<EveryControl>("every");
+        screens.addScreen<Checked>("checked");
+        screens.addScreen<Steps>("steps");
+    }
 
     Form& form() const { return *bench().opened("every"); }
     void moveTo(const QString& control) {
@@ -95,6 +126,45 @@ TEST_F(Focus, EveryKindOfControlShowsThatItHasTheFocus) {
         clickCell(0, heading);
         screenshot(QString("focus-cell-%1").arg(heading));
     }
+}
+
+/// A refusal before the writes, one inside them, and another workstation's change: each time the user carries
+/// on typing where the save found them.
+TEST_F(Focus, AfterARefusedSaveTheKeysGoOnWhereTheUserWasTyping) {
+    perform([this] { bench().open("checked"); });
+    click("新增");
+    type("S1");
+    press(Qt::Key_F3);
+    answer("覆核不可空白");
+    EXPECT_EQ(focus(), "tradeno");
+    type("\n王");
+    press(Qt::Key_F3);
+    answer("存檔完畢!是否繼續", "No");
+    EXPECT_THAT(stored({manucmd.tradeno, manucmd.checkman}), ElementsAre("S1|王"));
+
+    given({{workno.work_no, "A"}, {workno.workname, "車削"}});
+    given({{workno.work_no, "B"}, {workno.workname, "研磨"}});
+    perform([this] { bench().open("steps"); });
+    click("修改");
+    fillCell(1, "工序代號", "A");
+    press(Qt::Key_F3);
+    answer("工序代號 A 重複");
+    EXPECT_EQ(focus(), "work_no");
+    EXPECT_EQ(currentRow(), 1);
+    type("C\t");
+    // Another workstation renames the step that this one renames too.
+    Store& other = workstation(2).store();
+    other.update(*other.find(workno.work_no, "A"),
+                 Record(*other.find(workno.work_no, "A")).set(workno.workname, "粗車"));
+    fillCell(0, "名稱", "精車");
+    press(Qt::Key_F3);
+    answer("存檔不成功!請重存!");
+    EXPECT_EQ(focus(), "workname");
+    EXPECT_EQ(currentRow(), 0);
+    type("\t");
+    press(Qt::Key_F3);
+    answer("存檔完畢!");
+    EXPECT_THAT(stored({workno.work_no, workno.workname}), ElementsAre("A|精車", "C|研磨"));
 }
 
 } // namespace
