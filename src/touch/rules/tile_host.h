@@ -247,8 +247,8 @@ public:
     virtual void packageGoods() = 0;
     /// `form1.shape9`: the host's edit of the current line's quantity and price.
     virtual void editLine() = 0;
-    /// `bomadd`: enters the lines of a composed goods; the line serial is already taken.
-    virtual void composedGoodsForm() = 0;
+    /// `bomadd`: enters the lines of a composed goods; the line serial `lnPkno` is already taken.
+    virtual void composedGoodsForm(int serial) = 0;
     /// `peopleadd`(0, 0, 0): the number of people, 0 when none.
     virtual Decimal peopleForm() = 0;
     /// `borrowadd`(goods, member): sets `lChkmark` false after a lending.
