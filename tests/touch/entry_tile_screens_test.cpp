@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -13,6 +14,31 @@ namespace pdvex::touch::test {
 namespace {
 
 using testing::ElementsAre;
+
+/// The pixels of a drawn tile that differ from its corner, which lies outside the tile's body.
+int drawnPixels(const Tile& tile) {
+    TileView view(tile);
+    view.resize(160, 120);
+    const QImage shot = view.grab().toImage();
+    int drawn = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            drawn += shot.pixel(x, y) != shot.pixel(0, 0);
+    return drawn;
+}
+
+TEST(GoodsTileView, DrawsOnlyWhatTheRefreshShows) {
+    ScriptedHost host;
+    host.pshowpri = true;
+    // A main sales tile without goods shows nothing at all; a blank tile of the other kinds shows the
+    // price background that the switch turns on.
+    for (const TileKind kind : {TileKind::Sales, TileKind::Plain}) {
+        Tile tile;
+        tile.kind = kind;
+        refreshTile(tile, host);
+        EXPECT_EQ(drawnPixels(tile) > 0, kind == TileKind::Plain);
+    }
+}
 
 /// The tests' own screens for the goods tile of a host that may work on the server, and for the goods
 /// tile of an entry screen: each a page of tiles at the size of a touch screen, beside what they fill.
