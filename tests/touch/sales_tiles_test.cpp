@@ -63,23 +63,45 @@ TEST_P(SalesTiles, TheTwinTilePricesByItsOwnRuleAndAsksForPeopleOnTheServer) {
         shown << row.value(fields[0]).text() + "|" + plain(row.value(fields[4]).number()) + "|" +
                      plain(row.value(fields[7]).number()) + "|" + plain(row.value(fields[9]).number());
     EXPECT_THAT(shown, ElementsAre("舊的|0|9|1", "礦泉水|2|1|0", "餅乾|2|2|0"));
-    setting('6', 84, "0");
 
-    // Composed goods go to the host's form with their serial taken.
+    // Composed goods go to the host's form, which enters their lines under the serial taken. A second touch
+    // increases the product and its components (of the English kind word here) in proportion, and the second
+    // screen names the form's lines by their goods.
     setting(Settings::kFirst, 399, "!");
     changeGoods("B001", {{"bommark", 1}});
+    const OrderLines& l = orderLines();
+    host.onComposedGoods = [&](int serial) {
+        Order& sale = host.order;
+        sale.lines.append()
+            .set(l.line_no, 3)
+            .set(l.goodno, "B001")
+            .set(l.tradeqty, 1)
+            .set(l.saleprice, 300)
+            .set(l.pkno, serial);
+        const int part = takeLineSerial(sale);
+        Record& component = sale.lines.append();
+        component.set(l.line_no, part).set(l.goodno, "B002").set(l.tradeqty, 2).set(l.pkno, part);
+        component.set(l.okind, "Attach").set(l.prodno, "B001").set(l.gnote15, rightAligned(2, 13));
+        sale.current = 2;
+    };
     host.opened.clear();
     touchTwinGoodsTile(host, tileOf("B001"));
-    EXPECT_THAT(host.opened, ElementsAre("bomadd"));
-    EXPECT_EQ(host.order.header[orderHeader().imaxno], 3);
-    EXPECT_EQ(host.order.lines.size(), 2);
+    touchTwinGoodsTile(host, tileOf("B001"));
+    EXPECT_THAT(host.opened, ElementsAre("bomadd|3"));
+    EXPECT_EQ(host.order.header[orderHeader().imaxno], 4);
+    EXPECT_THAT(lines(), ElementsAre("A001|2|18|", "B002|2|30|", "B001|2|300|", "B002|4|0|Attach"));
+    shown.clear();
+    for (const Record& row : secondScreenRows(site.folder()))
+        shown << row.value(fields[0]).text() + "|" + plain(row.value(fields[4]).number());
+    EXPECT_THAT(shown, ElementsAre("舊的|0", "礦泉水|2", "餅乾|2", "禮盒|2", "餅乾|4"));
+    setting('6', 84, "0");
 
     if (onServer) {
         serverDown();
         host.messages.clear();
         EXPECT_FALSE(touchTwinGoodsTile(host, tileOf("A001")));
         EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統"));
-        EXPECT_EQ(host.order.lines.size(), 2);
+        EXPECT_EQ(host.order.lines.size(), 4);
     }
 }
 
