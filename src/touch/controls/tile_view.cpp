@@ -110,6 +110,13 @@ void TileView::paintText(QPainter& painter, const TextTile& t) {
     const QRectF right(foot.center().x() + 2, foot.top(), foot.width() / 2 - 2, foot.height());
     box(painter, left, t.unitText, Qt::AlignRight, 11);
     box(painter, right, t.priceText, Qt::AlignRight, 11);
+    // What each box holds, small on its left.
+    font.setPointSize(8);
+    painter.setFont(font);
+    painter.setPen(QColor(130, 130, 140));
+    const QString unit = t.kind == TextTile::Kind::Points ? "點數" : "分鐘";
+    painter.drawText(left.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, unit);
+    painter.drawText(right.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, "售價");
 }
 
 void TileView::paintLending(QPainter& painter, const LendingTile& t) {
