@@ -166,6 +166,7 @@ TEST_P(SalesTiles, TheServerSalesTileReadsTheServerWhateverTheMode) {
                          {"besdate", QDate(2026, 12, 1)},
                          {"eesdate", QDate(2026, 12, 31)}});
     insert(st.endsales, {{"goodno", "B003"}, {"gmark", 0}, {"besdate", QDate(2026, 12, 1)}});
+    insert(st.endsales, {{"goodno", "A001"}, {"gmark", 0}, {"eesdate", QDate(2026, 12, 31)}});
     insert(st.goods2,
            {{"goodno", "A001"}, {"maxqty1", 5}, {"mprice1", 90}, {"maxqty2", 10}, {"mprice2", 80}});
     insert(st.goods2, {{"goodno", "B003"}});
@@ -173,13 +174,15 @@ TEST_P(SalesTiles, TheServerSalesTileReadsTheServerWhateverTheMode) {
            {{"goodno", "B002"}, {"ctmno", "M01"}, {"saleprice", 25}, {"edate", QDate(2026, 12, 29)}});
     setting('9', 338, "1");
     setting('4', 81, "1");
-    // Both end days of the stop refuse, barcode or not; the next month sells.
+    // Both end days of the stop refuse, barcode or not, and a stop without a first day holds up to its
+    // last; the next month sells.
     for (const QDate day : {QDate(2026, 12, 1), QDate(2026, 12, 31)}) {
         host.clock = QDateTime(day, QTime(10, 0));
         touchServerSalesTile(host, tileOf("B002"));
+        touchServerSalesTile(host, tileOf("4710001"));
     }
     EXPECT_THAT(host.order.lines, IsEmpty());
-    EXPECT_EQ(host.messages.size(), 2);
+    EXPECT_EQ(host.messages.size(), 4);
     EXPECT_TRUE(host.messages[0].startsWith("S 此商品目前於"));
     host.clock = QDateTime(QDate(2027, 1, 1), QTime(10, 0));
     touchServerSalesTile(host, tileOf("B002"));

@@ -190,10 +190,59 @@ struct TileScreens : Shop {
             views.push_back(view);
             textGrid->addWidget(view, 0, i);
         }
+        // The label of the tiles' parent, whose font size the tiles set.
         textTotals = new QLabel;
-        textTotals->setFont(big);
+        textTotals->setObjectName("slabel1");
         textGrid->addWidget(textTotals, 1, 0, 1, 4);
         textGrid->setRowStretch(2, 1);
+
+        // The sales screen whose tiles read the server, with the goods' picture beside the sale.
+        logo = site.path("emplogo.bmp");
+        QImage mark(160, 120, QImage::Format_RGB32);
+        mark.fill(QColor(230, 230, 230));
+        QPainter logoPainter(&mark);
+        logoPainter.setPen(QColor(120, 120, 120));
+        logoPainter.drawRect(QRect(10, 10, 139, 99));
+        logoPainter.drawLine(QPoint(10, 10), QPoint(149, 109));
+        logoPainter.end();
+        mark.save(logo, "BMP");
+        serverScreen.setWindowTitle("觸控銷售(主機)");
+        serverScreen.resize(1280, 800);
+        auto* serverColumns = new QHBoxLayout(&serverScreen);
+        auto* serverGrid = new QGridLayout;
+        const std::pair<const char*, const char*> onServer[] = {
+            {"A001", "礦泉水"}, {"B001", "禮盒"}, {"4710002", "綠茶"},
+            {"B002", "餅乾"},   {"", ""},         {"NOSUCH", "舊品"}};
+        serverTiles.resize(std::size(onServer));
+        for (std::size_t i = 0; i < std::size(onServer); ++i) {
+            Tile& tile = serverTiles[i];
+            tile.kind = TileKind::Server;
+            tile.pgoodno = onServer[i].first;
+            tile.pgoodname = onServer[i].second;
+            auto* view = new TileView(tile);
+            view->setObjectName(QString("thobjs%1").arg(i + 1));
+            view->priceMask = host.settings.priceMask();
+            view->onTouch = [this, &tile] {
+                touchServerSalesTile(host, tile);
+                refreshAll();
+            };
+            views.push_back(view);
+            serverGrid->addWidget(view, int(i) / 3, int(i) % 3);
+        }
+        serverColumns->addLayout(serverGrid, 3);
+        auto* serverRight = new QVBoxLayout;
+        gphoto = new QLabel;
+        gphoto->setObjectName("gphoto");
+        gphoto->setFixedSize(160, 120);
+        gphoto->setScaledContents(true);
+        serverRight->addWidget(gphoto, 0, Qt::AlignHCenter);
+        serverLines = new QListWidget;
+        serverRight->addWidget(serverLines);
+        serverTotals = new QLabel;
+        serverTotals->setFont(big);
+        serverTotals->setWordWrap(true);
+        serverRight->addWidget(serverTotals);
+        serverColumns->addLayout(serverRight, 2);
         refreshAll();
     }
 
@@ -205,6 +254,8 @@ struct TileScreens : Shop {
         for (TextTile& tile : texts)
             refreshTextTile(tile, host);
         for (Tile& tile : rentalTiles)
+            refreshTile(tile, host);
+        for (Tile& tile : serverTiles)
             refreshTile(tile, host);
         rentalLines->clear();
         const RentalLines& r = touch::rentalLines();
@@ -243,6 +294,22 @@ struct TileScreens : Shop {
             QString("筆數 %1　點數/分鐘 %2 %3　合計 %4")
                 .arg(host.fields.lineCount)
                 .arg(plain(host.tileFields.totalQuantity), host.tileFields.hours, plain(host.fields.amount)));
+        QFont parentFont = textTotals->font();
+        parentFont.setPointSize(host.tileFields.parentFontSize);
+        textTotals->setFont(parentFont);
+        serverLines->clear();
+        for (const QString& line : lines())
+            serverLines->addItem(line.section('|', 0, 0) + "   x" + line.section('|', 1, 1) + "   $" +
+                                 line.section('|', 2, 2) + "   " + line.section('|', 3, 3));
+        serverTotals->setText(QString("筆數 %1　數量 %2\n合計 %3　稅 %4　總計 %5\n%6 第 %7 筆 x%8")
+                                  .arg(host.fields.lineCount)
+                                  .arg(plain(host.tileFields.totalQuantity), plain(host.fields.amount),
+                                       plain(host.fields.tax), plain(host.fields.grandTotal),
+                                       host.fields.lastGoods, host.tileFields.lineNo,
+                                       plain(host.fields.lastQuantity)));
+        // The picture is a file of the screen's folder unless its path says otherwise.
+        const QString photo = host.tileFields.photo;
+        gphoto->setPixmap(photo.isEmpty() ? QPixmap() : QPixmap(QDir(site.folder()).filePath(photo)));
         for (QWidget* view : views)
             view->update();
     }
@@ -261,9 +328,12 @@ struct TileScreens : Shop {
         shown.grab().save(QDir(folder).filePath(name + ".png"));
     }
 
-    QString picture;
-    QWidget sales, lendingScreen, textScreen, rentalScreen, processScreen;
-    std::deque<Tile> rentalTiles, processTiles;
+    QString picture, logo;
+    QWidget sales, lendingScreen, textScreen, rentalScreen, processScreen, serverScreen;
+    std::deque<Tile> rentalTiles, processTiles, serverTiles;
+    QListWidget* serverLines = nullptr;
+    QLabel* serverTotals = nullptr;
+    QLabel* gphoto = nullptr;
     QListWidget* rentalLines = nullptr;
     QListWidget* processLines = nullptr;
     QLabel* processTotals = nullptr;
@@ -348,11 +418,13 @@ TEST_P(TileScreens, AClerkSellsPointsAndTimedGoods) {
          {{"goodno", "K002"}, {"goodname", "加時"}, {"listprice", 100}, {"tunitqty", 30}});
     textScreen.show();
     refreshAll();
+    setting('3', 91, "16");
     tap(textScreen, "thobjm2");
     tap(textScreen, "thobjm2");
     tap(textScreen, "thobjm1");
     EXPECT_EQ(host.tileFields.totalQuantity, -1);
     refreshAll();
+    EXPECT_EQ(textTotals->font().pointSize(), 16);
     screenshot(textScreen, "tiles-points");
     host.order = Order();
     tap(textScreen, "thobjm3");
@@ -360,6 +432,36 @@ TEST_P(TileScreens, AClerkSellsPointsAndTimedGoods) {
     EXPECT_EQ(host.tileFields.hours, "(2.00)");
     refreshAll();
     screenshot(textScreen, "tiles-timed");
+}
+
+TEST_P(TileScreens, AClerkSellsFromTilesThatReadTheServer) {
+    host.pshowpri = true;
+    host.nPshowipicx = 1;
+    host.fields.invoiceKind = "三聯";
+    setting('4', 79, "3"); // the customer's discount
+    host.fields.customer = "M01";
+    changeGoods("A001", {{"photopath", picture}});
+    serverTiles[0].pprice = 20;
+    serverTiles[1].pprice = 300;
+    serverScreen.show();
+    refreshAll();
+    tap(serverScreen, "thobjs1");
+    tap(serverScreen, "thobjs1"); // a second line, never more on the first
+    refreshAll();
+    EXPECT_FALSE(gphoto->pixmap().isNull());
+    tap(serverScreen, "thobjs2");
+    tap(serverScreen, "thobjs3"); // the green tea by its barcode, its stop over since yesterday
+    EXPECT_THAT(lines(), ElementsAre("A001|1|19|", "A001|1|19|", "B001|1|285|", "B002|2|0|附", "B003|1|0|附",
+                                     "A002|1|95|"));
+    EXPECT_EQ(host.tileFields.photo, "emplogo.bmp"); // the tea has no picture
+    EXPECT_EQ(host.fields.grandTotal, 439);
+    refreshAll();
+    screenshot(serverScreen, "tiles-server");
+    tap(serverScreen, "thobjs6");
+    EXPECT_THAT(host.messages, ElementsAre("S 無此貨品,請重新輸入"));
+    EXPECT_EQ(host.tileFields.lineNo, "0");
+    refreshAll();
+    screenshot(serverScreen, "tiles-server-unknown");
 }
 
 TEST_P(TileScreens, AClerkRentsGoodsOneUnitATap) {

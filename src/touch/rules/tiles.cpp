@@ -1267,8 +1267,9 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
     const SaleStops& e = t.endsales;
     if (const auto stop = source.first(from(e).where(e.goodno == goodsNo))) {
         const QDate today = host.now().date();
-        if ((*stop)[e.gmark] == 0 && !(*stop)[e.besdate].isNull() && !(*stop)[e.eesdate].isNull() &&
-            today >= (*stop)[e.besdate] && today <= (*stop)[e.eesdate]) {
+        // An empty day is below every day: a stop without a first day holds up to its last day, one
+        // without a last day never holds.
+        if ((*stop)[e.gmark] == 0 && today >= (*stop)[e.besdate] && today <= (*stop)[e.eesdate]) {
             host.msgbox("S 此商品目前於" + formatDate((*stop)[e.besdate], s.dateForm()) + "~" +
                         formatDate((*stop)[e.eesdate], s.dateForm()) + "停賣狀態,請選擇其它商品");
             return false;
