@@ -61,6 +61,9 @@ public:
     void keepColour() { takesColour_ = false; }
     /// An entry of the right-click menu, after the edit actions.
     void addShortcut(const QString& prompt, std::function<void()> action);
+    /// The next free name of that kind: the kind and the first number that no widget of the form has.
+    /// Start programs find groups and ranges by their kind and number.
+    QString nextName(const QString& kind) const;
 
     // Life.
 
