@@ -60,7 +60,10 @@ double difference(const QString& one, const QString& other, const QString& folde
         compare.start("compare",
                       {"-metric", "AE", "-fuzz", "35%", QDir(folder).filePath(picture),
                        QDir(folder).filePath(QString(picture).replace("one-", "other-")), "null:"});
-        compare.waitForFinished();
+        // Pictures that cannot be compared, or a tool that is missing, count as wholly different.
+        if (!compare.waitForFinished() || compare.exitStatus() != QProcess::NormalExit ||
+            compare.exitCode() > 1)
+            return 1;
         const QString size = outputOf("identify", {"-format", "%w %h", QDir(folder).filePath(picture)});
         const double pixels = size.section(' ', 0, 0).toDouble() * size.section(' ', 1, 1).toDouble();
         most = std::max(most, compare.readAllStandardError().trimmed().toDouble() / std::max(pixels, 1.0));
