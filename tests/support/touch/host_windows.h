@@ -1,0 +1,78 @@
+#pragma once
+
+#include "support/touch/shop.h"
+#include "touch/controls/pad_view.h"
+#include "touch/controls/table_map_view.h"
+#include "touch/controls/tile_view.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QWidget>
+
+#include <deque>
+
+/// The tests' own host screens of the touch controls, at the size of a touch screen, built on the rows of a
+/// restaurant or a shop as they are when the screens are made.
+namespace pdvex::touch::test {
+
+/// Saves `<name>.png` of the window in the folder that PDVEX_SCREENSHOTS names, if it is set.
+void screenshot(QWidget& shown, const QString& name);
+
+/// The three-pad ordering screen with its order, the seasoning window and the table map. Every key is a
+/// PadView's key, tapped as a finger would.
+struct OrderingWindows {
+    explicit OrderingWindows(Restaurant& restaurant);
+
+    /// Draws every pad, the order and its totals again from the host.
+    void refreshAll();
+    void tap(QWidget& window_, const QString& name);
+    /// Taps a key of a pad of the ordering screen or of the seasoning window.
+    void tap(const QString& pad, const QString& name);
+    void tapTable(int pkno);
+    /// Shows the tables of the area on the map.
+    void drawArea(const QString& area);
+
+    /// The windows, each shown by itself.
+    std::vector<QWidget*> windows() { return {&window, &options, &map}; }
+
+    QWidget window, options, map;
+    std::vector<PadView*> views;
+    QListWidget* order = nullptr;
+    QLabel* totals = nullptr;
+    QLabel* optionText = nullptr;
+    TableMapView* tables = nullptr;
+
+private:
+    Restaurant& restaurant_;
+    ScriptedHost& host_;
+};
+
+/// The sales screen: a page of goods tiles, the sale's lines and its totals; beside it a lending screen, a
+/// rental screen, and a page of points and timed-goods tiles.
+struct TileWindows {
+    explicit TileWindows(Shop& shop);
+
+    /// Draws every tile, the lines and the totals again from the host.
+    void refreshAll();
+    void tap(QWidget& screen, const QString& name);
+
+    std::vector<QWidget*> windows() { return {&sales, &lendingScreen, &rentalScreen, &textScreen}; }
+
+    QString picture;
+    QWidget sales, lendingScreen, textScreen, rentalScreen;
+    std::deque<Tile> rentalTiles;
+    QListWidget* rentalLines = nullptr;
+    std::deque<Tile> tiles;
+    std::deque<LendingTile> lending;
+    std::deque<TextTile> texts;
+    std::vector<QWidget*> views;
+    QListWidget* grid1 = nullptr;
+    QLabel* totals = nullptr;
+    QLabel* textTotals = nullptr;
+
+private:
+    Shop& shop_;
+    ScriptedHost& host_;
+};
+
+} // namespace pdvex::touch::test
