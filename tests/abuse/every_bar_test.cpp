@@ -227,7 +227,16 @@ TEST_P(EveryOrderingWindow, OpensAndCloses) {
                 windows.tap(pads::menus, "mbtn1");
                 windows.tap(pads::kinds, "kbtn2");
                 windows.tap(pads::goods, "gbtn1");
-                EXPECT_EQ(windows.order->count(), 1);
+                // The plain noodles open the seasoning window on their groups.
+                host.onSizeAndSeasoning = [&](const OptionCall& call) {
+                    windows.openSeasonings(call);
+                    windows.tap("menuctno", "gbtno1");
+                    windows.tap("menuctnoi", "gbtnoi1");
+                    host.choices.confirmed = true;
+                };
+                windows.tap(pads::kinds, "kbtn1");
+                windows.tap(pads::goods, "gbtn2");
+                EXPECT_EQ(windows.order->count(), 2);
             }
         });
         expectNoMistake(host);

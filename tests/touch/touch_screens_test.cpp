@@ -40,20 +40,7 @@ TEST_P(ScreensOnBothSides, AWaiterTapsThroughMenusKindsPagesAndOptionsToAnOrder)
 
     // The plain noodles open the seasoning window; the waiter picks there and confirms.
     host.onSizeAndSeasoning = [&](const OptionCall& call) {
-        host.formset.ptsmenuno = call.menuNo;
-        host.formset.ptskno = call.kindNo;
-        host.formset.ptsgno = call.goodsNo;
-        host.choices.omemo.clear();
-        Pad& groups = host.pad(pads::seasoningGroups);
-        const char* names[] = {"辣度", "加料"};
-        for (int i : {1, 2}) {
-            groups.key(i).visible = true;
-            groups.key(i).caption = names[i - 1];
-            groups.key(i).groupCode = QString("T0%1").arg(i);
-            groups.key(i).backColour = host.looks.kindColour;
-        }
-        options.show();
-        refreshAll();
+        openSeasonings(call);
         tap("menuctno", "gbtno2");
         tap("menuctnoi", "gbtnoi1");
         tap("menuctnoi", "gbtnoi3");

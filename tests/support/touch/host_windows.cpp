@@ -153,6 +153,40 @@ void OrderingWindows::drawArea(const QString& area) {
         showTableState(host_, button);
     tables->update();
 }
+void OrderingWindows::openSeasonings(const OptionCall& call) {
+    host_.formset.ptsmenuno = call.menuNo;
+    host_.formset.ptskno = call.kindNo;
+    host_.formset.ptsgno = call.goodsNo;
+    host_.choices.omemo.clear();
+    Source& source = host_.source();
+    const Tables& t = source.tables();
+    const RowSet codes =
+        call.seasoningSource == "1"
+            ? source.select(from(t.tsmmkt)
+                                .where(t.tsmmkt.tsmno == call.menuNo && t.tsmmkt.kpkno == call.kindNo)
+                                .orderBy({t.tsmmkt.line_no}))
+            : source.select(from(t.tsmmgt)
+                                .where(t.tsmmgt.tsmno == call.menuNo && t.tsmmgt.kpkno == call.kindNo &&
+                                       t.tsmmgt.gpkno == call.goodsNo)
+                                .orderBy({t.tsmmgt.line_no}));
+    Pad& groups = host_.pad(pads::seasoningGroups);
+    for (int number = 1; number <= groups.size(); ++number)
+        groups.key(number).visible = false;
+    int number = 0;
+    for (const Record& code : codes) {
+        const QString group = code[call.seasoningSource == "1" ? t.tsmmkt.gtstno : t.tsmmgt.gtstno];
+        const std::optional<Record> named = source.first(from(t.tstst).where(t.tstst.gtstno == group));
+        if (++number >= groups.size() || !named)
+            break;
+        Key& key = groups.key(number);
+        key.visible = true;
+        key.caption = (*named)[t.tstst.gtstname].trimmed();
+        key.groupCode = group;
+        key.backColour = host_.looks.kindColour;
+    }
+    options.show();
+    refreshAll();
+}
 
 TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
     host_.files.clear();

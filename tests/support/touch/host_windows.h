@@ -31,6 +31,9 @@ struct OrderingWindows {
     void tapTable(int pkno);
     /// Shows the tables of the area on the map.
     void drawArea(const QString& area);
+    /// Opens the seasoning window on the seasoning groups of the goods, or of its kind, as the host's window
+    /// does when the ordering asks for it.
+    void openSeasonings(const OptionCall& call);
 
     /// The windows, each shown by itself.
     std::vector<QWidget*> windows() { return {&window, &options, &map}; }
