@@ -261,6 +261,7 @@ TEST_P(EveryTileWindow, OpensAndCloses) {
             windows.tap(windows.sales, "thobj1");
             windows.refreshAll();
             EXPECT_EQ(windows.grid1->count(), atWork ? 1 : 0) << "the water is sold where it is known";
+            EXPECT_EQ(host.messages.contains("S 無此貨品,請重新輸入"), !atWork);
         });
         expectNoMistake(host);
         host.messages.clear();

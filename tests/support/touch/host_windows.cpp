@@ -70,6 +70,10 @@ OrderingWindows::OrderingWindows(Restaurant& restaurant) : restaurant_(restauran
     QFont big = totals->font();
     big.setPointSize(16);
     totals->setFont(big);
+    // Lines that can be read at arm's length, as on a touch screen.
+    QFont lineFont = order->font();
+    lineFont.setPointSize(13);
+    order->setFont(lineFont);
     right->addWidget(order);
     right->addWidget(totals);
     columns->addLayout(right, 2);
@@ -97,6 +101,7 @@ OrderingWindows::OrderingWindows(Restaurant& restaurant) : restaurant_(restauran
     }
     optionText = new QLabel;
     optionText->setObjectName("stextbox2");
+    optionText->setFont(big);
     optionColumns->addWidget(optionText);
 
     map.setObjectName("tablemap");
@@ -235,6 +240,9 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
     big.setPointSize(15);
     totals->setFont(big);
     totals->setWordWrap(true);
+    QFont lineFont = grid1->font();
+    lineFont.setPointSize(13);
+    grid1->setFont(lineFont);
     right->addWidget(grid1);
     right->addWidget(totals);
     columns->addLayout(right, 2);
@@ -287,8 +295,10 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
         views.push_back(view);
         rentalGrid->addWidget(view, 0, int(i));
     }
+    rentalGrid->setRowStretch(1, 1);
     rentalColumns->addLayout(rentalGrid, 3);
     rentalLines = new QListWidget;
+    rentalLines->setFont(lineFont);
     rentalColumns->addWidget(rentalLines, 2);
 
     textScreen.setObjectName("points");
