@@ -243,6 +243,26 @@ TEST_P(EveryOrderingWindow, OpensAndCloses) {
     }
 }
 
+TEST_P(EveryOrderingWindow, TheTwoPadScreenOpensAndCloses) {
+    const auto [server, atWork] = GetParam();
+    if (!serverMode(server))
+        return;
+    if (!atWork)
+        emptyTables();
+    LightOrderingWindow light(*this);
+    showEach({&light.window}, QString(atWork ? "firm-" : "new-") + (server ? "server-" : "local-"), [&] {
+        light.refresh({});
+        const bool menus = light.window.findChild<QWidget*>("kbtn1")->isVisible();
+        EXPECT_EQ(menus, atWork) << "the kind pad shows the light menus";
+        if (menus) {
+            light.tap(pads::kinds, "kbtn1");
+            light.tap(pads::goods, "gbtn1");
+            EXPECT_FALSE(lines().isEmpty()) << "the first light menu's first item is ordered";
+        }
+    });
+    expectNoMistake(host);
+}
+
 /// The tiles' host windows on the shop at work and on a new one, on the local tables and on the server's.
 class EveryTileWindow : public Shop {};
 

@@ -4,10 +4,6 @@
 #include "touch/rules/pads.h"
 #include "touch/rules/table_map.h"
 
-#include <QLabel>
-#include <QTest>
-#include <QVBoxLayout>
-
 namespace pdvex::touch::test {
 namespace {
 
@@ -163,39 +159,6 @@ INSTANTIATE_TEST_SUITE_P(Sides, ScreensOnBothSides, testing::Bool(),
 namespace pdvex::touch::test {
 namespace {
 
-/// A window of pads of its own, for the screens that the first story does not open.
-struct PadWindow {
-    PadWindow(Host& host, const QString& title, std::vector<std::pair<QString, int>> pads) {
-        window.setWindowTitle(title);
-        window.resize(1280, 800);
-        auto* layout = new QVBoxLayout(&window);
-        for (const auto& [container, columns] : pads) {
-            auto* view = new PadView(host, container, columns);
-            views.push_back(view);
-            layout->addWidget(view);
-        }
-        text = new QLabel;
-        layout->addWidget(text);
-    }
-    void refresh(const QString& line) {
-        for (PadView* view : views)
-            view->refreshKeys();
-        text->setText(line);
-    }
-    void tap(const QString& container, const QString& name, const std::function<void(int)>& touch) {
-        for (PadView* view : views)
-            if (view->objectName() == container) {
-                view->onTouch = touch;
-                QWidget* key = view->findChild<QWidget*>(name);
-                ASSERT_TRUE(key && key->isVisible()) << name.toStdString();
-                QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
-            }
-    }
-    QWidget window;
-    std::vector<PadView*> views;
-    QLabel* text = nullptr;
-};
-
 TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
     // The set-meal window of the business set meal.
     host.addPad(pads::setMealGroups, "gbtnp", 4);
@@ -275,12 +238,7 @@ TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
     tastes.window.hide();
 
     // The two-pad screen: menus in the kind pad, items in the goods pad.
-    host.addPad(pads::kinds, "kbtn", 6);
-    host.addPad(pads::goods, "gbtn", 6);
-    host.pad(pads::kinds).pagerMode = 1;
-    host.formset.kindPages = {1, 1};
-    turnPage(host, Pager::TwoPad, pads::kinds, Turn::Back);
-    PadWindow two(host, "輕點餐", {{pads::kinds, 3}, {pads::goods, 3}});
+    LightOrderingWindow two(*this);
     two.window.show();
     two.refresh({});
     two.tap(pads::kinds, "kbtn1", [&](int key) { selectLightMenu(host, key), two.refresh({}); });

@@ -159,38 +159,81 @@ void OrderingWindows::drawArea(const QString& area) {
     tables->update();
 }
 void OrderingWindows::openSeasonings(const OptionCall& call) {
-    host_.formset.ptsmenuno = call.menuNo;
-    host_.formset.ptskno = call.kindNo;
-    host_.formset.ptsgno = call.goodsNo;
+    Formset& f = host_.formset;
+    f.ptsmenuno = call.menuNo;
+    f.ptskno = call.kindNo;
+    f.ptsgno = call.goodsNo;
+    f.podatatype = call.seasoningSource;
+    f.seasoningGroupPages = {1, 1};
     host_.choices.omemo.clear();
-    Source& source = host_.source();
-    const Tables& t = source.tables();
-    const RowSet codes =
-        call.seasoningSource == "1"
-            ? source.select(from(t.tsmmkt)
-                                .where(t.tsmmkt.tsmno == call.menuNo && t.tsmmkt.kpkno == call.kindNo)
-                                .orderBy({t.tsmmkt.line_no}))
-            : source.select(from(t.tsmmgt)
-                                .where(t.tsmmgt.tsmno == call.menuNo && t.tsmmgt.kpkno == call.kindNo &&
-                                       t.tsmmgt.gpkno == call.goodsNo)
-                                .orderBy({t.tsmmgt.line_no}));
-    Pad& groups = host_.pad(pads::seasoningGroups);
-    for (int number = 1; number <= groups.size(); ++number)
-        groups.key(number).visible = false;
-    int number = 0;
-    for (const Record& code : codes) {
-        const QString group = code[call.seasoningSource == "1" ? t.tsmmkt.gtstno : t.tsmmgt.gtstno];
-        const std::optional<Record> named = source.first(from(t.tstst).where(t.tstst.gtstno == group));
-        if (++number >= groups.size() || !named)
-            break;
-        Key& key = groups.key(number);
-        key.visible = true;
-        key.caption = (*named)[t.tstst.gtstname].trimmed();
-        key.groupCode = group;
-        key.backColour = host_.looks.kindColour;
-    }
+    // The window opens on the first page of the groups.
+    host_.pad(pads::seasoningGroups).pagerMode = 2;
+    turnPage(host_, Pager::Seasonings, pads::seasoningGroups, Turn::Back);
     options.show();
     refreshAll();
+}
+
+PadWindow::PadWindow(Host& host, const QString& title, std::vector<std::pair<QString, int>> pads) {
+    window.setWindowTitle(title);
+    window.resize(1280, 800);
+    auto* layout = new QVBoxLayout(&window);
+    for (const auto& [container, columns] : pads) {
+        auto* view = new PadView(host, container, columns);
+        views.push_back(view);
+        layout->addWidget(view);
+    }
+    text = new QLabel;
+    layout->addWidget(text);
+}
+
+void PadWindow::refresh(const QString& line) {
+    for (PadView* view : views)
+        view->refreshKeys();
+    text->setText(line);
+}
+
+void PadWindow::tap(const QString& container, const QString& name, const std::function<void(int)>& touch) {
+    for (PadView* view : views)
+        if (view->objectName() == container) {
+            view->onTouch = touch;
+            QWidget* key = view->findChild<QWidget*>(name);
+            ASSERT_TRUE(key && key->isVisible()) << name.toStdString();
+            QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
+        }
+}
+
+namespace {
+
+/// The host's pads of the two-pad screen, on its first page of light menus.
+Host& withLightPads(Host& host) {
+    host.addPad(pads::kinds, "kbtn", 6);
+    host.addPad(pads::goods, "gbtn", 6);
+    host.pad(pads::kinds).pagerMode = 1;
+    host.formset.kindPages = {1, 1};
+    turnPage(host, Pager::TwoPad, pads::kinds, Turn::Back);
+    return host;
+}
+
+} // namespace
+
+LightOrderingWindow::LightOrderingWindow(Restaurant& restaurant)
+    : PadWindow(withLightPads(restaurant.host), "輕點餐", {{pads::kinds, 3}, {pads::goods, 3}}),
+      restaurant_(restaurant) {
+    window.setObjectName("light");
+    QFont big = text->font();
+    big.setPointSize(15);
+    text->setFont(big);
+}
+
+void LightOrderingWindow::tap(const QString& container, const QString& name) {
+    ScriptedHost& host = restaurant_.host;
+    tap(container, name, [this, &host, container](int key) {
+        if (container == pads::kinds)
+            selectLightMenu(host, key);
+        else
+            pressLightGoods(host, key);
+        refresh(restaurant_.lines().join("　"));
+    });
 }
 
 TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {

@@ -50,6 +50,31 @@ private:
     ScriptedHost& host_;
 };
 
+/// A window of pads of its own, for the option windows and the two-pad ordering screen.
+struct PadWindow {
+    PadWindow(Host& host, const QString& title, std::vector<std::pair<QString, int>> pads);
+    /// Draws the pads again, and shows the line under them.
+    void refresh(const QString& line);
+    /// Taps the key of the pad, which the touch handles.
+    void tap(const QString& container, const QString& name, const std::function<void(int)>& touch);
+
+    QWidget window;
+    std::vector<PadView*> views;
+    QLabel* text = nullptr;
+};
+
+/// The two-pad ordering screen: the light menus in the kind pad, their items in the goods pad, and the order
+/// under them.
+struct LightOrderingWindow : PadWindow {
+    explicit LightOrderingWindow(Restaurant& restaurant);
+    /// Taps a key of the kind pad or the goods pad, as the screen handles it.
+    void tap(const QString& container, const QString& name);
+    using PadWindow::tap;
+
+private:
+    Restaurant& restaurant_;
+};
+
 /// The sales screen: a page of goods tiles, the sale's lines and its totals; beside it a lending screen, a
 /// rental screen, and a page of points and timed-goods tiles.
 struct TileWindows {
