@@ -236,7 +236,17 @@ TEST_P(EveryOrderingWindow, OpensAndCloses) {
                 };
                 windows.tap(pads::kinds, "kbtn1");
                 windows.tap(pads::goods, "gbtn2");
-                EXPECT_EQ(windows.order->count(), 2);
+                // The business set meal opens the set-meal window on its groups.
+                host.onSetMeal = [&](const OptionCall& call) {
+                    windows.openSetMeal(call);
+                    windows.tap(windows.setMeal, "gbtnp1");
+                    windows.tap(windows.setMeal, "gbtnpi1");
+                    host.choices.confirmed = true;
+                };
+                windows.tap(pads::menus, "mbtn3");
+                windows.tap(pads::kinds, "kbtn1");
+                windows.tap(pads::goods, "gbtn1");
+                EXPECT_GE(windows.order->count(), 3);
             }
         });
         expectNoMistake(host);

@@ -27,6 +27,8 @@ TEST_F(Controls, ThePagerLinesUpWithTheBodiesOfTheKeys) {
         EXPECT_TRUE(body.contains(button->geometry())) << name;
     }
     EXPECT_EQ(pager->findChild<QPushButton*>("backbtn")->geometry().top(), body.top());
+    EXPECT_EQ(pager->findChild<QPushButton*>("nextbtn")->font().pointSize(), 12)
+        << "its captions are as large as those of the keys";
 }
 
 TEST_F(Controls, KeysKeepTheirPlacesWhenOthersAreHidden) {

@@ -12,6 +12,8 @@ namespace {
 
 /// How far a key's body lies inside its place.
 constexpr int kInset = 2;
+/// The size of a caption that names no size of its own.
+constexpr int kCaptionSize = 12;
 
 } // namespace
 
@@ -46,7 +48,7 @@ protected:
         painter.setBrush(k.sunken ? back.darker(110) : back);
         painter.drawRoundedRect(body, 8, 8);
         QFont font(k.fontName.isEmpty() ? this->font().family() : k.fontName);
-        font.setPointSize(k.fontSize > 0 ? k.fontSize : 12);
+        font.setPointSize(k.fontSize > 0 ? k.fontSize : kCaptionSize);
         painter.setFont(font);
         painter.setPen(colourOfNumber(k.foreColour));
         const bool lower = !k.priceText.isEmpty() || !k.noteText.isEmpty();
@@ -127,7 +129,9 @@ void PadView::refreshKeys() {
         auto* button = pager_->findChild<QPushButton*>(name);
         button->setText(caption);
         // The English captions are bold Arial.
+        // As large as the captions of the keys beside it.
         QFont font = this->font();
+        font.setPointSize(kCaptionSize);
         if (caption.startsWith("Pg")) {
             font.setFamily("Arial");
             font.setBold(true);

@@ -27,6 +27,9 @@ OrderingWindows::OrderingWindows(Restaurant& restaurant) : restaurant_(restauran
     host_.addPad(pads::seasoningGroups, "gbtno", 4);
     host_.addPad(pads::seasoningItems, "gbtnoi", 4);
     host_.formset.pmtotbtnoi = 4;
+    host_.addPad(pads::setMealGroups, "gbtnp", 4);
+    host_.addPad(pads::setMealItems, "gbtnpi", 4);
+    host_.formset.pmtotbtnpi = 4;
     // The host fills page 1 of the menu pad.
     const Menus& m = localTables().tsmenu;
     int number = 0;
@@ -104,6 +107,31 @@ OrderingWindows::OrderingWindows(Restaurant& restaurant) : restaurant_(restauran
     optionText->setFont(big);
     optionColumns->addWidget(optionText);
 
+    setMeal.setObjectName("tsbomadd2");
+    setMeal.setWindowTitle("套餐選擇");
+    setMeal.resize(900, 600);
+    auto* setMealColumns = new QVBoxLayout(&setMeal);
+    for (const QString& container : {pads::setMealGroups, pads::setMealItems}) {
+        auto* view = new PadView(host_, container, 4);
+        const bool groups = container == pads::setMealGroups;
+        view->onTouch = [this, groups, container](int key) {
+            if (groups)
+                selectGroup(host_, key, true);
+            else
+                touchOption(host_, container, key);
+            refreshAll();
+        };
+        view->onPage = [this, container](Turn direction) {
+            turnPage(host_, Pager::SetMeals, container, direction);
+            refreshAll();
+        };
+        views.push_back(view);
+        setMealColumns->addWidget(view);
+    }
+    setMealText = new QLabel;
+    setMealText->setFont(big);
+    setMealColumns->addWidget(setMealText);
+
     map.setObjectName("tablemap");
     map.setWindowTitle("桌位圖");
     map.resize(1280, 800);
@@ -128,6 +156,7 @@ void OrderingWindows::refreshAll() {
         QString("合計 %1　稅 %2　總計 %3")
             .arg(plain(host_.fields.amount), plain(host_.fields.tax), plain(host_.fields.grandTotal)));
     optionText->setText(host_.choices.omemon + "　+" + plain(host_.choices.oaddPrice));
+    setMealText->setText(host_.choices.pmemon + "　+" + plain(host_.choices.paddPrice));
     if (tables)
         tables->update();
 }
@@ -170,6 +199,19 @@ void OrderingWindows::openSeasonings(const OptionCall& call) {
     host_.pad(pads::seasoningGroups).pagerMode = 2;
     turnPage(host_, Pager::Seasonings, pads::seasoningGroups, Turn::Back);
     options.show();
+    refreshAll();
+}
+
+void OrderingWindows::openSetMeal(const OptionCall& call) {
+    Formset& f = host_.formset;
+    f.ptsmenuno = call.menuNo;
+    f.ptskno = call.kindNo;
+    f.ptsgno = call.goodsNo;
+    f.setMealGroupPages = {1, 1};
+    host_.choices.pmemo.clear();
+    host_.pad(pads::setMealGroups).pagerMode = 2;
+    turnPage(host_, Pager::SetMeals, pads::setMealGroups, Turn::Back);
+    setMeal.show();
     refreshAll();
 }
 

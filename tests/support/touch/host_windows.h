@@ -34,15 +34,18 @@ struct OrderingWindows {
     /// Opens the seasoning window on the seasoning groups of the goods, or of its kind, as the host's window
     /// does when the ordering asks for it.
     void openSeasonings(const OptionCall& call);
+    /// Opens the set-meal window on the groups of the set meal.
+    void openSetMeal(const OptionCall& call);
 
     /// The windows, each shown by itself.
-    std::vector<QWidget*> windows() { return {&window, &options, &map}; }
+    std::vector<QWidget*> windows() { return {&window, &options, &setMeal, &map}; }
 
-    QWidget window, options, map;
+    QWidget window, options, setMeal, map;
     std::vector<PadView*> views;
     QListWidget* order = nullptr;
     QLabel* totals = nullptr;
     QLabel* optionText = nullptr;
+    QLabel* setMealText = nullptr;
     TableMapView* tables = nullptr;
 
 private:
