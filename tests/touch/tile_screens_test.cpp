@@ -83,11 +83,13 @@ TEST_P(TileScreens, AClerkSellsPointsAndTimedGoods) {
          {{"goodno", "K002"}, {"goodname", "加時"}, {"listprice", 100}, {"tunitqty", 30}});
     textScreen.show();
     refreshAll();
+    setting('3', 91, "16");
     tap(textScreen, "thobjm2");
     tap(textScreen, "thobjm2");
     tap(textScreen, "thobjm1");
     EXPECT_EQ(host.tileFields.totalQuantity, -1);
     refreshAll();
+    EXPECT_EQ(textTotals->font().pointSize(), 16);
     screenshot(textScreen, "tiles-points");
     host.order = Order();
     tap(textScreen, "thobjm3");
@@ -95,6 +97,36 @@ TEST_P(TileScreens, AClerkSellsPointsAndTimedGoods) {
     EXPECT_EQ(host.tileFields.hours, "(2.00)");
     refreshAll();
     screenshot(textScreen, "tiles-timed");
+}
+
+TEST_P(TileScreens, AClerkSellsFromTilesThatReadTheServer) {
+    host.pshowpri = true;
+    host.nPshowipicx = 1;
+    host.fields.invoiceKind = "三聯";
+    setting('4', 79, "3"); // the customer's discount
+    host.fields.customer = "M01";
+    changeGoods("A001", {{"photopath", picture}});
+    serverTiles[0].pprice = 20;
+    serverTiles[1].pprice = 300;
+    serverScreen.show();
+    refreshAll();
+    tap(serverScreen, "thobjs1");
+    tap(serverScreen, "thobjs1"); // a second line, never more on the first
+    refreshAll();
+    EXPECT_FALSE(gphoto->pixmap().isNull());
+    tap(serverScreen, "thobjs2");
+    tap(serverScreen, "thobjs3"); // the green tea by its barcode, its stop over since yesterday
+    EXPECT_THAT(lines(), ElementsAre("A001|1|19|", "A001|1|19|", "B001|1|285|", "B002|2|0|附", "B003|1|0|附",
+                                     "A002|1|95|"));
+    EXPECT_EQ(host.tileFields.photo, "emplogo.bmp"); // the tea has no picture
+    EXPECT_EQ(host.fields.grandTotal, 439);
+    refreshAll();
+    screenshot(serverScreen, "tiles-server");
+    tap(serverScreen, "thobjs6");
+    EXPECT_THAT(host.messages, ElementsAre("S 無此貨品,請重新輸入"));
+    EXPECT_EQ(host.tileFields.lineNo, "0");
+    refreshAll();
+    screenshot(serverScreen, "tiles-server-unknown");
 }
 
 TEST_P(TileScreens, AClerkRentsGoodsOneUnitATap) {
@@ -113,6 +145,44 @@ TEST_P(TileScreens, AClerkRentsGoodsOneUnitATap) {
     EXPECT_EQ(host.fields.grandTotal, 210);
     refreshAll();
     screenshot(rentalScreen, "tiles-rental");
+}
+
+TEST_P(TileScreens, AClerkSellsASuitWithItsAlterations) {
+    both(&ShopTables::goods, {{"goodno", "W001"}, {"goodname", "西裝"}, {"listprice", 3000}, {"prmark", 1}});
+    both(&ShopTables::goods, {{"goodno", "W002"}, {"goodname", "襯衫"}, {"listprice", 800}, {"prmark", 1}});
+    const ShopTables& t = localShopTables();
+    const std::tuple<const char*, int, const char*> steps[] = {
+        {"K01", 21, "修改褲長"}, {"K02", 22, "改腰身"}, {"K03", 23, "繡名"}};
+    for (const auto& [mkno, serial, name] : steps) {
+        insert(t.prbitem, {{"goodno", "W001"}, {"mkno", mkno}, {"pkno", serial}});
+        insert(t.makei, {{"mkno", mkno}, {"mkname", name}});
+    }
+    setting('6', 333, "1");
+    host.fields.invoiceKind = "三聯";
+    // The operator takes the trousers' length and the name, and prices the suit with them.
+    host.onProcessOptions = [](ProcessOptions& options) {
+        const ProcessOptions::Columns& c = ProcessOptions::columns();
+        if (options.steps.size() != 3)
+            return; // the shirt has no steps: cancelled
+        options.steps[0].set(c.chomk, 1).set(c.mkspec, "短 2 公分");
+        options.steps[2].set(c.chomk, 1).set(c.mkspec, "王");
+        options.confirmed = 1;
+        options.processQuantity = 1;
+        options.processPrice = 3300;
+    };
+    processScreen.show();
+    refreshAll();
+    screenshot(processScreen, "tiles-process");
+    tap(processScreen, "thobjpr2");
+    tap(processScreen, "thobjpr1");
+    tap(processScreen, "thobjpr2"); // one more water on its line
+    tap(processScreen, "thobjpr4"); // cancelled
+    tap(processScreen, "thobjpr5");
+    EXPECT_THAT(host.messages, ElementsAre("S 無此貨品,請重新輸入"));
+    EXPECT_THAT(lines(), ElementsAre("A001|2|20|", "W001|1|3300|", "|1|0|附", "|1|0|附"));
+    EXPECT_EQ(host.fields.grandTotal, 3507);
+    refreshAll();
+    screenshot(processScreen, "tiles-process-sale");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, TileScreens, testing::Values(Side::Local, Side::Server),

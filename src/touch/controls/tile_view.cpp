@@ -54,8 +54,9 @@ void TileView::paintEvent(QPaintEvent*) {
 }
 
 void TileView::paintGoods(QPainter& painter, const Tile& t) {
-    // A tile that shows none of its members shows nothing, not even its frame.
-    if (!t.imageShown && !t.captionShown && !t.priceBackShown && !t.nameBackShown)
+    // A tile that shows none of its members leaves its place empty.
+    if (!(t.imageShown || t.captionShown || t.priceBackShown || t.priceShown || t.nameBackShown ||
+          t.nameShown))
         return;
     const QRectF body = QRectF(rect()).adjusted(3, 3, -3, -3);
     painter.setPen(QColor(190, 200, 210));
@@ -117,6 +118,9 @@ void TileView::paintText(QPainter& painter, const TextTile& t) {
 
 void TileView::paintLending(QPainter& painter, const LendingTile& t) {
     const QRectF body = QRectF(rect()).adjusted(3, 3, -3, -3);
+    // A tile that shows neither its goods nor its member shows nothing at all, not even its edge.
+    if (!t.opaque && !t.goodsShown && !t.memberShown)
+        return;
     painter.setPen(QColor(190, 200, 210));
     painter.setBrush(t.opaque ? QBrush(colourOfNumber(t.backColour)) : QBrush(Qt::NoBrush));
     painter.drawRoundedRect(body, 6, 6);

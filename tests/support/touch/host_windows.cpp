@@ -325,6 +325,7 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
     big.setPointSize(15);
     totals->setFont(big);
     totals->setWordWrap(true);
+    // Lines that can be read at arm's length, as on a touch screen.
     QFont lineFont = grid1->font();
     lineFont.setPointSize(13);
     grid1->setFont(lineFont);
@@ -336,17 +337,28 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
     lendingScreen.setWindowTitle("租借");
     lendingScreen.resize(1280, 800);
     auto* lendingGrid = new QGridLayout(&lendingScreen);
-    lending.resize(3);
-    const LendingTile::Kind kinds[] = {LendingTile::Kind::Plain, LendingTile::Kind::Expected,
-                                       LendingTile::Kind::Server};
-    for (int i = 0; i < 3; ++i) {
+    // Three free items of the three kinds, an item lent already, and two tiles that show only the goods:
+    // one with an item, one without.
+    lending.resize(6);
+    const LendingTile::Kind kinds[] = {LendingTile::Kind::Plain,    LendingTile::Kind::Expected,
+                                       LendingTile::Kind::Server,   LendingTile::Kind::Plain,
+                                       LendingTile::Kind::Expected, LendingTile::Kind::Plain};
+    const char* codes[] = {"A001", "B002", "C001", "B001", "B003", ""};
+    const char* names[] = {"礦泉水", "餅乾", "香蕉", "禮盒", "茶葉", ""};
+    for (int i = 0; i < 6; ++i) {
         LendingTile& tile = lending[i];
         tile.kind = kinds[i];
-        tile.pgoodno = i == 0 ? "A001" : i == 1 ? "B002" : "C001";
-        tile.pgoodname = i == 0 ? "礦泉水" : i == 1 ? "餅乾" : "香蕉";
+        tile.pgoodno = codes[i];
+        tile.pgoodname = names[i];
         tile.pctmno = "M01";
-        tile.pgstatus = true;
+        tile.pgstatus = i != 3;
+        tile.pshow = i >= 4;
         tile.prgb = "210,240,210";
+        if (i == 3) {
+            tile.pctmname = "王小明";
+            tile.ptradeno = "L0000";
+            tile.pbedate = QDate(2027, 1, 5);
+        }
         auto* view = new TileView(tile);
         view->setObjectName(QString("gobj%1").arg(i + 1));
         view->onTouch = [this, &tile] {
@@ -354,17 +366,18 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
             refreshAll();
         };
         views.push_back(view);
-        lendingGrid->addWidget(view, 0, i);
+        lendingGrid->addWidget(view, i / 3, i % 3);
     }
-    lendingGrid->setRowStretch(1, 1);
+    lendingGrid->setRowStretch(2, 1);
 
     rentalScreen.setObjectName("rental");
     rentalScreen.setWindowTitle("租賃");
     rentalScreen.resize(1280, 800);
     auto* rentalColumns = new QHBoxLayout(&rentalScreen);
     auto* rentalGrid = new QGridLayout;
-    const std::pair<const char*, const char*> rentals[] = {
-        {"B001", "禮盒"}, {"4710002", "綠茶"}, {"C001", "香蕉"}};
+    const std::pair<const char*, const char*> rentals[] = {{"B001", "禮盒"}, {"4710002", "綠茶"},
+                                                           {"C001", "香蕉"}, {"A001", "礦泉水"},
+                                                           {"B002", "餅乾"}, {"", ""}};
     rentalTiles.resize(std::size(rentals));
     for (std::size_t i = 0; i < std::size(rentals); ++i) {
         Tile& tile = rentalTiles[i];
@@ -378,13 +391,46 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
             refreshAll();
         };
         views.push_back(view);
-        rentalGrid->addWidget(view, 0, int(i));
+        rentalGrid->addWidget(view, int(i) / 3, int(i) % 3);
     }
-    rentalGrid->setRowStretch(1, 1);
+    rentalGrid->setRowStretch(2, 1);
     rentalColumns->addLayout(rentalGrid, 3);
     rentalLines = new QListWidget;
     rentalLines->setFont(lineFont);
     rentalColumns->addWidget(rentalLines, 2);
+
+    processScreen.setObjectName("process");
+    processScreen.setWindowTitle("加工銷售");
+    processScreen.resize(1280, 800);
+    auto* processColumns = new QHBoxLayout(&processScreen);
+    auto* processGrid = new QGridLayout;
+    const std::pair<const char*, const char*> processGoods[] = {{"W001", "西裝"},     {"A001", "礦泉水"},
+                                                                {"B002", "餅乾"},     {"W002", "襯衫"},
+                                                                {"NOSUCH", "停售品"}, {"", ""}};
+    processTiles.resize(std::size(processGoods));
+    for (std::size_t i = 0; i < std::size(processGoods); ++i) {
+        Tile& tile = processTiles[i];
+        tile.kind = TileKind::Process;
+        std::tie(tile.pgoodno, tile.pgoodname) = processGoods[i];
+        auto* view = new TileView(tile);
+        view->setObjectName(QString("thobjpr%1").arg(i + 1));
+        view->onTouch = [this, &tile] {
+            touchProcessTile(host_, tile);
+            refreshAll();
+        };
+        views.push_back(view);
+        processGrid->addWidget(view, int(i) / 3, int(i) % 3);
+    }
+    processColumns->addLayout(processGrid, 3);
+    auto* processRight = new QVBoxLayout;
+    processLines = new QListWidget;
+    processLines->setFont(lineFont);
+    processTotals = new QLabel;
+    processTotals->setFont(big);
+    processTotals->setWordWrap(true);
+    processRight->addWidget(processLines);
+    processRight->addWidget(processTotals);
+    processColumns->addLayout(processRight, 2);
 
     textScreen.setObjectName("points");
     textScreen.setWindowTitle("點數與計時");
@@ -414,10 +460,61 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
         views.push_back(view);
         textGrid->addWidget(view, 0, i);
     }
+    // The label of the tiles' parent, whose font size the tiles set.
     textTotals = new QLabel;
-    textTotals->setFont(big);
+    textTotals->setObjectName("slabel1");
     textGrid->addWidget(textTotals, 1, 0, 1, 4);
     textGrid->setRowStretch(2, 1);
+
+    // The sales screen whose tiles read the server, with the goods' picture beside the sale.
+    logo = shop_.site.path("emplogo.bmp");
+    QImage mark(160, 120, QImage::Format_RGB32);
+    mark.fill(QColor(230, 230, 230));
+    QPainter logoPainter(&mark);
+    logoPainter.setPen(QColor(120, 120, 120));
+    logoPainter.drawRect(QRect(10, 10, 139, 99));
+    logoPainter.drawLine(QPoint(10, 10), QPoint(149, 109));
+    logoPainter.end();
+    mark.save(logo, "BMP");
+    serverScreen.setObjectName("serversales");
+    serverScreen.setWindowTitle("觸控銷售(主機)");
+    serverScreen.resize(1280, 800);
+    auto* serverColumns = new QHBoxLayout(&serverScreen);
+    auto* serverGrid = new QGridLayout;
+    const std::pair<const char*, const char*> onServer[] = {
+        {"A001", "礦泉水"}, {"B001", "禮盒"}, {"4710002", "綠茶"},
+        {"B002", "餅乾"},   {"", ""},         {"NOSUCH", "舊品"}};
+    serverTiles.resize(std::size(onServer));
+    for (std::size_t i = 0; i < std::size(onServer); ++i) {
+        Tile& tile = serverTiles[i];
+        tile.kind = TileKind::Server;
+        tile.pgoodno = onServer[i].first;
+        tile.pgoodname = onServer[i].second;
+        auto* view = new TileView(tile);
+        view->setObjectName(QString("thobjs%1").arg(i + 1));
+        view->priceMask = host_.settings.priceMask();
+        view->onTouch = [this, &tile] {
+            touchServerSalesTile(host_, tile);
+            refreshAll();
+        };
+        views.push_back(view);
+        serverGrid->addWidget(view, int(i) / 3, int(i) % 3);
+    }
+    serverColumns->addLayout(serverGrid, 3);
+    auto* serverRight = new QVBoxLayout;
+    gphoto = new QLabel;
+    gphoto->setObjectName("gphoto");
+    gphoto->setFixedSize(160, 120);
+    gphoto->setScaledContents(true);
+    serverRight->addWidget(gphoto, 0, Qt::AlignHCenter);
+    serverLines = new QListWidget;
+    serverLines->setFont(lineFont);
+    serverRight->addWidget(serverLines);
+    serverTotals = new QLabel;
+    serverTotals->setFont(big);
+    serverTotals->setWordWrap(true);
+    serverRight->addWidget(serverTotals);
+    serverColumns->addLayout(serverRight, 2);
     refreshAll();
 }
 
@@ -430,6 +527,8 @@ void TileWindows::refreshAll() {
         refreshTextTile(tile, host_);
     for (Tile& tile : rentalTiles)
         refreshTile(tile, host_);
+    for (Tile& tile : serverTiles)
+        refreshTile(tile, host_);
     rentalLines->clear();
     const RentalLines& r = touch::rentalLines();
     for (const Record& line : host_.rental.lines)
@@ -439,6 +538,21 @@ void TileWindows::refreshAll() {
     rentalLines->addItem(
         QString("合計 %1　稅 %2　總計 %3")
             .arg(plain(host_.fields.amount), plain(host_.fields.tax), plain(host_.fields.grandTotal)));
+    for (Tile& tile : processTiles)
+        refreshTile(tile, host_);
+    processLines->clear();
+    const OrderLines& o = orderLines();
+    for (const Record& line : host_.order.lines)
+        processLines->addItem(QString("%1  %2  %3   x%4   $%5   %6  %7")
+                                  .arg(plain(line[o.line_no]), line[o.goodno].trimmed(),
+                                       line[o.goodname2].trimmed(), plain(line[o.tradeqty]),
+                                       plain(line[o.saleprice]), line[o.okind].trimmed(),
+                                       line[o.rem].trimmed()));
+    processTotals->setText(QString("筆數 %1　數量 %2\n合計 %3　稅 %4　總計 %5\n%6")
+                               .arg(host_.fields.lineCount)
+                               .arg(plain(host_.tileFields.totalQuantity), plain(host_.fields.amount),
+                                    plain(host_.fields.tax), plain(host_.fields.grandTotal),
+                                    host_.fields.lastGoods));
     grid1->clear();
     for (const QString& line : shop_.lines())
         grid1->addItem(line.section('|', 0, 0) + "   x" + line.section('|', 1, 1) + "   $" +
@@ -452,6 +566,22 @@ void TileWindows::refreshAll() {
         QString("筆數 %1　點數/分鐘 %2 %3　合計 %4")
             .arg(host_.fields.lineCount)
             .arg(plain(host_.tileFields.totalQuantity), host_.tileFields.hours, plain(host_.fields.amount)));
+    QFont parentFont = textTotals->font();
+    parentFont.setPointSize(host_.tileFields.parentFontSize);
+    textTotals->setFont(parentFont);
+    serverLines->clear();
+    for (const QString& line : shop_.lines())
+        serverLines->addItem(line.section('|', 0, 0) + "   x" + line.section('|', 1, 1) + "   $" +
+                             line.section('|', 2, 2) + "   " + line.section('|', 3, 3));
+    serverTotals->setText(QString("筆數 %1　數量 %2\n合計 %3　稅 %4　總計 %5\n%6 第 %7 筆 x%8")
+                              .arg(host_.fields.lineCount)
+                              .arg(plain(host_.tileFields.totalQuantity), plain(host_.fields.amount),
+                                   plain(host_.fields.tax), plain(host_.fields.grandTotal),
+                                   host_.fields.lastGoods, host_.tileFields.lineNo,
+                                   plain(host_.fields.lastQuantity)));
+    // The picture is a file of the screen's folder unless its path says otherwise.
+    const QString photo = host_.tileFields.photo;
+    gphoto->setPixmap(photo.isEmpty() ? QPixmap() : QPixmap(QDir(shop_.site.folder()).filePath(photo)));
     for (QWidget* view : views)
         view->update();
 }

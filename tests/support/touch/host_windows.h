@@ -79,7 +79,8 @@ private:
 };
 
 /// The sales screen: a page of goods tiles, the sale's lines and its totals; beside it a lending screen, a
-/// rental screen, and a page of points and timed-goods tiles.
+/// rental screen, a sales screen of goods with process options, a page of points and timed-goods tiles, and a
+/// sales screen whose tiles read the server, with the goods' picture.
 struct TileWindows {
     explicit TileWindows(Shop& shop);
 
@@ -87,12 +88,19 @@ struct TileWindows {
     void refreshAll();
     void tap(QWidget& screen, const QString& name);
 
-    std::vector<QWidget*> windows() { return {&sales, &lendingScreen, &rentalScreen, &textScreen}; }
+    std::vector<QWidget*> windows() {
+        return {&sales, &lendingScreen, &rentalScreen, &processScreen, &textScreen, &serverScreen};
+    }
 
-    QString picture;
-    QWidget sales, lendingScreen, textScreen, rentalScreen;
-    std::deque<Tile> rentalTiles;
+    QString picture, logo;
+    QWidget sales, lendingScreen, textScreen, rentalScreen, processScreen, serverScreen;
+    std::deque<Tile> rentalTiles, processTiles, serverTiles;
+    QListWidget* serverLines = nullptr;
+    QLabel* serverTotals = nullptr;
+    QLabel* gphoto = nullptr;
     QListWidget* rentalLines = nullptr;
+    QListWidget* processLines = nullptr;
+    QLabel* processTotals = nullptr;
     std::deque<Tile> tiles;
     std::deque<LendingTile> lending;
     std::deque<TextTile> texts;

@@ -118,10 +118,10 @@ void ScriptedHost::processOptionsForm(const QString& form, ProcessOptions& optio
         onProcessOptions(options);
 }
 
-void ScriptedHost::composedGoodsForm() {
-    opened << "bomadd";
+void ScriptedHost::composedGoodsForm(int serial) {
+    opened << QString("bomadd|%1").arg(serial);
     if (onComposedGoods)
-        onComposedGoods();
+        onComposedGoods(serial);
 }
 
 Decimal ScriptedHost::peopleForm() {

@@ -68,12 +68,12 @@ public:
     Decimal readScale(int number) override;
     void packageGoods() override { opened << "shape48"; }
     void editLine() override { opened << "shape9"; }
-    std::function<void()> onComposedGoods;
+    std::function<void(int)> onComposedGoods; ///< given the serial taken
     std::deque<Decimal> people;
     std::function<void(const QString&)> onLending, onReturn; ///< given the goods
     std::function<void(ProcessOptions&)> onProcessOptions;
     void processOptionsForm(const QString& form, ProcessOptions& options) override;
-    void composedGoodsForm() override;
+    void composedGoodsForm(int serial) override;
     Decimal peopleForm() override;
     void lendingForm(const QString& goodsNo, const QString& member) override;
     void returnForm(const QString& goodsNo, const QString& member, const QString& document) override;
