@@ -74,16 +74,20 @@ QStringList ScratchServer::run(const QString& sql) const {
 
 namespace {
 
-QStringList captured;
+QStringList captured, warned;
 QtMessageHandler previous = nullptr;
 
 } // namespace
 
 CapturedLog::CapturedLog() {
     captured.clear();
+    warned.clear();
     previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
             captured << text;
+            // The screenless platform's own, on raising windows and on their size hints.
+            if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support"))
+                warned << text;
             if (previous)
                 previous(type, context, text);
         });
@@ -95,6 +99,10 @@ CapturedLog::~CapturedLog() {
 
 const QStringList& CapturedLog::lines() const {
     return captured;
+}
+
+const QStringList& CapturedLog::warnings() const {
+    return warned;
 }
 
 bool anyFileHolds(const QString& folder, const QString& text) {

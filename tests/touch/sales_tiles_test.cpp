@@ -1,5 +1,5 @@
 #include "platform/dbf/dbf.h"
-#include "touch/shop.h"
+#include "support/touch/shop.h"
 
 namespace pdvex::touch::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/values/text.h"
+#include "support/touch/shop.h"
 #include "touch/port_pair.h"
-#include "touch/shop.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "touch/restaurant.h"
+#include "support/touch/restaurant.h"
 
 #include "schema/goods.h"
 #include "schema/parties.h"
@@ -188,6 +188,17 @@ void Restaurant::change(const Table& table, const Condition& where, Values value
         changed.push_back(table.field(name));
     }
     host.source().updateWhere(table, where, row, changed);
+}
+
+void Restaurant::emptyTables() {
+    for (const Database& database : {localTables().database(), localTables().lightDatabase(),
+                                     Database{"st", {&db::goods, &db::ctm}, {}}})
+        for (const Table* table : database.tables)
+            local.removeWhere(*table, {});
+    serverRows_.clear();
+    if (twins_)
+        for (const Table* table : serverTables().database().tables)
+            twins_->source().removeWhere(*table, {});
 }
 
 bool Restaurant::serverMode(bool on) {
