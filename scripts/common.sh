@@ -117,7 +117,8 @@ EOF
     export PDVEX_TEST_PRINTERS=$folder/cups.sock PDVEX_TEST_PRINTED=$folder/printed
     local tries
     for ((tries = 0; tries < 100; ++tries)); do
-        CUPS_SERVER=$PDVEX_TEST_PRINTERS lpstat -r >/dev/null 2>&1 && break
+        # lpstat -r succeeds either way: only its words tell.
+        [[ $(CUPS_SERVER=$PDVEX_TEST_PRINTERS LC_ALL=C lpstat -r 2>/dev/null) == "scheduler is running" ]] && break
         sleep 0.1
     done
     CUPS_SERVER=$PDVEX_TEST_PRINTERS lpadmin -p pdvex-pdf -v "cups-pdf:/${folder##*/}" -E \

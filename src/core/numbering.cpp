@@ -19,10 +19,7 @@ QString advance(Store& store, const Field& counter, Draw draw, const auto& rowOf
     const QString number = next(row.value(counter).text());
     if (transaction) {
         row.set(counter, number);
-        if (stored)
-            store.update(*stored, row);
-        else
-            store.insert(row);
+        store.updateOrInsert(stored, row);
         transaction->commit();
     }
     return number;

@@ -84,6 +84,21 @@ QString commandWord(const QString& command) {
     return command;
 }
 
+/// The columns that the file and the server's table fill alike, in their order, each handed to `put`.
+void putWhoAndWhat(const auto& put, const Session& session, const QDateTime& now, const QString& sysname,
+                   const QString& tradeno, const QString& cmdname, const QString& mark, const QString& note) {
+    const Desktop& desktop = session.desktop();
+    put(syskvlog.sysname, sysname);
+    put(syskvlog.tradeno, tradeno);
+    put(syskvlog.starttime, now.toString("HH:mm:ss"));
+    put(syskvlog.cmdname, commandWord(cmdname));
+    put(syskvlog.hostid, desktop.hostName().trimmed());
+    put(syskvlog.osuser, desktop.osUser().trimmed());
+    put(syskvlog.dbuser, session.user());
+    put(syskvlog.okmark, mark);
+    put(syskvlog.transnote, session.today().toString("yyyyMMdd") + u'/' + note + session.runId());
+}
+
 QString unusedArchivePath(const Session& session) {
     const QString name =
         "upd/kvlog" + session.today().toString("yyyyMMdd") + session.desktop().now().toString("_HH");
@@ -108,23 +123,14 @@ void OperationLog::insertlog(const QString& sysname, const QString& tradeno, con
                              const QString& mark, const QString& note, const QString& remark) {
     if (session_.settings().is(104, '0'))
         return;
-    const Desktop& desktop = session_.desktop();
-    const QDateTime now = desktop.now();
+    const QDateTime now = session_.desktop().now();
     Record row(syskvlog);
     const auto put = [&](const Text& field, const QString& text) {
         row.set(field, cutToWidth(text, field.width()));
     };
     unlessItFails([&] {
         row.set(syskvlog.datadate, now.date()).set(syskvlog.rem, remark);
-        put(syskvlog.sysname, sysname);
-        put(syskvlog.tradeno, tradeno);
-        put(syskvlog.starttime, now.toString("HH:mm:ss"));
-        put(syskvlog.cmdname, commandWord(cmdname));
-        put(syskvlog.hostid, desktop.hostName().trimmed());
-        put(syskvlog.osuser, desktop.osUser().trimmed());
-        put(syskvlog.dbuser, session_.user());
-        put(syskvlog.okmark, mark);
-        put(syskvlog.transnote, session_.today().toString("yyyyMMdd") + u'/' + note + session_.runId());
+        putWhoAndWhat(put, session_, now, sysname, tradeno, cmdname, mark, note);
         if (const auto store = openLog(session_))
             store->insert(row);
     });
@@ -138,8 +144,7 @@ void OperationLog::insertServerLog(const QString& sysname, const QString& traden
     ServerConnection* connection = server.current();
     const QString suffix = (isBlank(table) ? session_.settings().logHead : table).trimmed();
     const QString name = suffix.isEmpty() ? QString(kName) : QString(kName) + '_' + suffix;
-    const Desktop& desktop = session_.desktop();
-    const QDateTime now = desktop.now();
+    const QDateTime now = session_.desktop().now();
     QStringList columns, marks;
     std::vector<Value> values;
     const auto put = [&](const Text& field, const QString& text) {
@@ -150,15 +155,7 @@ void OperationLog::insertServerLog(const QString& sysname, const QString& traden
     columns << (connection ? connection->quote(syskvlog.datadate.name()) : QString());
     marks << "?";
     values.push_back(now.date().toString("yyyyMMdd"));
-    put(syskvlog.sysname, sysname);
-    put(syskvlog.tradeno, tradeno);
-    put(syskvlog.starttime, now.toString("HH:mm:ss"));
-    put(syskvlog.cmdname, commandWord(cmdname));
-    put(syskvlog.hostid, desktop.hostName().trimmed());
-    put(syskvlog.osuser, desktop.osUser().trimmed());
-    put(syskvlog.dbuser, session_.user());
-    put(syskvlog.okmark, mark);
-    put(syskvlog.transnote, session_.today().toString("yyyyMMdd") + u'/' + note + session_.runId());
+    putWhoAndWhat(put, session_, now, sysname, tradeno, cmdname, mark, note);
     const QString statement = connection
                                   ? QString("INSERT INTO %1 (%2) VALUES (%3)")
                                         .arg(connection->quote(name), columns.join(", "), marks.join(", "))

@@ -25,19 +25,11 @@ Entry captioned(Entry entry) {
     return entry;
 }
 
-/// The next free name of that kind on the form.
-QString nextName(const Form& form, const QString& kind) {
-    int number = 1;
-    while (form.findChild<QWidget*>(kind + QString::number(number)))
-        ++number;
-    return kind + QString::number(number);
-}
-
 /// The content as one widget, named as the group.
 Item group(const QString& kind, const Item& content) {
     const auto build = [kind, content](Form& form) {
         Item::Built built = Column{content}.build(form);
-        built.widget->setObjectName(nextName(form, kind));
+        built.widget->setObjectName(form.nextName(kind));
         return built;
     };
     return Item(build, {content});
@@ -213,7 +205,7 @@ Item getphoto(const Field& pphofield, QSize frame) {
         Item::Built built =
             Column{note("照片處理"), picture, bar("photobar", {add, edit, enlarge}, Button::Look::Compact)}
                 .build(form);
-        built.widget->setObjectName(nextName(form, "getphoto"));
+        built.widget->setObjectName(form.nextName("getphoto"));
         return built;
     };
     return Item(build);

@@ -102,6 +102,13 @@ void Form::addShortcut(const QString& prompt, std::function<void()> action) {
     shortcuts_.emplace_back(prompt, std::move(action));
 }
 
+QString Form::nextName(const QString& kind) const {
+    int number = 1;
+    while (findChild<QWidget*>(kind + QString::number(number)))
+        ++number;
+    return kind + QString::number(number);
+}
+
 void Form::start() {
     if (takesColour_) {
         QPalette colours = palette();

@@ -59,10 +59,11 @@ public:
     bool fillsWorkbench() const { return fillsWorkbench_; }
     /// Keeps the house colour, whatever the site's screen colour.
     void keepColour() { takesColour_ = false; }
-    /// F5, F6 and F7 go to the first key field, grid and plain field unless they are given a control.
-    void setFocusKey(Qt::Key key, const QString& control) { focusKeys_[key] = control; }
     /// An entry of the right-click menu, after the edit actions.
     void addShortcut(const QString& prompt, std::function<void()> action);
+    /// The next free name of that kind: the kind and the first number that no widget of the form has.
+    /// Start programs find groups and ranges by their kind and number.
+    QString nextName(const QString& kind) const;
 
     // Life.
 
@@ -183,6 +184,7 @@ private:
     mutable QHash<QString, Fields> shownFrom_;
 
     QString startProgram_;
+    /// F5, F6 and F7 go to the first key field, grid and plain field.
     QHash<int, QString> focusKeys_;
     std::vector<std::pair<QString, std::function<void()>>> shortcuts_;
     bool modal_ = false;

@@ -75,6 +75,17 @@ Command recordCommand(Form& form, RecordCommand which, std::function<void()> act
             .checksEntry = which != RecordCommand::Undo};
 }
 
+std::vector<Command> pointerCommands(PointerMoves moves) {
+    return {{"topbtn", bilingual("首筆", " Top"), 'I', "first_page", bilingual("最前一筆", "Top data"),
+             std::move(moves.first), moves.towardsFirst},
+            {"backbtn", bilingual("上筆", "Back"), 'J', "chevron_left", bilingual("上筆", "Back data"),
+             std::move(moves.back), moves.towardsFirst},
+            {"nextbtn", bilingual("下筆", "Next"), 'K', "chevron_right", bilingual("下筆", "Next data"),
+             std::move(moves.next), moves.towardsLast},
+            {"endbtn", bilingual("尾筆", " End"), 'L', "last_page", bilingual("最後一筆", " End data"),
+             std::move(moves.last), moves.towardsLast}};
+}
+
 void adjust(Form& form) {
     if (form.bench().registry().has(form.startProgram()))
         form.bench().open(form.startProgram(), Rights(), form.objectName());

@@ -14,6 +14,16 @@ inline constexpr int kEditRight = 4;
 /// With its texts, its right, and the states in which it is enabled. Without an action it is hidden.
 Command recordCommand(Form& form, RecordCommand which, std::function<void()> action);
 
+/// What the pointer bar's buttons to the first, the previous, the next and the last record do, and whether
+/// the way towards each end is open.
+struct PointerMoves {
+    std::function<void()> first, back, next, last;
+    std::function<bool()> towardsFirst, towardsLast;
+};
+
+/// Those four buttons, with their texts.
+std::vector<Command> pointerCommands(PointerMoves moves);
+
 /// Says so while the form is adding or editing.
 Item stateBadge();
 

@@ -53,28 +53,25 @@ Item RecordForm::recordBar(const Offers& offers) {
 
 Item RecordForm::navigationBar(const Offers& offers) {
     const auto towards = [this](Edge end) { return [this, end] { return !isEntering() && edge_ != end; }; };
-    return bar("fpointer1",
-               {{"topbtn", bilingual("首筆", " Top"), 'I', "first_page", bilingual("最前一筆", "Top data"),
-                 [this] { goToEnd(Edge::First); }, towards(Edge::First)},
-                {"backbtn", bilingual("上筆", "Back"), 'J', "chevron_left", bilingual("上筆", "Back data"),
-                 [this] { stepTowards(Edge::First); }, towards(Edge::First)},
-                {"nextbtn", bilingual("下筆", "Next"), 'K', "chevron_right", bilingual("下筆", "Next data"),
-                 [this] { stepTowards(Edge::Last); }, towards(Edge::Last)},
-                {"endbtn", bilingual("尾筆", " End"), 'L', "last_page", bilingual("最後一筆", " End data"),
-                 [this] { goToEnd(Edge::Last); }, towards(Edge::Last)},
-                {"browbtn",
-                 bilingual("瀏灠", "Brow"),
-                 'M',
-                 "table_rows",
-                 bilingual("瀏灠", "Brower data"),
-                 [this, browse = offers.browse] {
-                     if (browse)
-                         find(browse);
-                 },
-                 [this] { return !isEntering(); },
-                 {},
-                 (offers.browse || offers.idleBrowse) && !settings().is(29, '!')}},
-               Button::Look::Compact);
+    std::vector<Command> commands = pointerCommands({.first = [this] { goToEnd(Edge::First); },
+                                                     .back = [this] { stepTowards(Edge::First); },
+                                                     .next = [this] { stepTowards(Edge::Last); },
+                                                     .last = [this] { goToEnd(Edge::Last); },
+                                                     .towardsFirst = towards(Edge::First),
+                                                     .towardsLast = towards(Edge::Last)});
+    commands.push_back({"browbtn",
+                        bilingual("瀏灠", "Brow"),
+                        'M',
+                        "table_rows",
+                        bilingual("瀏灠", "Brower data"),
+                        [this, browse = offers.browse] {
+                            if (browse)
+                                find(browse);
+                        },
+                        [this] { return !isEntering(); },
+                        {},
+                        (offers.browse || offers.idleBrowse) && !settings().is(29, '!')});
+    return bar("fpointer1", commands, Button::Look::Compact);
 }
 
 void RecordForm::numberBy(const Numbering& numbering) {

@@ -45,17 +45,14 @@ void ServerRecordForm::setContent(const Item& content) {
                                           command(Save, [this] { save(); }),
                                           command(Undo, [this] { undo(); })});
     const auto towards = [this](Edge end) { return [this, end] { return !isEntering() && edge_ != end; }; };
-    const Item moves =
-        bar("fpointer1",
-            {{"topbtn", bilingual("首筆", " Top"), 'I', "first_page", bilingual("最前一筆", "Top data"),
-              [this] { goToEnd(Edge::First); }, towards(Edge::First)},
-             {"backbtn", bilingual("上筆", "Back"), 'J', "chevron_left", bilingual("上筆", "Back data"),
-              [this] { stepTowards(Edge::First); }, towards(Edge::First)},
-             {"nextbtn", bilingual("下筆", "Next"), 'K', "chevron_right", bilingual("下筆", "Next data"),
-              [this] { stepTowards(Edge::Last); }, towards(Edge::Last)},
-             {"endbtn", bilingual("尾筆", " End"), 'L', "last_page", bilingual("最後一筆", " End data"),
-              [this] { goToEnd(Edge::Last); }, towards(Edge::Last)}},
-            Button::Look::Compact);
+    const Item moves = bar("fpointer1",
+                           pointerCommands({.first = [this] { goToEnd(Edge::First); },
+                                            .back = [this] { stepTowards(Edge::First); },
+                                            .next = [this] { stepTowards(Edge::Last); },
+                                            .last = [this] { goToEnd(Edge::Last); },
+                                            .towardsFirst = towards(Edge::First),
+                                            .towardsLast = towards(Edge::Last)}),
+                           Button::Look::Compact);
     setBody(content, Beside{records, gap(), stateBadge()}, moves);
 }
 

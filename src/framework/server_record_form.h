@@ -32,7 +32,6 @@ protected:
     /// save. Call it before setContent(), which shows them in a grid of their own.
     Lines& addServerLines(const Table& table, const QString& serverTable, const Field& key,
                           const Field& order, const Field& essential);
-    const QString& shownKey() const { return shown_; }
 
 private:
     enum class Edge { None, First, Last };

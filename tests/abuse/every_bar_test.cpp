@@ -1,3 +1,4 @@
+#include "core/server_mode.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "framework/workbench.h"
@@ -5,12 +6,17 @@
 #include "sample/firm.h"
 #include "shell/menu_table.h"
 #include "support/print_story.h"
+#include "support/scratch_server.h"
+#include "support/server_hosts.h"
 #include "support/story.h"
+#include "support/touch/host_windows.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
+
+#include <ranges>
 
 namespace pdvex::test {
 namespace {
@@ -26,28 +32,53 @@ protected:
             if (bar.kind != MenuBar::Kind::Screen || !screens.has(bar.screen) ||
                 (bar.needsLots && !session().settings().lotsOn()))
                 continue;
-            SCOPED_TRACE(bar.screen.toStdString());
-            perform([&] { bench().open(bar.screen); });
-            answerAll();
-            screenshot(picture(bar.screen));
-            if (auto* dialog = dynamic_cast<PrintDialog*>(&front()))
-                printEachWay(*dialog, bar.screen);
-            answerAll();
-            closeModalWindows();
-            perform([&] {
-                if (Form* form = bench().opened(bar.screen))
-                    form->finish();
-            });
-            answerAll();
-            ++visited;
+            visit(bar.screen);
         }
+    }
+
+    /// Opens the screen, answers what it says, prints as it offers and closes it. What it says must tell
+    /// of no mistake, nothing may be written as a warning, and once it is closed no window of it is left.
+    void visit(const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        const qsizetype forms = formsAlive();
+        const CapturedLog log;
+        perform([&] { bench().open(name); });
+        answerAll();
+        ASSERT_TRUE(bench().opened(name) || front().objectName() == name) << "it does not show";
+        screenshot(picture(name));
+        if (auto* dialog = dynamic_cast<PrintDialog*>(&front()))
+            printEachWay(*dialog, name);
+        answerAll();
+        closeModalWindows();
+        perform([&] {
+            if (Form* form = bench().opened(name))
+                form->finish();
+        });
+        answerAll();
+        perform([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+        EXPECT_FALSE(bench().opened(name)) << "it does not close";
+        EXPECT_EQ(formsAlive(), forms) << "a screen is left behind";
+        EXPECT_THAT(log.warnings(), IsEmpty());
+        ++visited;
     }
 
     int visited = 0;
     int previewed = 0;
 
+    /// Makes the sample firm on a firm at work, and starts the program.
+    void startFirm() {
+        if (GetParam())
+            sample::makeFirm(session(), 30);
+        restart();
+    }
+
 private:
     QString picture(const QString& name) const { return (GetParam() ? "firm-" : "new-") + name; }
+    static qsizetype formsAlive() {
+        const QWidgetList all = QApplication::allWidgets();
+        return std::ranges::count_if(all,
+                                     [](QWidget* widget) { return dynamic_cast<Form*>(widget) != nullptr; });
+    }
 
     /// Refusals such as "無此資料" are fine; what tells of a fault is not.
     void answerAll() {
@@ -92,9 +123,7 @@ private:
 };
 
 TEST_P(EveryBar, OpensPrintsAndExports) {
-    if (GetParam())
-        sample::makeFirm(session(), 30);
-    restart();
+    startFirm();
     for (const MenuPad& pad : mainMenu())
         visit(pad.bars);
     EXPECT_GE(visited, 60);
@@ -103,8 +132,179 @@ TEST_P(EveryBar, OpensPrintsAndExports) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Firms, EveryBar, testing::Bool(),
-                         [](const auto& info) { return info.param ? "AtWork" : "New"; });
+TEST_P(EveryBar, OpensTheScreensThatNoMenuReaches) {
+    startFirm();
+    for (const char* name : {"funpd8x6", "outinp_old", "allrptset"})
+        visit(name);
+    EXPECT_EQ(visited, 3);
+}
+
+/// The server mode's screens, over the program's connection to a database server: with documents and
+/// rooms at work, and on empty tables.
+class EveryServerScreen : public EveryBar {
+protected:
+    EveryServerScreen() { addServerHosts(screens); }
+    ScratchServer server;
+};
+
+TEST_P(EveryServerScreen, OpensAndCloses) {
+    startFirm();
+    makeServerHostTables(server, GetParam());
+    perform([this] {
+        ServerMode& mode = session().server();
+        mode.connectionId = mode.connect(server.login());
+    });
+    for (const QString& name : serverHostNames())
+        visit(name);
+    EXPECT_EQ(visited, 3);
+}
+
+const auto firms = [](const auto& info) { return info.param ? "AtWork" : "New"; };
+INSTANTIATE_TEST_SUITE_P(Firms, EveryBar, testing::Bool(), firms);
+INSTANTIATE_TEST_SUITE_P(Firms, EveryServerScreen, testing::Bool(), firms);
 
 } // namespace
 } // namespace pdvex::test
+
+namespace pdvex::touch::test {
+namespace {
+
+using pdvex::test::CapturedLog;
+using testing::IsEmpty;
+
+/// Shows each window of a touch host by itself and closes it: nothing may be written as a warning, and
+/// once it is closed no window is left. With PDVEX_SCREENSHOTS set, each window is saved.
+void showEach(const std::vector<QWidget*>& windows, const QString& firm, const std::function<void()>& use) {
+    const CapturedLog log;
+    for (QWidget* window : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+        screenshot(*window, firm + window->objectName());
+    }
+    use();
+    for (QWidget* window : windows) {
+        screenshot(*window, firm + window->objectName() + "-used");
+        window->close();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible), 0)
+        << "a window is left";
+    EXPECT_THAT(log.warnings(), IsEmpty());
+}
+
+/// Says of the host's boxes what tells of a fault, as against a refusal.
+void expectNoMistake(const ScriptedHost& host) {
+    static const QRegularExpression mistake("沒有欄位|型態不符|存取失敗|錯誤|std::|_M_|bad_");
+    for (const QString& message : host.messages)
+        EXPECT_FALSE(message.contains(mistake)) << message.toStdString();
+}
+
+/// The ordering controls' host windows on the restaurant at work and on a new one, on the local tables
+/// and on the server's.
+class EveryOrderingWindow : public Restaurant, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(EveryOrderingWindow, OpensAndCloses) {
+    const auto [server, atWork] = GetParam();
+    if (!serverMode(server))
+        return;
+    if (!atWork)
+        emptyTables();
+    const QString side = server ? "server-" : "local-";
+    {
+        OrderingWindows windows(*this);
+        windows.drawArea("A");
+        const auto keys = [&] {
+            const QList<QWidget*> keys =
+                windows.window.findChildren<QWidget*>(QRegularExpression("^mbtn\\d+$"));
+            return std::ranges::count_if(keys, &QWidget::isVisible);
+        };
+        showEach(windows.windows(), (atWork ? "firm-" : "new-") + side, [&] {
+            EXPECT_EQ(keys() > 0, atWork) << "the menu pad shows the menus";
+            EXPECT_EQ(host.tableButtons.empty(), !atWork) << "the map shows the tables";
+            if (atWork) {
+                windows.tap(pads::menus, "mbtn1");
+                windows.tap(pads::kinds, "kbtn2");
+                windows.tap(pads::goods, "gbtn1");
+                // The plain noodles open the seasoning window on their groups.
+                host.onSizeAndSeasoning = [&](const OptionCall& call) {
+                    windows.openSeasonings(call);
+                    windows.tap("menuctno", "gbtno1");
+                    windows.tap("menuctnoi", "gbtnoi1");
+                    host.choices.confirmed = true;
+                };
+                windows.tap(pads::kinds, "kbtn1");
+                windows.tap(pads::goods, "gbtn2");
+                // The business set meal opens the set-meal window on its groups.
+                host.onSetMeal = [&](const OptionCall& call) {
+                    windows.openSetMeal(call);
+                    windows.tap(windows.setMeal, "gbtnp1");
+                    windows.tap(windows.setMeal, "gbtnpi1");
+                    host.choices.confirmed = true;
+                };
+                windows.tap(pads::menus, "mbtn3");
+                windows.tap(pads::kinds, "kbtn1");
+                windows.tap(pads::goods, "gbtn1");
+                EXPECT_GE(windows.order->count(), 3);
+            }
+        });
+        expectNoMistake(host);
+    }
+}
+
+TEST_P(EveryOrderingWindow, TheTwoPadScreenOpensAndCloses) {
+    const auto [server, atWork] = GetParam();
+    if (!serverMode(server))
+        return;
+    if (!atWork)
+        emptyTables();
+    LightOrderingWindow light(*this);
+    showEach({&light.window}, QString(atWork ? "firm-" : "new-") + (server ? "server-" : "local-"), [&] {
+        light.refresh({});
+        const bool menus = light.window.findChild<QWidget*>("kbtn1")->isVisible();
+        EXPECT_EQ(menus, atWork) << "the kind pad shows the light menus";
+        if (menus) {
+            light.tap(pads::kinds, "kbtn1");
+            light.tap(pads::goods, "gbtn1");
+            EXPECT_FALSE(lines().isEmpty()) << "the first light menu's first item is ordered";
+        }
+    });
+    expectNoMistake(host);
+}
+
+/// The tiles' host windows on the shop at work and on a new one, on the local tables and on the server's.
+class EveryTileWindow : public Shop {};
+
+TEST_P(EveryTileWindow, OpensAndCloses) {
+    const QString side = GetParam() == Side::Server ? "server-" : "local-";
+    for (const bool atWork : {true, false}) {
+        SCOPED_TRACE(atWork ? "at work" : "new");
+        if (!atWork)
+            emptyTables();
+        host.order = Order();
+        host.order.header.set(orderHeader().taxrate, 5);
+        host.fields = {};
+        host.tileFields = {};
+        TileWindows windows(*this);
+        showEach(windows.windows(), (atWork ? "firm-" : "new-") + side, [&] {
+            windows.tap(windows.sales, "thobj1");
+            windows.refreshAll();
+            EXPECT_EQ(windows.grid1->count(), atWork ? 1 : 0) << "the water is sold where it is known";
+            EXPECT_EQ(host.messages.contains("S 無此貨品,請重新輸入"), !atWork);
+        });
+        expectNoMistake(host);
+        host.messages.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, EveryOrderingWindow, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Server" : "Local") +
+                                    (std::get<1>(info.param) ? "AtWork" : "New");
+                         });
+INSTANTIATE_TEST_SUITE_P(Sides, EveryTileWindow, testing::Values(Side::Local, Side::Server),
+                         [](const auto& info) { return info.param == Side::Local ? "Local" : "Server"; });
+
+} // namespace
+} // namespace pdvex::touch::test

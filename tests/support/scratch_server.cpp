@@ -1,5 +1,7 @@
 #include "support/scratch_server.h"
 
+#include "support/scratch_site.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QSqlDatabase>
@@ -11,27 +13,8 @@
 namespace pdvex::test {
 namespace {
 
-QString scratchServer() {
-    const QString server = qEnvironmentVariable("PDVEX_TEST_SERVER");
-    if (server.isEmpty())
-        throw Error("PDVEX_TEST_SERVER is not set: run the tests through ./test");
-    return server;
-}
-
 QString socketFolder() {
     return scratchServer().section("host=", 1).section(' ', 0, 0);
-}
-
-void administer(const QString& sql) {
-    QString complaint;
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase("QPSQL", "server-admin");
-        admin.setConnectOptions(scratchServer() + " dbname=postgres");
-        complaint = admin.open() ? admin.exec(sql).lastError().databaseText() : admin.lastError().text();
-    }
-    QSqlDatabase::removeDatabase("server-admin");
-    if (!complaint.isEmpty())
-        throw Error(complaint);
 }
 
 } // namespace
@@ -49,7 +32,8 @@ ScratchServer::ScratchServer()
     qputenv("ODBCSYSINI", folder_.path().toUtf8());
     qputenv("ODBCINI", folder_.filePath("odbc.ini").toUtf8());
 
-    administer("CREATE DATABASE " + database_);
+    if (const QString complaint = administer("CREATE DATABASE " + database_); !complaint.isEmpty())
+        throw Error(complaint);
     QSqlDatabase own = QSqlDatabase::addDatabase("QPSQL", connection_);
     own.setConnectOptions(scratchServer() + " dbname=" + database_);
     if (!own.open())
@@ -59,10 +43,7 @@ ScratchServer::ScratchServer()
 ScratchServer::~ScratchServer() {
     QSqlDatabase::database(connection_, false).close();
     QSqlDatabase::removeDatabase(connection_);
-    try {
-        administer("DROP DATABASE " + database_ + " WITH (FORCE)");
-    } catch (const Error&) {
-    }
+    administer("DROP DATABASE " + database_ + " WITH (FORCE)");
 }
 
 ServerLogin ScratchServer::login() const {
@@ -93,16 +74,20 @@ QStringList ScratchServer::run(const QString& sql) const {
 
 namespace {
 
-QStringList captured;
+QStringList captured, warned;
 QtMessageHandler previous = nullptr;
 
 } // namespace
 
 CapturedLog::CapturedLog() {
     captured.clear();
+    warned.clear();
     previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
             captured << text;
+            // The screenless platform's own, on raising windows and on their size hints.
+            if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support"))
+                warned << text;
             if (previous)
                 previous(type, context, text);
         });
@@ -114,6 +99,10 @@ CapturedLog::~CapturedLog() {
 
 const QStringList& CapturedLog::lines() const {
     return captured;
+}
+
+const QStringList& CapturedLog::warnings() const {
+    return warned;
 }
 
 bool anyFileHolds(const QString& folder, const QString& text) {

@@ -39,6 +39,8 @@ public:
     CapturedLog& operator=(const CapturedLog&) = delete;
 
     const QStringList& lines() const;
+    /// The lines written as warnings or worse, but for what the screenless platform says it cannot do.
+    const QStringList& warnings() const;
 };
 
 /// Whether any file under the folder holds the text.

@@ -9,7 +9,6 @@
 #include <QUuid>
 
 namespace pdvex::test {
-namespace {
 
 QString scratchServer() {
     const QString server = qEnvironmentVariable("PDVEX_TEST_SERVER");
@@ -18,7 +17,6 @@ QString scratchServer() {
     return server;
 }
 
-/// Gives the server's complaint, or an empty text.
 QString administer(const QString& sql) {
     QString complaint;
     {
@@ -29,6 +27,8 @@ QString administer(const QString& sql) {
     QSqlDatabase::removeDatabase("admin");
     return complaint;
 }
+
+namespace {
 
 /// Commits are synchronous; in memory they cost a test nothing.
 QString scratchPattern() {

@@ -12,6 +12,11 @@ enum class Engine { Sqlite, Postgres };
 /// Chosen by the command line; CTest runs the tests that touch the store once with each.
 inline Engine engine = Engine::Sqlite;
 
+/// The connection string of the PostgreSQL that ./test started, without a database.
+QString scratchServer();
+/// Runs a statement on that server's database `postgres`. Gives the server's complaint, or an empty text.
+QString administer(const QString& sql);
+
 /// An empty program folder that is removed afterwards. On PostgreSQL its `data/server.conf` names a
 /// new, empty database of the server that ./test started.
 class ScratchSite {

@@ -1,6 +1,6 @@
 #include "platform/dbf/dbf.h"
 #include "platform/values/dates.h"
-#include "touch/shop.h"
+#include "support/touch/shop.h"
 
 namespace pdvex::touch::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "touch/restaurant.h"
+#include "support/touch/restaurant.h"
 #include "touch/rules/table_map.h"
 
 namespace pdvex::touch::test {

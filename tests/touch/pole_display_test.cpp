@@ -1,7 +1,7 @@
 #include "platform/values/text.h"
+#include "support/touch/restaurant.h"
 #include "touch/devices/serial_ports.h"
 #include "touch/port_pair.h"
-#include "touch/restaurant.h"
 #include "touch/rules/customer_display.h"
 #include "touch/rules/ordering.h"
 #include "touch/rules/pads.h"

@@ -1,4 +1,4 @@
-#include "touch/restaurant.h"
+#include "support/touch/restaurant.h"
 #include "touch/rules/ordering.h"
 #include "touch/rules/pads.h"
 #include "touch/rules/promotions.h"

@@ -1,5 +1,5 @@
 #include "platform/dbf/dbf.h"
-#include "touch/shop.h"
+#include "support/touch/shop.h"
 
 namespace pdvex::touch::test {
 namespace {
@@ -63,23 +63,45 @@ TEST_P(SalesTiles, TheTwinTilePricesByItsOwnRuleAndAsksForPeopleOnTheServer) {
         shown << row.value(fields[0]).text() + "|" + plain(row.value(fields[4]).number()) + "|" +
                      plain(row.value(fields[7]).number()) + "|" + plain(row.value(fields[9]).number());
     EXPECT_THAT(shown, ElementsAre("舊的|0|9|1", "礦泉水|2|1|0", "餅乾|2|2|0"));
-    setting('6', 84, "0");
 
-    // Composed goods go to the host's form with their serial taken.
+    // Composed goods go to the host's form, which enters their lines under the serial taken. A second touch
+    // increases the product and its components (of the English kind word here) in proportion, and the second
+    // screen names the form's lines by their goods.
     setting(Settings::kFirst, 399, "!");
     changeGoods("B001", {{"bommark", 1}});
+    const OrderLines& l = orderLines();
+    host.onComposedGoods = [&](int serial) {
+        Order& sale = host.order;
+        sale.lines.append()
+            .set(l.line_no, 3)
+            .set(l.goodno, "B001")
+            .set(l.tradeqty, 1)
+            .set(l.saleprice, 300)
+            .set(l.pkno, serial);
+        const int part = takeLineSerial(sale);
+        Record& component = sale.lines.append();
+        component.set(l.line_no, part).set(l.goodno, "B002").set(l.tradeqty, 2).set(l.pkno, part);
+        component.set(l.okind, "Attach").set(l.prodno, "B001").set(l.gnote15, rightAligned(2, 13));
+        sale.current = 2;
+    };
     host.opened.clear();
     touchTwinGoodsTile(host, tileOf("B001"));
-    EXPECT_THAT(host.opened, ElementsAre("bomadd"));
-    EXPECT_EQ(host.order.header[orderHeader().imaxno], 3);
-    EXPECT_EQ(host.order.lines.size(), 2);
+    touchTwinGoodsTile(host, tileOf("B001"));
+    EXPECT_THAT(host.opened, ElementsAre("bomadd|3"));
+    EXPECT_EQ(host.order.header[orderHeader().imaxno], 4);
+    EXPECT_THAT(lines(), ElementsAre("A001|2|18|", "B002|2|30|", "B001|2|300|", "B002|4|0|Attach"));
+    shown.clear();
+    for (const Record& row : secondScreenRows(site.folder()))
+        shown << row.value(fields[0]).text() + "|" + plain(row.value(fields[4]).number());
+    EXPECT_THAT(shown, ElementsAre("舊的|0", "礦泉水|2", "餅乾|2", "禮盒|2", "餅乾|4"));
+    setting('6', 84, "0");
 
     if (onServer) {
         serverDown();
         host.messages.clear();
         EXPECT_FALSE(touchTwinGoodsTile(host, tileOf("A001")));
         EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統"));
-        EXPECT_EQ(host.order.lines.size(), 2);
+        EXPECT_EQ(host.order.lines.size(), 4);
     }
 }
 
@@ -144,6 +166,7 @@ TEST_P(SalesTiles, TheServerSalesTileReadsTheServerWhateverTheMode) {
                          {"besdate", QDate(2026, 12, 1)},
                          {"eesdate", QDate(2026, 12, 31)}});
     insert(st.endsales, {{"goodno", "B003"}, {"gmark", 0}, {"besdate", QDate(2026, 12, 1)}});
+    insert(st.endsales, {{"goodno", "A001"}, {"gmark", 0}, {"eesdate", QDate(2026, 12, 31)}});
     insert(st.goods2,
            {{"goodno", "A001"}, {"maxqty1", 5}, {"mprice1", 90}, {"maxqty2", 10}, {"mprice2", 80}});
     insert(st.goods2, {{"goodno", "B003"}});
@@ -151,13 +174,15 @@ TEST_P(SalesTiles, TheServerSalesTileReadsTheServerWhateverTheMode) {
            {{"goodno", "B002"}, {"ctmno", "M01"}, {"saleprice", 25}, {"edate", QDate(2026, 12, 29)}});
     setting('9', 338, "1");
     setting('4', 81, "1");
-    // Both end days of the stop refuse, barcode or not; the next month sells.
+    // Both end days of the stop refuse, barcode or not, and a stop without a first day holds up to its
+    // last; the next month sells.
     for (const QDate day : {QDate(2026, 12, 1), QDate(2026, 12, 31)}) {
         host.clock = QDateTime(day, QTime(10, 0));
         touchServerSalesTile(host, tileOf("B002"));
+        touchServerSalesTile(host, tileOf("4710001"));
     }
     EXPECT_THAT(host.order.lines, IsEmpty());
-    EXPECT_EQ(host.messages.size(), 2);
+    EXPECT_EQ(host.messages.size(), 4);
     EXPECT_TRUE(host.messages[0].startsWith("S 此商品目前於"));
     host.clock = QDateTime(QDate(2027, 1, 1), QTime(10, 0));
     touchServerSalesTile(host, tileOf("B002"));

@@ -1,5 +1,5 @@
 #include "platform/dbf/dbf.h"
-#include "touch/restaurant.h"
+#include "support/touch/restaurant.h"
 #include "touch/rules/ordering.h"
 #include "touch/rules/pads.h"
 

@@ -1,4 +1,4 @@
-#include "touch/restaurant.h"
+#include "support/touch/restaurant.h"
 
 namespace pdvex::touch::test {
 namespace {

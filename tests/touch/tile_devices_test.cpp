@@ -1,6 +1,6 @@
 #include "platform/values/text.h"
+#include "support/touch/shop.h"
 #include "touch/port_pair.h"
-#include "touch/shop.h"
 
 #include <thread>
 
@@ -62,6 +62,46 @@ TEST_P(TileDevices, EachTileShowsItsLineOnThePoleByteForByte) {
     EXPECT_EQ(pole.received(), "\x0c" + toBig5("餅乾" + wide.repeated(13)) +
                                    toBig5("Ｘ" + wide.repeated(4) + "１" + wide.repeated(7) + "３０") +
                                    toBig5("小計：" + wide.repeated(9) + "１００"));
+}
+
+TEST_P(TileDevices, TheServerSalesAndTextTilesShowTheirLinesOnThePole) {
+    ASSERT_TRUE(pole.ready());
+    Tile water;
+    water.kind = TileKind::Server;
+    water.pgoodno = "A001";
+    setting('4', 80, "1");
+    // The kind, the conversion and the width of the sales tile pick the rows; a conversion that names
+    // none of them shows nothing.
+    const std::tuple<const char*, const char*, const char*, QByteArray> cases[] = {
+        {"0", "0", "00",
+         toBig5(u"礦泉水          X    1      20") + toBig5(QString("小計:") + QString(23, ' ') + "20")},
+        {"1", "1", "20", toBig5(u"PRICE:            20") + toBig5(u"TOTAL:  40")},
+        {"1", "9", "20", {}},
+        {"0", "9", "20", {}},
+    };
+    for (const auto& [kind, conversion, width, rows] : cases) {
+        setting('6', 377, kind);
+        setting('6', 376, conversion);
+        setting('6', 378, width);
+        touchServerSalesTile(host, water);
+        EXPECT_EQ(pole.received(), rows.isEmpty() ? QByteArray() : "\x0c" + rows) << kind << conversion;
+    }
+
+    // The points and timed-goods tiles: the run-together rows of 30 bytes, or price and total in 20.
+    both(&ShopTables::goods,
+         {{"goodno", "K001"}, {"goodname", "包廂"}, {"listprice", 300}, {"tunitqty", 90}});
+    host.order = Order();
+    setting('4', 67, "1");
+    TextTile room;
+    room.kind = TextTile::Kind::Timed;
+    room.pgoodno = "K001";
+    touchTextTile(host, room);
+    EXPECT_EQ(pole.received(), "\x0c" + toBig5(QString("包廂") + QString(13, QChar(0x3000))) +
+                                   toBig5(fullWidth("X    1      300")) +
+                                   toBig5(QString("小計：") + fullWidth(QString(9, ' ') + "300")));
+    setting('4', 70, "1");
+    touchTextTile(host, room);
+    EXPECT_EQ(pole.received(), "\x0c" + toBig5(u"PRICE:           300") + toBig5(u"TOTAL:           600"));
 }
 
 TEST_P(TileDevices, GoodsSoldByWeightAreWeighedOnTheScale) {

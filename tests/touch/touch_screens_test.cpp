@@ -1,170 +1,17 @@
-#include "touch/controls/pad_view.h"
-#include "touch/controls/table_map_view.h"
-#include "touch/restaurant.h"
+#include "support/touch/host_windows.h"
 #include "touch/rules/options.h"
 #include "touch/rules/ordering.h"
 #include "touch/rules/pads.h"
 #include "touch/rules/table_map.h"
-
-#include <QDir>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QTest>
-#include <QVBoxLayout>
 
 namespace pdvex::touch::test {
 namespace {
 
 using testing::ElementsAre;
 
-/// The tests' own host screens, at the size of a touch screen: the three-pad ordering screen with its
-/// order, the seasoning window and the table map. Every key is a PadView's key, tapped as a finger would.
-struct TouchScreens : Restaurant {
-    TouchScreens() {
-        host.addPad(pads::seasoningGroups, "gbtno", 4);
-        host.addPad(pads::seasoningItems, "gbtnoi", 4);
-        host.formset.pmtotbtnoi = 4;
-        // The host fills page 1 of the menu pad.
-        const Menus& m = localTables().tsmenu;
-        int number = 0;
-        for (const Record& row : store.select(from(m).orderBy({m.tsmno})))
-            if (++number < host.pad(pads::menus).size()) {
-                Key& key = host.pad(pads::menus).key(number);
-                key.visible = true;
-                key.caption = row[m.tsmname];
-                key.menuNo = row[m.tsmno];
-                key.backColour = host.looks.menuColour;
-            }
-        host.formset.menuPages = {1, 1};
-        host.pad(pads::menus).pagerMode = 1;
-
-        window.setObjectName("output4");
-        window.setWindowTitle("點餐");
-        window.resize(1280, 800);
-        auto* columns = new QHBoxLayout(&window);
-        auto* pads = new QVBoxLayout;
-        for (const auto& [container, pager, touch] :
-             {std::tuple{pads::menus, Pager::ThreePad, &selectMenu},
-              std::tuple{pads::kinds, Pager::ThreePad, &selectKind},
-              std::tuple{pads::goods, Pager::ThreePad, &pressGoods}}) {
-            auto* view = new PadView(host, container, 3);
-            view->onTouch = [this, touch](int key) {
-                (void)(*touch)(host, key);
-                refreshAll();
-            };
-            view->onPage = [this, container, pager](Turn direction) {
-                turnPage(host, pager, container, direction);
-                refreshAll();
-            };
-            views.push_back(view);
-            pads->addWidget(view, container == pads::goods ? 3 : 2);
-        }
-        columns->addLayout(pads, 3);
-        auto* right = new QVBoxLayout;
-        order = new QListWidget;
-        order->setObjectName("xbrowse1");
-        totals = new QLabel;
-        totals->setObjectName("stextbox3");
-        QFont big = totals->font();
-        big.setPointSize(16);
-        totals->setFont(big);
-        right->addWidget(order);
-        right->addWidget(totals);
-        columns->addLayout(right, 2);
-
-        options.setObjectName("tsbomadd1");
-        options.setWindowTitle("口味選擇");
-        options.resize(900, 600);
-        auto* optionColumns = new QVBoxLayout(&options);
-        for (const QString& container : {pads::seasoningGroups, pads::seasoningItems}) {
-            auto* view = new PadView(host, container, 4);
-            const bool groups = container == pads::seasoningGroups;
-            view->onTouch = [this, groups, container](int key) {
-                if (groups)
-                    selectGroup(host, key, false);
-                else
-                    touchOption(host, container, key);
-                refreshAll();
-            };
-            view->onPage = [this, container](Turn direction) {
-                turnPage(host, Pager::Seasonings, container, direction);
-                refreshAll();
-            };
-            views.push_back(view);
-            optionColumns->addWidget(view);
-        }
-        optionText = new QLabel;
-        optionText->setObjectName("stextbox2");
-        optionColumns->addWidget(optionText);
-
-        map.setObjectName("tablemap");
-        map.setWindowTitle("桌位圖");
-        map.resize(1280, 800);
-        auto* mapLayout = new QVBoxLayout(&map);
-        tables = new TableMapView(host);
-        tables->onTouch = [this](int pkno) {
-            touchTable(host, pkno);
-            tables->update();
-        };
-        mapLayout->addWidget(tables);
-        refreshAll();
-    }
-
-    void refreshAll() {
-        for (PadView* view : views)
-            view->refreshKeys();
-        order->clear();
-        for (const QString& line : lines())
-            order->addItem(line.section('|', 0, 0) + "   x" + line.section('|', 1, 1) + "   $" +
-                           line.section('|', 2, 2));
-        totals->setText(
-            QString("合計 %1　稅 %2　總計 %3")
-                .arg(plain(host.fields.amount), plain(host.fields.tax), plain(host.fields.grandTotal)));
-        optionText->setText(host.choices.omemon + "　+" + plain(host.choices.oaddPrice));
-        if (tables)
-            tables->update();
-    }
-
-    void tap(QWidget& window_, const QString& name) {
-        QWidget* target = window_.findChild<QWidget*>(name);
-        ASSERT_TRUE(target && target->isVisible()) << name.toStdString();
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    }
-    void tap(const QString& pad, const QString& name) {
-        QWidget* container = window.findChild<QWidget*>(pad);
-        if (!container)
-            container = options.findChild<QWidget*>(pad);
-        ASSERT_TRUE(container) << pad.toStdString();
-        tap(*container, name);
-    }
-    void tapTable(int pkno) { QTest::mouseClick(tables, Qt::LeftButton, {}, tables->centreOf(pkno)); }
-
-    void screenshot(QWidget& shown, const QString& name) {
-        const QString folder = qEnvironmentVariable("PDVEX_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        shown.grab().save(QDir(folder).filePath(name + ".png"));
-    }
-
-    void drawArea(const QString& area) {
-        host.formset.pnowareano = area;
-        host.tableButtons.clear();
-        const DiningTables& t = host.source().tables().tstable;
-        for (const Record& row : host.source().select(from(t).where(t.areano == area)))
-            host.tableButtons[int(row[t.pkno].toInt())] = buttonOf(host, t, row);
-        for (auto& [pkno, button] : host.tableButtons)
-            showTableState(host, button);
-        tables->update();
-    }
-
-    QWidget window, options, map;
-    std::vector<PadView*> views;
-    QListWidget* order = nullptr;
-    QLabel* totals = nullptr;
-    QLabel* optionText = nullptr;
-    TableMapView* tables = nullptr;
+/// The restaurant on the tests' own host screens.
+struct TouchScreens : Restaurant, OrderingWindows {
+    TouchScreens() : OrderingWindows(static_cast<Restaurant&>(*this)) {}
 };
 
 /// The stories run on the local tables and on the server's.
@@ -189,20 +36,7 @@ TEST_P(ScreensOnBothSides, AWaiterTapsThroughMenusKindsPagesAndOptionsToAnOrder)
 
     // The plain noodles open the seasoning window; the waiter picks there and confirms.
     host.onSizeAndSeasoning = [&](const OptionCall& call) {
-        host.formset.ptsmenuno = call.menuNo;
-        host.formset.ptskno = call.kindNo;
-        host.formset.ptsgno = call.goodsNo;
-        host.choices.omemo.clear();
-        Pad& groups = host.pad(pads::seasoningGroups);
-        const char* names[] = {"辣度", "加料"};
-        for (int i : {1, 2}) {
-            groups.key(i).visible = true;
-            groups.key(i).caption = names[i - 1];
-            groups.key(i).groupCode = QString("T0%1").arg(i);
-            groups.key(i).backColour = host.looks.kindColour;
-        }
-        options.show();
-        refreshAll();
+        openSeasonings(call);
         tap("menuctno", "gbtno2");
         tap("menuctnoi", "gbtnoi1");
         tap("menuctnoi", "gbtnoi3");
@@ -325,39 +159,6 @@ INSTANTIATE_TEST_SUITE_P(Sides, ScreensOnBothSides, testing::Bool(),
 namespace pdvex::touch::test {
 namespace {
 
-/// A window of pads of its own, for the screens that the first story does not open.
-struct PadWindow {
-    PadWindow(Host& host, const QString& title, std::vector<std::pair<QString, int>> pads) {
-        window.setWindowTitle(title);
-        window.resize(1280, 800);
-        auto* layout = new QVBoxLayout(&window);
-        for (const auto& [container, columns] : pads) {
-            auto* view = new PadView(host, container, columns);
-            views.push_back(view);
-            layout->addWidget(view);
-        }
-        text = new QLabel;
-        layout->addWidget(text);
-    }
-    void refresh(const QString& line) {
-        for (PadView* view : views)
-            view->refreshKeys();
-        text->setText(line);
-    }
-    void tap(const QString& container, const QString& name, const std::function<void(int)>& touch) {
-        for (PadView* view : views)
-            if (view->objectName() == container) {
-                view->onTouch = touch;
-                QWidget* key = view->findChild<QWidget*>(name);
-                ASSERT_TRUE(key && key->isVisible()) << name.toStdString();
-                QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
-            }
-    }
-    QWidget window;
-    std::vector<PadView*> views;
-    QLabel* text = nullptr;
-};
-
 TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
     // The set-meal window of the business set meal.
     host.addPad(pads::setMealGroups, "gbtnp", 4);
@@ -437,12 +238,7 @@ TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
     tastes.window.hide();
 
     // The two-pad screen: menus in the kind pad, items in the goods pad.
-    host.addPad(pads::kinds, "kbtn", 6);
-    host.addPad(pads::goods, "gbtn", 6);
-    host.pad(pads::kinds).pagerMode = 1;
-    host.formset.kindPages = {1, 1};
-    turnPage(host, Pager::TwoPad, pads::kinds, Turn::Back);
-    PadWindow two(host, "輕點餐", {{pads::kinds, 3}, {pads::goods, 3}});
+    LightOrderingWindow two(*this);
     two.window.show();
     two.refresh({});
     two.tap(pads::kinds, "kbtn1", [&](int key) { selectLightMenu(host, key), two.refresh({}); });

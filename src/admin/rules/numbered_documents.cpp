@@ -41,10 +41,7 @@ void setLastNumber(Store& store, const Text& counter, const QString& number) {
     const std::optional<Record> stored = store.first(from(*counter.table()));
     Record row = stored.value_or(Record(*counter.table()));
     row.set(counter, number);
-    if (stored)
-        store.update(*stored, row);
-    else
-        store.insert(row);
+    store.updateOrInsert(stored, row);
     transaction.commit();
 }
 

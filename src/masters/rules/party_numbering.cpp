@@ -61,10 +61,7 @@ QString takeInGroup(const PartyNumbering& party, Store& store, const QString& gr
     const QString code = numberAfter(group, last, digits);
     Record row = stored.value_or(Record(groups));
     row.set(groups.ckno, group).set(groups.seqno, code.right(digits));
-    if (stored)
-        store.update(*stored, row);
-    else
-        store.insert(row);
+    store.updateOrInsert(stored, row);
     transaction.commit();
     return code;
 }

@@ -19,14 +19,6 @@ Value outermost(Store& store, const Field& field, bool largest) {
     return row ? row->value(field) : field.emptyValue();
 }
 
-/// Start programs find a form's ranges by their kind and number.
-QString nextName(const Form& form, const QString& kind) {
-    int number = 1;
-    while (form.findChild<QWidget*>(kind + QString::number(number)))
-        ++number;
-    return kind + QString::number(number);
-}
-
 } // namespace
 
 RangeFields::RangeFields(const Field& source, const QString& caption, const QString& picker)
@@ -48,7 +40,7 @@ RangeFields::operator Item() const {
     const Item ends = range(first, last);
     const auto build = [self = *this, ends](Form& form) {
         const Item::Built built = ends.build(form);
-        built.widget->setObjectName(nextName(form, self.first.isKey() ? "Pchoice_w" : "Pchoice_x"));
+        built.widget->setObjectName(form.nextName(self.first.isKey() ? "Pchoice_w" : "Pchoice_x"));
         self.prepare(form, self.first, false);
         self.prepare(form, self.last, true);
         return built;

@@ -20,11 +20,11 @@ QByteArray hexCode(char16_t character) {
     return '<' + QByteArray::number(character, 16).toUpper().rightJustified(4, '0') + '>';
 }
 
-/// For each character that the document does not use, the one it does use that has the same glyph.
-QHash<QByteArray, QByteArray> lookAlikes(const Document& document) {
+/// For each character that the pages do not use, the one they do use that has the same glyph.
+QHash<QByteArray, QByteArray> lookAlikes(std::span<const Page> pages) {
     std::bitset<0x10000> used;
     QSet<QString> families;
-    for (const Page& page : document.pages)
+    for (const Page& page : pages)
         for (const PlacedText& text : page.texts) {
             families.insert(text.look.font);
             for (const QChar character : text.text)
@@ -49,8 +49,7 @@ QHash<QByteArray, QByteArray> lookAlikes(const Document& document) {
     return meant;
 }
 
-/// Qt names each glyph by the lowest character that has it, so 生 is filed as the radical ⽣ and no search
-/// finds it. Its tables are plain text and a code keeps its length, so they can be mended in place.
+/// Its tables are plain text and a code keeps its length, so they can be mended in place.
 void mendCharacterTables(QByteArray& pdf, const QHash<QByteArray, QByteArray>& meant) {
     constexpr int kCodeLength = 6;
     for (qsizetype at = 0; (at = pdf.indexOf("beginbfrange\n", at)) >= 0;) {
@@ -69,6 +68,10 @@ void mendCharacterTables(QByteArray& pdf, const QHash<QByteArray, QByteArray>& m
 }
 
 } // namespace
+
+void fileTextAsWritten(QByteArray& pdf, std::span<const Page> pages) {
+    mendCharacterTables(pdf, lookAlikes(pages));
+}
 
 QPageLayout pageLayoutOf(const QSizeF& paper) {
     // A label roll is fed as it is read; only a standard sheet is turned.
@@ -94,7 +97,7 @@ QByteArray pdfOf(const Document& document, const Progress& progress) {
         QPainter painter(&writer);
         paintPages(painter, writer, document.pages, progress);
     }
-    mendCharacterTables(pdf, lookAlikes(document));
+    fileTextAsWritten(pdf, document.pages);
     return pdf;
 }
 

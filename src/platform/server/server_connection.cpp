@@ -159,17 +159,24 @@ QString ServerConnection::quote(const QString& identifier) const {
     return quoted(dialect_, identifier);
 }
 
-ServerRows ServerConnection::select(const QString& statement, const std::vector<Value>& values) {
+QSqlQuery ServerConnection::run(const QString& statement, const std::vector<Value>& values) {
     QSqlQuery query(QSqlDatabase::database(name_, false));
     query.setForwardOnly(true);
     bool done = query.prepare(statement);
     for (const Value& value : values)
         query.addBindValue(bound(value));
-    done = done && query.exec();
-    if (!done) {
-        failedInTransaction_ = manual_;
-        throw ServerError("伺服器拒絕指令: " + query.lastError().text());
-    }
+    if (!done || !query.exec())
+        refuse(query);
+    return query;
+}
+
+void ServerConnection::refuse(const QSqlQuery& query) {
+    failedInTransaction_ = manual_;
+    throw ServerError("伺服器拒絕指令: " + query.lastError().text());
+}
+
+ServerRows ServerConnection::select(const QString& statement, const std::vector<Value>& values) {
+    QSqlQuery query = run(statement, values);
     ServerRows rows;
     const QSqlRecord shape = query.record();
     for (int i = 0; i < shape.count(); ++i) {
@@ -181,24 +188,13 @@ ServerRows ServerConnection::select(const QString& statement, const std::vector<
         for (int i = 0; i < shape.count(); ++i)
             row.push_back(valueOf(query.value(i), rows.kinds[i]));
     }
-    if (query.lastError().isValid()) {
-        failedInTransaction_ = manual_;
-        throw ServerError("伺服器拒絕指令: " + query.lastError().text());
-    }
+    if (query.lastError().isValid())
+        refuse(query);
     return rows;
 }
 
 int ServerConnection::execute(const QString& statement, const std::vector<Value>& values) {
-    QSqlQuery query(QSqlDatabase::database(name_, false));
-    query.setForwardOnly(true);
-    bool done = query.prepare(statement);
-    for (const Value& value : values)
-        query.addBindValue(bound(value));
-    if (!done || !query.exec()) {
-        failedInTransaction_ = manual_;
-        throw ServerError("伺服器拒絕指令: " + query.lastError().text());
-    }
-    return query.numRowsAffected();
+    return run(statement, values).numRowsAffected();
 }
 
 bool ServerConnection::setManual(bool manual) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QSqlQuery;
+
 namespace pdvex {
 
 /// The database systems whose statements differ. A connection takes it from the system that its driver
@@ -82,6 +84,10 @@ public:
     void rollback();
 
 private:
+    /// The statement with its values bound, run. A refusal throws, and fails a transaction in progress.
+    QSqlQuery run(const QString& statement, const std::vector<Value>& values);
+    [[noreturn]] void refuse(const QSqlQuery& query);
+
     QString name_;
     Dialect dialect_ = Dialect::SqlServer;
     bool manual_ = false;

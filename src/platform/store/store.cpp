@@ -244,6 +244,13 @@ void Store::update(const Record& read, const Record& changed, WriteCheck check, 
         transaction->commit();
 }
 
+void Store::updateOrInsert(const std::optional<Record>& stored, const Record& row) {
+    if (stored)
+        update(*stored, row);
+    else
+        insert(row);
+}
+
 bool Store::remove(const Record& row) {
     tableOf(row);
     return write(SqlWriter(*driver_).remove(row)).affected > 0;

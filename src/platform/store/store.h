@@ -78,6 +78,8 @@ public:
     /// Sends the columns in which `changed` differs from `read`, the row as it was read.
     void update(const Record& read, const Record& changed, WriteCheck check = WriteCheck::Forced,
                 const Fields& keyFields = {});
+    /// update() from `stored`, or insert() when nothing was stored, as for the one row of a counter.
+    void updateOrInsert(const std::optional<Record>& stored, const Record& row);
     /// False when the row was gone already.
     bool remove(const Record& row);
     qint64 removeAll(const Table& table, const Condition& where = {});

@@ -8,6 +8,15 @@
 
 namespace pdvex::touch {
 
+namespace {
+
+/// How far a key's body lies inside its place.
+constexpr int kInset = 2;
+/// The size of a caption that names no size of its own.
+constexpr int kCaptionSize = 12;
+
+} // namespace
+
 QColor colourOfNumber(int number) {
     return QColor(number & 0xff, (number >> 8) & 0xff, (number >> 16) & 0xff);
 }
@@ -19,7 +28,10 @@ public:
     KeyView(PadView& pad, int number) : QWidget(&pad), pad_(pad), number_(number) {
         setObjectName(pad.host_.pad(pad.container_).prefix + QString::number(number));
         setMinimumSize(96, 72);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // A hidden key keeps its place, so that the others stay where the fingers know them.
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        policy.setRetainSizeWhenHidden(true);
+        setSizePolicy(policy);
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -30,13 +42,13 @@ protected:
         const Key& k = key();
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF body = QRectF(rect()).adjusted(2, 2, -2, -2);
+        const QRectF body = QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset);
         const QColor back = k.backColour ? colourOfNumber(k.backColour) : palette().button().color();
         painter.setPen(QPen(k.sunken ? back.darker(160) : back.darker(125), k.sunken ? 3 : 1.5));
         painter.setBrush(k.sunken ? back.darker(110) : back);
         painter.drawRoundedRect(body, 8, 8);
         QFont font(k.fontName.isEmpty() ? this->font().family() : k.fontName);
-        font.setPointSize(k.fontSize > 0 ? k.fontSize : 12);
+        font.setPointSize(k.fontSize > 0 ? k.fontSize : kCaptionSize);
         painter.setFont(font);
         painter.setPen(colourOfNumber(k.foreColour));
         const bool lower = !k.priceText.isEmpty() || !k.noteText.isEmpty();
@@ -84,7 +96,8 @@ PadView::PadView(Host& host, QString container, int columns, QWidget* parent)
     pager_ = new QWidget(this);
     pager_->setObjectName("point1");
     auto* buttons = new QHBoxLayout(pager_);
-    buttons->setContentsMargins(0, 0, 0, 0);
+    // In line with the bodies of the keys, which lie as far inside their places.
+    buttons->setContentsMargins(kInset, kInset, kInset, kInset);
     for (const auto& [name, caption, direction] :
          {std::tuple{"backbtn", "上頁", Turn::Back}, std::tuple{"nextbtn", "下頁", Turn::Next}}) {
         auto* button = new QPushButton(caption, pager_);
@@ -116,7 +129,9 @@ void PadView::refreshKeys() {
         auto* button = pager_->findChild<QPushButton*>(name);
         button->setText(caption);
         // The English captions are bold Arial.
+        // As large as the captions of the keys beside it.
         QFont font = this->font();
+        font.setPointSize(kCaptionSize);
         if (caption.startsWith("Pg")) {
             font.setFamily("Arial");
             font.setBold(true);

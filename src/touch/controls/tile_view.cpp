@@ -54,6 +54,10 @@ void TileView::paintEvent(QPaintEvent*) {
 }
 
 void TileView::paintGoods(QPainter& painter, const Tile& t) {
+    // A tile that shows none of its members leaves its place empty.
+    if (!(t.imageShown || t.captionShown || t.priceBackShown || t.priceShown || t.nameBackShown ||
+          t.nameShown))
+        return;
     const QRectF body = QRectF(rect()).adjusted(3, 3, -3, -3);
     painter.setPen(QColor(190, 200, 210));
     painter.setBrush(QColor(236, 242, 248));

@@ -285,7 +285,7 @@ public:
     /// The time of the touch.
     virtual QDateTime now() const { return QDateTime::currentDateTime(); }
 
-    // The modal windows. Each answers through what its caller's Part names.
+    // The modal windows. Each answers through the values that its caller reads afterwards.
     /// `tsbomadd1`, `mtsbomadd1`: sizes and seasonings; sets `choices`.
     virtual void sizeAndSeasoningWindow(const OptionCall& call) = 0;
     /// `tsbomadd2`, `mtsbomadd2`: the items of a set meal; sets `choices`.

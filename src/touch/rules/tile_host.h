@@ -11,9 +11,11 @@ namespace pdvex::touch {
 struct ShopGoods : Table {
     ShopGoods(const QString& database, const QString& name);
     Text goodno{this, "goodno", 20};
+    Tag goodn{this, "goodn", {goodno}};
     Text goodname{this, "goodname", 40};
     Text kindno{this, "kindno", 10};
     Text gbarcode{this, "gbarcode", 20};
+    Tag goodbc{this, "goodbc", {gbarcode}};
     Number listprice{this, "listprice", 14, 4};
     std::deque<Number> dealerPrices;          ///< `listprice1` to `listprice9`
     Number discrate{this, "discrate", 10, 4}; ///< per cent; 0 = none
@@ -64,6 +66,7 @@ struct Members : Table {
 struct ShopCustomers : Table {
     ShopCustomers(const QString& database, const QString& name) : Table(database, name) {}
     Text ctmno{this, "ctmno", 10};
+    Tag ctmn{this, "ctmn", {ctmno}};
     Text ctmname{this, "ctmname", 50};
     Number outside{this, "outside", 1};       ///< dealer level 0 to 9
     Number discrate{this, "discrate", 10, 4}; ///< per cent; 0 = none
@@ -119,6 +122,7 @@ struct SalesPromotions : Table {
 struct Assemblies : Table {
     Assemblies(const QString& database, const QString& name) : Table(database, name) {}
     Text prodno{this, "prodno", 20};
+    Tag bomn{this, "bomn", {prodno}};
 };
 
 /// `bitem` of `st`: a component of an assembled product.
@@ -247,8 +251,8 @@ public:
     virtual void packageGoods() = 0;
     /// `form1.shape9`: the host's edit of the current line's quantity and price.
     virtual void editLine() = 0;
-    /// `bomadd`: enters the lines of a composed goods; the line serial is already taken.
-    virtual void composedGoodsForm() = 0;
+    /// `bomadd`: enters the lines of a composed goods; the line serial `lnPkno` is already taken.
+    virtual void composedGoodsForm(int serial) = 0;
     /// `peopleadd`(0, 0, 0): the number of people, 0 when none.
     virtual Decimal peopleForm() = 0;
     /// `borrowadd`(goods, member): sets `lChkmark` false after a lending.

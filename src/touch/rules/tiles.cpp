@@ -694,7 +694,12 @@ int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
                 host_.msgbox("S 讀取重量為0,請重試!");
                 return -1;
             }
-            line.set(l.tradeqty, line[l.tradeqty] + quantity);
+            const Decimal now = line[l.tradeqty] + quantity;
+            line.set(l.tradeqty, now);
+            for (Record& part : order.lines)
+                if (part[l.prodno].trimmed() == goodsNo && part[l.okind].trimmed() == attached)
+                    part.set(l.tradeqty,
+                             (Decimal::leading(part[l.gnote15].trimmed()) * now).rounded(d_.quantity));
             return i;
         }
     }
@@ -706,7 +711,7 @@ int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
     const int lineNo = nextLineNumber(order);
     const int serial = takeLineSerial(order);
     if (goods[g.bommark] == 1 && s_.getmark(399) == u"!") {
-        host_.composedGoodsForm();
+        host_.composedGoodsForm(serial);
         return order.current;
     }
     const Decimal cost = on(s_, '6', 40) ? goods[g.scost] : goods[g.cost];
@@ -774,7 +779,11 @@ void TwinGoodsTouch::run() {
     const auto shown = showLine(host_, source_, order, at, saleLine(), amount, DisplayMember::TileP);
     if (shown && on(s_, '6', 84) && s_.getnmark('6', 85) == u"0") {
         writeSecondScreenSummary(host_, shown->name, *shown, int(host_.tileFields.totalQuantity.toInt()));
-        resynchroniseSecondScreen(host_, order.lines);
+        // The rows name each line by its goods, whatever name the line carries.
+        RowSet named = order.lines;
+        for (Record& line : named)
+            line.set(l.goodname2, goodsName(source_, line[l.goodno].trimmed()));
+        resynchroniseSecondScreen(host_, named);
     }
     if (on(s_, '6', 33))
         host_.editLine();
@@ -1258,8 +1267,9 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
     const SaleStops& e = t.endsales;
     if (const auto stop = source.first(from(e).where(e.goodno == goodsNo))) {
         const QDate today = host.now().date();
-        if ((*stop)[e.gmark] == 0 && !(*stop)[e.besdate].isNull() && !(*stop)[e.eesdate].isNull() &&
-            today >= (*stop)[e.besdate] && today <= (*stop)[e.eesdate]) {
+        // An empty day is below every day: a stop without a first day holds up to its last day, one
+        // without a last day never holds.
+        if ((*stop)[e.gmark] == 0 && today >= (*stop)[e.besdate] && today <= (*stop)[e.eesdate]) {
             host.msgbox("S 此商品目前於" + formatDate((*stop)[e.besdate], s.dateForm()) + "~" +
                         formatDate((*stop)[e.eesdate], s.dateForm()) + "停賣狀態,請選擇其它商品");
             return false;

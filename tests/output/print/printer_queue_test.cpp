@@ -60,7 +60,10 @@ double difference(const QString& one, const QString& other, const QString& folde
         compare.start("compare",
                       {"-metric", "AE", "-fuzz", "35%", QDir(folder).filePath(picture),
                        QDir(folder).filePath(QString(picture).replace("one-", "other-")), "null:"});
-        compare.waitForFinished();
+        // Pictures that cannot be compared, or a tool that is missing, count as wholly different.
+        if (!compare.waitForFinished() || compare.exitStatus() != QProcess::NormalExit ||
+            compare.exitCode() > 1)
+            return 1;
         const QString size = outputOf("identify", {"-format", "%w %h", QDir(folder).filePath(picture)});
         const double pixels = size.section(' ', 0, 0).toDouble() * size.section(' ', 1, 1).toDouble();
         most = std::max(most, compare.readAllStandardError().trimmed().toDouble() / std::max(pixels, 1.0));
@@ -164,7 +167,8 @@ TEST_F(PrinterQueue, APickingSlipComesOutOfTheChosenPrinterOnItsPaper) {
     EXPECT_EQ(slip.pages, 1);
     EXPECT_EQ(slip.paper, "595 x 842 pts (A4)");
     EXPECT_THAT(expected.text.simplified().toStdString(),
-                AllOf(HasSubstr("領料單"), HasSubstr("P1"), HasSubstr("辦公桌 120x60"), HasSubstr("桌腳")));
+                AllOf(HasSubstr("領料單"), HasSubstr("列印日期"), HasSubstr("頁/共"), HasSubstr("P1"),
+                      HasSubstr("辦公桌 120x60"), HasSubstr("桌腳")));
     EXPECT_LT(difference(queued, own, site.folder()), 0.006);
     pictures("queued-pmop", queued, own);
 }
@@ -201,7 +205,7 @@ TEST_F(PrinterQueue, GoodsLabelsComeOutOfTheChosenPrinter) {
     expectNear(labels.paperSize(), QSizeF(101, 38) / 25.4 * 72); // the label's own, not the printer's
     expectNear(expected.paperSize(), labels.paperSize());
     EXPECT_THAT(expected.text.simplified().toStdString(),
-                AllOf(HasSubstr("GEAR-01"), HasSubstr("傳動"), HasSubstr("M2×40T"), HasSubstr("12.50")));
+                AllOf(HasSubstr("GEAR-01"), HasSubstr("傳動齒輪"), HasSubstr("M2×40T"), HasSubstr("12.50")));
     outputOf("pdftoppm", {"-r", "300", "-png", "-singlefile", queued, site.path("scanned")});
     EXPECT_EQ(outputOf("zbarimg", {"-q", site.path("scanned.png")}).trimmed(), "CODE-39:GEAR-01");
     EXPECT_LT(difference(queued, own, site.folder()), 0.006);

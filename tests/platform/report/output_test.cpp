@@ -26,11 +26,18 @@ Document labels(const std::vector<Line>& lines) {
                feedOf(lines));
 }
 
-TEST(Pdf, ChineseTextCanBeSearched) {
+TEST(Pdf, ChineseTextCanBeSearchedWrittenOrPrintedToAFile) {
     const test::ScratchSite site;
-    const QString text = "生產人工 一二十 長門馬龍食黃 fit-100.5，"; // many share their glyph with a radical
-    writePdf(labels({{.rem = text}}), site.path("a.pdf"));
+    const QString text =
+        "生產人工 一二十 長門馬龍食黃 齒日頁 fit-100.5，"; // many share their glyph with a radical
+    const Document document = labels({{.rem = text}});
+    writePdf(document, site.path("a.pdf"));
     EXPECT_EQ(textOf(site.path("a.pdf")), text);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(site.path("printed.pdf"));
+    print(document, printer);
+    EXPECT_EQ(textOf(site.path("printed.pdf")), text);
 }
 
 TEST(Pdf, IsWrittenWholeOrNotAtAll) {

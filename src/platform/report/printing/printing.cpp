@@ -1,5 +1,6 @@
 #include "platform/report/printing/printing.h"
 
+#include "platform/desktop/files.h"
 #include "platform/report/page_painter.h"
 #include "platform/report/pdf.h"
 #include "platform/values/error.h"
@@ -83,6 +84,11 @@ void print(const Document& document, QPrinter& printer, PageRange range, const P
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw failure;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        QByteArray pdf = readFile(printer.outputFileName());
+        fileTextAsWritten(pdf, pages);
+        writeFile(printer.outputFileName(), pdf);
+    }
 }
 
 } // namespace pdvex::report

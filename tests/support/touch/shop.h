@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touch/restaurant.h"
+#include "support/touch/restaurant.h"
 #include "touch/rules/tiles.h"
 
 /// A small shop for the sales tiles: goods with barcodes, an assembled gift box, package goods, goods
@@ -27,6 +27,8 @@ public:
     void insert(const Table& table, Values values);
     /// The source that holds a table: the local store, or the server for the server's twins.
     Source& sourceOf(const Table& table);
+    /// Removes every row of both sides, for a shop that opens for the first time.
+    void emptyTables();
     /// Changes fields of a goods row in the local table and its server twin.
     void changeGoods(const QString& goodsNo, Values values);
     void setting(char k, int pos, const QString& text) { host.settings.setmark(k, pos, text.size(), text); }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "support/scratch_site.h"
+#include "support/touch/server_twins.h"
 #include "touch/devices/serial_ports.h"
 #include "touch/rules/common.h"
 #include "touch/rules/customer_display.h"
 #include "touch/rules/tile_host.h"
-#include "touch/server_twins.h"
 
 #include <gmock/gmock.h>
 
@@ -68,12 +68,12 @@ public:
     Decimal readScale(int number) override;
     void packageGoods() override { opened << "shape48"; }
     void editLine() override { opened << "shape9"; }
-    std::function<void()> onComposedGoods;
+    std::function<void(int)> onComposedGoods; ///< given the serial taken
     std::deque<Decimal> people;
     std::function<void(const QString&)> onLending, onReturn; ///< given the goods
     std::function<void(ProcessOptions&)> onProcessOptions;
     void processOptionsForm(const QString& form, ProcessOptions& options) override;
-    void composedGoodsForm() override;
+    void composedGoodsForm(int serial) override;
     Decimal peopleForm() override;
     void lendingForm(const QString& goodsNo, const QString& member) override;
     void returnForm(const QString& goodsNo, const QString& member, const QString& document) override;
@@ -116,6 +116,8 @@ public:
     RowSet rowsOf(const T Tables::*table, std::vector<SortKey> order = {}) {
         return host.source().select(from(host.source().tables().*table).orderBy(std::move(order)));
     }
+    /// Removes every row of both sides, for a restaurant that opens for the first time.
+    void emptyTables();
     /// Sets fields of the rows that match on the current mode's side.
     void change(const Table& table, const Condition& where, Values values);
 

@@ -1,4 +1,4 @@
-#include "touch/shop.h"
+#include "support/touch/shop.h"
 
 namespace pdvex::touch::test {
 
@@ -27,6 +27,15 @@ void Shop::changeGoods(const QString& goodsNo, Values values) {
         }
         sourceOf(t->goods).updateWhere(t->goods, t->goods.goodno == goodsNo, row, changed);
     }
+}
+
+void Shop::emptyTables() {
+    for (const Table* table : localShopTables().database().tables)
+        local.removeWhere(*table, {});
+    if (twins_)
+        for (const Database& database : {serverShopTables().database(), serverTables().database()})
+            for (const Table* table : database.tables)
+                twins_->source().removeWhere(*table, {});
 }
 
 void Shop::SetUp() {

@@ -1,4 +1,4 @@
-#include "touch/restaurant.h"
+#include "support/touch/restaurant.h"
 
 #include "schema/goods.h"
 #include "schema/parties.h"
@@ -118,10 +118,10 @@ void ScriptedHost::processOptionsForm(const QString& form, ProcessOptions& optio
         onProcessOptions(options);
 }
 
-void ScriptedHost::composedGoodsForm() {
-    opened << "bomadd";
+void ScriptedHost::composedGoodsForm(int serial) {
+    opened << QString("bomadd|%1").arg(serial);
     if (onComposedGoods)
-        onComposedGoods();
+        onComposedGoods(serial);
 }
 
 Decimal ScriptedHost::peopleForm() {
@@ -188,6 +188,17 @@ void Restaurant::change(const Table& table, const Condition& where, Values value
         changed.push_back(table.field(name));
     }
     host.source().updateWhere(table, where, row, changed);
+}
+
+void Restaurant::emptyTables() {
+    for (const Database& database : {localTables().database(), localTables().lightDatabase(),
+                                     Database{"st", {&db::goods, &db::ctm}, {}}})
+        for (const Table* table : database.tables)
+            local.removeWhere(*table, {});
+    serverRows_.clear();
+    if (twins_)
+        for (const Table* table : serverTables().database().tables)
+            twins_->source().removeWhere(*table, {});
 }
 
 bool Restaurant::serverMode(bool on) {

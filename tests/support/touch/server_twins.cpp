@@ -1,4 +1,4 @@
-#include "touch/server_twins.h"
+#include "support/touch/server_twins.h"
 
 #include <gtest/gtest.h>
 
