@@ -1,11 +1,13 @@
 #include "sample/master_data.h"
 
+#include "core/numbering.h"
 #include "platform/store/store.h"
 #include "schema/bills.h"
 #include "schema/bulletin.h"
 #include "schema/cheques.h"
 #include "schema/general.h"
 #include "schema/goods.h"
+#include "schema/master_counters.h"
 #include "schema/parties.h"
 #include "schema/phrases.h"
 #include "schema/process_prices.h"
@@ -77,8 +79,9 @@ public:
                                                                          {"半成品", {"組件", "在製品"}},
                                                                          {"成品", {"辦公家具", "成品"}}};
         const int serial = int(store_.count(kind)) + 1;
+        // Taken as the kinds screen takes one, so that the next kind entered there follows.
         store_.insert(Record(kind)
-                          .set(kind.line_no, numbered("K", serial, 4))
+                          .set(kind.line_no, getbotno(store_, baseqno.kindseqno, "K", Draw::Take, 4))
                           .set(kind.sortno, serial)
                           .set(kind.kindno, kindName)
                           .set(kind.mkindno, classes.value(kindName).first)

@@ -10,6 +10,7 @@ namespace {
 using namespace db;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class InspectionReturns : public Story {
 protected:
@@ -57,6 +58,15 @@ TEST_F(InspectionReturns, AreRecordedAndPrintedButMoveNoStock) {
     answer("確定刪除本筆資料", "Yes");
     EXPECT_THAT(stored({chkinp.tradeno}) + stored({chkinpi.tradeno}), IsEmpty());
     EXPECT_THAT(stored({goods.quantity}), ElementsAre("500"));
+}
+
+TEST_F(InspectionReturns, PrintedWithNoneOnFileNameNoSource) {
+    menu("驗貨退回管理系統");
+    click("列印");
+    const Printout slip = printOut(*this, bench(), "rpchkinp");
+    EXPECT_THAT(slip.text(), HasSubstr("資料來源"));
+    EXPECT_THAT(slip.text(), Not(HasSubstr("加工")));
+    EXPECT_THAT(slip.text(), Not(HasSubstr("一般")));
 }
 
 TEST_F(InspectionReturns, OfASupplierThatIsGoneAreBrowsedButNotFoundByPeriod) {

@@ -1,6 +1,9 @@
+#include "core/numbering.h"
 #include "core/session.h"
 #include "sample/firm.h"
 #include "schema/cheques.h"
+#include "schema/goods.h"
+#include "schema/master_counters.h"
 #include "schema/notices.h"
 #include "schema/orders.h"
 #include "schema/sales_orders.h"
@@ -38,6 +41,10 @@ TEST(SampleFirm, HasWorkInEveryStageAndBalancesThatAgreeWithItsDocuments) {
     for (const Record& line : store.select(from(outworkp)))
         ASSERT_TRUE(store.contains(salc.salcno, line[outworkp.salcno]))
             << line[outworkp.salcno].toStdString();
+
+    // The next goods kind is numbered after those on file.
+    const QString nextKind = getbotno(store, baseqno.kindseqno, "K", Draw::Peek, 4);
+    EXPECT_FALSE(store.contains(kind.line_no, nextKind)) << nextKind.toStdString();
 
     QHash<QString, QList<int>> numbers; // of each notice's materials, in their order on screen
     for (const Record& line : store.select(from(outworki)))

@@ -50,12 +50,17 @@ std::optional<QString> browseReturns(Workbench& bench) {
     return browse(bench, {"lookchkinpbrs", "進貨驗退資料瀏覽", columns}, from(chkinp), sorts);
 }
 
+/// A return that is not on file has no source.
+QString sourceName(const Value& datatype) {
+    return datatype == kGeneralReturn ? "一般" : datatype == kProcessingReturn ? "加工" : "";
+}
+
 PrintJob returnJob(Store& store, const Record& header) {
     const Record supplier = store.findOrBlank(sup.supno, header[chkinp.supno]);
     report::Feed feed = documentFeed(store, header, chkinpi_v);
     feed.variables.merge({{"cSupname", supplier[sup.supname].trimmed()},
                           {"cTel", supplier[sup.tel1].trimmed()},
-                          {"cName", header[chkinp.datatype] == kGeneralReturn ? "一般" : "加工"}});
+                          {"cName", sourceName(header[chkinp.datatype])}});
     return {"rpchkinp", feed};
 }
 
