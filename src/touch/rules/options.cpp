@@ -192,6 +192,8 @@ std::pair<QString, Decimal> chooseTaste(Host& host, Pad& pad, Key& touched, QStr
             !choices.trimmed().isEmpty() && choices.contains("," + padded(key.tasteNo, 10)) && key.visible;
         key.sunken = key.selected;
         key.priceText = addPriceText(host, key.price);
+        if (host.settings.english())
+            key.fontName = "Arial";
     }
     const Tastes& t = source.tables().taste;
     QString names;

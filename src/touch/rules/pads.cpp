@@ -491,6 +491,8 @@ bool turnPage(Host& host, Pager pager, const QString& container, Turn direction)
             const Tastes& t = s.tables().taste;
             twoPadLook(host, k, true, asInt(row[t.tstcolor]), asInt(row[t.tstbcolor]), row[t.tstfont],
                        host.looks.menuColour);
+            if (host.settings.english())
+                k.fontName = "Arial";
             k.caption = row[t.taname];
             k.tasteNo = row[t.tasteno];
             k.price = row[t.taprice];
@@ -530,7 +532,8 @@ bool turnPage(Host& host, Pager pager, const QString& container, Turn direction)
         // taste pagers whenever their page shows a row.
         if (pager == Pager::ThreePad || pager == Pager::TwoPad)
             pad.pagerShown = pad.pagerShown && paging->pages > 1;
-        if (container == pads::goods)
+        // The refresh of the formset redraws the goods keys, and on the two-pad screen its menu keys too.
+        if (container == pads::goods || light)
             refreshGoodsKeys(host, light);
         host.refresh();
         if (light) {
