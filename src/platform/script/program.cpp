@@ -1,5 +1,6 @@
 #include "platform/script/program.h"
 
+#include "platform/desktop/library_on_demand.h"
 #include "platform/script/engine.h"
 #include "platform/values/dates.h"
 #include "platform/values/decimal.h"
@@ -24,7 +25,7 @@ namespace {
 /// Loaded once, and never unloaded: the functions that it hands out stay in use.
 const EngineModule& engine() {
     static const EngineModule* const module = [] {
-        static QLibrary library(SCRIPT_ENGINE_FILE);
+        static QLibrary library(programModule(SCRIPT_ENGINE_FILE));
         // At once, so that a missing function fails here rather than in the middle of a program.
         library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
         const auto entry = reinterpret_cast<EngineEntry>(library.resolve(kEngineEntry));
