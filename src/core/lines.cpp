@@ -27,10 +27,12 @@ void Lines::dropEmptyLines() {
     }
     removeIf([this](const Record& line) { return isEmptyLine(line); });
     if (rules_.lastSerial && header_) {
-        int last = (*header_)[*rules_.lastSerial];
+        const int drawn = (*header_)[*rules_.lastSerial];
+        int last = drawn;
         while (last > 0 && unused.contains(last) && !kept.contains(last))
             --last;
-        header_->set(*rules_.lastSerial, last);
+        if (last != drawn)
+            header_->set(*rules_.lastSerial, last);
     }
 }
 
