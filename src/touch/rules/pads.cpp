@@ -287,11 +287,6 @@ void setPagerCaptions(Host& host, Pager pager, const QString& container) {
     pad.nextCaption = english ? "PgDn" : "下頁";
 }
 
-void pressCaption(Host& host, const QString& container, int key) {
-    host.pad(container).key(key).sunken = true;
-    host.refresh();
-}
-
 bool selectMenu(Host& host, int number) {
     Formset& f = host.formset;
     const Key key = host.pad(pads::menus).key(number);

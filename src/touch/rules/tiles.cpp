@@ -41,10 +41,6 @@ void refreshTile(Tile& t, const TileHost& host) {
         showAll(false);
 }
 
-QString tilePriceText(const Decimal& price, const Settings& settings) {
-    return settings.priceMask().format(price);
-}
-
 namespace {
 
 bool on(const Settings& s, char k, int pos) {
@@ -216,11 +212,6 @@ private:
         return s_.getmark(328) == u"0" ? goods[t_.goods.scost] : goods[t_.goods.cost];
     }
     bool secondScreenLines() const { return on(s_, '6', 208) && on(s_, '6', 308); }
-    bool scaleInUse() const { return on(s_, '0', 172) && s_.getnmark('0', 173) == u"0"; }
-    QString nameOf(const QString& goodsNo) {
-        const auto row = source_.first(from(t_.goods).where(t_.goods.goodno == goodsNo));
-        return row ? (*row)[t_.goods.goodname].trimmed() : QString();
-    }
 
     bool stoppedFromSale(const QString& goodsNo);
     Decimal price(const Record& goods, const QString& customer, bool& preset);
@@ -228,9 +219,9 @@ private:
     /// Adds or increases the line of the goods; -1 when the scale gave nothing.
     int enterLine(const Goods& goods, const Decimal& price, const QString& remark, bool& added);
     void warnStock(const Goods& goods, const Decimal& quantity);
-    void expand(const Goods& goods, int productLine);
+    void expand(const Goods& goods);
     bool promotions(const Goods& goods, int line, const Decimal& base, bool preset);
-    void takeBack(int line);
+    void takeBack();
     void total(int line);
 
     TileHost& host_;
@@ -352,7 +343,7 @@ int GoodsTouch::enterLine(const Goods& goods, const Decimal& price, const QStrin
         }
     }
     const Decimal quantity = weigh(goods);
-    if (quantity.isZero() && scaleInUse()) {
+    if (quantity.isZero() && scaleInUse(s_)) {
         host_.msgbox("S 讀取重量為0,請重試!");
         return -1;
     }
@@ -371,7 +362,7 @@ int GoodsTouch::enterLine(const Goods& goods, const Decimal& price, const QStrin
     return order.lines.size() - 1;
 }
 
-void GoodsTouch::expand(const Goods& goods, int productLine) {
+void GoodsTouch::expand(const Goods& goods) {
     const QString product = goods.row[t_.goods.goodno].trimmed();
     if (!on(s_, '7', 84) || goods.row[t_.goods.cobmk] != 1 ||
         !source_.first(from(t_.bom).where(t_.bom.prodno == product)))
@@ -391,7 +382,6 @@ void GoodsTouch::expand(const Goods& goods, int productLine) {
         if (secondScreenLines())
             appendSecondScreenRow(host_, line);
     }
-    (void)productLine;
 }
 
 /// The lowest price and the timed and quantity promotions of the touch's line. False when the goods may
@@ -507,7 +497,7 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
     }
     if (timeLimited) {
         host_.msgbox("S 此商品為限時促銷");
-        takeBack(at);
+        takeBack();
         return false;
     }
     return true;
@@ -515,7 +505,7 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
 
 /// Takes back what this touch did to the sale: a line it made goes with its components, a line it
 /// increased returns to its quantity. The serial counter keeps what it gave out.
-void GoodsTouch::takeBack(int) {
+void GoodsTouch::takeBack() {
     const OrderLines& l = orderLines();
     std::set<qint64> kept;
     for (const Record& line : before_.lines)
@@ -623,7 +613,7 @@ void GoodsTouch::run() {
                 host_.packageGoods();
             }
             if (added)
-                expand(goods, at);
+                expand(goods);
             if (!promotions(goods, at, base, preset))
                 at = -1;
         }
@@ -1067,7 +1057,6 @@ int processTouch(TileHost& host, Source& source, const QString& code, bool& proc
     const ShopTables& t = shopTables(source);
     const ShopGoods& g = t.goods;
     const OrderLines& l = orderLines();
-    const OrderHeader& h = orderHeader();
     const bool english = s.english();
     const QString attached = english ? "Attach" : "附";
     Order& order = host.order;
@@ -1181,7 +1170,6 @@ int processTouch(TileHost& host, Source& source, const QString& code, bool& proc
     int n = 0;
     for (Record& line : order.lines)
         line.set(l.line_no, ++n);
-    (void)h;
     return at;
 }
 
