@@ -60,6 +60,85 @@ std::optional<Record> goodsOf(Source& source, const ShopGoods& g, const QString&
     return source.first(from(g).where(g.gbarcode == code));
 }
 
+/// The goods number that a code names: its goods' number, or the code itself when no goods has it.
+QString resolvedGoodsNo(Source& source, const ShopGoods& g, const QString& code) {
+    const auto row = goodsOf(source, g, code);
+    return row ? (*row)[g.goodno].trimmed() : code;
+}
+
+/// The price terms of the sale's customer: its dealer level, and its discount as a fraction (1 = none).
+struct CustomerTerms {
+    int level = 0;
+    Decimal rate = 1;
+};
+CustomerTerms customerTerms(Source& source, const ShopCustomers& c, const QString& customer) {
+    CustomerTerms terms;
+    if (const auto row = source.first(from(c).where(c.ctmno == customer))) {
+        terms.level = int((*row)[c.outside].toInt());
+        if (!(*row)[c.discrate].isZero())
+            terms.rate = (*row)[c.discrate] * Decimal::parse(u"0.01").value();
+    }
+    return terms;
+}
+
+/// The goods' own discount as a fraction; 1 when it has none.
+Decimal goodsRateOf(const ShopGoods& g, const Record& goods) {
+    return goods[g.discrate].isZero() ? Decimal(1) : goods[g.discrate] * Decimal::parse(u"0.01").value();
+}
+
+/// The price of a dealer level: the list price at level 0, and none above the `highest` level priced.
+Decimal dealerPrice(const ShopGoods& g, const Record& goods, int level, int highest) {
+    return level == 0 ? goods[g.listprice] : level <= highest ? goods[g.dealerPrices[level - 1]] : Decimal();
+}
+
+/// The price rules 1 to 3 of a screen: the dealer price as it is, less the goods' discount, or less the
+/// customer's. None for another rule.
+std::optional<Decimal> ruledPrice(const QString& rule, const Decimal& dealer, const Decimal& goodsRate,
+                                  const Decimal& customerRate, int decimals) {
+    if (rule == u"1")
+        return dealer;
+    if (rule == u"2")
+        return (dealer * goodsRate).rounded(decimals);
+    if (rule == u"3")
+        return (dealer * customerRate).rounded(decimals);
+    return std::nullopt;
+}
+
+/// The cost that a sale's line carries: the standard or the average cost, by position 328.
+Decimal saleCost(const Settings& s, const ShopGoods& g, const Record& goods) {
+    return s.getmark(328) == u"0" ? goods[g.scost] : goods[g.cost];
+}
+
+const QString kNoWeight = "S 讀取重量為0,請重試!";
+
+QString noSuchGoods(bool english) {
+    return english ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入";
+}
+
+/// Whether the goods is stopped from sale today; says so when it is.
+bool stoppedFromSale(TileHost& host, Source& source, const SaleStops& e, const QString& goodsNo) {
+    const auto stop = source.first(from(e).where(e.goodno == goodsNo));
+    if (!stop)
+        return false;
+    const QDate today = host.now().date();
+    // An empty day is below every day: a stop without a first day holds up to its last day, one without a
+    // last day never holds.
+    if ((*stop)[e.gmark] != 0 || today < (*stop)[e.besdate] || today > (*stop)[e.eesdate])
+        return false;
+    const DateForm form = host.settings.dateForm();
+    host.msgbox("S 此商品目前於" + formatDate((*stop)[e.besdate], form) + "~" +
+                formatDate((*stop)[e.eesdate], form) + "停賣狀態,請選擇其它商品");
+    return true;
+}
+
+/// The picture of the goods just touched, on a host that shows one: the goods' own, else the logo.
+void showPhoto(TileHost& host, const ShopGoods& g, const Record& goods) {
+    if (!host.nPshowipicx || *host.nPshowipicx != 1)
+        return;
+    const QString path = goods[g.photopath].trimmed();
+    host.tileFields.photo = !path.isEmpty() && host.fileExists(path) ? path : "emplogo.bmp";
+}
+
 /// Whether a promotion row's dates and hours hold now, both ends included.
 bool current(const SalesPromotions& p, const Record& row, const QDateTime& now) {
     const QDate today = now.date();
@@ -152,6 +231,77 @@ Decimal percent(const Decimal& amount, const Decimal& rate, int decimals) {
     return (amount * rate * Decimal::parse(u"0.01").value()).rounded(decimals);
 }
 
+/// Sets the sale's taxable and zero-rated amounts, line by line or the whole amount taxable, and gives them.
+std::pair<Decimal, Decimal> setTaxAmounts(Source& source, Order& doc, const Decimal& amount, bool byLine,
+                                          int amountDecimals) {
+    const OrderHeader& h = orderHeader();
+    const auto amounts = byLine ? invoiceAmounts(source, doc, amountDecimals) : std::pair{amount, Decimal()};
+    doc.header.set(h.taxamount, amounts.first).set(h.taxamount0, amounts.second);
+    return amounts;
+}
+
+/// The goods' line that a touch increases: the first of its lines that is not a component; -1 when none.
+int lineOfGoods(const Order& doc, const QString& goodsNo, const QString& attached) {
+    const OrderLines& l = orderLines();
+    for (int i = 0; i < doc.lines.size(); ++i) {
+        const Record& line = doc.lines[i];
+        if (line[l.goodno].trimmed() == goodsNo && line[l.okind].trimmed() != attached)
+            return i;
+    }
+    return -1;
+}
+
+/// Gives the component lines of the goods their share of its new quantity.
+void scaleComponents(Order& doc, const QString& goodsNo, const QString& attached, const Decimal& quantity,
+                     int quantityDecimals) {
+    const OrderLines& l = orderLines();
+    for (Record& part : doc.lines)
+        if (part[l.prodno].trimmed() == goodsNo && part[l.okind].trimmed() == attached)
+            part.set(l.tradeqty,
+                     (Decimal::leading(part[l.gnote15].trimmed()) * quantity).rounded(quantityDecimals));
+}
+
+/// Appends a goods line with its numbers, its goods, its quantity and its price.
+Record& appendLine(Order& doc, int lineNo, int serial, const QString& goodsNo, const QString& name,
+                   const Decimal& quantity, const Decimal& price) {
+    const OrderLines& l = orderLines();
+    Record& line = doc.lines.append();
+    line.set(l.line_no, lineNo).set(l.goodno, goodsNo).set(l.goodname2, name);
+    line.set(l.tradeqty, quantity).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+    return line;
+}
+
+/// Appends a line for each component of an assembled product, at no price; `more` completes each.
+void appendComponents(Source& source, const ShopTables& t, const Settings& s, Order& doc,
+                      const QString& product,
+                      const std::function<void(Record& line, const Record& part)>& more) {
+    const OrderLines& l = orderLines();
+    const Components& b = t.bitem;
+    for (const Record& part : source.select(from(b).where(b.prodno == product).orderBy({b.line_no}))) {
+        const QString partNo = part[b.goodno].trimmed();
+        const auto row = source.first(from(t.goods).where(t.goods.goodno == partNo));
+        const int serial = takeLineSerial(doc);
+        Record& line = doc.lines.append();
+        line.set(l.line_no, serial).set(l.goodno, partNo).set(l.tradeqty, part[b.bomqty]).set(l.saleprice, 0);
+        line.set(l.pkno, serial).set(l.cost, row ? saleCost(s, t.goods, *row) : Decimal()).set(l.okind, "附");
+        line.set(l.goodname2, row ? (*row)[t.goods.goodname].trimmed() : QString());
+        more(line, part);
+    }
+}
+
+/// Runs a touch on the open sale. A server that fails it is said and leaves the sale as it was: false then.
+bool keepingSale(TileHost& host, const std::function<void()>& touch) {
+    const Order before = host.order;
+    try {
+        touch();
+        return true;
+    } catch (const SourceFailure&) {
+        host.order = before;
+        host.msgbox(say::noChannel);
+        return false;
+    }
+}
+
 /// Counts the sale's lines and sums its quantity and amount into the host's fields.
 Decimal countSale(TileHost& host, const Order& doc, const Decimals& d) {
     const OrderLines& l = orderLines();
@@ -187,6 +337,19 @@ Decimal weighOnScale(TileHost& host, int weightMark, const Decimal& tare) {
     return 0;
 }
 
+/// The price of a quantity on the breaks: the first step up to which the quantity reaches, else the
+/// highest step below it; `none` when no step is used.
+std::optional<Decimal> breakPrice(const Record& row, const std::deque<Number>& maxqty,
+                                  const std::deque<Number>& mprice, const Decimal& q) {
+    for (int k = 0; k < 10; ++k)
+        if (!row[maxqty[k]].isZero() && row[maxqty[k]] >= q)
+            return row[mprice[k]];
+    for (int k = 9; k >= 0; --k)
+        if (!row[maxqty[k]].isZero() && row[maxqty[k]] < q)
+            return row[mprice[k]];
+    return std::nullopt;
+}
+
 struct Goods {
     Record row;
     Decimal cost;
@@ -208,12 +371,8 @@ public:
     void run();
 
 private:
-    Decimal costOf(const Record& goods) const {
-        return s_.getmark(328) == u"0" ? goods[t_.goods.scost] : goods[t_.goods.cost];
-    }
     bool secondScreenLines() const { return on(s_, '6', 208) && on(s_, '6', 308); }
 
-    bool stoppedFromSale(const QString& goodsNo);
     Decimal price(const Record& goods, const QString& customer, bool& preset);
     Decimal weigh(const Goods& goods);
     /// Adds or increases the line of the goods; -1 when the scale gave nothing.
@@ -233,32 +392,17 @@ private:
     const Order before_;
 };
 
-bool GoodsTouch::stoppedFromSale(const QString& goodsNo) {
-    const SaleStops& e = t_.endsales;
-    const auto stop = source_.first(from(e).where(e.goodno == goodsNo));
-    const QDate today = host_.now().date();
-    if (!stop || (*stop)[e.gmark] != 0 || today < (*stop)[e.besdate] || today > (*stop)[e.eesdate])
-        return false;
-    host_.msgbox("S 此商品目前於" + formatDate((*stop)[e.besdate], s_.dateForm()) + "~" +
-                 formatDate((*stop)[e.eesdate], s_.dateForm()) + "停賣狀態,請選擇其它商品");
-    return true;
-}
-
 Decimal GoodsTouch::price(const Record& goods, const QString& customer, bool& preset) {
     const ShopGoods& g = t_.goods;
-    int level = 0;
-    Decimal customerRate = 1;
-    if (const auto row = source_.first(from(t_.ctm).where(t_.ctm.ctmno == customer))) {
-        level = int((*row)[t_.ctm.outside].toInt());
-        if (!(*row)[t_.ctm.discrate].isZero())
-            customerRate = (*row)[t_.ctm.discrate] * Decimal::parse(u"0.01").value();
-    }
-    if (s_.getmark(274) == u"0" || level < 0 || level > 9)
-        level = 0;
+    const auto [level, customerRate] = [&] {
+        CustomerTerms terms = customerTerms(source_, t_.ctm, customer);
+        if (s_.getmark(274) == u"0" || terms.level < 0 || terms.level > 9)
+            terms.level = 0;
+        return terms;
+    }();
     const Decimal list = goods[g.listprice];
-    const Decimal dealer = level == 0 ? list : goods[g.dealerPrices[level - 1]];
-    const Decimal goodsRate =
-        goods[g.discrate].isZero() ? Decimal(1) : goods[g.discrate] * Decimal::parse(u"0.01").value();
+    const Decimal dealer = dealerPrice(g, goods, level, 9);
+    const Decimal goodsRate = goodsRateOf(g, goods);
     const QString rule = s_.getnmark('3', 133);
     const QString goodsNo = goods[g.goodno].trimmed();
     Decimal price = list;
@@ -319,41 +463,31 @@ int GoodsTouch::enterLine(const Goods& goods, const Decimal& price, const QStrin
     Order& order = host_.order;
     const QString goodsNo = goods.row[t_.goods.goodno].trimmed();
     added = false;
-    if (on(s_, '9', 393)) {
-        for (int i = 0; i < order.lines.size(); ++i) {
-            Record& line = order.lines[i];
-            if (line[l.goodno].trimmed() != goodsNo || line[l.okind].trimmed() == u"附")
-                continue;
+    if (on(s_, '9', 393))
+        if (const int i = lineOfGoods(order, goodsNo, "附"); i >= 0) {
             const Decimal quantity = weigh(goods);
             if (quantity.isZero()) {
-                host_.msgbox("S 讀取重量為0,請重試!");
+                host_.msgbox(kNoWeight);
                 return -1;
             }
-            const Decimal now = line[l.tradeqty] + quantity;
-            line.set(l.tradeqty, now);
+            const Decimal now = order.lines[i][l.tradeqty] + quantity;
+            order.lines[i].set(l.tradeqty, now);
             warnStock(goods, now);
-            for (Record& part : order.lines)
-                if (part[l.prodno].trimmed() == goodsNo && part[l.okind].trimmed() == u"附")
-                    part.set(l.tradeqty,
-                             (Decimal::leading(part[l.gnote15].trimmed()) * now).rounded(d_.quantity));
+            scaleComponents(order, goodsNo, "附", now, d_.quantity);
             if (secondScreenLines())
                 for (const Record& shown : order.lines)
                     updateSecondScreenRow(host_, shown);
             return i;
         }
-    }
     const Decimal quantity = weigh(goods);
     if (quantity.isZero() && scaleInUse(s_)) {
-        host_.msgbox("S 讀取重量為0,請重試!");
+        host_.msgbox(kNoWeight);
         return -1;
     }
     const int lineNo = nextLineNumber(order);
     const int serial = takeLineSerial(order);
-    Record& line = order.lines.append();
-    line.set(l.line_no, lineNo)
-        .set(l.goodno, goodsNo)
-        .set(l.goodname2, goods.row[t_.goods.goodname].trimmed());
-    line.set(l.tradeqty, quantity).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+    Record& line =
+        appendLine(order, lineNo, serial, goodsNo, goods.row[t_.goods.goodname].trimmed(), quantity, price);
     line.set(l.rem, remark).set(l.cost, goods.cost).set(l.stax, goods.row[t_.goods.stax]);
     added = true;
     if (secondScreenLines())
@@ -368,20 +502,11 @@ void GoodsTouch::expand(const Goods& goods) {
         !source_.first(from(t_.bom).where(t_.bom.prodno == product)))
         return;
     const OrderLines& l = orderLines();
-    const Components& b = t_.bitem;
-    Order& order = host_.order;
-    for (const Record& part : source_.select(from(b).where(b.prodno == product).orderBy({b.line_no}))) {
-        const QString partNo = part[b.goodno].trimmed();
-        const auto row = source_.first(from(t_.goods).where(t_.goods.goodno == partNo));
-        const int serial = takeLineSerial(order);
-        Record& line = order.lines.append();
-        line.set(l.line_no, serial).set(l.goodno, partNo).set(l.tradeqty, part[b.bomqty]).set(l.saleprice, 0);
-        line.set(l.pkno, serial).set(l.cost, row ? costOf(*row) : Decimal()).set(l.okind, "附");
-        line.set(l.prodno, product).set(l.gnote15, rightAligned(part[b.bomqty], 13, d_.quantity));
-        line.set(l.goodname2, row ? (*row)[t_.goods.goodname].trimmed() : QString());
+    appendComponents(source_, t_, s_, host_.order, product, [&](Record& line, const Record& part) {
+        line.set(l.prodno, product).set(l.gnote15, rightAligned(part[t_.bitem.bomqty], 13, d_.quantity));
         if (secondScreenLines())
             appendSecondScreenRow(host_, line);
-    }
+    });
 }
 
 /// The lowest price and the timed and quantity promotions of the touch's line. False when the goods may
@@ -482,13 +607,11 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
                     const int lineNo =
                         int(host_.order.lines[host_.order.lines.size() - 1][l.line_no].toInt()) + 1;
                     const int serial = takeLineSerial(host_.order);
-                    Record& line = host_.order.lines.append();
-                    line.set(l.line_no, lineNo).set(l.goodno, addOnNo).set(l.goodname2, offer.goodsName);
-                    line.set(l.tradeqty, offer.quantity).set(l.saleprice, price).set(l.saleprice2, price);
+                    Record& line = appendLine(host_.order, lineNo, serial, addOnNo, offer.goodsName,
+                                              offer.quantity, price);
                     line.set(l.cost, addOn ? (*addOn)[g.cost] : Decimal())
                         .set(l.okind, "促")
                         .set(l.gnote15, "Y");
-                    line.set(l.pkno, serial);
                     if (secondScreenLines())
                         appendSecondScreenRow(host_, line);
                 }
@@ -527,9 +650,7 @@ void GoodsTouch::total(int at) {
     Order& order = host_.order;
     const Decimal amount = countSale(host_, order, d_);
     const bool byLine = s_.getnmark('5', 394) == u"!";
-    const auto [taxable, zeroRated] =
-        byLine ? invoiceAmounts(source_, order, d_.amount) : std::pair{amount, Decimal()};
-    order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
+    const auto [taxable, zeroRated] = setTaxAmounts(source_, order, amount, byLine, d_.amount);
     if (host_.fields.invoiceKind.trimmed() == u"三聯")
         host_.fields.tax = byLine ? percent(taxable - zeroRated, order.header[h.taxrate], d_.amount)
                                   : percent(amount, 5, d_.amount);
@@ -560,18 +681,17 @@ void GoodsTouch::run() {
         }
     }
     if (!composite)
-        if (const auto row = goodsOf(source_, g, code))
-            goodsNo = (*row)[g.goodno].trimmed();
+        goodsNo = resolvedGoodsNo(source_, g, code);
 
     // A stop looks at the goods the code resolved to, so that its barcode does not escape it.
-    if (stoppedFromSale(goodsNo))
+    if (stoppedFromSale(host_, source_, t_.endsales, goodsNo))
         return;
     const auto row = source_.first(from(g).where(g.goodno == goodsNo));
     int at = -1;
     if (!row) {
-        host_.msgbox("S 無此貨品,請重新輸入");
+        host_.msgbox(noSuchGoods(false));
     } else {
-        Goods goods{*row, costOf(*row)};
+        Goods goods{*row, saleCost(s_, g, *row)};
         if (on(s_, '0', 172)) {
             goods.weighed = int((*row)[g.weightmk].toInt());
             goods.tare = (*row)[g.wgw];
@@ -580,28 +700,14 @@ void GoodsTouch::run() {
         Decimal unitPrice = composite ? barcodePrice : price(*row, customer, preset);
         if (unitPrice.isZero())
             unitPrice = (*row)[g.listprice];
-        if (host_.nPshowipicx && *host_.nPshowipicx == 1) {
-            const QString path = (*row)[g.photopath].trimmed();
-            host_.tileFields.photo = !path.isEmpty() && host_.fileExists(path) ? path : "emplogo.bmp";
-        }
+        showPhoto(host_, g, *row);
         bool added = false;
         at = enterLine(goods, unitPrice, remark, added);
         if (at >= 0) {
             Decimal base = unitPrice;
             if (on(s_, '9', 392)) {
                 const Decimal q = host_.order.lines[at][l.tradeqty];
-                base = (*row)[g.listprice];
-                bool found = false;
-                for (int k = 0; k < 10 && !found; ++k)
-                    if (!(*row)[g.maxqty[k]].isZero() && q <= (*row)[g.maxqty[k]]) {
-                        base = (*row)[g.mprice[k]];
-                        found = true;
-                    }
-                for (int k = 9; k >= 0 && !found; --k)
-                    if (!(*row)[g.maxqty[k]].isZero() && q > (*row)[g.maxqty[k]]) {
-                        base = (*row)[g.mprice[k]];
-                        found = true;
-                    }
+                base = breakPrice(*row, g.maxqty, g.mprice, q).value_or((*row)[g.listprice]);
                 host_.order.lines[at].set(l.saleprice, base).set(l.saleprice2, base).set(l.discrate, 100);
             } else if (!added) {
                 base = host_.order.lines[at][l.saleprice2];
@@ -626,15 +732,8 @@ void GoodsTouch::run() {
 } // namespace
 
 void touchGoodsTile(TileHost& host, const Tile& tile) {
-    if (tile.pgoodno.trimmed().isEmpty())
-        return;
-    const Order before = host.order;
-    try {
-        GoodsTouch(host, tile).run();
-    } catch (const SourceFailure&) {
-        host.order = before;
-        host.msgbox(say::noChannel);
-    }
+    if (!tile.pgoodno.trimmed().isEmpty())
+        keepingSale(host, [&] { GoodsTouch(host, tile).run(); });
 }
 
 // The server-capable goods tile.
@@ -674,28 +773,21 @@ int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
     const QString attached = english_ ? "Attach" : "附";
     const int weighed = on(s_, '0', 172) ? int(goods[g.weightmk].toInt()) : 0;
     const Decimal tare = on(s_, '0', 172) ? goods[g.gw] : Decimal();
-    if (on(s_, '6', 34)) {
-        for (int i = 0; i < order.lines.size(); ++i) {
-            Record& line = order.lines[i];
-            if (line[l.goodno].trimmed() != goodsNo || line[l.okind].trimmed() == attached)
-                continue;
+    if (on(s_, '6', 34))
+        if (const int i = lineOfGoods(order, goodsNo, attached); i >= 0) {
             const Decimal quantity = weighOnScale(host_, weighed, tare);
             if (quantity.isZero()) {
-                host_.msgbox("S 讀取重量為0,請重試!");
+                host_.msgbox(kNoWeight);
                 return -1;
             }
-            const Decimal now = line[l.tradeqty] + quantity;
-            line.set(l.tradeqty, now);
-            for (Record& part : order.lines)
-                if (part[l.prodno].trimmed() == goodsNo && part[l.okind].trimmed() == attached)
-                    part.set(l.tradeqty,
-                             (Decimal::leading(part[l.gnote15].trimmed()) * now).rounded(d_.quantity));
+            const Decimal now = order.lines[i][l.tradeqty] + quantity;
+            order.lines[i].set(l.tradeqty, now);
+            scaleComponents(order, goodsNo, attached, now, d_.quantity);
             return i;
         }
-    }
     const Decimal quantity = weighOnScale(host_, weighed, tare);
     if (quantity.isZero() && scaleInUse(s_)) {
-        host_.msgbox("S 讀取重量為0,請重試!");
+        host_.msgbox(kNoWeight);
         return -1;
     }
     const int lineNo = nextLineNumber(order);
@@ -705,9 +797,7 @@ int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
         return order.current;
     }
     const Decimal cost = on(s_, '6', 40) ? goods[g.scost] : goods[g.cost];
-    Record& line = order.lines.append();
-    line.set(l.line_no, lineNo).set(l.goodno, goodsNo).set(l.goodname2, goods[g.goodname].trimmed());
-    line.set(l.tradeqty, quantity).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+    Record& line = appendLine(order, lineNo, serial, goodsNo, goods[g.goodname].trimmed(), quantity, price);
     line.set(l.cost, cost).set(l.stax, goods[g.stax]);
     if (on(s_, '5', 293) && on(s_, '5', 400)) {
         const Number* rates[] = {&l.rate1, &l.rate2, &l.rate3, &l.rate4, &l.rate5};
@@ -720,35 +810,20 @@ int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
 void TwinGoodsTouch::run() {
     const ShopGoods& g = t_.goods;
     const OrderLines& l = orderLines();
-    const OrderHeader& h = orderHeader();
     const QString code = tile_.pgoodno.trimmed();
-    const QString customer = host_.fields.customer.trimmed();
-    int level = 0;
-    Decimal customerRate = 1;
-    if (const auto row = source_.first(from(t_.ctm).where(t_.ctm.ctmno == customer))) {
-        level = int((*row)[t_.ctm.outside].toInt());
-        if (!(*row)[t_.ctm.discrate].isZero())
-            customerRate = (*row)[t_.ctm.discrate] * Decimal::parse(u"0.01").value();
-    }
-    if (level < 0 || level > 5)
-        level = 0;
-    QString goodsNo = code;
-    if (const auto row = goodsOf(source_, g, code))
-        goodsNo = (*row)[g.goodno].trimmed();
+    CustomerTerms terms = customerTerms(source_, t_.ctm, host_.fields.customer.trimmed());
+    if (terms.level < 0 || terms.level > 5)
+        terms.level = 0;
+    const QString goodsNo = resolvedGoodsNo(source_, g, code);
     const auto row = source_.first(from(g).where(g.goodno == goodsNo));
     int at = -1;
     if (!row) {
-        host_.msgbox(english_ ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入");
+        host_.msgbox(noSuchGoods(english_));
     } else {
         const Decimal list = (*row)[g.listprice];
-        const Decimal dealer = level == 0 ? list : (*row)[g.dealerPrices[level - 1]];
-        const Decimal goodsRate =
-            (*row)[g.discrate].isZero() ? Decimal(1) : (*row)[g.discrate] * Decimal::parse(u"0.01").value();
-        const QString rule = s_.getnmark('6', 32);
-        Decimal price = rule == u"1"   ? dealer
-                        : rule == u"2" ? (dealer * goodsRate).rounded(d_.price)
-                        : rule == u"3" ? (dealer * customerRate).rounded(d_.price)
-                                       : list;
+        Decimal price = ruledPrice(s_.getnmark('6', 32), dealerPrice(g, *row, terms.level, 5),
+                                   goodsRateOf(g, *row), terms.rate, d_.price)
+                            .value_or(list);
         if (price.isZero())
             price = list;
         at = enter(*row, price);
@@ -761,9 +836,7 @@ void TwinGoodsTouch::run() {
     Order& order = host_.order;
     const Decimal amount = countSale(host_, order, d_);
     const bool byLine = on(s_, '6', 41);
-    const auto [taxable, zeroRated] =
-        byLine ? invoiceAmounts(source_, order, d_.amount) : std::pair{amount, Decimal()};
-    order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
+    const auto [taxable, zeroRated] = setTaxAmounts(source_, order, amount, byLine, d_.amount);
     if (host_.fields.invoiceKind.trimmed() == (english_ ? u"Plus_tax" : u"三聯"))
         host_.fields.tax = percent(byLine ? taxable - zeroRated : amount, 5, d_.amount);
     const auto shown = showLine(host_, source_, order, at, saleLine(), amount, DisplayMember::TileP);
@@ -782,17 +855,7 @@ void TwinGoodsTouch::run() {
 } // namespace
 
 bool touchTwinGoodsTile(TileHost& host, const Tile& tile) {
-    if (tile.pgoodno.trimmed().isEmpty())
-        return true;
-    const Order before = host.order;
-    try {
-        TwinGoodsTouch(host, tile).run();
-        return true;
-    } catch (const SourceFailure&) {
-        host.order = before;
-        host.msgbox(say::noChannel);
-        return false;
-    }
+    return tile.pgoodno.trimmed().isEmpty() || keepingSale(host, [&] { TwinGoodsTouch(host, tile).run(); });
 }
 
 void touchEntryTile(TileHost& host, const Tile& tile) {
@@ -846,12 +909,8 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
     Order& rental = host.rental;
     int at = -1;
     try {
-        int level = 0;
-        if (const auto row = source.first(from(t.ctm).where(t.ctm.ctmno == host.fields.customer.trimmed())))
-            level = int((*row)[t.ctm.outside].toInt());
-        QString goodsNo = code;
-        if (const auto row = goodsOf(source, g, code))
-            goodsNo = (*row)[g.goodno].trimmed();
+        const int level = customerTerms(source, t.ctm, host.fields.customer.trimmed()).level;
+        const QString goodsNo = resolvedGoodsNo(source, g, code);
         if (const auto row = source.first(from(g).where(g.goodno == goodsNo))) {
             const Decimal price = s.getmark(336) == u"0" || level < 1 || level > 5
                                       ? (*row)[g.listprice]
@@ -869,7 +928,7 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
             line.set(l.unitp, (*row)[g.unitp]);
             at = rental.lines.size() - 1;
         } else {
-            host.msgbox("S 無此貨品,請重新輸入");
+            host.msgbox(noSuchGoods(false));
         }
         Decimal quantity, amount;
         for (const Record& line : rental.lines) {
@@ -917,18 +976,17 @@ bool touchTextTile(TileHost& host, const TextTile& tile) {
     const Decimals d = decimalsOf(s);
     const OrderLines& l = orderLines();
     Order& order = host.order;
-    const Order before = order;
-    try {
+    return keepingSale(host, [&] {
         Source& source = points ? host.sources.current(false) : host.source();
         const ShopGoods& g = shopTables(source).goods;
         const auto row = source.first(from(g).where(g.goodno == code));
         if (row && (*row)[g.stopmark] == 1) {
             host.msgbox("S 此品項目前停用狀態,請選擇其它品項");
-            return true;
+            return;
         }
         int at = -1;
         if (!row) {
-            host.msgbox("S 無此貨品,請重新輸入");
+            host.msgbox(noSuchGoods(false));
         } else {
             const Decimal price = (*row)[g.listprice];
             const Decimal cost = s.getnmark('2', 267) == u"1" ? (*row)[g.scost] : (*row)[g.cost];
@@ -939,9 +997,7 @@ bool touchTextTile(TileHost& host, const TextTile& tile) {
             }
             const int lineNo = nextLineNumber(order);
             const int serial = takeLineSerial(order);
-            Record& line = order.lines.append();
-            line.set(l.line_no, lineNo).set(l.goodno, code).set(l.goodname2, (*row)[g.goodname].trimmed());
-            line.set(l.tradeqty, 1).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+            Record& line = appendLine(order, lineNo, serial, code, (*row)[g.goodname].trimmed(), 1, price);
             line.set(l.cost, cost).set(points ? l.pointqty : l.tunitqty, perUnit);
             at = order.lines.size() - 1;
         }
@@ -959,12 +1015,7 @@ bool touchTextTile(TileHost& host, const TextTile& tile) {
         if (host.fields.invoiceKind.trimmed() == u"三聯")
             host.fields.tax = percent(amount, order.header[orderHeader().taxrate], d.amount);
         showLine(host, source, order, at, saleLine(), amount, DisplayMember::TileMP);
-        return true;
-    } catch (const SourceFailure&) {
-        host.order = before;
-        host.msgbox(say::noChannel);
-        return false;
-    }
+    });
 }
 
 // The lending tiles.
@@ -1060,32 +1111,19 @@ int processTouch(TileHost& host, Source& source, const QString& code, bool& proc
     const bool english = s.english();
     const QString attached = english ? "Attach" : "附";
     Order& order = host.order;
-    int level = 0;
-    Decimal customerRate = 1;
-    if (const auto row = source.first(from(t.ctm).where(t.ctm.ctmno == host.fields.customer.trimmed()))) {
-        level = int((*row)[t.ctm.outside].toInt());
-        if (!(*row)[t.ctm.discrate].isZero())
-            customerRate = (*row)[t.ctm.discrate] * Decimal::parse(u"0.01").value();
-    }
-    QString goodsNo = code;
-    if (const auto row = goodsOf(source, g, code))
-        goodsNo = (*row)[g.goodno].trimmed();
+    const CustomerTerms terms = customerTerms(source, t.ctm, host.fields.customer.trimmed());
+    const QString goodsNo = resolvedGoodsNo(source, g, code);
     const auto row = source.first(from(g).where(g.goodno == goodsNo));
     processProduct = false;
     cancelled = false;
     if (!row) {
-        host.msgbox(english ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入");
+        host.msgbox(noSuchGoods(english));
         return -1;
     }
     const Decimal list = (*row)[g.listprice];
-    const Decimal dealer = level == 0 ? list : level <= 5 ? (*row)[g.dealerPrices[level - 1]] : Decimal();
-    const Decimal goodsRate =
-        (*row)[g.discrate].isZero() ? Decimal(1) : (*row)[g.discrate] * Decimal::parse(u"0.01").value();
-    const QString rule = s.getnmark('6', 352);
-    Decimal price = rule == u"1"   ? dealer
-                    : rule == u"2" ? (dealer * goodsRate).rounded(d.price)
-                    : rule == u"3" ? (dealer * customerRate).rounded(d.price)
-                                   : list;
+    Decimal price = ruledPrice(s.getnmark('6', 352), dealerPrice(g, *row, terms.level, 5),
+                               goodsRateOf(g, *row), terms.rate, d.price)
+                        .value_or(list);
     if (price.isZero())
         price = list;
     const Decimal cost = s.getmark(328) == u"1" ? (*row)[g.scost] : (*row)[g.cost];
@@ -1093,25 +1131,16 @@ int processTouch(TileHost& host, Source& source, const QString& code, bool& proc
     if ((*row)[g.prmark].isZero()) {
         processProduct = false;
         if (on(s, '6', 333))
-            for (int i = 0; i < order.lines.size(); ++i) {
-                Record& line = order.lines[i];
-                if (line[l.goodno].trimmed() != goodsNo || line[l.okind].trimmed() == attached)
-                    continue;
-                const Decimal now = line[l.tradeqty] + 1;
-                line.set(l.tradeqty, now);
-                for (Record& part : order.lines)
-                    if (part[l.prodno].trimmed() == goodsNo && part[l.okind].trimmed() == attached)
-                        part.set(l.tradeqty,
-                                 (Decimal::leading(part[l.gnote15].trimmed()) * now).rounded(d.quantity));
+            if (const int i = lineOfGoods(order, goodsNo, attached); i >= 0) {
+                const Decimal now = order.lines[i][l.tradeqty] + 1;
+                order.lines[i].set(l.tradeqty, now);
+                scaleComponents(order, goodsNo, attached, now, d.quantity);
                 return i;
             }
         const int serial = takeLineSerial(order);
         const int block = takePressSerial(order);
-        Record& line = order.lines.append();
-        line.set(l.line_no, highest + 1)
-            .set(l.goodno, goodsNo)
-            .set(l.goodname2, (*row)[g.goodname].trimmed());
-        line.set(l.tradeqty, 1).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+        Record& line =
+            appendLine(order, highest + 1, serial, goodsNo, (*row)[g.goodname].trimmed(), 1, price);
         line.set(l.cost, cost).set(l.stax, (*row)[g.stax]).set(l.bpkno, block);
         return order.lines.size() - 1;
     }
@@ -1141,13 +1170,9 @@ int processTouch(TileHost& host, Source& source, const QString& code, bool& proc
         list1 += QString::number(step[c.pkno].toInt()) + ",";
     int serial = takeLineSerial(order);
     const int block = takePressSerial(order);
-    Record& product = order.lines.append();
-    product.set(l.line_no, highest + 1).set(l.goodno, goodsNo).set(l.goodname2, (*row)[g.goodname].trimmed());
-    product.set(l.tradeqty, options.processQuantity).set(l.saleprice, options.processPrice);
-    product.set(l.saleprice2, options.processPrice)
-        .set(l.pkno, serial)
-        .set(l.cost, cost)
-        .set(l.stax, (*row)[g.stax]);
+    Record& product = appendLine(order, highest + 1, serial, goodsNo, (*row)[g.goodname].trimmed(),
+                                 options.processQuantity, options.processPrice);
+    product.set(l.cost, cost).set(l.stax, (*row)[g.stax]);
     product.set(l.pklist1, list1)
         .set(l.pklist2, options.list2)
         .set(l.pklist3, options.list3)
@@ -1184,13 +1209,12 @@ bool touchProcessTile(TileHost& host, const Tile& tile) {
     const OrderLines& l = orderLines();
     const OrderHeader& h = orderHeader();
     Order& order = host.order;
-    const Order before = order;
-    try {
+    return keepingSale(host, [&] {
         Source& source = host.source();
         bool processProduct = false, cancelled = false;
         const int at = processTouch(host, source, code, processProduct, cancelled);
         if (cancelled)
-            return true;
+            return;
         Decimal quantity, amount;
         for (const Record& line : order.lines) {
             if (line[l.okind].trimmed() != u"附")
@@ -1201,21 +1225,14 @@ bool touchProcessTile(TileHost& host, const Tile& tile) {
         host.tileFields.totalQuantity = quantity.rounded(d.quantity);
         host.fields.amount = amount;
         const bool byLine = on(s, '6', 351);
-        const auto [taxable, zeroRated] =
-            byLine ? invoiceAmounts(source, order, d.amount) : std::pair{amount, Decimal()};
-        order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
+        const auto [taxable, zeroRated] = setTaxAmounts(source, order, amount, byLine, d.amount);
         if (host.fields.invoiceKind.trimmed() == (s.english() ? u"Plus_tax" : u"三聯"))
             host.fields.tax =
                 percent(byLine ? taxable - zeroRated : amount, order.header[h.taxrate], d.amount);
         showLine(host, source, order, at, saleLine(), amount, DisplayMember::TilePR);
         if (!processProduct && on(s, '6', 377))
             host.editLine();
-        return true;
-    } catch (const SourceFailure&) {
-        host.order = before;
-        host.msgbox(say::noChannel);
-        return false;
-    }
+    });
 }
 
 // The server sales tile.
@@ -1225,74 +1242,34 @@ namespace {
 /// A server that failed while the tax was summed: the tile says it in its own words.
 struct TaxSumFailure {};
 
-/// The price of a quantity on the breaks: the first step up to which the quantity reaches, else the
-/// highest step below it; `none` when no step is used.
-std::optional<Decimal> breakPrice(const Record& row, const std::deque<Number>& maxqty,
-                                  const std::deque<Number>& mprice, const Decimal& q) {
-    for (int k = 0; k < 10; ++k)
-        if (!row[maxqty[k]].isZero() && row[maxqty[k]] >= q)
-            return row[mprice[k]];
-    for (int k = 9; k >= 0; --k)
-        if (!row[maxqty[k]].isZero() && row[maxqty[k]] < q)
-            return row[mprice[k]];
-    return std::nullopt;
-}
-
 bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
     const Settings& s = host.settings;
     const Decimals d = decimalsOf(s);
     const ShopTables& t = shopTables(source);
     const ShopGoods& g = t.goods;
     const OrderLines& l = orderLines();
-    const OrderHeader& h = orderHeader();
     Order& order = host.order;
     const QString customer = host.fields.customer.trimmed();
 
-    QString goodsNo = code;
-    if (const auto row = goodsOf(source, g, code))
-        goodsNo = (*row)[g.goodno].trimmed();
+    const QString goodsNo = resolvedGoodsNo(source, g, code);
     // The stop is looked up for the goods the code resolved to, so that its barcode does not escape it.
-    const SaleStops& e = t.endsales;
-    if (const auto stop = source.first(from(e).where(e.goodno == goodsNo))) {
-        const QDate today = host.now().date();
-        // An empty day is below every day: a stop without a first day holds up to its last day, one
-        // without a last day never holds.
-        if ((*stop)[e.gmark] == 0 && today >= (*stop)[e.besdate] && today <= (*stop)[e.eesdate]) {
-            host.msgbox("S 此商品目前於" + formatDate((*stop)[e.besdate], s.dateForm()) + "~" +
-                        formatDate((*stop)[e.eesdate], s.dateForm()) + "停賣狀態,請選擇其它商品");
-            return false;
-        }
-    }
+    if (stoppedFromSale(host, source, t.endsales, goodsNo))
+        return false;
     const int highest = nextLineNumber(order) - 1;
-    int level = 0;
-    Decimal customerRate = 1;
-    if (const auto row = source.first(from(t.ctm).where(t.ctm.ctmno == customer))) {
-        level = int((*row)[t.ctm.outside].toInt());
-        if (!(*row)[t.ctm.discrate].isZero())
-            customerRate = (*row)[t.ctm.discrate] * Decimal::parse(u"0.01").value();
-    }
+    CustomerTerms terms = customerTerms(source, t.ctm, customer);
     if (s.getmark(274) == u"0")
-        level = 0;
+        terms.level = 0;
     const auto row = source.first(from(g).where(g.goodno == goodsNo));
     int at = -1;
     if (!row) {
-        host.msgbox("S 無此貨品,請重新輸入");
+        host.msgbox(noSuchGoods(false));
     } else {
-        const auto costOf = [&](const Record& goods) {
-            return s.getmark(328) == u"0" ? goods[g.scost] : goods[g.cost];
-        };
         const Decimal list = (*row)[g.listprice];
-        const Decimal dealer = level == 0 ? list : level <= 5 ? (*row)[g.dealerPrices[level - 1]] : Decimal();
-        const Decimal goodsRate =
-            (*row)[g.discrate].isZero() ? Decimal(1) : (*row)[g.discrate] * Decimal::parse(u"0.01").value();
         const QString rule = s.getnmark('4', 79);
         Decimal price = list;
-        if (rule == u"1") {
-            price = dealer;
-        } else if (rule == u"2") {
-            price = (dealer * goodsRate).rounded(d.price);
-        } else if (rule == u"3") {
-            price = (dealer * customerRate).rounded(d.price);
+        if (const auto ruled = ruledPrice(rule, dealerPrice(g, *row, terms.level, 5), goodsRateOf(g, *row),
+                                          terms.rate, d.price)) {
+            price = *ruled;
         } else if (rule == u"4") {
             price = 0;
             const CustomerPrices& c = t.cgitem;
@@ -1302,17 +1279,13 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
         }
         if (price.isZero())
             price = list;
-        if (host.nPshowipicx && *host.nPshowipicx == 1) {
-            const QString path = (*row)[g.photopath].trimmed();
-            host.tileFields.photo = !path.isEmpty() && host.fileExists(path) ? path : "emplogo.bmp";
-        }
+        showPhoto(host, g, *row);
         const int serial = takeLineSerial(order);
-        Record& line = order.lines.append();
-        line.set(l.line_no, highest + 1)
-            .set(l.goodno, goodsNo)
-            .set(l.goodname2, (*row)[g.goodname].trimmed());
-        line.set(l.tradeqty, 1).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
-        line.set(l.cost, costOf(*row)).set(l.gamount, price.rounded(d.amount)).set(l.stax, (*row)[g.stax]);
+        Record& line =
+            appendLine(order, highest + 1, serial, goodsNo, (*row)[g.goodname].trimmed(), 1, price);
+        line.set(l.cost, saleCost(s, g, *row))
+            .set(l.gamount, price.rounded(d.amount))
+            .set(l.stax, (*row)[g.stax]);
         at = order.lines.size() - 1;
         if (on(s, '9', 338))
             if (const auto breaks = source.first(from(t.goods2).where(t.goods2.goodno == goodsNo))) {
@@ -1322,20 +1295,9 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
                 current.set(l.saleprice, stepPrice).set(l.saleprice2, stepPrice).set(l.discrate, 100);
                 current.set(l.gamount, (current[l.tradeqty] * stepPrice).rounded(d.amount));
             }
-        if ((*row)[g.cobmk] == 1 && source.first(from(t.bom).where(t.bom.prodno == goodsNo))) {
-            const Components& b = t.bitem;
-            for (const Record& part :
-                 source.select(from(b).where(b.prodno == goodsNo).orderBy({b.line_no}))) {
-                const QString partNo = part[b.goodno].trimmed();
-                const auto partRow = source.first(from(g).where(g.goodno == partNo));
-                const int partSerial = takeLineSerial(order);
-                Record& partLine = order.lines.append();
-                partLine.set(l.line_no, partSerial).set(l.goodno, partNo).set(l.tradeqty, part[b.bomqty]);
-                partLine.set(l.saleprice, 0).set(l.pkno, partSerial).set(l.okind, "附").set(l.gamount, 0);
-                partLine.set(l.cost, partRow ? costOf(*partRow) : Decimal());
-                partLine.set(l.goodname2, partRow ? (*partRow)[g.goodname].trimmed() : QString());
-            }
-        }
+        if ((*row)[g.cobmk] == 1 && source.first(from(t.bom).where(t.bom.prodno == goodsNo)))
+            appendComponents(source, t, s, order, goodsNo,
+                             [&](Record& part, const Record&) { part.set(l.gamount, 0); });
     }
     Decimal quantity, amount;
     for (const Record& line : order.lines) {
@@ -1347,15 +1309,12 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
     host.tileFields.totalQuantity = quantity.rounded(d.quantity);
     host.fields.amount = amount;
     const bool byLine = s.getnmark('3', 386) == u"!";
-    Decimal taxable = amount, zeroRated;
-    if (byLine) {
-        try {
-            std::tie(taxable, zeroRated) = invoiceAmounts(source, order, d.amount);
-        } catch (const SourceFailure&) {
-            throw TaxSumFailure{};
-        }
+    Decimal taxable, zeroRated;
+    try {
+        std::tie(taxable, zeroRated) = setTaxAmounts(source, order, amount, byLine, d.amount);
+    } catch (const SourceFailure&) {
+        throw TaxSumFailure{};
     }
-    order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
     if (host.fields.invoiceKind.trimmed() == u"三聯")
         host.fields.tax = percent(byLine ? taxable - zeroRated : amount, 5, d.amount);
     if (at >= 0) {
