@@ -33,6 +33,26 @@ TableButton* buttonFor(Host& host, int pkno) {
     return found == host.tableButtons.end() ? nullptr : &found->second;
 }
 
+/// The button that a touch on the map meets; none when a paid table must be cleared first, which is said.
+TableButton* touchedButton(Host& host, int pkno) {
+    TableButton* found = buttonFor(host, pkno);
+    if (found && found->state.trimmed() == kPaid && host.formset.pcmdtype != 1) {
+        host.msgbox("S  請先清桌後,再行點餐!");
+        return nullptr;
+    }
+    return found;
+}
+
+/// Runs the command of a touch with the map's timer stopped; a server that fails it is said.
+void runCommand(Host& host, const std::function<void()>& command) {
+    host.timerRunning = false;
+    try {
+        command();
+    } catch (const SourceFailure&) {
+        host.msgbox(say::noChannel);
+    }
+}
+
 /// The holder text of this terminal for the order lock.
 QString holderText(const Host& host) {
     if (host.settings.getnmark('0', 96) == u"!")
@@ -635,21 +655,16 @@ void showTableState(Host& host, TableButton& button) {
 }
 
 void touchTable(Host& host, int pkno) {
-    TableButton* found = buttonFor(host, pkno);
+    TableButton* found = touchedButton(host, pkno);
     if (!found)
         return;
     TableButton& button = *found;
     Formset& f = host.formset;
-    if (button.state.trimmed() == kPaid && f.pcmdtype != 1) {
-        host.msgbox("S  請先清桌後,再行點餐!");
-        return;
-    }
     if (button.prunmode >= 1) {
         layoutMode(host, button);
         return;
     }
-    host.timerRunning = false;
-    try {
+    runCommand(host, [&] {
         switch (f.pcmdtype) {
         case 0:
             orderAtTable(host, button);
@@ -674,9 +689,7 @@ void touchTable(Host& host, int pkno) {
         default:
             break;
         }
-    } catch (const SourceFailure&) {
-        host.msgbox(say::noChannel);
-    }
+    });
 }
 
 // The lighter table map: the tables of an area are columns of the area's row.
@@ -799,15 +812,11 @@ void pressLightTableSurface(Host& host, int pkno) {
 }
 
 void touchLightTable(Host& host, int pkno) {
-    TableButton* found = buttonFor(host, pkno);
+    TableButton* found = touchedButton(host, pkno);
     if (!found)
         return;
     TableButton& button = *found;
     Formset& f = host.formset;
-    if (button.state.trimmed() == kPaid && f.pcmdtype != 1) {
-        host.msgbox("S  請先清桌後,再行點餐!");
-        return;
-    }
     if (button.prunmode >= 1) {
         if (f.ptablesize || f.ptablemove)
             return;
@@ -818,8 +827,7 @@ void touchLightTable(Host& host, int pkno) {
         f.pprepkno = button.ppkno;
         return;
     }
-    host.timerRunning = false;
-    try {
+    runCommand(host, [&] {
         if (f.pcmdtype == 0) {
             lightOrder(host, button);
         } else if (f.pcmdtype == 1) {
@@ -832,9 +840,7 @@ void touchLightTable(Host& host, int pkno) {
         } else if (f.pcmdtype == 3) {
             lightChange(host, button);
         }
-    } catch (const SourceFailure&) {
-        host.msgbox(say::noChannel);
-    }
+    });
 }
 
 } // namespace pdvex::touch
