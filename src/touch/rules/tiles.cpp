@@ -357,16 +357,28 @@ struct Goods {
     Decimal tare;
 };
 
-class GoodsTouch {
-public:
-    GoodsTouch(TileHost& host, const Tile& tile)
+/// What a touch on a goods tile works with: the host, its settings, the source of its mode and its tables.
+class TileTouch {
+protected:
+    TileTouch(TileHost& host, const Tile& tile)
         : host_(host),
           s_(host.settings),
           source_(host.source()),
           t_(shopTables(source_)),
           tile_(tile),
-          d_(decimalsOf(s_)),
-          before_(host.order) {}
+          d_(decimalsOf(s_)) {}
+
+    TileHost& host_;
+    const Settings& s_;
+    Source& source_;
+    const ShopTables& t_;
+    const Tile& tile_;
+    const Decimals d_;
+};
+
+class GoodsTouch : TileTouch {
+public:
+    GoodsTouch(TileHost& host, const Tile& tile) : TileTouch(host, tile), before_(host.order) {}
 
     void run();
 
@@ -383,12 +395,6 @@ private:
     void takeBack();
     void total(int line);
 
-    TileHost& host_;
-    const Settings& s_;
-    Source& source_;
-    const ShopTables& t_;
-    const Tile& tile_;
-    const Decimals d_;
     const Order before_;
 };
 
@@ -740,28 +746,15 @@ void touchGoodsTile(TileHost& host, const Tile& tile) {
 
 namespace {
 
-class TwinGoodsTouch {
+class TwinGoodsTouch : TileTouch {
 public:
-    TwinGoodsTouch(TileHost& host, const Tile& tile)
-        : host_(host),
-          s_(host.settings),
-          source_(host.source()),
-          t_(shopTables(source_)),
-          tile_(tile),
-          d_(decimalsOf(s_)),
-          english_(s_.english()) {}
+    TwinGoodsTouch(TileHost& host, const Tile& tile) : TileTouch(host, tile), english_(s_.english()) {}
 
     void run();
 
 private:
     int enter(const Record& goods, const Decimal& price);
 
-    TileHost& host_;
-    const Settings& s_;
-    Source& source_;
-    const ShopTables& t_;
-    const Tile& tile_;
-    const Decimals d_;
     const bool english_;
 };
 
