@@ -71,6 +71,23 @@ std::optional<Record> rowByNumber(Source& source, const QString& area, const QSt
         from(t).where(t.areano == padded(area, 10).trimmed() && t.tableno == padded(tableNo, 20).trimmed()));
 }
 
+/// The first touch of a change of table: the table whose order moves, picked out.
+void pickTableToMove(Host& host, TableButton& button, const Record& order) {
+    Formset& f = host.formset;
+    f.poldpkno = button.ppkno;
+    f.poldtradeno = order[host.source().tables().toutp.tradeno].trimmed();
+    f.poldtableno = button.pnowtableno.trimmed();
+    button.outline = TableButton::Outline::Pick;
+}
+
+/// Moves the open order to another table.
+void moveOrder(Source& source, const QString& tradeNo, const QString& tableNo) {
+    const OpenOrders& o = source.tables().toutp;
+    Record desk(o);
+    desk.set(o.deskno, tableNo);
+    source.updateWhere(o, o.tradeno == tradeNo, desk, {o.deskno});
+}
+
 /// Runs the writes of a command as one unit; a failure takes them all back and is shown.
 bool atomically(Host& host, const std::function<void()>& work) {
     try {
@@ -256,10 +273,7 @@ void changeTable(Host& host, TableButton& button) {
             endCommand(host);
             return;
         }
-        f.poldpkno = button.ppkno;
-        f.poldtradeno = (*order)[t.toutp.tradeno].trimmed();
-        f.poldtableno = button.pnowtableno.trimmed();
-        button.outline = TableButton::Outline::Pick;
+        pickTableToMove(host, button, *order);
         return;
     }
     if (!state.isEmpty() || button.ptablebind == 1) {
@@ -272,9 +286,7 @@ void changeTable(Host& host, TableButton& button) {
     if (host.msgbox("Y確定換桌至" + target + "?") == 6) {
         const DiningTables& d = t.tstable;
         const bool changed = atomically(host, [&] {
-            Record desk(t.toutp);
-            desk.set(t.toutp.deskno, target);
-            source.updateWhere(t.toutp, t.toutp.tradeno == f.poldtradeno, desk, {t.toutp.deskno});
+            moveOrder(source, f.poldtradeno, target);
             const auto from_ = source.first(from(d).where(d.tableno == f.poldtableno));
             Record moved(d);
             if (from_)
@@ -755,10 +767,7 @@ void lightChange(Host& host, TableButton& button) {
             endCommand(host);
             return;
         }
-        f.poldpkno = button.ppkno;
-        f.poldtradeno = (*order)[t.toutp.tradeno].trimmed();
-        f.poldtableno = button.pnowtableno.trimmed();
-        button.outline = TableButton::Outline::Pick;
+        pickTableToMove(host, button, *order);
         return;
     }
     if (!state.isEmpty()) {
@@ -773,9 +782,7 @@ void lightChange(Host& host, TableButton& button) {
         from_ >= 1 && from_ <= AreaRows::kTables && to >= 1 && to <= AreaRows::kTables) {
         const AreaRows& a = t.areaRows;
         const bool changed = atomically(host, [&] {
-            Record desk(t.toutp);
-            desk.set(t.toutp.deskno, target);
-            source.updateWhere(t.toutp, t.toutp.tradeno == f.poldtradeno, desk, {t.toutp.deskno});
+            moveOrder(source, f.poldtradeno, target);
             const auto source_ = areaRow(source, f.poldtableno.left(1));
             Record moved(a), blank(a);
             if (source_) {
