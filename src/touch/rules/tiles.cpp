@@ -302,6 +302,14 @@ bool keepingSale(TileHost& host, const std::function<void()>& touch) {
     }
 }
 
+/// Shows the document's count of lines, its total quantity and its amount on the host's fields.
+void showCounts(TileHost& host, const Order& doc, const Decimal& quantity, const Decimal& amount,
+                int quantityDecimals) {
+    host.fields.lineCount = doc.lines.size();
+    host.tileFields.totalQuantity = quantity.rounded(quantityDecimals);
+    host.fields.amount = amount;
+}
+
 /// Counts the sale's lines and sums its quantity and amount into the host's fields.
 Decimal countSale(TileHost& host, const Order& doc, const Decimals& d) {
     const OrderLines& l = orderLines();
@@ -310,9 +318,7 @@ Decimal countSale(TileHost& host, const Order& doc, const Decimals& d) {
         quantity += line[l.tradeqty];
         amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d.amount);
     }
-    host.fields.lineCount = doc.lines.size();
-    host.tileFields.totalQuantity = quantity.rounded(d.quantity);
-    host.fields.amount = amount;
+    showCounts(host, doc, quantity, amount, d.quantity);
     return amount;
 }
 
@@ -928,9 +934,7 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
             quantity += line[l.rentqty];
             amount += (line[l.rentqty] * line[l.saleprice]).rounded(d.amount);
         }
-        host.fields.lineCount = rental.lines.size();
-        host.tileFields.totalQuantity = quantity.rounded(d.quantity);
-        host.fields.amount = amount;
+        showCounts(host, rental, quantity, amount, d.quantity);
         rental.header.set(rentalHeader().taxamount, amount);
         if (host.fields.invoiceKind.trimmed() == u"三聯")
             host.fields.tax = percent(amount, 5, d.amount);
@@ -999,12 +1003,10 @@ bool touchTextTile(TileHost& host, const TextTile& tile) {
             units += (line[l.tradeqty] * line[points ? l.pointqty : l.tunitqty]).rounded(d.quantity);
             amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d.amount);
         }
-        host.fields.lineCount = order.lines.size();
-        host.tileFields.totalQuantity = units.rounded(d.quantity);
+        showCounts(host, order, units, amount, d.quantity);
         if (!points)
             host.tileFields.hours =
                 "(" + (host.tileFields.totalQuantity / 60).rounded(2).toString(2).trimmed() + ")";
-        host.fields.amount = amount;
         if (host.fields.invoiceKind.trimmed() == u"三聯")
             host.fields.tax = percent(amount, order.header[orderHeader().taxrate], d.amount);
         showLine(host, source, order, at, saleLine(), amount, DisplayMember::TileMP);
@@ -1214,9 +1216,7 @@ bool touchProcessTile(TileHost& host, const Tile& tile) {
                 quantity += line[l.tradeqty];
             amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d.amount);
         }
-        host.fields.lineCount = order.lines.size();
-        host.tileFields.totalQuantity = quantity.rounded(d.quantity);
-        host.fields.amount = amount;
+        showCounts(host, order, quantity, amount, d.quantity);
         const bool byLine = on(s, '6', 351);
         const auto [taxable, zeroRated] = setTaxAmounts(source, order, amount, byLine, d.amount);
         if (host.fields.invoiceKind.trimmed() == (s.english() ? u"Plus_tax" : u"三聯"))
@@ -1298,9 +1298,7 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
         amount += line[l.gamount];
     }
     amount = amount.rounded(d.amount);
-    host.fields.lineCount = order.lines.size();
-    host.tileFields.totalQuantity = quantity.rounded(d.quantity);
-    host.fields.amount = amount;
+    showCounts(host, order, quantity, amount, d.quantity);
     const bool byLine = s.getnmark('3', 386) == u"!";
     Decimal taxable, zeroRated;
     try {
