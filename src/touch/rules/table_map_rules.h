@@ -7,6 +7,7 @@
 /// The rules that both table maps share: the states of a table, the command in hand and its writes.
 namespace pdvex::touch::tablemap {
 
+/// The states of a table.
 inline const QString kReserved = "保留中";
 inline const QString kDining = "用餐中";
 inline const QString kAwaiting = "待結帳";
@@ -15,10 +16,11 @@ inline const QString kPaid = "已結帳";
 /// A touch that ends the command and lets the map's timer run again.
 void endCommand(Host& host);
 
+/// Whether the comma list of table keys holds the key; adds one to the host's list of picked tables.
 bool inList(const QString& list, int pkno);
-
 void appendToList(Host& host, int pkno);
 
+/// The button of the table with this key; none when the map has no such button.
 TableButton* buttonFor(Host& host, int pkno);
 
 /// The button that a touch on the map meets; none when a paid table must be cleared first, which is said.

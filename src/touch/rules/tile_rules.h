@@ -9,8 +9,10 @@
 /// The rules that the tiles share to find, price, enter and total a touch on the open document.
 namespace pdvex::touch::tile {
 
+/// Whether the switch at position `pos` of the settings string `k` is on.
 bool on(const Settings& s, char k, int pos);
 
+/// The two-digit number at position `pos` of the settings string `k`.
 int twoDigits(const Settings& s, char k, int pos);
 
 /// The goods row of a code, sought by its code and then by its barcode.
@@ -37,11 +39,11 @@ Decimal dealerPrice(const ShopGoods& g, const Record& goods, int level, int high
 std::optional<Decimal> ruledPrice(const QString& rule, const Decimal& dealer, const Decimal& goodsRate,
                                   const Decimal& customerRate, int decimals);
 
-/// The cost that a sale's line carries: the standard or the average cost, by position 328.
+/// The cost that a sale's line carries: the standard cost when position 328 is '0', else the cost.
 Decimal saleCost(const Settings& s, const ShopGoods& g, const Record& goods);
 
+/// What a touch says when the scale gave no weight, and when no goods has the code.
 inline const QString kNoWeight = "S 讀取重量為0,請重試!";
-
 QString noSuchGoods(bool english);
 
 /// Whether the goods is stopped from sale today; says so when it is.
@@ -59,6 +61,7 @@ struct LineFields {
 };
 LineFields saleLine();
 
+/// The name of a goods number; empty when no goods has it.
 QString goodsName(Source& source, const QString& goodsNo);
 
 /// Puts the touch's line under the cursor (the last line when the touch made none) and shows it on the
@@ -69,6 +72,7 @@ std::optional<DisplayLine> showLine(TileHost& host, Source& source, Order& doc, 
 /// The taxable and the zero-rated amount of a sale, line by line from the goods' tax marks.
 std::pair<Decimal, Decimal> invoiceAmounts(Source& source, const Order& doc, int amountDecimals);
 
+/// `rate` per cent of the amount, rounded.
 Decimal percent(const Decimal& amount, const Decimal& rate, int decimals);
 
 /// Sets the sale's taxable and zero-rated amounts, line by line or the whole amount taxable, and gives them.
@@ -101,6 +105,7 @@ void showCounts(TileHost& host, const Order& doc, const Decimal& quantity, const
 /// Counts the sale's lines and sums its quantity and amount into the host's fields.
 Decimal countSale(TileHost& host, const Order& doc, const Decimals& d);
 
+/// Whether the screen weighs goods on its scale.
 bool scaleInUse(const Settings& s);
 
 /// The quantity of goods sold by weight: the first reading of the scale less the tare, 0 when the scale
