@@ -63,12 +63,7 @@ void lightChange(Host& host, TableButton& button) {
         else if (!(order = source.first(from(t.toutp).where(t.toutp.deskno == button.pnowtableno.trimmed()))))
             refusal = lightText(host, "W本桌無點餐資料,不須執行換桌作業!",
                                 "WThis table without order item,not required to perform change table!");
-        if (!refusal.isEmpty()) {
-            host.msgbox(refusal);
-            endCommand(host);
-            return;
-        }
-        pickTableToMove(host, button, *order);
+        pickTableToMove(host, button, refusal, order);
         return;
     }
     if (!state.isEmpty()) {

@@ -200,12 +200,7 @@ void changeTable(Host& host, TableButton& button) {
             refusal = "W本桌已併桌,無法執行換桌作業!";
         else if (!(order = source.first(from(t.toutp).where(t.toutp.deskno == button.pnowtableno.trimmed()))))
             refusal = "W本桌無點餐資料,不須執行換桌作業!";
-        if (!refusal.isEmpty()) {
-            host.msgbox(refusal);
-            endCommand(host);
-            return;
-        }
-        pickTableToMove(host, button, *order);
+        pickTableToMove(host, button, refusal, order);
         return;
     }
     if (!state.isEmpty() || button.ptablebind == 1) {

@@ -38,10 +38,16 @@ void runCommand(Host& host, const std::function<void()>& command) {
     }
 }
 
-void pickTableToMove(Host& host, TableButton& button, const Record& order) {
+void pickTableToMove(Host& host, TableButton& button, const QString& refusal,
+                     const std::optional<Record>& order) {
+    if (!refusal.isEmpty()) {
+        host.msgbox(refusal);
+        endCommand(host);
+        return;
+    }
     Formset& f = host.formset;
     f.poldpkno = button.ppkno;
-    f.poldtradeno = order[host.source().tables().toutp.tradeno].trimmed();
+    f.poldtradeno = (*order)[host.source().tables().toutp.tradeno].trimmed();
     f.poldtableno = button.pnowtableno.trimmed();
     button.outline = TableButton::Outline::Pick;
 }

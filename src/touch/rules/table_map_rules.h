@@ -29,8 +29,10 @@ TableButton* touchedButton(Host& host, int pkno);
 /// Runs the command of a touch with the map's timer stopped; a server that fails it is said.
 void runCommand(Host& host, const std::function<void()>& command);
 
-/// The first touch of a change of table: the table whose order moves, picked out.
-void pickTableToMove(Host& host, TableButton& button, const Record& order);
+/// The first touch of a change of table: the table whose order moves is picked out, unless the touch is
+/// refused, which is said and ends the command.
+void pickTableToMove(Host& host, TableButton& button, const QString& refusal,
+                     const std::optional<Record>& order);
 
 /// Moves the open order to another table.
 void moveOrder(Source& source, const QString& tradeNo, const QString& tableNo);
