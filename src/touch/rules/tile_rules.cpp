@@ -41,7 +41,7 @@ Decimal goodsRateOf(const ShopGoods& g, const Record& goods) {
 }
 
 Decimal dealerPrice(const ShopGoods& g, const Record& goods, int level, int highest) {
-    return level == 0 ? goods[g.listprice] : level <= highest ? goods[g.dealerPrices[level - 1]] : Decimal();
+    return level <= 0 ? goods[g.listprice] : level <= highest ? goods[g.dealerPrices[level - 1]] : Decimal();
 }
 
 std::optional<Decimal> ruledPrice(const QString& rule, const Decimal& dealer, const Decimal& goodsRate,

@@ -31,7 +31,8 @@ CustomerTerms customerTerms(Source& source, const ShopCustomers& c, const QStrin
 /// The goods' own discount as a fraction; 1 when it has none.
 Decimal goodsRateOf(const ShopGoods& g, const Record& goods);
 
-/// The price of a dealer level: the list price at level 0, and none above the `highest` level priced.
+/// The price of a dealer level: the list price at level 0 (and below, which the store never holds), and none
+/// above the `highest` level priced.
 Decimal dealerPrice(const ShopGoods& g, const Record& goods, int level, int highest);
 
 /// The price rules 1 to 3 of a screen: the dealer price as it is, less the goods' discount, or less the
