@@ -17,7 +17,23 @@ Lines::Lines(Store& store, const View& view, LineRules rules, Record* header)
     : RowBuffer(store, view), rules_(std::move(rules)), header_(header) {}
 
 void Lines::dropEmptyLines() {
+    // A line that was never stored and goes now gives its serial back, when it was the last one drawn:
+    // only such a serial is sure to be named by no other document.
+    QSet<int> unused;
+    QSet<int> kept;
+    for (const Record& line : *this) {
+        if (rules_.serial)
+            (isEmptyLine(line) && line.id() == 0 ? unused : kept).insert(line[*rules_.serial]);
+    }
     removeIf([this](const Record& line) { return isEmptyLine(line); });
+    if (rules_.lastSerial && header_) {
+        const int drawn = (*header_)[*rules_.lastSerial];
+        int last = drawn;
+        while (last > 0 && unused.contains(last) && !kept.contains(last))
+            --last;
+        if (last != drawn)
+            header_->set(*rules_.lastSerial, last);
+    }
 }
 
 void Lines::stamp() {

@@ -28,17 +28,18 @@ constexpr IconCharacter kIconCharacters[] = {
 #include "icon_characters.inc"
 };
 
-/// The icon font at one size, read straight from the program's own copy.
+/// The icon font at one size, read straight from the program's own copy. It is read once: every other size
+/// shares that face and its settings.
 const QRawFont& iconFont(int pixelSize) {
-    static const QByteArray data = [] {
+    static const QRawFont first = [pixelSize] {
         QFile file(":/icons.ttf");
         file.open(QIODevice::ReadOnly);
-        return file.readAll();
+        return QRawFont(file.readAll(), pixelSize, QFont::PreferDefaultHinting);
     }();
     static std::map<int, QRawFont> bySize;
-    auto [at, isNew] = bySize.try_emplace(pixelSize);
+    auto [at, isNew] = bySize.try_emplace(pixelSize, first);
     if (isNew)
-        at->second.loadFromData(data, pixelSize, QFont::PreferDefaultHinting);
+        at->second.setPixelSize(pixelSize);
     return at->second;
 }
 

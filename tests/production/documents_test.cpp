@@ -169,6 +169,33 @@ TEST_F(Documents, SerialsStartAgainOnlyWhileNoSlipNamesTheOrder) {
     EXPECT_THAT(stored({manucmdi.pkno, manucmdi.fneedqty}), ElementsAre("3|0", "4|0"));
 }
 
+TEST_F(Documents, ALineDroppedBeforeItWasStoredGivesItsSerialBack) {
+    given({{goods.goodno, "N"}});
+    menu("製造命令管理系統");
+    click("修改");
+    click("用料明細");
+    clickCell(1, "材料品號");
+    press(Qt::Key_Down);
+    EXPECT_THAT(rows({"識別序號"}), ElementsAre("1", "2", "3"));
+    click("存檔");
+    answer("存檔完畢!是否繼續", "No");
+    EXPECT_THAT(stored({manucmd.imaxno}), ElementsAre("2"));
+
+    click("修改");
+    fillCell(1, "材料品號", "");
+    click("存檔");
+    answer("存檔完畢!是否繼續", "No");
+    EXPECT_THAT(stored({manucmd.imaxno}), ElementsAre("2")) << "a stored line's serial is not drawn again";
+
+    click("修改");
+    fill("goodno", "N\n");
+    click("explode");
+    click("存檔");
+    answer("存檔完畢!是否繼續", "No");
+    EXPECT_THAT(stored({manucmdi.goodno}), IsEmpty());
+    EXPECT_THAT(stored({manucmd.imaxno}), ElementsAre("0"));
+}
+
 TEST_F(Documents, AnExplosionTooWideForItsFieldKeepsTheLines) {
     menu("製造命令管理系統");
     click("修改");

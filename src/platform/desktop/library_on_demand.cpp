@@ -2,11 +2,25 @@
 
 #include "platform/values/error.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 #include <map>
 #include <memory>
 #include <string>
 
 namespace pdvex {
+
+QString programModule(const char* built) {
+    const QFileInfo file(QString::fromUtf8(built));
+    if (file.isAbsolute() && QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(file.fileName());
+        if (QFileInfo::exists(beside))
+            return beside;
+    }
+    return file.filePath();
+}
 
 LibraryOnDemand& LibraryOnDemand::named(const char* file) {
     static std::mutex finding;
@@ -21,7 +35,7 @@ LibraryOnDemand& LibraryOnDemand::named(const char* file) {
 QFunctionPointer LibraryOnDemand::resolve(const char* function) {
     const std::scoped_lock lock(loading_);
     if (!library_.isLoaded()) {
-        library_.setFileName(file_);
+        library_.setFileName(programModule(file_));
         if (!library_.load())
             throw Error(QString("無法載入程式庫 %1,請確認已安裝\n%2").arg(file_, library_.errorString()));
     }

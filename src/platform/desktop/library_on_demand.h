@@ -6,6 +6,11 @@
 
 namespace pdvex {
 
+/// A module of the program itself, `built` being where the build put it: the file of that name in the running
+/// program's folder when there is one there, so that a program moved with its modules finds them, else
+/// `built`.
+QString programModule(const char* built);
+
 /// A library of the system that only some commands need. It is loaded at the first call of one of its
 /// functions, not when the program starts, so that starting does not pay for loading it. It stays loaded.
 class LibraryOnDemand {

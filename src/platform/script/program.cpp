@@ -1,18 +1,39 @@
 #include "platform/script/program.h"
 
-#include "platform/script/interpreter.h"
+#include "platform/desktop/library_on_demand.h"
+#include "platform/script/engine.h"
+#include "platform/values/dates.h"
+#include "platform/values/decimal.h"
 
-#include <QFile>
+#include <QLibrary>
 
 namespace pdvex {
 namespace {
 
-/// The program becomes a function, so it may `return`. Its first line stays line 1, and the closure that
-/// it hands out is the only way to its declared variables.
-QString asFunction(const QString& text) {
-    return "(function () { with (this) return function () { arguments[0](function () { return "
-           "eval(arguments[0]); }); " +
-           text + "\n}; })";
+/// The engine module calls these functions of the program, which exports them for it (engine/host.list).
+/// Naming them here keeps them in every program that can run a site program.
+[[gnu::used]] Decimal (*const kFromDouble)(double, int) = &Decimal::fromDouble;
+[[gnu::used]] double (Decimal::*const kToDouble)() const = &Decimal::toDouble;
+[[gnu::used]] ScriptValue (ScriptObject::*const kCall)(const QString&,
+                                                       const ScriptArguments&) = &ScriptObject::call;
+[[gnu::used]] ScriptObjectPtr (ScriptValue::*const kAsObject)() const = &ScriptValue::asObject;
+[[gnu::used]] Value (ScriptValue::*const kValue)() const = &ScriptValue::value;
+[[gnu::used]] DateForm (*const kDateForm)() = &dateForm;
+[[gnu::used]] QString (*const kFormatDate)(QDate, DateForm) = &formatDate;
+[[gnu::used]] ScriptObjectPtr (*const kPlainObject)(ScriptMembers) = &plainObject;
+
+/// Loaded once, and never unloaded: the functions that it hands out stay in use.
+const EngineModule& engine() {
+    static const EngineModule* const module = [] {
+        static QLibrary library(programModule(SCRIPT_ENGINE_FILE));
+        // At once, so that a missing function fails here rather than in the middle of a program.
+        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        const auto entry = reinterpret_cast<EngineEntry>(library.resolve(kEngineEntry));
+        if (!entry)
+            throw Error(QString("無法載入程式庫 %1\n%2").arg(library.fileName(), library.errorString()));
+        return entry();
+    }();
+    return *module;
 }
 
 } // namespace
@@ -22,46 +43,27 @@ void runProgram(const QString& path, Environment& environment) {
 }
 
 std::optional<ScriptError> checkSyntax(const QString& text, const QString& path) {
-    // The whole text is parsed before the first statement ends the run.
-    QJSEngine engine;
-    const QJSValue outcome = engine.evaluate("throw 0; " + asFunction(text));
-    if (!outcome.isError())
-        return std::nullopt;
-    const int lastLine = int(text.count('\n')) + !text.endsWith('\n');
-    return ScriptError(path, std::min(outcome.property("lineNumber").toInt(), lastLine), outcome.toString());
+    return engine().checkSyntax(text, path);
 }
 
-Program::Program(Environment& environment) : interpreter_(std::make_unique<Interpreter>(environment)) {}
+Program::Program(Environment& environment) : engine_(engine().start(environment)) {}
 
 Program::~Program() = default;
 
 void Program::run(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ScriptError(path, 0, "無法讀取程式檔");
-    const QString text = QString::fromUtf8(file.readAll());
-    const Interpreter::Source source{path, true};
-    interpreter_->invoke("run", {interpreter_->load(asFunction(text), source), text}, source);
+    engine_->run(path);
 }
 
 ScriptValue Program::get(const QString& name) {
-    return interpreter_->invoke("find", {name.toLower()}, {name});
+    return engine_->get(name);
 }
 
 void Program::set(const QString& name, const ScriptValue& value) {
-    interpreter_->invoke("assign", {name.toLower(), interpreter_->toScript(value)}, {name});
+    engine_->set(name, value);
 }
 
 std::function<Value()> Program::compile(const QString& expression) {
-    const Interpreter::Source source{QString("運算式「%1」").arg(expression)};
-    const QJSValue function =
-        interpreter_->load("(function () { with (this) return (" + expression + "\n); })", source);
-    return [this, function, source] {
-        const ScriptValue result = interpreter_->invoke("evaluate", {function}, source);
-        if (!result.isUndefined() && !result.asValue())
-            throw ScriptError(source.name, 0, "結果須為文字、數字、日期或邏輯值");
-        return result.value();
-    };
+    return engine_->compile(expression);
 }
 
 } // namespace pdvex

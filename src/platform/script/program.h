@@ -7,7 +7,7 @@
 
 namespace pdvex {
 
-class Interpreter;
+class ProgramEngine;
 
 /// Runs a `.prg` file: JavaScript in UTF-8. Throws ScriptError; what it changed until then stays.
 void runProgram(const QString& path, Environment& environment);
@@ -35,7 +35,7 @@ public:
     std::function<Value()> compile(const QString& expression);
 
 private:
-    std::unique_ptr<Interpreter> interpreter_;
+    std::unique_ptr<ProgramEngine> engine_;
 };
 
 } // namespace pdvex

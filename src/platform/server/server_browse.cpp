@@ -1,5 +1,6 @@
 #include "platform/server/server_browse.h"
 
+#include "platform/desktop/library_on_demand.h"
 #include "platform/server/server_connection.h"
 
 #include <sql.h>
@@ -8,6 +9,11 @@
 #include <algorithm>
 
 namespace pdvex {
+namespace {
+
+#define ODBC(function) PDVEX_ON_DEMAND(ODBC_LIBRARY, function)
+
+} // namespace
 
 void addBrowsedServers(QStringList& names, const QString& answer, const QString& computerName) {
     const qsizetype open = answer.indexOf('{');
@@ -29,27 +35,27 @@ QStringList browseServers(const QStringList& connectionTexts, const QString& com
     QStringList names;
     SQLHENV environment = SQL_NULL_HENV;
     SQLHDBC connection = SQL_NULL_HDBC;
-    if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)) &&
-        SQL_SUCCEEDED(SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION,
-                                    reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) &&
-        SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection))) {
+    if (SQL_SUCCEEDED(ODBC(SQLAllocHandle)(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)) &&
+        SQL_SUCCEEDED(ODBC(SQLSetEnvAttr)(environment, SQL_ATTR_ODBC_VERSION,
+                                          reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) &&
+        SQL_SUCCEEDED(ODBC(SQLAllocHandle)(SQL_HANDLE_DBC, environment, &connection))) {
         for (const QString& text : connectionTexts) {
             QByteArray in = text.toUtf8();
             QByteArray out(2048, '\0');
             SQLSMALLINT length = 0;
-            const SQLRETURN result =
-                SQLBrowseConnect(connection, reinterpret_cast<SQLCHAR*>(in.data()), SQLSMALLINT(in.size()),
-                                 reinterpret_cast<SQLCHAR*>(out.data()), SQLSMALLINT(out.size()), &length);
+            const SQLRETURN result = ODBC(SQLBrowseConnect)(
+                connection, reinterpret_cast<SQLCHAR*>(in.data()), SQLSMALLINT(in.size()),
+                reinterpret_cast<SQLCHAR*>(out.data()), SQLSMALLINT(out.size()), &length);
             if (result == SQL_NEED_DATA)
                 addBrowsedServers(names, QString::fromUtf8(out.constData()), computerName);
         }
     }
     if (connection != SQL_NULL_HDBC) {
-        SQLDisconnect(connection);
-        SQLFreeHandle(SQL_HANDLE_DBC, connection);
+        ODBC(SQLDisconnect)(connection);
+        ODBC(SQLFreeHandle)(SQL_HANDLE_DBC, connection);
     }
     if (environment != SQL_NULL_HENV)
-        SQLFreeHandle(SQL_HANDLE_ENV, environment);
+        ODBC(SQLFreeHandle)(SQL_HANDLE_ENV, environment);
 
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });

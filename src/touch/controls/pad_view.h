@@ -9,7 +9,7 @@
 namespace pdvex::touch {
 
 /// A pad on the screen: it draws the keys of a Pad as they are described, whatever their kind, and hands
-/// a touch on a key or on the pager to its owner. A touch on a caption only shows the key sunken.
+/// a touch on a key or on the pager to its owner.
 class PadView : public QWidget {
 public:
     /// `columns` keys a row; the pager takes the last key's place.

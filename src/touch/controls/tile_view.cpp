@@ -77,24 +77,21 @@ void TileView::paintGoods(QPainter& painter, const Tile& t) {
         painter.setPen(QColor(20, 30, 40));
         painter.drawText(image, Qt::AlignCenter | Qt::TextWordWrap, t.caption);
     }
+    // The price box at the foot, the name box above it; each one's text only when it is shown.
     qreal bottom = body.bottom() - 4;
-    if (t.priceBackShown) {
-        const QRectF price(body.left() + 4, bottom - foot + 2, body.width() - 8, foot - 2);
+    const auto footBox = [&](const QColor& back, bool textShown, const QString& text, Qt::Alignment align) {
+        const QRectF area(body.left() + 4, bottom - foot + 2, body.width() - 8, foot - 2);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 236, 200));
-        painter.drawRect(price);
-        if (t.priceShown)
-            box(painter, price.adjusted(2, 2, -2, -2), priceMask.format(t.priceValue), Qt::AlignRight, 11);
+        painter.setBrush(back);
+        painter.drawRect(area);
+        if (textShown)
+            box(painter, area.adjusted(2, 2, -2, -2), text, align, 11);
         bottom -= foot;
-    }
-    if (t.nameBackShown) {
-        const QRectF name(body.left() + 4, bottom - foot + 2, body.width() - 8, foot - 2);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(210, 226, 240));
-        painter.drawRect(name);
-        if (t.nameShown)
-            box(painter, name.adjusted(2, 2, -2, -2), t.nameValue, Qt::AlignHCenter, 11);
-    }
+    };
+    if (t.priceBackShown)
+        footBox(QColor(255, 236, 200), t.priceShown, priceMask.format(t.priceValue), Qt::AlignRight);
+    if (t.nameBackShown)
+        footBox(QColor(210, 226, 240), t.nameShown, t.nameValue, Qt::AlignHCenter);
 }
 
 void TileView::paintText(QPainter& painter, const TextTile& t) {

@@ -7,13 +7,6 @@ Order::Order() : header(orderHeader()), lines(orderLines().shape()) {}
 Order::Order(const Table& headerTable, const Table& lineTable)
     : header(headerTable), lines(lineTable.shape()) {}
 
-void Order::removeAt(int index) {
-    int at = 0;
-    lines.removeIf([&](const Record&) { return at++ == index; });
-    if (current >= lines.size())
-        current = lines.size() - 1;
-}
-
 Pad& Host::pad(const QString& container) {
     auto found = pads_.find(container);
     if (found == pads_.end())

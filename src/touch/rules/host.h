@@ -151,7 +151,6 @@ struct Order {
 
     Record* currentLine() { return current >= 0 && current < lines.size() ? &lines[current] : nullptr; }
     void goLast() { current = lines.size() - 1; }
-    void removeAt(int index);
 };
 
 /// The text boxes of the ordering screen that the controls fill.
@@ -276,7 +275,6 @@ public:
 
     Source& source() { return sources.current(formset.psqlquery); }
     Pad& pad(const QString& container);
-    bool hasPad(const QString& container) const { return pads_.contains(container); }
     /// Makes a pad of `count` keys named prefix + number.
     Pad& addPad(const QString& container, const QString& prefix, int count);
 

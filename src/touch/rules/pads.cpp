@@ -234,6 +234,30 @@ void show(Host& host, const QString& container, const RowSet& rows,
     }
 }
 
+/// Shows page 1 of a pad from the rows read for it, with its pager while it has more than one page.
+void showFirstPage(Host& host, const QString& container, int pagerMode, const RowSet& read, int pages,
+                   const std::function<void(Key&, const Record&)>& fill) {
+    Pad& pad = host.pad(container);
+    pad.pagerMode = pagerMode;
+    show(host, container, read, fill, false);
+    pad.pagerShown = pages > 1;
+}
+
+/// Fills page 1 of the three-pad screen's goods pad with the goods of the current kind, `count` of them.
+void showKindGoods(Host& host, Source& source, qint64 count) {
+    Formset& f = host.formset;
+    const Tables& t = source.tables();
+    const int goods = host.pad(pads::goods).size();
+    f.goodsPages = {pageCount(count, goods), 1};
+    const KindLook look = kindLook(source, f.ptsmenuno, f.ptskno);
+    const RowSet read = source.select(goodsRows(t, f.ptsmenuno, f.ptskno).limit(goods - 1));
+    if (!read.empty())
+        f.ptsgno = asInt(read[0][t.tsmmg.pkno]);
+    showFirstPage(host, pads::goods, 3, read, f.goodsPages.pages,
+                  [&](Key& k, const Record& row) { fillGoodsKey(host, source, k, row, t.tsmmg, look); });
+    refreshGoodsKeys(host, false);
+}
+
 } // namespace
 
 QString goodsPriceText(const Host& host, const Decimal& price) {
@@ -287,11 +311,6 @@ void setPagerCaptions(Host& host, Pager pager, const QString& container) {
     pad.nextCaption = english ? "PgDn" : "下頁";
 }
 
-void pressCaption(Host& host, const QString& container, int key) {
-    host.pad(container).key(key).sunken = true;
-    host.refresh();
-}
-
 bool selectMenu(Host& host, int number) {
     Formset& f = host.formset;
     const Key key = host.pad(pads::menus).key(number);
@@ -301,30 +320,16 @@ bool selectMenu(Host& host, int number) {
         f.ptsmenuno = key.menuNo;
         clearKeys(host, pads::kinds, host.looks.kindColour);
         clearKeys(host, pads::goods, host.looks.goodsColour, true);
-        const int kinds = host.pad(pads::kinds).size(), goods = host.pad(pads::goods).size();
+        const int kinds = host.pad(pads::kinds).size();
         f.kindPages = {pageCount(source.count(t.tsmmk, t.tsmmk.tsmno == f.ptsmenuno.trimmed()), kinds), 1};
         const RowSet kindRowsRead = source.select(kindRows(t, f.ptsmenuno).limit(kinds - 1));
         if (!kindRowsRead.empty())
             f.ptskno = asInt(kindRowsRead[0][t.tsmmk.pkno]);
-        host.pad(pads::kinds).pagerMode = 2;
-        show(
-            host, pads::kinds, kindRowsRead,
-            [&](Key& k, const Record& row) { fillKindKey(host, k, row, t.tsmmk); }, false);
-        host.pad(pads::kinds).pagerShown = f.kindPages.pages > 1;
-        f.goodsPages = {pageCount(source.count(t.tsmmg, t.tsmmg.tsmno == f.ptsmenuno.trimmed() &&
-                                                            t.tsmmg.kpkno == f.ptskno),
-                                  goods),
-                        1};
-        const KindLook look = kindLook(source, f.ptsmenuno, f.ptskno);
-        const RowSet goodsRead = source.select(goodsRows(t, f.ptsmenuno, f.ptskno).limit(goods - 1));
-        if (!goodsRead.empty())
-            f.ptsgno = asInt(goodsRead[0][t.tsmmg.pkno]);
-        host.pad(pads::goods).pagerMode = 3;
-        show(
-            host, pads::goods, goodsRead,
-            [&](Key& k, const Record& row) { fillGoodsKey(host, source, k, row, t.tsmmg, look); }, false);
-        host.pad(pads::goods).pagerShown = f.goodsPages.pages > 1;
-        refreshGoodsKeys(host, false);
+        showFirstPage(host, pads::kinds, 2, kindRowsRead, f.kindPages.pages,
+                      [&](Key& k, const Record& row) { fillKindKey(host, k, row, t.tsmmk); });
+        showKindGoods(
+            host, source,
+            source.count(t.tsmmg, t.tsmmg.tsmno == f.ptsmenuno.trimmed() && t.tsmmg.kpkno == f.ptskno));
         host.refresh();
     });
 }
@@ -343,11 +348,8 @@ bool selectLightMenu(Host& host, int number) {
         const RowSet read = source.select(lightGoodsRows(source, f.ptsmenuno).limit(goods - 1));
         if (!read.empty())
             f.ptsgno = asInt(read[0][t.tsmenui.pkno]);
-        host.pad(pads::goods).pagerMode = 2;
-        show(
-            host, pads::goods, read,
-            [&](Key& k, const Record& row) { fillLightGoodsKey(host, k, row, t.tsmenui); }, false);
-        host.pad(pads::goods).pagerShown = f.goodsPages.pages > 1;
+        showFirstPage(host, pads::goods, 2, read, f.goodsPages.pages,
+                      [&](Key& k, const Record& row) { fillLightGoodsKey(host, k, row, t.tsmenui); });
         f.goodsPages.current = 1;
         refreshGoodsKeys(host, true);
         host.refresh();
@@ -363,22 +365,10 @@ bool selectKind(Host& host, int number) {
         f.ptsmenuno = key.menuNo;
         f.ptskno = key.kindNo;
         clearKeys(host, pads::goods, host.looks.goodsColour);
-        const KindLook look = kindLook(source, f.ptsmenuno, f.ptskno);
-        const int goods = host.pad(pads::goods).size();
-        f.goodsPages = {
-            pageCount(source.count(t.tsmmg, t.tsmmg.tsmno == f.ptsmenuno.trimmed() &&
-                                                t.tsmmg.kpkno == f.ptskno && t.tsmmg.goodname2 != QString()),
-                      goods),
-            1};
-        const RowSet read = source.select(goodsRows(t, f.ptsmenuno, f.ptskno).limit(goods - 1));
-        if (!read.empty())
-            f.ptsgno = asInt(read[0][t.tsmmg.pkno]);
-        host.pad(pads::goods).pagerMode = 3;
-        show(
-            host, pads::goods, read,
-            [&](Key& k, const Record& row) { fillGoodsKey(host, source, k, row, t.tsmmg, look); }, false);
-        host.pad(pads::goods).pagerShown = f.goodsPages.pages > 1;
-        refreshGoodsKeys(host, false);
+        // Only the goods with a name count for the pages of a kind.
+        showKindGoods(host, source,
+                      source.count(t.tsmmg, t.tsmmg.tsmno == f.ptsmenuno.trimmed() &&
+                                                t.tsmmg.kpkno == f.ptskno && t.tsmmg.goodname2 != QString()));
         host.refresh();
     });
 }
@@ -401,11 +391,9 @@ bool selectGroup(Host& host, int number, bool setMeal) {
         const RowSet read = source.select(itemRows(items, group).limit(n - 1));
         if (!read.empty())
             f.ptsgxno = asInt(read[0][items.pkno]);
-        show(
-            host, itemPad, read,
-            [&](Key& k, const Record& row) { fillItemKey(host, k, row, items, group, setMeal); }, false);
-        host.pad(itemPad).pagerShown = paging.pages > 1 && !read.empty();
-        host.pad(itemPad).pagerMode = 3;
+        // The pager shows only with a key to page.
+        showFirstPage(host, itemPad, 3, read, read.empty() ? 0 : paging.pages,
+                      [&](Key& k, const Record& row) { fillItemKey(host, k, row, items, group, setMeal); });
         host.refresh();
     });
 }

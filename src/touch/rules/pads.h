@@ -26,8 +26,6 @@ bool selectKind(Host& host, int key);
 /// A seasoning-group or set-meal group key of an option window: the items of the group, marked from the
 /// choices.
 bool selectGroup(Host& host, int key, bool setMeal);
-/// A touch on a key's caption: it only looks sunken.
-void pressCaption(Host& host, const QString& container, int key);
 
 /// The price texts of the keys, as their refresh shows them.
 QString goodsPriceText(const Host& host, const Decimal& price);

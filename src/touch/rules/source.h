@@ -28,7 +28,7 @@ public:
     virtual RowSet select(const Query& query) = 0;
     virtual qint64 count(const Table& table, const Condition& where) = 0;
     virtual void insert(const Record& row) = 0;
-    /// Writes the changed fields of `read` to every row that matches. No row is no failure.
+    /// Writes the changed fields of `values` to every row that matches. No row is no failure.
     virtual void updateWhere(const Table& table, const Condition& where, const Record& values,
                              const Fields& changed) = 0;
     virtual void removeWhere(const Table& table, const Condition& where) = 0;

@@ -1,13 +1,12 @@
 #include "touch/rules/tiles.h"
 
-#include "platform/values/dates.h"
-#include "platform/values/text.h"
-#include "touch/rules/common.h"
-#include "touch/rules/customer_display.h"
+#include "touch/rules/tile_rules.h"
 
 #include <set>
 
 namespace pdvex::touch {
+
+using namespace tile;
 
 void refreshTile(Tile& t, const TileHost& host) {
     t.caption = t.pgoodname;
@@ -41,28 +40,7 @@ void refreshTile(Tile& t, const TileHost& host) {
         showAll(false);
 }
 
-QString tilePriceText(const Decimal& price, const Settings& settings) {
-    return settings.priceMask().format(price);
-}
-
 namespace {
-
-bool on(const Settings& s, char k, int pos) {
-    return s.getnmark(k, pos) == u"1";
-}
-
-int twoDigits(const Settings& s, char k, int pos) {
-    return s.getnmark(k, pos, 2).trimmed().toInt();
-}
-
-/// The goods row of a code, sought by its code and then by its barcode.
-std::optional<Record> goodsOf(Source& source, const ShopGoods& g, const QString& code) {
-    if (code.isEmpty())
-        return std::nullopt;
-    if (auto row = source.first(from(g).where(g.goodno == code)))
-        return row;
-    return source.first(from(g).where(g.gbarcode == code));
-}
 
 /// Whether a promotion row's dates and hours hold now, both ends included.
 bool current(const SalesPromotions& p, const Record& row, const QDateTime& now) {
@@ -95,102 +73,6 @@ bool heldToday(const SalesPromotions& p, const Record& row, const QDate& today) 
     return row[p.days[today.dayOfWeek() - 1]] == 1;
 }
 
-/// The fields of a document's lines that the host's fields show.
-struct LineFields {
-    const Text& goodno;
-    const Number& lineNo;
-    const Number& quantity;
-    const Number& price;
-};
-LineFields saleLine() {
-    const OrderLines& l = orderLines();
-    return {l.goodno, l.line_no, l.tradeqty, l.saleprice};
-}
-
-QString goodsName(Source& source, const QString& goodsNo) {
-    const ShopGoods& g = shopTables(source).goods;
-    const auto row = source.first(from(g).where(g.goodno == goodsNo));
-    return row ? (*row)[g.goodname].trimmed() : QString();
-}
-
-/// Puts the touch's line under the cursor (the last line when the touch made none) and shows it on the
-/// host's fields, the grid and, for a member that is switched on, the pole display. Gives what was shown.
-std::optional<DisplayLine> showLine(TileHost& host, Source& source, Order& doc, int at, const LineFields& f,
-                                    const Decimal& amount, std::optional<DisplayMember> pole) {
-    doc.current = at >= 0 && at < doc.lines.size() ? at : doc.lines.size() - 1;
-    host.fields.grandTotal = host.fields.tax + amount;
-    host.refreshGrid();
-    const Record* line = doc.currentLine();
-    if (!line)
-        return std::nullopt;
-    const QString name = goodsName(source, (*line)[f.goodno].trimmed());
-    host.fields.lastGoods = cutToWidth(name, 12);
-    host.tileFields.lineNo = QString::number((*line)[f.lineNo].toInt());
-    host.fields.lastQuantity = (*line)[f.quantity];
-    const DisplayLine display{name, (*line)[f.quantity], (*line)[f.price], host.fields.grandTotal};
-    if (pole)
-        showOnPole(host, *pole, display);
-    return display;
-}
-
-/// The taxable and the zero-rated amount of a sale, line by line from the goods' tax marks.
-std::pair<Decimal, Decimal> invoiceAmounts(Source& source, const Order& doc, int amountDecimals) {
-    const OrderLines& l = orderLines();
-    const ShopGoods& g = shopTables(source).goods;
-    Decimal taxable, zeroRated;
-    for (const Record& line : doc.lines) {
-        const Decimal lineAmount = (line[l.tradeqty] * line[l.saleprice]).rounded(amountDecimals);
-        const auto row = source.first(from(g).where(g.goodno == line[l.goodno].trimmed()));
-        const auto mark = [&](const Number& field) { return row && (*row)[field] == 1; };
-        if (!mark(g.notaxmk))
-            taxable += lineAmount;
-        if (mark(g.staxmk) && !mark(g.shmark))
-            taxable -= (line[l.tradeqty] * (*row)[g.stax]).rounded(amountDecimals);
-        if (mark(g.zmark))
-            zeroRated += lineAmount;
-    }
-    return {taxable, zeroRated};
-}
-
-Decimal percent(const Decimal& amount, const Decimal& rate, int decimals) {
-    return (amount * rate * Decimal::parse(u"0.01").value()).rounded(decimals);
-}
-
-/// Counts the sale's lines and sums its quantity and amount into the host's fields.
-Decimal countSale(TileHost& host, const Order& doc, const Decimals& d) {
-    const OrderLines& l = orderLines();
-    Decimal quantity, amount;
-    for (const Record& line : doc.lines) {
-        quantity += line[l.tradeqty];
-        amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d.amount);
-    }
-    host.fields.lineCount = doc.lines.size();
-    host.tileFields.totalQuantity = quantity.rounded(d.quantity);
-    host.fields.amount = amount;
-    return amount;
-}
-
-bool scaleInUse(const Settings& s) {
-    return on(s, '0', 172) && s.getnmark('0', 173) == u"0";
-}
-
-/// The quantity of goods sold by weight: the first reading of the scale less the tare, 0 when the scale
-/// gave nothing or less than the tare. Goods not weighed take 1.
-Decimal weighOnScale(TileHost& host, int weightMark, const Decimal& tare) {
-    const Settings& s = host.settings;
-    if (!scaleInUse(s) || weightMark != 1)
-        return 1;
-    const int reads = std::max(1, twoDigits(s, '0', 177));
-    for (int i = 0; i < reads; ++i) {
-        const Decimal weight = host.readScale(twoDigits(s, '0', 174));
-        if (!weight.isZero()) {
-            const Decimal net = weight - tare;
-            return net > 0 ? net : Decimal(); // below the tare is no weight
-        }
-    }
-    return 0;
-}
-
 struct Goods {
     Record row;
     Decimal cost;
@@ -198,76 +80,39 @@ struct Goods {
     Decimal tare;
 };
 
-class GoodsTouch {
+class GoodsTouch : TileTouch {
 public:
-    GoodsTouch(TileHost& host, const Tile& tile)
-        : host_(host),
-          s_(host.settings),
-          source_(host.source()),
-          t_(shopTables(source_)),
-          tile_(tile),
-          d_(decimalsOf(s_)),
-          before_(host.order) {}
+    GoodsTouch(TileHost& host, const Tile& tile) : TileTouch(host, tile), before_(host.order) {}
 
     void run();
 
 private:
-    Decimal costOf(const Record& goods) const {
-        return s_.getmark(328) == u"0" ? goods[t_.goods.scost] : goods[t_.goods.cost];
-    }
     bool secondScreenLines() const { return on(s_, '6', 208) && on(s_, '6', 308); }
-    bool scaleInUse() const { return on(s_, '0', 172) && s_.getnmark('0', 173) == u"0"; }
-    QString nameOf(const QString& goodsNo) {
-        const auto row = source_.first(from(t_.goods).where(t_.goods.goodno == goodsNo));
-        return row ? (*row)[t_.goods.goodname].trimmed() : QString();
-    }
 
-    bool stoppedFromSale(const QString& goodsNo);
     Decimal price(const Record& goods, const QString& customer, bool& preset);
     Decimal weigh(const Goods& goods);
     /// Adds or increases the line of the goods; -1 when the scale gave nothing.
     int enterLine(const Goods& goods, const Decimal& price, const QString& remark, bool& added);
     void warnStock(const Goods& goods, const Decimal& quantity);
-    void expand(const Goods& goods, int productLine);
+    void expand(const Goods& goods);
     bool promotions(const Goods& goods, int line, const Decimal& base, bool preset);
-    void takeBack(int line);
+    void takeBack();
     void total(int line);
 
-    TileHost& host_;
-    const Settings& s_;
-    Source& source_;
-    const ShopTables& t_;
-    const Tile& tile_;
-    const Decimals d_;
     const Order before_;
 };
 
-bool GoodsTouch::stoppedFromSale(const QString& goodsNo) {
-    const SaleStops& e = t_.endsales;
-    const auto stop = source_.first(from(e).where(e.goodno == goodsNo));
-    const QDate today = host_.now().date();
-    if (!stop || (*stop)[e.gmark] != 0 || today < (*stop)[e.besdate] || today > (*stop)[e.eesdate])
-        return false;
-    host_.msgbox("S 此商品目前於" + formatDate((*stop)[e.besdate], s_.dateForm()) + "~" +
-                 formatDate((*stop)[e.eesdate], s_.dateForm()) + "停賣狀態,請選擇其它商品");
-    return true;
-}
-
 Decimal GoodsTouch::price(const Record& goods, const QString& customer, bool& preset) {
     const ShopGoods& g = t_.goods;
-    int level = 0;
-    Decimal customerRate = 1;
-    if (const auto row = source_.first(from(t_.ctm).where(t_.ctm.ctmno == customer))) {
-        level = int((*row)[t_.ctm.outside].toInt());
-        if (!(*row)[t_.ctm.discrate].isZero())
-            customerRate = (*row)[t_.ctm.discrate] * Decimal::parse(u"0.01").value();
-    }
-    if (s_.getmark(274) == u"0" || level < 0 || level > 9)
-        level = 0;
+    const auto [level, customerRate] = [&] {
+        CustomerTerms terms = customerTerms(source_, t_.ctm, customer);
+        if (s_.getmark(274) == u"0" || terms.level < 0 || terms.level > 9)
+            terms.level = 0;
+        return terms;
+    }();
     const Decimal list = goods[g.listprice];
-    const Decimal dealer = level == 0 ? list : goods[g.dealerPrices[level - 1]];
-    const Decimal goodsRate =
-        goods[g.discrate].isZero() ? Decimal(1) : goods[g.discrate] * Decimal::parse(u"0.01").value();
+    const Decimal dealer = dealerPrice(g, goods, level, 9);
+    const Decimal goodsRate = goodsRateOf(g, goods);
     const QString rule = s_.getnmark('3', 133);
     const QString goodsNo = goods[g.goodno].trimmed();
     Decimal price = list;
@@ -328,41 +173,31 @@ int GoodsTouch::enterLine(const Goods& goods, const Decimal& price, const QStrin
     Order& order = host_.order;
     const QString goodsNo = goods.row[t_.goods.goodno].trimmed();
     added = false;
-    if (on(s_, '9', 393)) {
-        for (int i = 0; i < order.lines.size(); ++i) {
-            Record& line = order.lines[i];
-            if (line[l.goodno].trimmed() != goodsNo || line[l.okind].trimmed() == u"附")
-                continue;
+    if (on(s_, '9', 393))
+        if (const int i = lineOfGoods(order, goodsNo, "附"); i >= 0) {
             const Decimal quantity = weigh(goods);
             if (quantity.isZero()) {
-                host_.msgbox("S 讀取重量為0,請重試!");
+                host_.msgbox(kNoWeight);
                 return -1;
             }
-            const Decimal now = line[l.tradeqty] + quantity;
-            line.set(l.tradeqty, now);
+            const Decimal now = order.lines[i][l.tradeqty] + quantity;
+            order.lines[i].set(l.tradeqty, now);
             warnStock(goods, now);
-            for (Record& part : order.lines)
-                if (part[l.prodno].trimmed() == goodsNo && part[l.okind].trimmed() == u"附")
-                    part.set(l.tradeqty,
-                             (Decimal::leading(part[l.gnote15].trimmed()) * now).rounded(d_.quantity));
+            scaleComponents(order, goodsNo, "附", now, d_.quantity);
             if (secondScreenLines())
                 for (const Record& shown : order.lines)
                     updateSecondScreenRow(host_, shown);
             return i;
         }
-    }
     const Decimal quantity = weigh(goods);
-    if (quantity.isZero() && scaleInUse()) {
-        host_.msgbox("S 讀取重量為0,請重試!");
+    if (quantity.isZero() && scaleInUse(s_)) {
+        host_.msgbox(kNoWeight);
         return -1;
     }
     const int lineNo = nextLineNumber(order);
     const int serial = takeLineSerial(order);
-    Record& line = order.lines.append();
-    line.set(l.line_no, lineNo)
-        .set(l.goodno, goodsNo)
-        .set(l.goodname2, goods.row[t_.goods.goodname].trimmed());
-    line.set(l.tradeqty, quantity).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
+    Record& line =
+        appendLine(order, lineNo, serial, goodsNo, goods.row[t_.goods.goodname].trimmed(), quantity, price);
     line.set(l.rem, remark).set(l.cost, goods.cost).set(l.stax, goods.row[t_.goods.stax]);
     added = true;
     if (secondScreenLines())
@@ -371,27 +206,17 @@ int GoodsTouch::enterLine(const Goods& goods, const Decimal& price, const QStrin
     return order.lines.size() - 1;
 }
 
-void GoodsTouch::expand(const Goods& goods, int productLine) {
+void GoodsTouch::expand(const Goods& goods) {
     const QString product = goods.row[t_.goods.goodno].trimmed();
     if (!on(s_, '7', 84) || goods.row[t_.goods.cobmk] != 1 ||
         !source_.first(from(t_.bom).where(t_.bom.prodno == product)))
         return;
     const OrderLines& l = orderLines();
-    const Components& b = t_.bitem;
-    Order& order = host_.order;
-    for (const Record& part : source_.select(from(b).where(b.prodno == product).orderBy({b.line_no}))) {
-        const QString partNo = part[b.goodno].trimmed();
-        const auto row = source_.first(from(t_.goods).where(t_.goods.goodno == partNo));
-        const int serial = takeLineSerial(order);
-        Record& line = order.lines.append();
-        line.set(l.line_no, serial).set(l.goodno, partNo).set(l.tradeqty, part[b.bomqty]).set(l.saleprice, 0);
-        line.set(l.pkno, serial).set(l.cost, row ? costOf(*row) : Decimal()).set(l.okind, "附");
-        line.set(l.prodno, product).set(l.gnote15, rightAligned(part[b.bomqty], 13, d_.quantity));
-        line.set(l.goodname2, row ? (*row)[t_.goods.goodname].trimmed() : QString());
+    appendComponents(source_, t_, s_, host_.order, product, [&](Record& line, const Record& part) {
+        line.set(l.prodno, product).set(l.gnote15, rightAligned(part[t_.bitem.bomqty], 13, d_.quantity));
         if (secondScreenLines())
             appendSecondScreenRow(host_, line);
-    }
-    (void)productLine;
+    });
 }
 
 /// The lowest price and the timed and quantity promotions of the touch's line. False when the goods may
@@ -492,13 +317,11 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
                     const int lineNo =
                         int(host_.order.lines[host_.order.lines.size() - 1][l.line_no].toInt()) + 1;
                     const int serial = takeLineSerial(host_.order);
-                    Record& line = host_.order.lines.append();
-                    line.set(l.line_no, lineNo).set(l.goodno, addOnNo).set(l.goodname2, offer.goodsName);
-                    line.set(l.tradeqty, offer.quantity).set(l.saleprice, price).set(l.saleprice2, price);
+                    Record& line = appendLine(host_.order, lineNo, serial, addOnNo, offer.goodsName,
+                                              offer.quantity, price);
                     line.set(l.cost, addOn ? (*addOn)[g.cost] : Decimal())
                         .set(l.okind, "促")
                         .set(l.gnote15, "Y");
-                    line.set(l.pkno, serial);
                     if (secondScreenLines())
                         appendSecondScreenRow(host_, line);
                 }
@@ -507,7 +330,7 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
     }
     if (timeLimited) {
         host_.msgbox("S 此商品為限時促銷");
-        takeBack(at);
+        takeBack();
         return false;
     }
     return true;
@@ -515,7 +338,7 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
 
 /// Takes back what this touch did to the sale: a line it made goes with its components, a line it
 /// increased returns to its quantity. The serial counter keeps what it gave out.
-void GoodsTouch::takeBack(int) {
+void GoodsTouch::takeBack() {
     const OrderLines& l = orderLines();
     std::set<qint64> kept;
     for (const Record& line : before_.lines)
@@ -537,9 +360,7 @@ void GoodsTouch::total(int at) {
     Order& order = host_.order;
     const Decimal amount = countSale(host_, order, d_);
     const bool byLine = s_.getnmark('5', 394) == u"!";
-    const auto [taxable, zeroRated] =
-        byLine ? invoiceAmounts(source_, order, d_.amount) : std::pair{amount, Decimal()};
-    order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
+    const auto [taxable, zeroRated] = setTaxAmounts(source_, order, amount, byLine, d_.amount);
     if (host_.fields.invoiceKind.trimmed() == u"三聯")
         host_.fields.tax = byLine ? percent(taxable - zeroRated, order.header[h.taxrate], d_.amount)
                                   : percent(amount, 5, d_.amount);
@@ -570,18 +391,17 @@ void GoodsTouch::run() {
         }
     }
     if (!composite)
-        if (const auto row = goodsOf(source_, g, code))
-            goodsNo = (*row)[g.goodno].trimmed();
+        goodsNo = resolvedGoodsNo(source_, g, code);
 
     // A stop looks at the goods the code resolved to, so that its barcode does not escape it.
-    if (stoppedFromSale(goodsNo))
+    if (stoppedFromSale(host_, source_, t_.endsales, goodsNo))
         return;
     const auto row = source_.first(from(g).where(g.goodno == goodsNo));
     int at = -1;
     if (!row) {
-        host_.msgbox("S 無此貨品,請重新輸入");
+        host_.msgbox(noSuchGoods(false));
     } else {
-        Goods goods{*row, costOf(*row)};
+        Goods goods{*row, saleCost(s_, g, *row)};
         if (on(s_, '0', 172)) {
             goods.weighed = int((*row)[g.weightmk].toInt());
             goods.tare = (*row)[g.wgw];
@@ -590,28 +410,14 @@ void GoodsTouch::run() {
         Decimal unitPrice = composite ? barcodePrice : price(*row, customer, preset);
         if (unitPrice.isZero())
             unitPrice = (*row)[g.listprice];
-        if (host_.nPshowipicx && *host_.nPshowipicx == 1) {
-            const QString path = (*row)[g.photopath].trimmed();
-            host_.tileFields.photo = !path.isEmpty() && host_.fileExists(path) ? path : "emplogo.bmp";
-        }
+        showPhoto(host_, g, *row);
         bool added = false;
         at = enterLine(goods, unitPrice, remark, added);
         if (at >= 0) {
             Decimal base = unitPrice;
             if (on(s_, '9', 392)) {
                 const Decimal q = host_.order.lines[at][l.tradeqty];
-                base = (*row)[g.listprice];
-                bool found = false;
-                for (int k = 0; k < 10 && !found; ++k)
-                    if (!(*row)[g.maxqty[k]].isZero() && q <= (*row)[g.maxqty[k]]) {
-                        base = (*row)[g.mprice[k]];
-                        found = true;
-                    }
-                for (int k = 9; k >= 0 && !found; --k)
-                    if (!(*row)[g.maxqty[k]].isZero() && q > (*row)[g.maxqty[k]]) {
-                        base = (*row)[g.mprice[k]];
-                        found = true;
-                    }
+                base = breakPrice(*row, g.maxqty, g.mprice, q).value_or((*row)[g.listprice]);
                 host_.order.lines[at].set(l.saleprice, base).set(l.saleprice2, base).set(l.discrate, 100);
             } else if (!added) {
                 base = host_.order.lines[at][l.saleprice2];
@@ -623,7 +429,7 @@ void GoodsTouch::run() {
                 host_.packageGoods();
             }
             if (added)
-                expand(goods, at);
+                expand(goods);
             if (!promotions(goods, at, base, preset))
                 at = -1;
         }
@@ -636,173 +442,8 @@ void GoodsTouch::run() {
 } // namespace
 
 void touchGoodsTile(TileHost& host, const Tile& tile) {
-    if (tile.pgoodno.trimmed().isEmpty())
-        return;
-    const Order before = host.order;
-    try {
-        GoodsTouch(host, tile).run();
-    } catch (const SourceFailure&) {
-        host.order = before;
-        host.msgbox(say::noChannel);
-    }
-}
-
-// The server-capable goods tile.
-
-namespace {
-
-class TwinGoodsTouch {
-public:
-    TwinGoodsTouch(TileHost& host, const Tile& tile)
-        : host_(host),
-          s_(host.settings),
-          source_(host.source()),
-          t_(shopTables(source_)),
-          tile_(tile),
-          d_(decimalsOf(s_)),
-          english_(s_.english()) {}
-
-    void run();
-
-private:
-    int enter(const Record& goods, const Decimal& price);
-
-    TileHost& host_;
-    const Settings& s_;
-    Source& source_;
-    const ShopTables& t_;
-    const Tile& tile_;
-    const Decimals d_;
-    const bool english_;
-};
-
-int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
-    const OrderLines& l = orderLines();
-    const ShopGoods& g = t_.goods;
-    Order& order = host_.order;
-    const QString goodsNo = goods[g.goodno].trimmed();
-    const QString attached = english_ ? "Attach" : "附";
-    const int weighed = on(s_, '0', 172) ? int(goods[g.weightmk].toInt()) : 0;
-    const Decimal tare = on(s_, '0', 172) ? goods[g.gw] : Decimal();
-    if (on(s_, '6', 34)) {
-        for (int i = 0; i < order.lines.size(); ++i) {
-            Record& line = order.lines[i];
-            if (line[l.goodno].trimmed() != goodsNo || line[l.okind].trimmed() == attached)
-                continue;
-            const Decimal quantity = weighOnScale(host_, weighed, tare);
-            if (quantity.isZero()) {
-                host_.msgbox("S 讀取重量為0,請重試!");
-                return -1;
-            }
-            const Decimal now = line[l.tradeqty] + quantity;
-            line.set(l.tradeqty, now);
-            for (Record& part : order.lines)
-                if (part[l.prodno].trimmed() == goodsNo && part[l.okind].trimmed() == attached)
-                    part.set(l.tradeqty,
-                             (Decimal::leading(part[l.gnote15].trimmed()) * now).rounded(d_.quantity));
-            return i;
-        }
-    }
-    const Decimal quantity = weighOnScale(host_, weighed, tare);
-    if (quantity.isZero() && scaleInUse(s_)) {
-        host_.msgbox("S 讀取重量為0,請重試!");
-        return -1;
-    }
-    const int lineNo = nextLineNumber(order);
-    const int serial = takeLineSerial(order);
-    if (goods[g.bommark] == 1 && s_.getmark(399) == u"!") {
-        host_.composedGoodsForm(serial);
-        return order.current;
-    }
-    const Decimal cost = on(s_, '6', 40) ? goods[g.scost] : goods[g.cost];
-    Record& line = order.lines.append();
-    line.set(l.line_no, lineNo).set(l.goodno, goodsNo).set(l.goodname2, goods[g.goodname].trimmed());
-    line.set(l.tradeqty, quantity).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
-    line.set(l.cost, cost).set(l.stax, goods[g.stax]);
-    if (on(s_, '5', 293) && on(s_, '5', 400)) {
-        const Number* rates[] = {&l.rate1, &l.rate2, &l.rate3, &l.rate4, &l.rate5};
-        for (int k = 0; k < 5; ++k)
-            line.set(*rates[k], goods[g.shares[k]]);
-    }
-    return order.lines.size() - 1;
-}
-
-void TwinGoodsTouch::run() {
-    const ShopGoods& g = t_.goods;
-    const OrderLines& l = orderLines();
-    const OrderHeader& h = orderHeader();
-    const QString code = tile_.pgoodno.trimmed();
-    const QString customer = host_.fields.customer.trimmed();
-    int level = 0;
-    Decimal customerRate = 1;
-    if (const auto row = source_.first(from(t_.ctm).where(t_.ctm.ctmno == customer))) {
-        level = int((*row)[t_.ctm.outside].toInt());
-        if (!(*row)[t_.ctm.discrate].isZero())
-            customerRate = (*row)[t_.ctm.discrate] * Decimal::parse(u"0.01").value();
-    }
-    if (level < 0 || level > 5)
-        level = 0;
-    QString goodsNo = code;
-    if (const auto row = goodsOf(source_, g, code))
-        goodsNo = (*row)[g.goodno].trimmed();
-    const auto row = source_.first(from(g).where(g.goodno == goodsNo));
-    int at = -1;
-    if (!row) {
-        host_.msgbox(english_ ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入");
-    } else {
-        const Decimal list = (*row)[g.listprice];
-        const Decimal dealer = level == 0 ? list : (*row)[g.dealerPrices[level - 1]];
-        const Decimal goodsRate =
-            (*row)[g.discrate].isZero() ? Decimal(1) : (*row)[g.discrate] * Decimal::parse(u"0.01").value();
-        const QString rule = s_.getnmark('6', 32);
-        Decimal price = rule == u"1"   ? dealer
-                        : rule == u"2" ? (dealer * goodsRate).rounded(d_.price)
-                        : rule == u"3" ? (dealer * customerRate).rounded(d_.price)
-                                       : list;
-        if (price.isZero())
-            price = list;
-        at = enter(*row, price);
-        if (at >= 0 && on(s_, '5', 123) && source_.isServer() && (*row)[g.peoplemk] == 1) {
-            const Decimal people = host_.peopleForm();
-            if (at < host_.order.lines.size())
-                host_.order.lines[at].set(l.peopleqty, people);
-        }
-    }
-    Order& order = host_.order;
-    const Decimal amount = countSale(host_, order, d_);
-    const bool byLine = on(s_, '6', 41);
-    const auto [taxable, zeroRated] =
-        byLine ? invoiceAmounts(source_, order, d_.amount) : std::pair{amount, Decimal()};
-    order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
-    if (host_.fields.invoiceKind.trimmed() == (english_ ? u"Plus_tax" : u"三聯"))
-        host_.fields.tax = percent(byLine ? taxable - zeroRated : amount, 5, d_.amount);
-    const auto shown = showLine(host_, source_, order, at, saleLine(), amount, DisplayMember::TileP);
-    if (shown && on(s_, '6', 84) && s_.getnmark('6', 85) == u"0") {
-        writeSecondScreenSummary(host_, shown->name, *shown, int(host_.tileFields.totalQuantity.toInt()));
-        // The rows name each line by its goods, whatever name the line carries.
-        RowSet named = order.lines;
-        for (Record& line : named)
-            line.set(l.goodname2, goodsName(source_, line[l.goodno].trimmed()));
-        resynchroniseSecondScreen(host_, named);
-    }
-    if (on(s_, '6', 33))
-        host_.editLine();
-}
-
-} // namespace
-
-bool touchTwinGoodsTile(TileHost& host, const Tile& tile) {
-    if (tile.pgoodno.trimmed().isEmpty())
-        return true;
-    const Order before = host.order;
-    try {
-        TwinGoodsTouch(host, tile).run();
-        return true;
-    } catch (const SourceFailure&) {
-        host.order = before;
-        host.msgbox(say::noChannel);
-        return false;
-    }
+    if (!tile.pgoodno.trimmed().isEmpty())
+        keepingSale(host, [&] { GoodsTouch(host, tile).run(); });
 }
 
 void touchEntryTile(TileHost& host, const Tile& tile) {
@@ -856,12 +497,8 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
     Order& rental = host.rental;
     int at = -1;
     try {
-        int level = 0;
-        if (const auto row = source.first(from(t.ctm).where(t.ctm.ctmno == host.fields.customer.trimmed())))
-            level = int((*row)[t.ctm.outside].toInt());
-        QString goodsNo = code;
-        if (const auto row = goodsOf(source, g, code))
-            goodsNo = (*row)[g.goodno].trimmed();
+        const int level = customerTerms(source, t.ctm, host.fields.customer.trimmed()).level;
+        const QString goodsNo = resolvedGoodsNo(source, g, code);
         if (const auto row = source.first(from(g).where(g.goodno == goodsNo))) {
             const Decimal price = s.getmark(336) == u"0" || level < 1 || level > 5
                                       ? (*row)[g.listprice]
@@ -879,16 +516,14 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
             line.set(l.unitp, (*row)[g.unitp]);
             at = rental.lines.size() - 1;
         } else {
-            host.msgbox("S 無此貨品,請重新輸入");
+            host.msgbox(noSuchGoods(false));
         }
         Decimal quantity, amount;
         for (const Record& line : rental.lines) {
             quantity += line[l.rentqty];
             amount += (line[l.rentqty] * line[l.saleprice]).rounded(d.amount);
         }
-        host.fields.lineCount = rental.lines.size();
-        host.tileFields.totalQuantity = quantity.rounded(d.quantity);
-        host.fields.amount = amount;
+        showCounts(host, rental, quantity, amount, d.quantity);
         rental.header.set(rentalHeader().taxamount, amount);
         if (host.fields.invoiceKind.trimmed() == u"三聯")
             host.fields.tax = percent(amount, 5, d.amount);
@@ -900,512 +535,6 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
     }
     if (s.getnmark('6', 264) == u"1")
         host.editLine();
-}
-
-// The points and timed-goods tiles.
-
-void refreshTextTile(TextTile& tile, TileHost& host) {
-    const Decimals d = decimalsOf(host.settings);
-    tile.caption = tile.pgoodname;
-    if (tile.kind == TextTile::Kind::Points)
-        tile.unitText =
-            tile.ppoint.isZero() ? QString() : tile.ppoint.rounded(d.quantity).toString(d.quantity);
-    else
-        tile.unitText = tile.ptunitqty.isZero() ? QString() : tile.ptunitqty.rounded(0).toString(0);
-    tile.priceText = tile.pprice.isZero() ? QString() : tile.pprice.rounded(d.price).toString(d.price);
-    tile.shown = !tile.pgoodno.trimmed().isEmpty();
-    const int size = twoDigits(host.settings, '3', 91);
-    host.tileFields.parentFontSize = size == 0 ? 12 : size;
-}
-
-bool touchTextTile(TileHost& host, const TextTile& tile) {
-    const QString code = tile.pgoodno.trimmed();
-    if (code.isEmpty())
-        return true;
-    const bool points = tile.kind == TextTile::Kind::Points;
-    const Settings& s = host.settings;
-    const Decimals d = decimalsOf(s);
-    const OrderLines& l = orderLines();
-    Order& order = host.order;
-    const Order before = order;
-    try {
-        Source& source = points ? host.sources.current(false) : host.source();
-        const ShopGoods& g = shopTables(source).goods;
-        const auto row = source.first(from(g).where(g.goodno == code));
-        if (row && (*row)[g.stopmark] == 1) {
-            host.msgbox("S 此品項目前停用狀態,請選擇其它品項");
-            return true;
-        }
-        int at = -1;
-        if (!row) {
-            host.msgbox("S 無此貨品,請重新輸入");
-        } else {
-            const Decimal price = (*row)[g.listprice];
-            const Decimal cost = s.getnmark('2', 267) == u"1" ? (*row)[g.scost] : (*row)[g.cost];
-            Decimal perUnit = (*row)[points ? g.pointqty : g.tunitqty];
-            if (points) {
-                const int type = int((*row)[g.pointtype].toInt());
-                perUnit = type == 1 ? Decimal() : type == 3 ? -perUnit : perUnit;
-            }
-            const int lineNo = nextLineNumber(order);
-            const int serial = takeLineSerial(order);
-            Record& line = order.lines.append();
-            line.set(l.line_no, lineNo).set(l.goodno, code).set(l.goodname2, (*row)[g.goodname].trimmed());
-            line.set(l.tradeqty, 1).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
-            line.set(l.cost, cost).set(points ? l.pointqty : l.tunitqty, perUnit);
-            at = order.lines.size() - 1;
-        }
-        Decimal units, amount;
-        for (const Record& line : order.lines) {
-            units += (line[l.tradeqty] * line[points ? l.pointqty : l.tunitqty]).rounded(d.quantity);
-            amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d.amount);
-        }
-        host.fields.lineCount = order.lines.size();
-        host.tileFields.totalQuantity = units.rounded(d.quantity);
-        if (!points)
-            host.tileFields.hours =
-                "(" + (host.tileFields.totalQuantity / 60).rounded(2).toString(2).trimmed() + ")";
-        host.fields.amount = amount;
-        if (host.fields.invoiceKind.trimmed() == u"三聯")
-            host.fields.tax = percent(amount, order.header[orderHeader().taxrate], d.amount);
-        showLine(host, source, order, at, saleLine(), amount, DisplayMember::TileMP);
-        return true;
-    } catch (const SourceFailure&) {
-        host.order = before;
-        host.msgbox(say::noChannel);
-        return false;
-    }
-}
-
-// The lending tiles.
-
-void refreshLendingTile(LendingTile& t) {
-    t.codeText = t.pgoodno;
-    t.nameText = t.pgoodname;
-    t.memberText = t.pctmno.trimmed() + "/" + t.pctmname.trimmed();
-    t.dateValue = t.pbedate;
-    t.dateLabel = t.kind == LendingTile::Kind::Expected ? "預計歸還:" : "有效止日:";
-    const QStringList rgb = t.prgb.split(',');
-    const auto part = [&](int i) { return i < rgb.size() ? rgb[i].trimmed().toInt() : 0; };
-    t.backColour = colourOf(part(0), part(1), part(2));
-    t.goodsShown = true;
-    t.opaque = t.pgstatus;
-    t.memberShown = !t.pgstatus;
-    if (t.pshow) {
-        t.opaque = false;
-        t.memberShown = false;
-        if (t.pgoodno.trimmed().isEmpty())
-            t.goodsShown = false;
-    }
-}
-
-bool touchLendingTile(TileHost& host, LendingTile& t, const std::function<void()>& refreshAll) {
-    if (t.pgoodno.trimmed().isEmpty())
-        return false;
-    const bool server = t.kind == LendingTile::Kind::Server;
-    const QString goodsNo = t.pgoodno.trimmed();
-    try {
-        Source& source = host.sources.current(server);
-        const ShopTables& tables = shopTables(source);
-        const ShopGoods& g = tables.goods;
-        if (t.pgstatus) {
-            host.lChkmark = t.pgstatus;
-            host.lendingForm(goodsNo, t.pctmno);
-            t.pgstatus = host.lChkmark;
-            if (!t.pgstatus) {
-                if (const auto row = source.first(from(g).where(g.goodno == goodsNo))) {
-                    t.pctmno = (*row)[g.ctmno].trimmed();
-                    t.ptradeno = (*row)[g.btradeno].trimmed();
-                    t.pbedate = (*row)[g.bedate];
-                    t.pgoodname = (*row)[g.goodname].trimmed();
-                } else {
-                    t.pbedate = QDate();
-                }
-                if (server) {
-                    const Members& m = tables.me_meb;
-                    const auto member = source.first(from(m).where(m.ctmno == t.pctmno));
-                    t.pctmname = member ? (*member)[m.ctmname].trimmed() : QString();
-                } else {
-                    const ShopCustomers& c = tables.ctm;
-                    const auto member = source.first(from(c).where(c.ctmno == t.pctmno));
-                    t.pctmname = member ? (*member)[c.ctmname].trimmed() : QString();
-                }
-            }
-            if (refreshAll)
-                refreshAll();
-            else
-                refreshLendingTile(t);
-            return true;
-        }
-        host.lChkmark = t.pgstatus;
-        host.returnForm(goodsNo, t.pctmno, t.ptradeno);
-        t.pgstatus = host.lChkmark;
-        if (t.pgstatus) {
-            t.pctmno.clear();
-            t.pctmname.clear();
-            t.ptradeno.clear();
-            if (t.kind == LendingTile::Kind::Plain)
-                t.pgoodname.clear();
-            else if (server)
-                t.pgoodname = goodsName(source, goodsNo);
-        }
-        refreshLendingTile(t);
-        return true;
-    } catch (const SourceFailure&) {
-        host.msgbox(say::noChannel);
-        return false;
-    }
-}
-
-// The sales tile with process options.
-
-namespace {
-
-int processTouch(TileHost& host, Source& source, const QString& code, bool& processProduct, bool& cancelled) {
-    const Settings& s = host.settings;
-    const Decimals d = decimalsOf(s);
-    const ShopTables& t = shopTables(source);
-    const ShopGoods& g = t.goods;
-    const OrderLines& l = orderLines();
-    const OrderHeader& h = orderHeader();
-    const bool english = s.english();
-    const QString attached = english ? "Attach" : "附";
-    Order& order = host.order;
-    int level = 0;
-    Decimal customerRate = 1;
-    if (const auto row = source.first(from(t.ctm).where(t.ctm.ctmno == host.fields.customer.trimmed()))) {
-        level = int((*row)[t.ctm.outside].toInt());
-        if (!(*row)[t.ctm.discrate].isZero())
-            customerRate = (*row)[t.ctm.discrate] * Decimal::parse(u"0.01").value();
-    }
-    QString goodsNo = code;
-    if (const auto row = goodsOf(source, g, code))
-        goodsNo = (*row)[g.goodno].trimmed();
-    const auto row = source.first(from(g).where(g.goodno == goodsNo));
-    processProduct = false;
-    cancelled = false;
-    if (!row) {
-        host.msgbox(english ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入");
-        return -1;
-    }
-    const Decimal list = (*row)[g.listprice];
-    const Decimal dealer = level == 0 ? list : level <= 5 ? (*row)[g.dealerPrices[level - 1]] : Decimal();
-    const Decimal goodsRate =
-        (*row)[g.discrate].isZero() ? Decimal(1) : (*row)[g.discrate] * Decimal::parse(u"0.01").value();
-    const QString rule = s.getnmark('6', 352);
-    Decimal price = rule == u"1"   ? dealer
-                    : rule == u"2" ? (dealer * goodsRate).rounded(d.price)
-                    : rule == u"3" ? (dealer * customerRate).rounded(d.price)
-                                   : list;
-    if (price.isZero())
-        price = list;
-    const Decimal cost = s.getmark(328) == u"1" ? (*row)[g.scost] : (*row)[g.cost];
-    const int highest = nextLineNumber(order) - 1;
-    if ((*row)[g.prmark].isZero()) {
-        processProduct = false;
-        if (on(s, '6', 333))
-            for (int i = 0; i < order.lines.size(); ++i) {
-                Record& line = order.lines[i];
-                if (line[l.goodno].trimmed() != goodsNo || line[l.okind].trimmed() == attached)
-                    continue;
-                const Decimal now = line[l.tradeqty] + 1;
-                line.set(l.tradeqty, now);
-                for (Record& part : order.lines)
-                    if (part[l.prodno].trimmed() == goodsNo && part[l.okind].trimmed() == attached)
-                        part.set(l.tradeqty,
-                                 (Decimal::leading(part[l.gnote15].trimmed()) * now).rounded(d.quantity));
-                return i;
-            }
-        const int serial = takeLineSerial(order);
-        const int block = takePressSerial(order);
-        Record& line = order.lines.append();
-        line.set(l.line_no, highest + 1)
-            .set(l.goodno, goodsNo)
-            .set(l.goodname2, (*row)[g.goodname].trimmed());
-        line.set(l.tradeqty, 1).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
-        line.set(l.cost, cost).set(l.stax, (*row)[g.stax]).set(l.bpkno, block);
-        return order.lines.size() - 1;
-    }
-    processProduct = true;
-    // The steps are the local tables' also on the server.
-    Source& local = host.sources.current(false);
-    const ShopTables& lt = shopTables(local);
-    ProcessOptions options;
-    const ProcessOptions::Columns& c = ProcessOptions::columns();
-    for (const Record& step : local.select(from(lt.prbitem).where(lt.prbitem.goodno == goodsNo))) {
-        const auto process =
-            local.first(from(lt.makei).where(lt.makei.mkno == step[lt.prbitem.mkno].trimmed()));
-        options.steps.append()
-            .set(c.goodno, step[lt.prbitem.goodno])
-            .set(c.mkno, step[lt.prbitem.mkno])
-            .set(c.pkno, step[lt.prbitem.pkno])
-            .set(c.mkname, process ? (*process)[lt.makei.mkname] : QString());
-    }
-    host.processOptionsForm(s.getnmark('7', 26) == u"0" ? "prbom1" : "prbom1k", options);
-    if (options.confirmed == 0) {
-        cancelled = true;
-        return -1;
-    }
-    options.steps.removeIf([&](const Record& step) { return step[c.chomk] != 1; });
-    QString list1;
-    for (const Record& step : options.steps)
-        list1 += QString::number(step[c.pkno].toInt()) + ",";
-    int serial = takeLineSerial(order);
-    const int block = takePressSerial(order);
-    Record& product = order.lines.append();
-    product.set(l.line_no, highest + 1).set(l.goodno, goodsNo).set(l.goodname2, (*row)[g.goodname].trimmed());
-    product.set(l.tradeqty, options.processQuantity).set(l.saleprice, options.processPrice);
-    product.set(l.saleprice2, options.processPrice)
-        .set(l.pkno, serial)
-        .set(l.cost, cost)
-        .set(l.stax, (*row)[g.stax]);
-    product.set(l.pklist1, list1)
-        .set(l.pklist2, options.list2)
-        .set(l.pklist3, options.list3)
-        .set(l.bpkno, block);
-    const int at = order.lines.size() - 1;
-    int lineNo = highest + 1;
-    for (const Record& step : options.steps) {
-        serial = takeLineSerial(order);
-        Record& line = order.lines.append();
-        line.set(l.line_no, ++lineNo).set(l.goodname2, "-" + step[c.mkname].trimmed());
-        line.set(l.tradeqty, options.processQuantity)
-            .set(l.saleprice, 0)
-            .set(l.saleprice2, 0)
-            .set(l.pkno, serial);
-        line.set(l.rem, step[c.mkspec].trimmed())
-            .set(l.pklist1, list1)
-            .set(l.okind, "附")
-            .set(l.bpkno, block);
-    }
-    int n = 0;
-    for (Record& line : order.lines)
-        line.set(l.line_no, ++n);
-    (void)h;
-    return at;
-}
-
-} // namespace
-
-bool touchProcessTile(TileHost& host, const Tile& tile) {
-    const QString code = tile.pgoodno.trimmed();
-    if (code.isEmpty())
-        return true;
-    const Settings& s = host.settings;
-    const Decimals d = decimalsOf(s);
-    const OrderLines& l = orderLines();
-    const OrderHeader& h = orderHeader();
-    Order& order = host.order;
-    const Order before = order;
-    try {
-        Source& source = host.source();
-        bool processProduct = false, cancelled = false;
-        const int at = processTouch(host, source, code, processProduct, cancelled);
-        if (cancelled)
-            return true;
-        Decimal quantity, amount;
-        for (const Record& line : order.lines) {
-            if (line[l.okind].trimmed() != u"附")
-                quantity += line[l.tradeqty];
-            amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d.amount);
-        }
-        host.fields.lineCount = order.lines.size();
-        host.tileFields.totalQuantity = quantity.rounded(d.quantity);
-        host.fields.amount = amount;
-        const bool byLine = on(s, '6', 351);
-        const auto [taxable, zeroRated] =
-            byLine ? invoiceAmounts(source, order, d.amount) : std::pair{amount, Decimal()};
-        order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
-        if (host.fields.invoiceKind.trimmed() == (s.english() ? u"Plus_tax" : u"三聯"))
-            host.fields.tax =
-                percent(byLine ? taxable - zeroRated : amount, order.header[h.taxrate], d.amount);
-        showLine(host, source, order, at, saleLine(), amount, DisplayMember::TilePR);
-        if (!processProduct && on(s, '6', 377))
-            host.editLine();
-        return true;
-    } catch (const SourceFailure&) {
-        host.order = before;
-        host.msgbox(say::noChannel);
-        return false;
-    }
-}
-
-// The server sales tile.
-
-namespace {
-
-/// A server that failed while the tax was summed: the tile says it in its own words.
-struct TaxSumFailure {};
-
-/// The price of a quantity on the breaks: the first step up to which the quantity reaches, else the
-/// highest step below it; `none` when no step is used.
-std::optional<Decimal> breakPrice(const Record& row, const std::deque<Number>& maxqty,
-                                  const std::deque<Number>& mprice, const Decimal& q) {
-    for (int k = 0; k < 10; ++k)
-        if (!row[maxqty[k]].isZero() && row[maxqty[k]] >= q)
-            return row[mprice[k]];
-    for (int k = 9; k >= 0; --k)
-        if (!row[maxqty[k]].isZero() && row[maxqty[k]] < q)
-            return row[mprice[k]];
-    return std::nullopt;
-}
-
-bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
-    const Settings& s = host.settings;
-    const Decimals d = decimalsOf(s);
-    const ShopTables& t = shopTables(source);
-    const ShopGoods& g = t.goods;
-    const OrderLines& l = orderLines();
-    const OrderHeader& h = orderHeader();
-    Order& order = host.order;
-    const QString customer = host.fields.customer.trimmed();
-
-    QString goodsNo = code;
-    if (const auto row = goodsOf(source, g, code))
-        goodsNo = (*row)[g.goodno].trimmed();
-    // The stop is looked up for the goods the code resolved to, so that its barcode does not escape it.
-    const SaleStops& e = t.endsales;
-    if (const auto stop = source.first(from(e).where(e.goodno == goodsNo))) {
-        const QDate today = host.now().date();
-        // An empty day is below every day: a stop without a first day holds up to its last day, one
-        // without a last day never holds.
-        if ((*stop)[e.gmark] == 0 && today >= (*stop)[e.besdate] && today <= (*stop)[e.eesdate]) {
-            host.msgbox("S 此商品目前於" + formatDate((*stop)[e.besdate], s.dateForm()) + "~" +
-                        formatDate((*stop)[e.eesdate], s.dateForm()) + "停賣狀態,請選擇其它商品");
-            return false;
-        }
-    }
-    const int highest = nextLineNumber(order) - 1;
-    int level = 0;
-    Decimal customerRate = 1;
-    if (const auto row = source.first(from(t.ctm).where(t.ctm.ctmno == customer))) {
-        level = int((*row)[t.ctm.outside].toInt());
-        if (!(*row)[t.ctm.discrate].isZero())
-            customerRate = (*row)[t.ctm.discrate] * Decimal::parse(u"0.01").value();
-    }
-    if (s.getmark(274) == u"0")
-        level = 0;
-    const auto row = source.first(from(g).where(g.goodno == goodsNo));
-    int at = -1;
-    if (!row) {
-        host.msgbox("S 無此貨品,請重新輸入");
-    } else {
-        const auto costOf = [&](const Record& goods) {
-            return s.getmark(328) == u"0" ? goods[g.scost] : goods[g.cost];
-        };
-        const Decimal list = (*row)[g.listprice];
-        const Decimal dealer = level == 0 ? list : level <= 5 ? (*row)[g.dealerPrices[level - 1]] : Decimal();
-        const Decimal goodsRate =
-            (*row)[g.discrate].isZero() ? Decimal(1) : (*row)[g.discrate] * Decimal::parse(u"0.01").value();
-        const QString rule = s.getnmark('4', 79);
-        Decimal price = list;
-        if (rule == u"1") {
-            price = dealer;
-        } else if (rule == u"2") {
-            price = (dealer * goodsRate).rounded(d.price);
-        } else if (rule == u"3") {
-            price = (dealer * customerRate).rounded(d.price);
-        } else if (rule == u"4") {
-            price = 0;
-            const CustomerPrices& c = t.cgitem;
-            if (const auto listed = source.first(from(c).where(c.goodno == goodsNo && c.ctmno == customer)))
-                if ((*listed)[c.edate].isNull() || (*listed)[c.edate] >= host.now().date())
-                    price = (*listed)[c.saleprice];
-        }
-        if (price.isZero())
-            price = list;
-        if (host.nPshowipicx && *host.nPshowipicx == 1) {
-            const QString path = (*row)[g.photopath].trimmed();
-            host.tileFields.photo = !path.isEmpty() && host.fileExists(path) ? path : "emplogo.bmp";
-        }
-        const int serial = takeLineSerial(order);
-        Record& line = order.lines.append();
-        line.set(l.line_no, highest + 1)
-            .set(l.goodno, goodsNo)
-            .set(l.goodname2, (*row)[g.goodname].trimmed());
-        line.set(l.tradeqty, 1).set(l.saleprice, price).set(l.saleprice2, price).set(l.pkno, serial);
-        line.set(l.cost, costOf(*row)).set(l.gamount, price.rounded(d.amount)).set(l.stax, (*row)[g.stax]);
-        at = order.lines.size() - 1;
-        if (on(s, '9', 338))
-            if (const auto breaks = source.first(from(t.goods2).where(t.goods2.goodno == goodsNo))) {
-                Record& current = order.lines[at];
-                const Decimal stepPrice =
-                    breakPrice(*breaks, t.goods2.maxqty, t.goods2.mprice, current[l.tradeqty]).value_or(list);
-                current.set(l.saleprice, stepPrice).set(l.saleprice2, stepPrice).set(l.discrate, 100);
-                current.set(l.gamount, (current[l.tradeqty] * stepPrice).rounded(d.amount));
-            }
-        if ((*row)[g.cobmk] == 1 && source.first(from(t.bom).where(t.bom.prodno == goodsNo))) {
-            const Components& b = t.bitem;
-            for (const Record& part :
-                 source.select(from(b).where(b.prodno == goodsNo).orderBy({b.line_no}))) {
-                const QString partNo = part[b.goodno].trimmed();
-                const auto partRow = source.first(from(g).where(g.goodno == partNo));
-                const int partSerial = takeLineSerial(order);
-                Record& partLine = order.lines.append();
-                partLine.set(l.line_no, partSerial).set(l.goodno, partNo).set(l.tradeqty, part[b.bomqty]);
-                partLine.set(l.saleprice, 0).set(l.pkno, partSerial).set(l.okind, "附").set(l.gamount, 0);
-                partLine.set(l.cost, partRow ? costOf(*partRow) : Decimal());
-                partLine.set(l.goodname2, partRow ? (*partRow)[g.goodname].trimmed() : QString());
-            }
-        }
-    }
-    Decimal quantity, amount;
-    for (const Record& line : order.lines) {
-        quantity += line[l.tradeqty];
-        amount += line[l.gamount];
-    }
-    amount = amount.rounded(d.amount);
-    host.fields.lineCount = order.lines.size();
-    host.tileFields.totalQuantity = quantity.rounded(d.quantity);
-    host.fields.amount = amount;
-    const bool byLine = s.getnmark('3', 386) == u"!";
-    Decimal taxable = amount, zeroRated;
-    if (byLine) {
-        try {
-            std::tie(taxable, zeroRated) = invoiceAmounts(source, order, d.amount);
-        } catch (const SourceFailure&) {
-            throw TaxSumFailure{};
-        }
-    }
-    order.header.set(h.taxamount, taxable).set(h.taxamount0, zeroRated);
-    if (host.fields.invoiceKind.trimmed() == u"三聯")
-        host.fields.tax = percent(byLine ? taxable - zeroRated : amount, 5, d.amount);
-    if (at >= 0) {
-        showLine(host, source, order, at, saleLine(), amount, DisplayMember::TileS);
-    } else {
-        // No line is current after goods that were not found.
-        order.current = -1;
-        host.fields.grandTotal = host.fields.tax + amount;
-        host.refreshGrid();
-        host.fields.lastGoods.clear();
-        host.tileFields.lineNo = "0";
-        host.fields.lastQuantity = 0;
-        showOnPole(host, DisplayMember::TileS, {QString(), 0, 0, host.fields.grandTotal});
-    }
-    return true;
-}
-
-} // namespace
-
-bool touchServerSalesTile(TileHost& host, const Tile& tile) {
-    const QString code = tile.pgoodno.trimmed();
-    if (code.isEmpty())
-        return true;
-    const Order before = host.order;
-    try {
-        if (!host.sources.server)
-            throw SourceFailure("the screen has no server");
-        if (serverSalesTouch(host, *host.sources.server, code) && host.settings.getnmark('4', 81) == u"1")
-            host.editLine();
-        return true;
-    } catch (const SourceFailure&) {
-        host.order = before;
-        host.msgbox(say::noChannel);
-    } catch (const TaxSumFailure&) {
-        host.order = before;
-        host.msgbox("S 通道無法建立，請重新進入系統。");
-    }
-    return false;
 }
 
 } // namespace pdvex::touch

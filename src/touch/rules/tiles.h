@@ -32,9 +32,6 @@ struct Tile {
 /// Recomputes what the tile shows from its goods and the host's two switches.
 void refreshTile(Tile& tile, const TileHost& host);
 
-/// The price as the tile's price box shows it, with the public price picture.
-QString tilePriceText(const Decimal& price, const Settings& settings);
-
 /// A touch on the main goods tile: enters its goods into the open sale. Bad input is said and leaves the
 /// sale as it was.
 void touchGoodsTile(TileHost& host, const Tile& tile);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/script/engine/watchdog.h"
 #include "platform/script/environment.h"
 #include "platform/script/script_error.h"
-#include "platform/script/watchdog.h"
 
 #include <QJSEngine>
 
@@ -10,7 +10,7 @@
 
 namespace pdvex {
 
-/// The border between C++ and JavaScript, private to this library. Its other half is prelude.js, which
+/// The border between C++ and JavaScript, private to the engine module. Its other half is prelude.js, which
 /// knows this object as `host` and each ScriptObject by a number; the environment is number 0.
 class Interpreter : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "platform/script/watchdog.h"
+#include "platform/script/engine/watchdog.h"
 
 #include <condition_variable>
 #include <mutex>

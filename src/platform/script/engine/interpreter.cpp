@@ -1,4 +1,4 @@
-#include "platform/script/interpreter.h"
+#include "platform/script/engine/interpreter.h"
 
 #include "platform/values/dates.h"
 
