@@ -151,7 +151,7 @@ int ServerMode::savesqlmark(const QString& program, const QString& column,
                : -3;
 }
 
-int ServerMode::getsqlmark(const QString& program) {
+int ServerMode::getsqlmark(const QString& program, QStringList* loaded) {
     ServerConnection* connection = current();
     if (!connection)
         return -1;
@@ -174,8 +174,12 @@ int ServerMode::getsqlmark(const QString& program) {
         const std::optional<char> string = stringOf(serverSettingsColumns()[i]);
         const std::optional<Value>& stored = rows.rows.front()[i];
         // A column that was never saved leaves its string as it is.
-        if (string && stored)
-            settings.setVariable((QString("_xsysmark") + QChar(*string)).trimmed(), stored->toString());
+        if (string && stored) {
+            const QString name = (QString("_xsysmark") + QChar(*string)).trimmed();
+            settings.setVariable(name, stored->toString());
+            if (loaded)
+                *loaded << name;
+        }
     }
     session_.changeSettings(settings);
     return 1;

@@ -68,8 +68,9 @@ public:
     int savesqlmark(const QString& program, const QString& column,
                     const std::optional<QString>& value = std::nullopt);
     /// `getsqlmark`: puts the strings of the program's row in force; the file is left alone. 1 loaded, -1
-    /// the row could not be read, -2 there is none.
-    int getsqlmark(const QString& program);
+    /// the row could not be read, -2 there is none. The names of the strings that took a value are
+    /// added to `loaded`.
+    int getsqlmark(const QString& program, QStringList* loaded = nullptr);
 
     /// `getsqlname`, `get2sqlname`, `get3sqlname`: a column of the first row whose key fields hold the
     /// values. One blank for a missing first value and for a text that nothing matched; retries by

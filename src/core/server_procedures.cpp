@@ -123,14 +123,13 @@ void offerServerProcedures(Environment& environment, ServerMode& server,
             held && held->kind() == Value::Kind::Text ? std::optional(held->text()) : std::nullopt));
     });
     environment.offer("getsqlmark", [inUse, &environment, &server](Arguments a) {
-        const int loaded = inUse().getsqlmark(a[0].text());
-        if (loaded == 1) {
-            for (const auto& [name, value] : server.session().settings().variables()) {
-                if (name.startsWith(u"_xsysmark") && environment.variables.find(name))
-                    environment.variables.set(name, value);
-            }
+        QStringList loaded;
+        const int result = inUse().getsqlmark(a[0].text(), &loaded);
+        for (const auto& [name, value] : server.session().settings().variables()) {
+            if (loaded.contains(name))
+                environment.variables.set(name, value);
         }
-        return Value(loaded);
+        return Value(result);
     });
     environment.offer("getmemotrim", [](Arguments a) { return Value(getmemotrim(a[0].text())); });
     // GetSQLServersList(array): the array becomes the list of servers.

@@ -283,14 +283,14 @@ TEST_F(ServerModeTest, ASiteProgramKeepsAndLoadsTheSettingsStringsThatItHolds) {
     site.write("prg/marks.prg", R"(
         _xsysmark3 = 'changed';
         const seen = [savesqlmark('PDVEX', 'sysmark3'), getsqlmark('OTHER')];
-        seen.push(_xsysmark2.substring(0, 6), getnmark('2', 1, 6));
+        seen.push(_xsysmark2.substring(0, 6), getnmark('2', 1, 6), _xsysmark3);
         msgbox('S' + seen.join('|'));)");
     QStringList boxes;
     runSiteProgram(*session, site.path("prg/marks.prg"), {}, [&](const QString& text) {
         boxes << text;
         return 1;
     });
-    EXPECT_THAT(boxes, ElementsAre("S1|1|stored|stored"));
+    EXPECT_THAT(boxes, ElementsAre("S1|1|stored|stored|changed")) << "a column never saved leaves the string";
     EXPECT_THAT(scratch.run("SELECT trim(sysmark3) FROM sysinit WHERE prgname = 'PDVEX'"),
                 ElementsAre("changed"));
     EXPECT_THAT(said, IsEmpty());
