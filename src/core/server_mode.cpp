@@ -122,7 +122,8 @@ const QStringList& serverSettingsColumns() {
     return columns;
 }
 
-int ServerMode::savesqlmark(const QString& program, const QString& column) {
+int ServerMode::savesqlmark(const QString& program, const QString& column,
+                            const std::optional<QString>& value) {
     const std::optional<char> string = stringOf(column);
     if (!serverSettingsColumns().contains(column.trimmed().toLower()) || !string)
         return -4;
@@ -137,22 +138,20 @@ int ServerMode::savesqlmark(const QString& program, const QString& column) {
     } catch (const ServerError&) {
         return -1;
     }
-    const QString value =
-        padToWidth(session_.settings().getnmark(*string, 1, Settings::kLength), Settings::kLength);
+    const QString kept = padToWidth(
+        value.value_or(session_.settings().getnmark(*string, 1, Settings::kLength)), Settings::kLength);
     const QString name = connection->quote(column.trimmed().toLower());
     if (!rows.isEmpty()) {
-        return sqlrun(QString("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, name, prgname),
-                      {value, program})
+        return sqlrun(QString("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, name, prgname), {kept, program})
                    ? 1
                    : -2;
     }
-    return sqlrun(QString("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(table, prgname, name),
-                  {program, value})
+    return sqlrun(QString("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(table, prgname, name), {program, kept})
                ? 1
                : -3;
 }
 
-int ServerMode::getsqlmark(const QString& program) {
+int ServerMode::getsqlmark(const QString& program, QStringList* loaded) {
     ServerConnection* connection = current();
     if (!connection)
         return -1;
@@ -175,8 +174,12 @@ int ServerMode::getsqlmark(const QString& program) {
         const std::optional<char> string = stringOf(serverSettingsColumns()[i]);
         const std::optional<Value>& stored = rows.rows.front()[i];
         // A column that was never saved leaves its string as it is.
-        if (string && stored)
-            settings.setVariable((QString("_xsysmark") + QChar(*string)).trimmed(), stored->toString());
+        if (string && stored) {
+            const QString name = (QString("_xsysmark") + QChar(*string)).trimmed();
+            settings.setVariable(name, stored->toString());
+            if (loaded)
+                *loaded << name;
+        }
     }
     session_.changeSettings(settings);
     return 1;

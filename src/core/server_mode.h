@@ -31,6 +31,8 @@ public:
     };
     Prompts prompts;
 
+    const Session& session() const { return session_; }
+
     /// `_xnowpwd`: the password given at login. It opens server connections only, and is never saved.
     void rememberPassword(const QString& password) { password_ = password; }
 
@@ -60,12 +62,15 @@ public:
     /// `sqlsetcomi`: commits, retrying only while the transaction is still open on the server.
     int sqlsetcomi(int handle);
 
-    /// `savesqlmark`: keeps one settings string of the run in the server's table `sysinit`. 1 saved, -1 the
-    /// program's row could not be read, -2 not updated, -3 not inserted, -4 no such string.
-    int savesqlmark(const QString& program, const QString& column);
+    /// `savesqlmark`: keeps one settings string of the run, or `value` when given, in the server's table
+    /// `sysinit`. 1 saved, -1 the program's row could not be read, -2 not updated, -3 not inserted, -4 no
+    /// such string.
+    int savesqlmark(const QString& program, const QString& column,
+                    const std::optional<QString>& value = std::nullopt);
     /// `getsqlmark`: puts the strings of the program's row in force; the file is left alone. 1 loaded, -1
-    /// the row could not be read, -2 there is none.
-    int getsqlmark(const QString& program);
+    /// the row could not be read, -2 there is none. The names of the strings that took a value are
+    /// added to `loaded`.
+    int getsqlmark(const QString& program, QStringList* loaded = nullptr);
 
     /// `getsqlname`, `get2sqlname`, `get3sqlname`: a column of the first row whose key fields hold the
     /// values. One blank for a missing first value and for a text that nothing matched; retries by

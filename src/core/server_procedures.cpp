@@ -2,6 +2,8 @@
 
 #include "core/open_tables.h"
 #include "core/server_mode.h"
+#include "core/session.h"
+#include "core/settings.h"
 #include "platform/script/environment.h"
 #include "platform/values/error.h"
 
@@ -113,9 +115,22 @@ void offerServerProcedures(Environment& environment, ServerMode& server,
         return inUse().getsqlname({optional(a[0]), optional(a[1]), optional(a[2])}, a[3].text(),
                                   {a[4].text(), a[5].text(), a[6].text()}, a[7].text(), a[8].text());
     });
-    environment.offer("savesqlmark",
-                      [inUse](Arguments a) { return Value(inUse().savesqlmark(a[0].text(), a[1].text())); });
-    environment.offer("getsqlmark", [inUse](Arguments a) { return Value(inUse().getsqlmark(a[0].text())); });
+    // The settings strings are the program's globals: it keeps what it holds, and sees what was loaded.
+    environment.offer("savesqlmark", [inUse, &environment](Arguments a) {
+        const Value* held = environment.variables.find("_x" + a[1].text().trimmed());
+        return Value(inUse().savesqlmark(
+            a[0].text(), a[1].text(),
+            held && held->kind() == Value::Kind::Text ? std::optional(held->text()) : std::nullopt));
+    });
+    environment.offer("getsqlmark", [inUse, &environment, &server](Arguments a) {
+        QStringList loaded;
+        const int result = inUse().getsqlmark(a[0].text(), &loaded);
+        for (const auto& [name, value] : server.session().settings().variables()) {
+            if (loaded.contains(name))
+                environment.variables.set(name, value);
+        }
+        return Value(result);
+    });
     environment.offer("getmemotrim", [](Arguments a) { return Value(getmemotrim(a[0].text())); });
     // GetSQLServersList(array): the array becomes the list of servers.
     environment.offer("GetSQLServersList", [&server](Arguments a) {

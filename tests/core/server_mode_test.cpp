@@ -275,6 +275,27 @@ TEST_F(ServerModeTest, SiteProgramsOpenRunCommitAndReadThroughTheServersProcedur
     EXPECT_GT(server.connectionId, 0) << "the program's connection stays in use";
 }
 
+TEST_F(ServerModeTest, ASiteProgramKeepsAndLoadsTheSettingsStringsThatItHolds) {
+    connected();
+    scratch.run("CREATE TABLE sysinit (prgname varchar(10), " + serverSettingsColumns().join(" char(500), ") +
+                " char(500))");
+    scratch.run("INSERT INTO sysinit (prgname, sysmark2) VALUES ('OTHER', 'stored')");
+    site.write("prg/marks.prg", R"(
+        _xsysmark3 = 'changed';
+        const seen = [savesqlmark('PDVEX', 'sysmark3'), getsqlmark('OTHER')];
+        seen.push(_xsysmark2.substring(0, 6), getnmark('2', 1, 6), _xsysmark3);
+        msgbox('S' + seen.join('|'));)");
+    QStringList boxes;
+    runSiteProgram(*session, site.path("prg/marks.prg"), {}, [&](const QString& text) {
+        boxes << text;
+        return 1;
+    });
+    EXPECT_THAT(boxes, ElementsAre("S1|1|stored|stored|changed")) << "a column never saved leaves the string";
+    EXPECT_THAT(scratch.run("SELECT trim(sysmark3) FROM sysinit WHERE prgname = 'PDVEX'"),
+                ElementsAre("changed"));
+    EXPECT_THAT(said, IsEmpty());
+}
+
 TEST_F(ServerModeTest, TheServerListIsOneEmptyNameWhenNoDriverBrowses) {
     start();
     QStringList shown;
