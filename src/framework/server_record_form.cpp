@@ -1,5 +1,6 @@
 #include "framework/server_record_form.h"
 
+#include "core/draft.h"
 #include "core/language.h"
 #include "core/server_mode.h"
 #include "framework/messages.h"
@@ -223,6 +224,24 @@ void ServerRecordForm::reposition(bool withWhere) {
         show({}, Edge::Last);
 }
 
+/// Whether another workstation has stored the key since it was typed. A server that doesn't answer leaves it
+/// to the save, which tells of it.
+bool ServerRecordForm::keyTaken(const QString& key) const {
+    ServerConnection* connection = session().server().current();
+    if (!connection)
+        return false;
+    try {
+        const QString name = connection->quote(key_.name());
+        return !connection
+                    ->select(
+                        QString("SELECT %1 FROM %2 WHERE %1 = ?").arg(name, connection->quote(serverTable_)),
+                        {key})
+                    .rows.empty();
+    } catch (const ServerError&) {
+        return false;
+    }
+}
+
 void ServerRecordForm::save() {
     if (!settle())
         return;
@@ -231,6 +250,8 @@ void ServerRecordForm::save() {
     if (isBlank(key))
         throw Refusal(bilingual("編號不可空白", "The number can not be blank"));
     ServerMode& server = session().server();
+    if (adding && keyTaken(key))
+        throw keyInUse();
     for (LineView& view : lineViews_)
         view.lines->dropEmptyLines();
     const Record entered = record_;

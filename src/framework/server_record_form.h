@@ -43,6 +43,7 @@ private:
     void stepTowards(Edge end);
     void startNew();
     void startEdit();
+    bool keyTaken(const QString& key) const;
     void save();
     void remove();
     void undo();

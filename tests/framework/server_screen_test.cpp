@@ -111,6 +111,20 @@ TEST_F(ServerScreen, AConnectionThatTheServerEndsInTheMiddleOfASaveChangesNothin
     EXPECT_TRUE(isEnabled("存檔"));
 }
 
+TEST_F(ServerScreen, ANumberThatAnotherWorkstationStoredMeanwhileIsRefusedAtSave) {
+    open();
+    click("新增");
+    type("A7\n新\n7");
+    server.run("INSERT INTO outp (tradeno, note, qty) VALUES ('A7', '他人', 1)");
+    click("存檔");
+    answer("此編號已存在檔內");
+    EXPECT_EQ(text("note"), "新") << "the entry stays";
+    fill("tradeno", "A8");
+    click("存檔");
+    EXPECT_THAT(server.run("SELECT tradeno, note FROM outp WHERE tradeno >= 'A7' ORDER BY tradeno"),
+                ElementsAre("A7|他人", "A8|新"));
+}
+
 TEST_F(ServerScreen, DeletingTheLastRecordLeavesNewAndCloseUsable) {
     server.run("DELETE FROM outp WHERE tradeno <> 'A1'");
     open();
