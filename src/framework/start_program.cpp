@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace pdvex {
 namespace {
 
@@ -39,16 +41,19 @@ void runOn(Form& form, const QString& path) {
     runSiteProgram(form.session(), path, extras, showProgramBox);
 }
 
-/// Each is a prompt, an "@" and a program. The first blank one ends them.
+/// Each is a prompt, an "@" and a program; without an "@" the whole text is the program and the prompt is
+/// empty. The first blank one ends them.
 void addShortcuts(Form& form) {
     for (const char* name : kShortcuts) {
         const QString entry = form.property(name).toString();
         if (entry.trimmed().isEmpty())
             return;
-        form.addShortcut(entry.section('@', 0, 0), [&form, program = entry.section('@', 1).trimmed()] {
-            if (form.settle())
-                runFormProgram(form, program);
-        });
+        const qsizetype at = entry.indexOf('@');
+        form.addShortcut(entry.left(std::max<qsizetype>(at, 0)),
+                         [&form, program = entry.mid(at + 1).trimmed()] {
+                             if (form.settle())
+                                 runFormProgram(form, program);
+                         });
     }
 }
 

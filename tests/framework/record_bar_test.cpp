@@ -1,7 +1,10 @@
 #include "framework/messages.h"
 #include "sample_screen.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 
 namespace pdvex::test {
 namespace {
@@ -172,6 +175,36 @@ TEST_F(RecordBar, AStartProgramTurnsThePhoneticInputOnInAField) {
     EXPECT_THAT(desktop.keyboards, ElementsAre(Keyboard::Phonetic));
     click("pshipqty");
     EXPECT_THAT(desktop.keyboards, ElementsAre(Keyboard::Phonetic, Keyboard::English));
+}
+
+TEST_F(RecordBar, AStartProgramAddsRightClickEntriesUpToTheFirstBlankOne) {
+    site.write("prg/Scr_sample.prg", "ooKey.pshortcut1 = ' mark ';\n"
+                                     "ooKey.pshortcut2 = '標記@ mark2 ';\n"
+                                     "ooKey.pshortcut4 = '不列@mark';");
+    site.write("prg/mark.prg", "ooKey.checkman.Value = ooKey.checkman.Value + '1';");
+    site.write("prg/mark2.prg", "ooKey.checkman.Value = ooKey.checkman.Value + '2';");
+    open();
+    click("新增");
+    const auto entries = [this] {
+        QStringList prompts;
+        for (const QAction* action : qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions())
+            prompts << (action->isSeparator() ? "-" : action->text());
+        return prompts;
+    };
+    const auto choose = [this](int entry) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        perform([=] {
+            menu->setActiveAction(menu->actions().at(entry));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    };
+    rightClick("單號");
+    // Without an "@" the whole text is the program, under an empty prompt.
+    EXPECT_THAT(entries(), ElementsAre("剪  下", "複  製", "貼 上", "全 選", "-", "", "標記"));
+    choose(5);
+    rightClick("單號");
+    choose(6);
+    EXPECT_EQ(text("checkman"), "12");
 }
 
 TEST_F(RecordBar, MessagesAnswerByTheirLetter) {
