@@ -212,6 +212,7 @@ TEST_F(Focus, InAGridTheFunctionKeysWorkInTheFirstTwoColumnsAndInCodeCells) {
         if (!takesKeys) {
             EXPECT_EQ(box(), "");
             EXPECT_EQ(focus(), QString(name));
+            screenshot(QString("grid-keys-%1").arg(name));
             EXPECT_FALSE(stored({manucmd.tradeno}).contains(document));
             clickCell(0, "製程");
             press(Qt::Key_F3);
