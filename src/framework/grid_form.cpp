@@ -12,7 +12,9 @@ GridForm::GridForm(const Opening& opening, const QString& name, const QString& c
     : Form(opening, name, caption), lines_(store(), view, {.isEmpty = without(essential)}) {}
 
 void GridForm::setColumns(Entries columns, const Options& options) {
-    setContent(grid(lines_, std::move(columns), {.visibleRows = options.visibleRows}), options);
+    setContent(grid(lines_, std::move(columns),
+                    {.visibleRows = options.visibleRows, .functionKeysInEveryCell = true}),
+               options);
 }
 
 void GridForm::setContent(const Item& content, const Options& options) {

@@ -78,6 +78,12 @@ bool LineGrid::isEditable(Cell cell) const {
            acceptsEntry(form_, columns_[cell.column], lines_[cell.row]);
 }
 
+bool LineGrid::takesFunctionKeys(int column) const {
+    const Entry& entry = columns_[column];
+    return options_.functionKeysInEveryCell || column < 2 || entry.isKey() || entry.isTick() ||
+           entry.listed || entry.look == Entry::Look::Spin;
+}
+
 /// In reading order, or against it.
 std::optional<LineGrid::Cell> LineGrid::nextEditable(Cell from, int step) const {
     const int width = int(columns_.size());
@@ -285,6 +291,10 @@ void LineGrid::copyLine() {
 bool LineGrid::keyPressed(const QKeyEvent& key) {
     const int code = key.key();
     const bool advances = code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Tab;
+    // In a plain text cell past the first two columns F3 does not save, nor F5 to F12 move the focus.
+    if (const int column = form_.isEntering() ? at_.column : view_->currentColumn();
+        code >= Qt::Key_F3 && code <= Qt::Key_F12 && column >= 0 && !takesFunctionKeys(column))
+        return true;
     if (!form_.isEntering() && code == Qt::Key_Space && view_->currentRow() >= 0) {
         enterCell({view_->currentRow(), view_->currentColumn()});
         toggle();

@@ -19,6 +19,9 @@ struct GridOptions {
     std::function<void()> onLinesChanged;
     /// For lines that are fetched or imported: a code that the user leaves as it was need not be on file.
     bool passesUnchangedCodes = false;
+    /// For a screen that is a whole table in the grid: F3 to F12 work in every cell, not only in the first
+    /// two columns and the code, list, tick and spinner cells.
+    bool functionKeysInEveryCell = false;
 };
 
 /// A grid over lines, with its insert, delete and copy buttons (`xbrowse`). The lines are kept by address.
@@ -51,6 +54,7 @@ private:
     };
 
     bool isEditable(Cell cell) const;
+    bool takesFunctionKeys(int column) const;
     std::optional<Cell> nextEditable(Cell from, int step) const;
     Editor* editor() const { return inCell_ ? editors_[at_.column].get() : nullptr; }
     Value cellValue() const { return lines_[at_.row].value(columns_[at_.column].field); }

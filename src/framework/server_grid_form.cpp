@@ -34,7 +34,8 @@ void ServerGridForm::setColumns(Entries columns) {
                          {},
                          recordCommand(*this, RecordCommand::Save, [this] { save(); }),
                          recordCommand(*this, RecordCommand::Undo, [this] { showStored(); })});
-    setBody(grid(lines_, std::move(columns)), Beside{buttons, gap(), stateBadge()});
+    setBody(grid(lines_, std::move(columns), {.functionKeysInEveryCell = true}),
+            Beside{buttons, gap(), stateBadge()});
 }
 
 void ServerGridForm::start() {

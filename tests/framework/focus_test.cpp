@@ -38,6 +38,20 @@ public:
     }
 };
 
+/// Lines with plain cells and a code cell after their first two columns.
+class Lined : public RecordForm {
+public:
+    explicit Lined(const Opening& opening) : RecordForm(opening, "lined", "明細", manucmd_v) {
+        Lines& lines = draft().addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno)});
+        setContent(
+            Column{field(manucmd.tradeno, "單號").main(),
+                   grid(lines, {field(manucmdi.line_no, "項次").numbersLine(), field(manucmdi.goodno, "材料"),
+                                key(manucmdi.work_no, "製程", "seekwork"), field(manucmdi.needqty, "需領"),
+                                field(manucmdi.stno, "庫別")})},
+            {});
+    }
+};
+
 /// Refuses a blank checker before it writes, as the masters refuse a blank code.
 class Checked : public RecordForm {
 public:
@@ -69,6 +83,7 @@ protected:
         screens.addScreen<EveryControl>("every");
         screens.addScreen<Checked>("checked");
         screens.addScreen<Steps>("steps");
+        screens.addScreen<Lined>("lined");
     }
 
     Form& form() const { return *bench().opened("every"); }
@@ -165,6 +180,53 @@ TEST_F(Focus, AfterARefusedSaveTheKeysGoOnWhereTheUserWasTyping) {
     press(Qt::Key_F3);
     answer("存檔完畢!");
     EXPECT_THAT(stored({workno.work_no, workno.workname}), ElementsAre("A|精車", "C|研磨"));
+}
+
+/// F3 saves and F5 goes to the document's number from the first two columns and from a code cell; a plain
+/// cell further on ignores them, and the user saves from the code column.
+TEST_F(Focus, InAGridTheFunctionKeysWorkInTheFirstTwoColumnsAndInCodeCells) {
+    given({{workno.work_no, "A"}, {workno.workname, "車削"}});
+    perform([this] { bench().open("lined"); });
+    const struct {
+        const char* heading;
+        const char* name;
+        bool takesKeys;
+    } cases[] = {{"項次", "line_no", true},
+                 {"材料", "goodno", true},
+                 {"製程", "work_no", true},
+                 {"需領", "needqty", false},
+                 {"庫別", "stno", false}};
+    for (int number = 1; const auto& [heading, name, takesKeys] : cases) {
+        SCOPED_TRACE(heading);
+        const QString document = QString("S%1").arg(number++);
+        click("新增");
+        type(document);
+        press(Qt::Key_F6);
+        clickCell(0, "材料");
+        type("M1");
+        clickCell(0, heading);
+        press(Qt::Key_F5);
+        EXPECT_EQ(focus(), QString(takesKeys ? "tradeno" : name));
+        clickCell(0, heading);
+        press(Qt::Key_F3);
+        if (!takesKeys) {
+            EXPECT_EQ(box(), "");
+            EXPECT_EQ(focus(), QString(name));
+            screenshot(QString("grid-keys-%1").arg(name));
+            EXPECT_FALSE(stored({manucmd.tradeno}).contains(document));
+            clickCell(0, "製程");
+            press(Qt::Key_F3);
+        }
+        answer("存檔完畢!是否繼續", "No");
+        EXPECT_TRUE(stored({manucmd.tradeno}).contains(document));
+    }
+
+    click("修改");
+    clickCell(0, "製程");
+    press(Qt::Key_F2);
+    EXPECT_EQ(front().objectName(), "seekwork");
+    type("\n");
+    EXPECT_EQ(rows({"製程"}), QStringList({"A"}));
 }
 
 } // namespace

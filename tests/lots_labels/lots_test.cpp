@@ -58,7 +58,7 @@ TEST_F(Workshop, AnIssueSavedAfterLotsAreSwitchedOffMovesNoLotStock) {
     fillCell(0, "批號", "L-A\n");
     fillCell(1, "批號", "NONE\n"); // not checked either
     screenshot("outmop-lots-off");
-    press(Qt::Key_F3);
+    click("存檔");
     answer("存檔完成,是否繼續", "No");
     savedWithoutLots.issues << text("mopno");
     EXPECT_THAT(stored({outmopi.lotno, outmopi.mopqty}), ElementsAre("L-A|20", "NONE|10"));

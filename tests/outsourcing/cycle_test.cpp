@@ -12,7 +12,7 @@ protected:
     QStringList lots() { return stored({bgoods.lotno, bgoods.quantity}); }
 
     void save(const QString& question = "存檔完成,是否繼續") {
-        press(Qt::Key_F3);
+        click("存檔"); // F3 does nothing in the quantity and price cells that the steps end in
         if (!question.isEmpty())
             answer(question, "No");
         expectBalanced();

@@ -99,7 +99,7 @@ TEST_F(Outsourcing, ImportReplacesTheProductsOnlyFromAReadableWorkbook) {
     click("匯入");
     import("Products.xls");
     type("\n\n"); // the heading's product is not on file, but was not typed
-    press(Qt::Key_F3);
+    click("存檔");
     answer("存檔完畢!是否繼續", "No");
     EXPECT_THAT(stored({outworkp.pkno, outworkp.prodno, outworkp.tradeqty, outworkp.penddate, outworkp.rem,
                         outworkp.work_no, outworkp.saleprice, outworkp.salcno, outworkp.ctmno}),
@@ -174,7 +174,7 @@ TEST_F(Outsourcing, AReceiptSetsTheCostOnlyWhenItIsSaved) {
     press(Qt::Key_Up);
     fillCell(1, "入庫數量", "5"); // a line without goods is not charged
     fillCell(1, "加工單價", "100");
-    press(Qt::Key_F3);
+    click("存檔");
     answer("存檔完成,是否繼續", "No");
     EXPECT_THAT(stored({goods.cost}, goods.goodno == "GEAR"), ElementsAre("6.5"));
     EXPECT_THAT(stored({outinp.amount, outinp.tax, outinp.tamount}), ElementsAre("25|0|25"));

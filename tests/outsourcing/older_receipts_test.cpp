@@ -24,7 +24,7 @@ protected:
     }
 
     void save() {
-        press(Qt::Key_F3);
+        click("存檔"); // F3 does nothing in the plain cells of the grid
         answer("存檔完成,是否繼續", "No");
     }
 
@@ -74,7 +74,7 @@ TEST_F(OlderReceipts, ALineReturnsToTheFirstNoticeLineOfItsProductAndKeepsItsNum
     click("修改");
     EXPECT_THAT(rows({"項次", "產品代號"}), ElementsAre("0|PIN", "1|GEAR")); // in the order of their numbers
     fillCell(1, "入庫數量", "5\n");
-    press(Qt::Key_F3);
+    click("存檔");
     EXPECT_THAT(returned(), ElementsAre("1|5", "2|0"));
     EXPECT_THAT(stored({goods.goodno, goods.quantity}, goods.quantity != 0), ElementsAre("GEAR|5", "PIN|2"));
     expectBalanced();
@@ -142,7 +142,7 @@ TEST_F(OlderReceipts, SetsTheCostFromItsOwnLineWhenAnotherWorkstationAddsOneMean
         other.stampLines();
         saveDocument(other, [](const Document& receipt) { return postingsOfOlderReceipt(receipt); });
     }
-    press(Qt::Key_F3);
+    click("存檔");
     EXPECT_THAT(stored({outinpp.goodno, outinpp.pkno, outinpp.saleprice}),
                 ElementsAre("PIN|1|0", "GEAR|2|999", "GEAR|3|2.5"));
     EXPECT_THAT(stored({goods.cost}, goods.goodno == "GEAR"), ElementsAre("6.5"))

@@ -141,6 +141,7 @@ TEST_F(Documents, LinesAddedToOneOrderAtTwoWorkstationsAtOnceGetSerialsOfTheirOw
     fillCell(2, "材料品號", "C");
     fillCell(2, "需領用量", "5");
     otherAddsMaterial("B", 3);
+    clickCell(2, "材料品號");
     press(Qt::Key_F3);
     answer("存檔完畢!是否繼續", "No");
     EXPECT_THAT(stored({manucmdi.goodno, manucmdi.pkno}), ElementsAre("A|1", "M|2", "B|3", "C|4"));
@@ -399,7 +400,7 @@ TEST_F(Documents, AnOrderIsFinishedByItsExactQuantityOrByATick) {
     menu("生產入庫管理系統");
     click("新增");
     press(Qt::Key_F6);
-    type("\nO1\n\n11");
+    type("\nO1\n\n11\n"); // on to the stock room's code, where F3 saves
     press(Qt::Key_F3);
     answer("存檔完成,是否繼續", "No");
     EXPECT_THAT(stored({manucmd.prodqty, manucmd.fenddate}), ElementsAre("11|"));

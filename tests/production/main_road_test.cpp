@@ -52,7 +52,7 @@ protected:
         menu("產品組立建立系統");
         click("新增");
         type("DESK\n\n\nTOP\n1\n300\n\n\nLEG\n4\n45\n5\n");
-        press(Qt::Key_F3);
+        click("存檔");
         answer("存檔完畢!是否繼續", "No");
         click("離開");
     }
@@ -99,6 +99,7 @@ TEST_F(MainRoad, TheFirstOrderOfTheReadme) {
     type("TOP\n1");
     press(Qt::Key_Down);
     type("LEG\n4");
+    press(Qt::SHIFT | Qt::Key_Backtab);
     save("存檔完畢!是否繼續");
     click("離開");
 

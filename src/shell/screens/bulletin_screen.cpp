@@ -79,9 +79,11 @@ public:
             field(cr_pubmsg.runmark, "訊息").tick(),
             field(cr_pubmsg.runorder, "訊息序"),
         };
-        setContent(
-            grid(lines(), columns, {.visibleRows = 15, .onLinesChanged = [this] { unnumberCopies(); }}),
-            {.helpTopic = "CH07"});
+        setContent(grid(lines(), columns,
+                        {.visibleRows = 15,
+                         .onLinesChanged = [this] { unnumberCopies(); },
+                         .functionKeysInEveryCell = true}),
+                   {.helpTopic = "CH07"});
     }
 
 private:
