@@ -81,56 +81,42 @@ OrderingWindows::OrderingWindows(Restaurant& restaurant) : restaurant_(restauran
     right->addWidget(totals);
     columns->addLayout(right, 2);
 
-    options.setObjectName("tsbomadd1");
-    options.setWindowTitle("口味選擇");
-    options.resize(900, 600);
-    auto* optionColumns = new QVBoxLayout(&options);
-    for (const QString& container : {pads::seasoningGroups, pads::seasoningItems}) {
-        auto* view = new PadView(host_, container, 4);
-        const bool groups = container == pads::seasoningGroups;
-        view->onTouch = [this, groups, container](int key) {
-            if (groups)
-                selectGroup(host_, key, false);
-            else
-                touchOption(host_, container, key);
-            refreshAll();
-        };
-        view->onPage = [this, container](Turn direction) {
-            turnPage(host_, Pager::Seasonings, container, direction);
-            refreshAll();
-        };
-        views.push_back(view);
-        optionColumns->addWidget(view);
-    }
-    optionText = new QLabel;
+    // The seasoning and the set-meal windows: a pad of groups over a pad of their items, and a line under
+    // them.
+    const auto optionWindow = [&](QWidget& window, const char* name, const QString& title,
+                                  const QString& groupPad, const QString& itemPad, Pager pager) {
+        window.setObjectName(name);
+        window.setWindowTitle(title);
+        window.resize(900, 600);
+        auto* rows = new QVBoxLayout(&window);
+        for (const QString& container : {groupPad, itemPad}) {
+            auto* view = new PadView(host_, container, 4);
+            const bool groups = container == groupPad;
+            const bool setMeals = pager == Pager::SetMeals;
+            view->onTouch = [this, groups, setMeals, container](int key) {
+                if (groups)
+                    selectGroup(host_, key, setMeals);
+                else
+                    touchOption(host_, container, key);
+                refreshAll();
+            };
+            view->onPage = [this, pager, container](Turn direction) {
+                turnPage(host_, pager, container, direction);
+                refreshAll();
+            };
+            views.push_back(view);
+            rows->addWidget(view);
+        }
+        auto* text = new QLabel;
+        text->setFont(big);
+        rows->addWidget(text);
+        return text;
+    };
+    optionText = optionWindow(options, "tsbomadd1", "口味選擇", pads::seasoningGroups, pads::seasoningItems,
+                              Pager::Seasonings);
     optionText->setObjectName("stextbox2");
-    optionText->setFont(big);
-    optionColumns->addWidget(optionText);
-
-    setMeal.setObjectName("tsbomadd2");
-    setMeal.setWindowTitle("套餐選擇");
-    setMeal.resize(900, 600);
-    auto* setMealColumns = new QVBoxLayout(&setMeal);
-    for (const QString& container : {pads::setMealGroups, pads::setMealItems}) {
-        auto* view = new PadView(host_, container, 4);
-        const bool groups = container == pads::setMealGroups;
-        view->onTouch = [this, groups, container](int key) {
-            if (groups)
-                selectGroup(host_, key, true);
-            else
-                touchOption(host_, container, key);
-            refreshAll();
-        };
-        view->onPage = [this, container](Turn direction) {
-            turnPage(host_, Pager::SetMeals, container, direction);
-            refreshAll();
-        };
-        views.push_back(view);
-        setMealColumns->addWidget(view);
-    }
-    setMealText = new QLabel;
-    setMealText->setFont(big);
-    setMealColumns->addWidget(setMealText);
+    setMealText = optionWindow(setMeal, "tsbomadd2", "套餐選擇", pads::setMealGroups, pads::setMealItems,
+                               Pager::SetMeals);
 
     map.setObjectName("tablemap");
     map.setWindowTitle("桌位圖");
