@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/server/server_connection.h"
+#include "platform/server/server_tables.h"
 #include "touch/rules/source.h"
 
 namespace pdvex::touch {
@@ -12,7 +12,7 @@ namespace pdvex::touch {
 /// the query's order, and in the server's own where it gives none.
 class ServerSource : public Source {
 public:
-    explicit ServerSource(ServerConnection& connection) : connection_(connection) {}
+    explicit ServerSource(ServerConnection& connection) : connection_(connection), tables_(connection) {}
 
     Side side() const override { return Side::Server; }
     RowSet select(const Query& query) override;
@@ -24,12 +24,8 @@ public:
     void atomically(const std::function<void()>& work) override;
 
 private:
-    /// " WHERE …" with its values added to `values`; nothing for a condition that always holds.
-    QString whereClause(const Condition& where, std::vector<Value>& values) const;
-    QString name(const Table& table) const { return connection_.quote(table.tableName()); }
-    QString name(const Field& field) const { return connection_.quote(field.name()); }
-
     ServerConnection& connection_;
+    ServerTables tables_;
     int depth_ = 0; ///< units running inside a unit
 };
 
