@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QUuid>
 
 namespace pdvex::test {
@@ -17,21 +18,33 @@ QString socketFolder() {
     return scratchServer().section("host=", 1).section(' ', 0, 0);
 }
 
+/// The driver list of the tests' processes. The driver manager takes the folder of its list from the
+/// environment the first time it reads it and keeps that folder for the rest of the process, reading the
+/// list there again each time its memory of it runs out (some seconds on): so the list is written once, in
+/// a folder that lives as long as the process, and not in a folder of each server that goes with it.
+void listDrivers() {
+    static const QTemporaryDir folder;
+    static const bool listed = [] {
+        QFile drivers(folder.filePath("odbcinst.ini"));
+        if (!drivers.open(QIODevice::WriteOnly) ||
+            drivers.write("[SQL SERVER]\nDescription=PostgreSQL, for the tests\nDriver=psqlodbcw.so\n"
+                          "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\n") < 0)
+            throw Error("cannot write " + drivers.fileName());
+        drivers.close();
+        QFile(folder.filePath("odbc.ini")).open(QIODevice::WriteOnly);
+        // The driver manager reads no list outside the tests' folder, and writes none.
+        qputenv("ODBCSYSINI", folder.path().toUtf8());
+        qputenv("ODBCINI", folder.filePath("odbc.ini").toUtf8());
+        return true;
+    }();
+    (void)listed;
+}
+
 } // namespace
 
 ScratchServer::ScratchServer()
     : database_("s" + QUuid::createUuid().toString(QUuid::Id128)), connection_("scratch-" + database_) {
-    QFile drivers(folder_.filePath("odbcinst.ini"));
-    if (!drivers.open(QIODevice::WriteOnly) ||
-        drivers.write("[SQL SERVER]\nDescription=PostgreSQL, for the tests\nDriver=psqlodbcw.so\n"
-                      "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\n") < 0)
-        throw Error("cannot write " + drivers.fileName());
-    drivers.close();
-    QFile(folder_.filePath("odbc.ini")).open(QIODevice::WriteOnly);
-    // The driver manager reads no list outside the test's folder, and writes none.
-    qputenv("ODBCSYSINI", folder_.path().toUtf8());
-    qputenv("ODBCINI", folder_.filePath("odbc.ini").toUtf8());
-
+    listDrivers();
     if (const QString complaint = administer("CREATE DATABASE " + database_); !complaint.isEmpty())
         throw Error(complaint);
     QSqlDatabase own = QSqlDatabase::addDatabase("QPSQL", connection_);

@@ -3,13 +3,13 @@
 #include "platform/server/server_connection.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace pdvex::test {
 
 /// A new, empty database on the PostgreSQL of ./test, which the program reaches as it reaches any
-/// database server: through the ODBC driver manager. The driver list is the test's own, in a folder that
-/// is removed afterwards; its PostgreSQL driver goes by the name "SQL SERVER" that logins use by default.
+/// database server: through the ODBC driver manager. The driver list is the tests' own, in a folder that
+/// lives as long as the process; its PostgreSQL driver goes by the name "SQL SERVER" that logins use by
+/// default.
 class ScratchServer {
 public:
     ScratchServer();
@@ -25,7 +25,6 @@ public:
     QStringList run(const QString& sql) const;
 
 private:
-    QTemporaryDir folder_;
     QString database_;
     QString connection_;
 };
