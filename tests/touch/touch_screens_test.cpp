@@ -145,7 +145,9 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
         button.prunmode = 1;
     host.tableView = host.source().select(from(t).where(t.areano == "A").orderBy({t.pkno}));
     tapTable(5);
-    EXPECT_EQ(host.layoutFields.value(5), "A05");
+    EXPECT_THAT(host.layoutFields,
+                ElementsAre("0", "150", "110", "0", "Noto Sans CJK TC,14,", "A05", "", "5", "190", "150"))
+        << "curvature, width, height, colour, font, number, name, key, left and top";
     EXPECT_EQ(host.tableButtons.at(5).outline, TableButton::Outline::Layout);
     screenshot(map, "touch-tables-layout");
 }

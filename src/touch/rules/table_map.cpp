@@ -46,7 +46,7 @@ void layoutMode(Host& host, TableButton& button) {
         for (const Field* field :
              std::initializer_list<const Field*>{&t.tbtype, &t.tbwidth, &t.tbHeight, &t.tbcolor, &t.tbfont,
                                                  &t.tableno, &t.tablename, &t.pkno, &t.tbleft, &t.tbtop})
-            host.layoutFields << row.at(row.shape().find(field->name())).text();
+            host.layoutFields << row.at(row.shape().find(field->name())).toString();
         break;
     }
     button.outline = TableButton::Outline::Layout;
