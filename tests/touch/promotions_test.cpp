@@ -70,6 +70,8 @@ TEST_F(Promotion, DayFlagsAndHolidaysDecideATimedPromotion) {
     ASSERT_TRUE(pressGoods(host, 3));
     EXPECT_THAT(host.messages, ElementsAre("S 此商品為限時促銷"));
     EXPECT_TRUE(host.order.lines.empty());
+    EXPECT_EQ(host.fields.lastGoods, "") << "the refused goods is not shown as the last ordered";
+    EXPECT_EQ(host.fields.lastQuantity, 0);
 }
 
 TEST_F(Promotion, AQuantityPromotionOffersItsAddOnOnceTheQuantityIsReached) {

@@ -162,9 +162,11 @@ bool pressGoods(Host& host, int number) {
             appendSecondScreenRow(host, host.order.lines[goodsLine], key.goodsName);
         const Refusal_ refused = applyPromotions(
             host, {menu, key.kindNo, key.goodsNo, c.smemon, c.oaddPrice, c.paddPrice, goodsLine});
-        if (refused.outsideSaleWindow || refused.outsidePromotionDays) {
+        const bool refusedGoods = refused.outsideSaleWindow || refused.outsidePromotionDays;
+        if (refusedGoods) {
             host.msgbox(refused.outsideSaleWindow ? "S 此商品為限時銷售" : "S 此商品為限時促銷");
-            // The press leaves nothing of its own behind: neither its goods line nor an add-on.
+            // The press leaves nothing of its own behind: neither its goods line nor an add-on, nor its
+            // goods in the last-goods field.
             restore(host, before, true);
             host.order.goLast();
         } else {
@@ -181,8 +183,10 @@ bool pressGoods(Host& host, int number) {
         for (Record& each : host.order.lines)
             if (each[l.pkno].isZero())
                 each.set(l.pkno, takeLineSerial(host.order));
-        host.fields.lastGoods = key.goodsName;
-        host.fields.lastQuantity = 1;
+        if (!refusedGoods) {
+            host.fields.lastGoods = key.goodsName;
+            host.fields.lastQuantity = 1;
+        }
         host.fields.lineCount = host.order.lines.size();
         totalOrder(host, {{"折", "刪"}, true, 0, false, false});
         const int first = firstLineOfPress(host.order, pressSerial);
