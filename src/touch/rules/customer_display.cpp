@@ -126,10 +126,8 @@ PoleSetup poleSetup(DisplayMember member, const Settings& s) {
         setup.layout = kind == u"0"   ? textKind(setup.conversion, true)
                        : kind == u"2" ? PoleLayout::Digits8
                                       : PoleLayout::Prices;
-        // The sales tile's conversion also picks the price-and-total rows: one that names none of them
-        // shows nothing.
-        if (sales && setup.layout == PoleLayout::Prices &&
-            textKind(setup.conversion, true) == PoleLayout::None)
+        // The conversion also picks the price-and-total rows: one that names none of them shows nothing.
+        if (setup.layout == PoleLayout::Prices && textKind(setup.conversion, true) == PoleLayout::None)
             setup.layout = PoleLayout::None;
         break;
     }
