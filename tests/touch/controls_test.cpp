@@ -1,6 +1,6 @@
 #include "support/touch/restaurant.h"
-#include "touch/controls/pad_view.h"
-#include "touch/controls/tile_view.h"
+#include "touch/pads/pad_view.h"
+#include "touch/tiles/tile_view.h"
 
 #include <QApplication>
 #include <QImage>

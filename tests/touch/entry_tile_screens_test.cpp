@@ -1,5 +1,5 @@
 #include "support/touch/shop.h"
-#include "touch/controls/tile_view.h"
+#include "touch/tiles/tile_view.h"
 
 #include <QDir>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "support/touch/restaurant.h"
-#include "touch/rules/options.h"
-#include "touch/rules/pads.h"
+#include "touch/pads/options.h"
+#include "touch/pads/pads.h"
 
 namespace pdvex::touch::test {
 namespace {

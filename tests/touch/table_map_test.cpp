@@ -1,5 +1,5 @@
 #include "support/touch/restaurant.h"
-#include "touch/rules/table_map.h"
+#include "touch/table_map/table_map.h"
 
 namespace pdvex::touch::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "support/touch/host_windows.h"
 
-#include "touch/rules/options.h"
-#include "touch/rules/ordering.h"
-#include "touch/rules/pads.h"
-#include "touch/rules/table_map.h"
+#include "touch/pads/options.h"
+#include "touch/pads/ordering.h"
+#include "touch/pads/pads.h"
+#include "touch/table_map/table_map.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/touch/shop.h"
-#include "touch/controls/pad_view.h"
-#include "touch/controls/table_map_view.h"
-#include "touch/controls/tile_view.h"
+#include "touch/pads/pad_view.h"
+#include "touch/table_map/table_map_view.h"
+#include "touch/tiles/tile_view.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 
 #include "schema/goods.h"
 #include "schema/parties.h"
-#include "touch/devices/serial_ports.h"
+#include "touch/display/serial_ports.h"
 
 namespace pdvex::touch::test {
 

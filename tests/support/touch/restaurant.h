@@ -2,10 +2,10 @@
 
 #include "support/scratch_site.h"
 #include "support/touch/server_twins.h"
-#include "touch/devices/serial_ports.h"
-#include "touch/rules/common.h"
-#include "touch/rules/customer_display.h"
-#include "touch/rules/tile_host.h"
+#include "touch/display/customer_display.h"
+#include "touch/display/serial_ports.h"
+#include "touch/host/common.h"
+#include "touch/tiles/tile_host.h"
 
 #include <gmock/gmock.h>
 

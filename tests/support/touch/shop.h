@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/touch/restaurant.h"
-#include "touch/rules/tiles.h"
+#include "touch/tiles/tiles.h"
 
 /// A small shop for the sales tiles: goods with barcodes, an assembled gift box, package goods, goods
 /// sold by weight, customers with dealer levels, price lists and promotions. The same rows are in the local

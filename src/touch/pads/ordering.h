@@ -1,0 +1,14 @@
+#pragma once
+
+#include "touch/host/common.h"
+
+/// The goods keys of the ordering screens: a press adds the goods as a line of the open order.
+namespace pdvex::touch {
+
+/// A goods key of the three-pad screen, with its option windows, set meals, customer discount and
+/// promotion rules. False when the press stopped early; the order is then as it was.
+bool pressGoods(Host& host, int key);
+/// A goods key of the two-pad screen, with its quantity, flavour and scale, member prices and set meals.
+bool pressLightGoods(Host& host, int key);
+
+} // namespace pdvex::touch

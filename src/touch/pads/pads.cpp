@@ -1,0 +1,536 @@
+#include "touch/pads/pads.h"
+
+namespace pdvex::touch {
+namespace {
+
+/// Runs a touch; a server that fails it is reported, and the touch gives false.
+bool reporting(Host& host, const std::function<void()>& touch) {
+    try {
+        touch();
+        return true;
+    } catch (const SourceFailure&) {
+        host.msgbox(say::noChannel);
+        return false;
+    }
+}
+
+void resetLook(const Host& host, Key& key, int backColour) {
+    key.foreColour = 0;
+    key.fontName = host.looks.fontName;
+    key.fontSize = host.looks.fontSize;
+    key.backColour = backColour;
+}
+
+/// The clearing of a pad before a fill: hidden keys without caption or keys.
+void clearKeys(Host& host, const QString& container, int backColour, bool keepGoodsNames = false) {
+    Pad& pad = host.pad(container);
+    pad.pagerShown = false;
+    for (Key& key : pad.keys) {
+        const QString code = key.goodsCode, name = key.goodsName;
+        key = Key{};
+        if (keepGoodsNames) {
+            key.goodsCode = code;
+            key.goodsName = name;
+        }
+        resetLook(host, key, backColour);
+    }
+}
+
+/// The appearance of the three-pad screen, from the menu rows when `lcFont_Default_mark` is '1'.
+void threePadLook(const Host& host, Key& key, int colour, int backColour, const QString& fontText,
+                  int defaultBack) {
+    if (host.looks.fontMark != u"1")
+        return;
+    if (colour != 0)
+        key.foreColour = key.noteColour = colour;
+    key.backColour = backColour != 0 ? backColour : defaultBack;
+    applyFontText(fontText.trimmed().isEmpty() ? host.looks.fontText : fontText, key.fontName, key.fontSize);
+}
+
+/// The appearance of the two-pad screen and of the tastes, by positions 136 to 138 of string 8.
+void twoPadLook(const Host& host, Key& key, bool rowsHaveFont, int colour, int backColour, QString fontText,
+                int defaultBack) {
+    const Settings& s = host.settings;
+    if (!rowsHaveFont)
+        colour = backColour = 0, fontText.clear();
+    if (s.getnmark('8', 136) == u"0" || s.getnmark('8', 138) == u"0")
+        colour = 0, fontText.clear();
+    if (s.getnmark('8', 136) == u"0" || s.getnmark('8', 137) == u"0")
+        backColour = 0;
+    if (colour != 0)
+        key.foreColour = key.noteColour = colour;
+    applyFontText(fontText.trimmed().isEmpty() ? host.looks.fontText : fontText, key.fontName, key.fontSize);
+    key.backColour = backColour != 0 ? backColour : defaultBack;
+}
+
+/// The appearance of an option item, by position 55 of string 6.
+void itemLook(const Host& host, Key& key, const Record& row, const GroupItems& t) {
+    resetLook(host, key, host.looks.optionColour);
+    if (host.settings.getnmark('6', 55) != u"1")
+        return;
+    const int back = int(row[t.bbackcolor].toInt());
+    key.backColour = back != 0 ? back : host.looks.optionColour;
+    applyFontText(row[t.gfontname], key.fontName, key.fontSize);
+    if (const int colour = int(row[t.gfontcolor].toInt()); colour != 0)
+        key.foreColour = colour;
+}
+
+int asInt(const Decimal& number) {
+    return int(number.toInt());
+}
+
+struct KindLook {
+    int colour = 0;
+    QString font;
+};
+
+KindLook kindLook(Source& source, const QString& menu, int kind) {
+    const MenuKinds& k = source.tables().tsmmk;
+    const auto row = source.first(from(k).where(k.tsmno == menu.trimmed() && k.pkno == kind));
+    return row ? KindLook{asInt((*row)[k.tskcolor]), (*row)[k.tskfont]} : KindLook{};
+}
+
+// The rows that each pad shows, in their order.
+
+Query menuRows(const Tables& t) {
+    return from(t.tsmenu).orderBy({t.tsmenu.tsmno});
+}
+Query lightMenuRows(const Source& source) {
+    const Menus& m = source.tables().tsmenu;
+    if (source.isServer())
+        return from(m).where(m.showmk == 1).orderBy({m.tsmno});
+    return from(m).where(m.showmk == 1).orderBy({m.tindex, m.tsmno});
+}
+Query kindRows(const Tables& t, const QString& menu) {
+    return from(t.tsmmk).where(t.tsmmk.tsmno == menu.trimmed()).orderBy({t.tsmmk.line_no});
+}
+Query goodsRows(const Tables& t, const QString& menu, int kind) {
+    const MenuGoods& g = t.tsmmg;
+    return from(g).where(g.tsmno == menu.trimmed() && g.kpkno == kind).orderBy({g.line_no});
+}
+Query lightGoodsRows(const Source& source, const QString& menu) {
+    const MenuItems& i = source.tables().tsmenui;
+    if (source.isServer())
+        return from(i).where(i.tsmno == menu.trimmed()).orderBy({i.goodname});
+    return from(i).where(i.tsmno == menu.trimmed()).orderBy({i.tiindex, i.goodname});
+}
+Query seasoningGroupRows(const Host& host, const Tables& t) {
+    const Formset& f = host.formset;
+    if (f.podatatype == u"0")
+        return from(t.tsmmgt)
+            .where(t.tsmmgt.tsmno == f.ptsmenuno.trimmed() && t.tsmmgt.kpkno == f.ptskno &&
+                   t.tsmmgt.gpkno == f.ptsgno)
+            .orderBy({t.tsmmgt.line_no});
+    return from(t.tsmmkt)
+        .where(t.tsmmkt.tsmno == f.ptsmenuno.trimmed() && t.tsmmkt.kpkno == f.ptskno)
+        .orderBy({t.tsmmkt.line_no});
+}
+Query setMealGroupRows(const Host& host, const Tables& t) {
+    const Formset& f = host.formset;
+    return from(t.tsmmgp)
+        .where(t.tsmmgp.tsmno == f.ptsmenuno.trimmed() && t.tsmmgp.kpkno == f.ptskno &&
+               t.tsmmgp.gpkno == f.ptsgno)
+        .orderBy({t.tsmmgp.line_no});
+}
+Query itemRows(const GroupItems& items, const QString& group) {
+    return groupItems(items, group);
+}
+
+// Filling one key from one row, for each kind of pad.
+
+void fillMenuKey(Host& host, Key& key, const Record& row, const Menus& m, bool light) {
+    key.caption = row[m.tsmname];
+    key.menuNo = row[m.tsmno];
+    if (light)
+        twoPadLook(host, key, true, asInt(row[m.tsmcolor]), asInt(row[m.tsmbcolor]), row[m.tsmfont],
+                   host.looks.kindColour);
+    else
+        threePadLook(host, key, asInt(row[m.tsmcolor]), asInt(row[m.tsmbcolor]), row[m.tsmfont],
+                     host.looks.menuColour);
+}
+
+void fillKindKey(Host& host, Key& key, const Record& row, const MenuKinds& k) {
+    key.caption = row[k.mkdname];
+    key.menuNo = row[k.tsmno];
+    key.kindNo = asInt(row[k.pkno]);
+    threePadLook(host, key, asInt(row[k.tskcolor]), asInt(row[k.tskbcolor]), row[k.tskfont],
+                 host.looks.kindColour);
+}
+
+/// A goods key of the three-pad screen, priced from the goods master like every fill of it.
+void fillGoodsKey(Host& host, Source& source, Key& key, const Record& row, const MenuGoods& g,
+                  const KindLook& kind) {
+    key.caption = key.goodsName = row[g.goodname2];
+    key.goodsCode = row[g.goodno];
+    key.menuNo = row[g.tsmno];
+    key.kindNo = asInt(row[g.kpkno]);
+    key.goodsNo = asInt(row[g.pkno]);
+    if (host.looks.fontMark == u"1") {
+        int colour = kind.colour;
+        if (const int own = asInt(row[g.tsgcolor]); own != 0)
+            colour = own;
+        if (colour != 0)
+            key.foreColour = key.noteColour = colour;
+        QString font = row[g.tsgfont].trimmed();
+        if (font.isEmpty())
+            font = kind.font.trimmed();
+        applyFontText(font.isEmpty() ? host.looks.fontText : font, key.fontName, key.fontSize);
+        const int back = asInt(row[g.tsgbcolor]);
+        key.backColour = back != 0 ? back : host.looks.goodsColour;
+    }
+    key.price = keyPrice(source, row[g.goodno], row[g.listprice]);
+}
+
+void fillLightGoodsKey(Host& host, Key& key, const Record& row, const MenuItems& i) {
+    key.caption = key.goodsName = row[i.goodname];
+    key.menuNo = row[i.tsmno];
+    key.goodsNo = asInt(row[i.pkno]);
+    key.price = row[i.saleprice];
+    twoPadLook(host, key, true, asInt(row[i.tsgcolor]), asInt(row[i.tsgbcolor]), row[i.tsgfont],
+               host.looks.goodsColour);
+}
+
+/// Whether the choice string holds the key; for a set-meal item also the quantity after it.
+std::optional<Decimal> chosen(const QString& choices, const QString& key, bool withQuantity) {
+    if (choices.trimmed().isEmpty())
+        return std::nullopt;
+    const int at = choices.indexOf(key);
+    if (at < 0)
+        return std::nullopt;
+    if (!withQuantity)
+        return Decimal(0);
+    return Decimal::parse(choices.mid(at + 30, 5).trimmed()).value_or(Decimal());
+}
+
+void fillItemKey(Host& host, Key& key, const Record& row, const GroupItems& t, const QString& group,
+                 bool setMeal) {
+    key.serial = asInt(row[t.pkno]);
+    itemLook(host, key, row, t);
+    key.caption = setMeal ? row[t.pkgoodname] : row[t.tstname];
+    key.price = row[t.addprice];
+    key.mode = setMeal ? 2 : 1;
+    key.groupCode = group;
+    const auto mark =
+        chosen(setMeal ? host.choices.pmemo : host.choices.omemo, choiceKey(group, key.serial), setMeal);
+    key.selected = mark.has_value();
+    if (setMeal)
+        key.quantity = mark.value_or(Decimal());
+    refreshOptionKey(host, key);
+}
+
+/// Shows the rows on the pad's keys 1, 2, …, at most N − 1 of them; the pager shows when any does.
+void show(Host& host, const QString& container, const RowSet& rows,
+          const std::function<void(Key&, const Record&)>& fill, bool pagerWithRows) {
+    Pad& pad = host.pad(container);
+    int number = 0;
+    for (const Record& row : rows) {
+        if (++number > pad.size() - 1)
+            break;
+        Key& key = pad.key(number);
+        if (pagerWithRows)
+            pad.pagerShown = true;
+        key.visible = true;
+        fill(key, row);
+    }
+}
+
+/// Shows page 1 of a pad from the rows read for it, with its pager while it has more than one page.
+void showFirstPage(Host& host, const QString& container, int pagerMode, const RowSet& read, int pages,
+                   const std::function<void(Key&, const Record&)>& fill) {
+    Pad& pad = host.pad(container);
+    pad.pagerMode = pagerMode;
+    show(host, container, read, fill, false);
+    pad.pagerShown = pages > 1;
+}
+
+/// Fills page 1 of the three-pad screen's goods pad with the goods of the current kind, `count` of them.
+void showKindGoods(Host& host, Source& source, qint64 count) {
+    Formset& f = host.formset;
+    const Tables& t = source.tables();
+    const int goods = host.pad(pads::goods).size();
+    f.goodsPages = {pageCount(count, goods), 1};
+    const KindLook look = kindLook(source, f.ptsmenuno, f.ptskno);
+    const RowSet read = source.select(goodsRows(t, f.ptsmenuno, f.ptskno).limit(goods - 1));
+    if (!read.empty())
+        f.ptsgno = asInt(read[0][t.tsmmg.pkno]);
+    showFirstPage(host, pads::goods, 3, read, f.goodsPages.pages,
+                  [&](Key& k, const Record& row) { fillGoodsKey(host, source, k, row, t.tsmmg, look); });
+    refreshGoodsKeys(host, false);
+}
+
+} // namespace
+
+QString goodsPriceText(const Host& host, const Decimal& price) {
+    if (price.isZero())
+        return {};
+    const Settings& s = host.settings;
+    const QString prefix = s.getnmark('0', 95) == u"!" ? s.getnmark('0', 92, 3).trimmed() : QString("NT");
+    return prefix + "$" + price.rounded(s.number(251)).toString(s.number(251));
+}
+
+QString lightGoodsPriceText(const Host& host, const Decimal& price) {
+    if (price.isZero())
+        return {};
+    const Settings& s = host.settings;
+    return (s.getnmark('0', 95) == u"!" ? QString() : QString("NT")) + "$" +
+           price.rounded(s.number(251)).toString(s.number(251));
+}
+
+QString addPriceText(const Host& host, const Decimal& price) {
+    if (price.isZero())
+        return {};
+    return "+" + price.rounded(host.settings.number(251)).toString(host.settings.number(251));
+}
+
+void refreshOptionKey(const Host& host, Key& key) {
+    key.priceText = key.mode == 0 ? goodsPriceText(host, key.price) : addPriceText(host, key.price);
+    const int qd = host.settings.number(250);
+    key.noteText = key.quantity.isZero() ? QString() : "X" + key.quantity.rounded(qd).toString(qd);
+    key.checked = key.selected;
+}
+
+void refreshGoodsKeys(Host& host, bool light) {
+    for (Key& key : host.pad(pads::goods).keys) {
+        key.priceText = light ? lightGoodsPriceText(host, key.price) : goodsPriceText(host, key.price);
+        // The two-pad screen's keys show their marker picture, and speak in Arial on an English screen.
+        if (light) {
+            key.checked = key.imageMark;
+            if (host.settings.english())
+                key.fontName = "Arial";
+        }
+    }
+    if (light && host.settings.english())
+        for (Key& key : host.pad(pads::kinds).keys)
+            key.fontName = "Arial";
+}
+
+void setPagerCaptions(Host& host, Pager pager, const QString& container) {
+    Pad& pad = host.pad(container);
+    const bool english = host.settings.english() && (pager == Pager::TwoPad || pager == Pager::Tastes);
+    pad.backCaption = english ? "PgUp" : "上頁";
+    pad.nextCaption = english ? "PgDn" : "下頁";
+}
+
+bool selectMenu(Host& host, int number) {
+    Formset& f = host.formset;
+    const Key key = host.pad(pads::menus).key(number);
+    return reporting(host, [&] {
+        Source& source = host.source();
+        const Tables& t = source.tables();
+        f.ptsmenuno = key.menuNo;
+        clearKeys(host, pads::kinds, host.looks.kindColour);
+        clearKeys(host, pads::goods, host.looks.goodsColour, true);
+        const int kinds = host.pad(pads::kinds).size();
+        f.kindPages = {pageCount(source.count(t.tsmmk, t.tsmmk.tsmno == f.ptsmenuno.trimmed()), kinds), 1};
+        const RowSet kindRowsRead = source.select(kindRows(t, f.ptsmenuno).limit(kinds - 1));
+        if (!kindRowsRead.empty())
+            f.ptskno = asInt(kindRowsRead[0][t.tsmmk.pkno]);
+        showFirstPage(host, pads::kinds, 2, kindRowsRead, f.kindPages.pages,
+                      [&](Key& k, const Record& row) { fillKindKey(host, k, row, t.tsmmk); });
+        showKindGoods(
+            host, source,
+            source.count(t.tsmmg, t.tsmmg.tsmno == f.ptsmenuno.trimmed() && t.tsmmg.kpkno == f.ptskno));
+        host.refresh();
+    });
+}
+
+bool selectLightMenu(Host& host, int number) {
+    Formset& f = host.formset;
+    const Key key = host.pad(pads::kinds).key(number);
+    return reporting(host, [&] {
+        Source& source = host.source();
+        const Tables& t = source.tables();
+        f.ptsmenuno = key.menuNo;
+        clearKeys(host, pads::goods, host.looks.goodsColour);
+        const int goods = host.pad(pads::goods).size();
+        f.goodsPages.pages =
+            pageCount(source.count(t.tsmenui, t.tsmenui.tsmno == f.ptsmenuno.trimmed()), goods);
+        const RowSet read = source.select(lightGoodsRows(source, f.ptsmenuno).limit(goods - 1));
+        if (!read.empty())
+            f.ptsgno = asInt(read[0][t.tsmenui.pkno]);
+        showFirstPage(host, pads::goods, 2, read, f.goodsPages.pages,
+                      [&](Key& k, const Record& row) { fillLightGoodsKey(host, k, row, t.tsmenui); });
+        f.goodsPages.current = 1;
+        refreshGoodsKeys(host, true);
+        host.refresh();
+    });
+}
+
+bool selectKind(Host& host, int number) {
+    Formset& f = host.formset;
+    const Key key = host.pad(pads::kinds).key(number);
+    return reporting(host, [&] {
+        Source& source = host.source();
+        const Tables& t = source.tables();
+        f.ptsmenuno = key.menuNo;
+        f.ptskno = key.kindNo;
+        clearKeys(host, pads::goods, host.looks.goodsColour);
+        // Only the goods with a name count for the pages of a kind.
+        showKindGoods(host, source,
+                      source.count(t.tsmmg, t.tsmmg.tsmno == f.ptsmenuno.trimmed() &&
+                                                t.tsmmg.kpkno == f.ptskno && t.tsmmg.goodname2 != QString()));
+        host.refresh();
+    });
+}
+
+bool selectGroup(Host& host, int number, bool setMeal) {
+    Formset& f = host.formset;
+    const QString groupPad = setMeal ? pads::setMealGroups : pads::seasoningGroups;
+    const QString itemPad = setMeal ? pads::setMealItems : pads::seasoningItems;
+    const Key key = host.pad(groupPad).key(number);
+    return reporting(host, [&] {
+        Source& source = host.source();
+        const GroupItems& items = setMeal ? source.tables().tststgi : source.tables().tststm;
+        f.ptsgsno = key.groupCode;
+        const QString group = padded(f.ptsgsno, 20);
+        clearKeys(host, itemPad, host.looks.optionColour);
+        const int n = host.pad(itemPad).size();
+        const Text& name = setMeal ? items.pkgoodname : items.tstname;
+        Paging& paging = setMeal ? f.setMealItemPages : f.seasoningItemPages;
+        paging = {pageCount(source.count(items, items.gtstno == group.trimmed() && name != QString()), n), 1};
+        const RowSet read = source.select(itemRows(items, group).limit(n - 1));
+        if (!read.empty())
+            f.ptsgxno = asInt(read[0][items.pkno]);
+        // The pager shows only with a key to page.
+        showFirstPage(host, itemPad, 3, read, read.empty() ? 0 : paging.pages,
+                      [&](Key& k, const Record& row) { fillItemKey(host, k, row, items, group, setMeal); });
+        host.refresh();
+    });
+}
+
+bool turnPage(Host& host, Pager pager, const QString& container, Turn direction) {
+    Formset& f = host.formset;
+    Pad& pad = host.pad(container);
+    const int mode = pad.pagerMode;
+    // Which pad the pager pages, with its page pair, its rows and its fill.
+    Paging* paging = nullptr;
+    int backColour = 0;
+    std::function<Query(Source&)> rows;
+    std::function<void(Source&, Key&, const Record&)> fill;
+    bool keepLookOnBack = false;
+    const bool light = pager == Pager::TwoPad;
+    if (pager == Pager::ThreePad || pager == Pager::TwoPad) {
+        const int menus = light ? 1 : 1, goods = light ? 2 : 3;
+        if (mode == menus) {
+            paging = light ? &f.kindPages : &f.menuPages;
+            backColour = light ? host.looks.kindColour : host.looks.menuColour;
+            rows = [&, light](Source& s) { return light ? lightMenuRows(s) : menuRows(s.tables()); };
+            fill = [&, light](Source& s, Key& k, const Record& row) {
+                fillMenuKey(host, k, row, s.tables().tsmenu, light);
+            };
+        } else if (!light && mode == 2) {
+            paging = &f.kindPages;
+            backColour = host.looks.kindColour;
+            rows = [&](Source& s) { return kindRows(s.tables(), f.ptsmenuno); };
+            fill = [&](Source& s, Key& k, const Record& row) { fillKindKey(host, k, row, s.tables().tsmmk); };
+        } else if (mode == goods) {
+            paging = &f.goodsPages;
+            backColour = host.looks.goodsColour;
+            if (light) {
+                rows = [&](Source& s) { return lightGoodsRows(s, f.ptsmenuno); };
+                fill = [&](Source& s, Key& k, const Record& row) {
+                    fillLightGoodsKey(host, k, row, s.tables().tsmenui);
+                };
+            } else {
+                rows = [&](Source& s) { return goodsRows(s.tables(), f.ptsmenuno, f.ptskno); };
+                fill = [&](Source& s, Key& k, const Record& row) {
+                    fillGoodsKey(host, s, k, row, s.tables().tsmmg, kindLook(s, f.ptsmenuno, f.ptskno));
+                };
+            }
+        }
+    } else if (pager == Pager::Seasonings || pager == Pager::SetMeals) {
+        const bool setMeal = pager == Pager::SetMeals;
+        if (mode == 2) {
+            paging = setMeal ? &f.setMealGroupPages : &f.seasoningGroupPages;
+            backColour = host.looks.kindColour;
+            keepLookOnBack = true;
+            rows = [&, setMeal](Source& s) {
+                return setMeal ? setMealGroupRows(host, s.tables()) : seasoningGroupRows(host, s.tables());
+            };
+            fill = [&, setMeal](Source& s, Key& k, const Record& row) {
+                const Tables& t = s.tables();
+                if (setMeal) {
+                    k.caption = row[t.tsmmgp.pkname];
+                    k.groupCode = row[t.tsmmgp.gtstno];
+                } else {
+                    const QString code = row.at(row.shape().find(QString("gtstno"))).text();
+                    const auto named = s.first(from(t.tstst).where(t.tstst.gtstno == code));
+                    k.caption = named ? (*named)[t.tstst.gtstname] : QString();
+                    k.groupCode = code;
+                }
+                k.price = 0;
+            };
+        } else if (mode == 3) {
+            paging = setMeal ? &f.setMealItemPages : &f.seasoningItemPages;
+            backColour = host.looks.optionColour;
+            rows = [&, setMeal](Source& s) {
+                return itemRows(setMeal ? s.tables().tststgi : s.tables().tststm, f.ptsgsno);
+            };
+            fill = [&, setMeal](Source& s, Key& k, const Record& row) {
+                fillItemKey(host, k, row, setMeal ? s.tables().tststgi : s.tables().tststm,
+                            padded(f.ptsgsno, 20), setMeal);
+            };
+        }
+    } else if (pager == Pager::Tastes) {
+        paging = &f.menuPages;
+        backColour = host.looks.menuColour;
+        rows = [](Source& s) { return from(s.tables().taste).orderBy({s.tables().taste.tasteno}); };
+        fill = [&](Source& s, Key& k, const Record& row) {
+            const Tastes& t = s.tables().taste;
+            twoPadLook(host, k, true, asInt(row[t.tstcolor]), asInt(row[t.tstbcolor]), row[t.tstfont],
+                       host.looks.menuColour);
+            if (host.settings.english())
+                k.fontName = "Arial";
+            k.caption = row[t.taname];
+            k.tasteNo = row[t.tasteno];
+            k.price = row[t.taprice];
+            k.selected = !host.tasteChoice.trimmed().isEmpty() &&
+                         host.tasteChoice.contains("," + padded(k.tasteNo, 10));
+            k.priceText = addPriceText(host, k.price);
+            k.checked = k.selected && k.selectionMark;
+            k.sunken = k.selected;
+        };
+    }
+    if (!paging) {
+        host.refresh();
+        return true;
+    }
+    // The clearing; the group pads' back button keeps the colours and fonts.
+    const bool keepLook = keepLookOnBack && direction == Turn::Back;
+    pad.pagerShown = false;
+    for (Key& key : pad.keys) {
+        Key cleared;
+        if (keepLook) {
+            cleared.foreColour = key.foreColour, cleared.backColour = key.backColour;
+            cleared.fontName = key.fontName, cleared.fontSize = key.fontSize;
+        } else {
+            resetLook(host, cleared, backColour);
+        }
+        if (!light && pager == Pager::ThreePad && mode == 3)
+            cleared.goodsCode.clear();
+        key = cleared;
+    }
+    turn(*paging, direction);
+    return reporting(host, [&] {
+        Source& source = host.source();
+        show(
+            host, container, pageRows(source, rows(source), pad.size(), paging->current),
+            [&](Key& k, const Record& row) { fill(source, k, row); }, true);
+        // The ordering screens' pagers show only while their pad has more than one page; the option and
+        // taste pagers whenever their page shows a row.
+        if (pager == Pager::ThreePad || pager == Pager::TwoPad)
+            pad.pagerShown = pad.pagerShown && paging->pages > 1;
+        // The refresh of the formset redraws the goods keys, and on the two-pad screen its menu keys too.
+        if (container == pads::goods || light)
+            refreshGoodsKeys(host, light);
+        host.refresh();
+        if (light) {
+            host.refreshGrid();
+            host.focusGrid(1);
+            host.focusGrid(2);
+            ++host.activeRow;
+        }
+    });
+}
+
+} // namespace pdvex::touch

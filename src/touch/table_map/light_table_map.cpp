@@ -1,0 +1,149 @@
+#include "touch/table_map/table_map.h"
+#include "touch/table_map/table_map_rules.h"
+
+namespace pdvex::touch {
+
+using namespace tablemap;
+
+// The lighter table map: the tables of an area are columns of the area's row.
+
+namespace {
+
+/// A message of the lighter map, in English when the screen is.
+QString lightText(const Host& host, const QString& chinese, const QString& english) {
+    return host.settings.english() ? english : chinese;
+}
+
+std::optional<Record> areaRow(Source& source, const QString& area) {
+    const AreaRows& a = source.tables().areaRows;
+    return source.first(from(a).where(a.areano == area.trimmed()));
+}
+
+void lightOrder(Host& host, TableButton& button) {
+    Formset& f = host.formset;
+    f.poldpkno = 0;
+    host.orderingScreen(button.pnowtableno.trimmed(), host.now().time().toString("hh:mm"),
+                        f.pnowareano.trimmed(), host.globals.nowUser, f.paddmode);
+    f.paddmode = false;
+    Source& source = host.source();
+    const AreaRows& a = source.tables().areaRows;
+    const int n = button.ppkno;
+    const auto row = areaRow(source, f.pnowareano);
+    if (row && n >= 1 && n <= AreaRows::kTables) {
+        const QString intime = (*row)[a.ttime[n - 1]].trimmed();
+        const QString state = intime.isEmpty() ? QString() : lightText(host, "用餐中", "Dine In");
+        button.pnowcond = button.state = state;
+        button.intime = intime;
+        const Decimal amount = (*row)[a.tamo[n - 1]];
+        const int ad = host.settings.number(252);
+        button.people = QString::number((*row)[a.tmqty[n - 1]].truncated().toInt()) + "人" +
+                        (amount.isZero() ? QString() : "$" + amount.rounded(ad).toString(ad));
+        const int own = int((*row)[a.tabcolor[n - 1]].toInt());
+        button.colour = state.isEmpty() ? (own > 0 ? own : host.looks.emptyColour) : host.looks.usedColour;
+        if (!intime.isEmpty()) {
+            drawTimeBar(host, button, intime, (*row)[a.usetime]);
+            button.firstLight = button.secondLight = false;
+        }
+    }
+    host.timerRunning = true;
+}
+
+void lightChange(Host& host, TableButton& button) {
+    Formset& f = host.formset;
+    Source& source = host.source();
+    const Tables& t = source.tables();
+    const QString state = button.pnowcond.trimmed();
+    const QString dining = lightText(host, "用餐中", "Dine In");
+    if (f.poldpkno == 0) {
+        QString refusal;
+        std::optional<Record> order;
+        if (!state.isEmpty() && state != dining)
+            refusal = lightText(host, "W本桌" + state + ",無法執行換桌作業!",
+                                "WThe table" + state + ",can not change table!");
+        else if (!(order = source.first(from(t.toutp).where(t.toutp.deskno == button.pnowtableno.trimmed()))))
+            refusal = lightText(host, "W本桌無點餐資料,不須執行換桌作業!",
+                                "WThis table without order item,not required to perform change table!");
+        pickTableToMove(host, button, refusal, order);
+        return;
+    }
+    if (!state.isEmpty()) {
+        host.msgbox(lightText(host, "W本桌不是空桌,無法執行換桌作業,請重新點選",
+                              "WThis table not empty table,can not perform,please choice another"));
+        endCommand(host);
+        return;
+    }
+    const QString target = button.pnowtableno.trimmed();
+    const int from_ = f.poldpkno, to = button.ppkno;
+    if (host.msgbox(lightText(host, "Y確定換桌至" + target + "?", "YChange table to " + target + "?")) == 6 &&
+        from_ >= 1 && from_ <= AreaRows::kTables && to >= 1 && to <= AreaRows::kTables) {
+        const AreaRows& a = t.areaRows;
+        const bool changed = atomically(host, [&] {
+            moveOrder(source, f.poldtradeno, target);
+            const auto source_ = areaRow(source, f.poldtableno.left(1));
+            Record moved(a), blank(a);
+            if (source_) {
+                moved.set(a.ttime[to - 1], (*source_)[a.ttime[from_ - 1]]);
+                moved.set(a.tmqty[to - 1], (*source_)[a.tmqty[from_ - 1]]);
+                moved.set(a.tamo[to - 1], (*source_)[a.tamo[from_ - 1]]);
+            }
+            source.updateWhere(a, a.areano == f.poldtableno.left(1), blank,
+                               {a.ttime[from_ - 1], a.tmqty[from_ - 1], a.tamo[from_ - 1]});
+            source.updateWhere(a, a.areano == target.left(1), moved,
+                               {a.ttime[to - 1], a.tmqty[to - 1], a.tamo[to - 1]});
+        });
+        if (changed) {
+            host.msgbox(lightText(host, "S換桌完成!", "SIn other tables to complete!"));
+            if (f.poldtableno.left(1) == target.left(1))
+                if (TableButton* old = buttonFor(host, f.poldpkno)) {
+                    old->outline = TableButton::Outline::None;
+                    old->barWidth = 0;
+                    old->pnowcond.clear();
+                }
+        }
+    }
+    f.poldpkno = 0;
+    f.poldtableno.clear();
+    f.poldtradeno.clear();
+    endCommand(host);
+}
+
+} // namespace
+
+void pressLightTableSurface(Host& host, int pkno) {
+    if (TableButton* button = buttonFor(host, pkno))
+        button->stateTextColour = button->state.trimmed() == kPaid ? colourOf(0, 255, 0) : 0;
+}
+
+void touchLightTable(Host& host, int pkno) {
+    TableButton* found = touchedButton(host, pkno);
+    if (!found)
+        return;
+    TableButton& button = *found;
+    Formset& f = host.formset;
+    if (button.prunmode >= 1) {
+        if (f.ptablesize || f.ptablemove)
+            return;
+        if (f.pprepkno != 0)
+            if (TableButton* before = buttonFor(host, f.pprepkno))
+                before->outline = TableButton::Outline::None;
+        button.outline = TableButton::Outline::Layout;
+        f.pprepkno = button.ppkno;
+        return;
+    }
+    runCommand(host, [&] {
+        if (f.pcmdtype == 0) {
+            lightOrder(host, button);
+        } else if (f.pcmdtype == 1) {
+            button.outline = TableButton::Outline::Pick;
+            if (inList(f.ppklist, button.ppkno))
+                host.msgbox(lightText(host, "W本桌已選入,不必重覆選取",
+                                      "WThis table has been selected,do not have to repeat the selected"));
+            else
+                appendToList(host, button.ppkno);
+        } else if (f.pcmdtype == 3) {
+            lightChange(host, button);
+        }
+    });
+}
+
+} // namespace pdvex::touch
