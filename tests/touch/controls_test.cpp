@@ -1,4 +1,4 @@
-#include "support/touch/restaurant.h"
+#include "support/touch/shop.h"
 #include "touch/pads/pad_view.h"
 #include "touch/tiles/tile_view.h"
 
@@ -49,6 +49,7 @@ TEST_F(Controls, KeysKeepTheirPlacesWhenOthersAreHidden) {
 }
 
 TEST_F(Controls, ASalesTileWithoutGoodsPaintsNothing) {
+    ShopHost host;
     for (const QString code : {"", "A001"}) {
         Tile tile;
         tile.kind = TileKind::Sales;

@@ -30,7 +30,7 @@ TEST(GoodsTileDisplay, ShowsItsMembersByTheTwoSwitches) {
         {TileKind::Plain, "", "", 0, false, true, "011000"},
     };
     for (const Case& c : cases) {
-        ScriptedHost host;
+        ShopHost host;
         host.files = {"/p/a.png"};
         host.pshowpic = c.pictures;
         host.pshowpri = c.prices;

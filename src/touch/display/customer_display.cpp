@@ -236,7 +236,7 @@ QByteArray digits8Bytes(const DisplayLine& line, const Decimals& d, const Settin
     return bytes;
 }
 
-void showOnPole(Host& host, DisplayMember member, const DisplayLine& line) {
+void showOnPole(DisplayHost& host, DisplayMember member, const DisplayLine& line) {
     const PoleSetup setup = poleSetup(member, host.settings);
     SerialPorts* ports = host.serialPorts();
     if (!setup.on || !ports)
@@ -249,7 +249,7 @@ void showOnPole(Host& host, DisplayMember member, const DisplayLine& line) {
     const QList<QByteArray> rows = poleRows(member, setup, line, d);
     if (rows.isEmpty())
         return;
-    const int port = host.formset.pdispport;
+    const int port = host.pdispport;
     if (setup.testsPort && !ports->test(port))
         return;
     QByteArray bytes("\x0c");
@@ -302,13 +302,13 @@ const RowFields& rowFields() {
     return fields;
 }
 
-QString pathOf(const Host& host, const QString& file) {
+QString pathOf(const DisplayHost& host, const QString& file) {
     return QDir(host.secondScreenFolder()).filePath(file);
 }
 
 /// Reads a table of the second screen, lets `change` work on it and writes it back. A table that is not
 /// there, or cannot be read or written, is left alone: the customer misses one picture, the order goes on.
-void changeTable(const Host& host, const QString& file, const std::function<void(RowSet&)>& change) {
+void changeTable(const DisplayHost& host, const QString& file, const std::function<void(RowSet&)>& change) {
     const QString path = pathOf(host, file);
     if (!QFile::exists(path))
         return;
@@ -334,7 +334,8 @@ void setLineFields(Record& row, const Record& line, const QString& name, bool pl
 
 } // namespace
 
-void writeSecondScreenSummary(Host& host, const QString& firstLine, const DisplayLine& line, int itemCount) {
+void writeSecondScreenSummary(DisplayHost& host, const QString& firstLine, const DisplayLine& line,
+                              int itemCount) {
     const Decimals d = decimalsOf(host.settings);
     const SummaryFields& f = summaryFields();
     const QString second = line.quantity.rounded(d.quantity).toString(d.quantity) + " X " +
@@ -349,7 +350,7 @@ void writeSecondScreenSummary(Host& host, const QString& firstLine, const Displa
     });
 }
 
-void appendSecondScreenRow(Host& host, const Record& line, const QString& name, bool plainKind) {
+void appendSecondScreenRow(DisplayHost& host, const Record& line, const QString& name, bool plainKind) {
     changeTable(host, kRows, [&](RowSet& rows) {
         Record& row = rows.append();
         setLineFields(row, line, name, plainKind);
@@ -357,7 +358,7 @@ void appendSecondScreenRow(Host& host, const Record& line, const QString& name, 
     });
 }
 
-void updateSecondScreenRow(Host& host, const Record& line) {
+void updateSecondScreenRow(DisplayHost& host, const Record& line) {
     changeTable(host, kRows, [&](RowSet& rows) {
         for (Record& row : rows)
             if (row[rowFields().pkno] == line[orderLines().pkno]) {
@@ -367,7 +368,7 @@ void updateSecondScreenRow(Host& host, const Record& line) {
     });
 }
 
-void markSecondScreenRowDeleted(Host& host, int serial) {
+void markSecondScreenRowDeleted(DisplayHost& host, int serial) {
     changeTable(host, kRows, [&](RowSet& rows) {
         for (Record& row : rows)
             if (row[rowFields().pkno] == serial)
@@ -375,7 +376,7 @@ void markSecondScreenRowDeleted(Host& host, int serial) {
     });
 }
 
-void resynchroniseSecondScreen(Host& host, const RowSet& lines) {
+void resynchroniseSecondScreen(DisplayHost& host, const RowSet& lines) {
     const RowFields& f = rowFields();
     const OrderLines& l = orderLines();
     changeTable(host, kRows, [&](RowSet& rows) {
@@ -400,7 +401,7 @@ void resynchroniseSecondScreen(Host& host, const RowSet& lines) {
     });
 }
 
-void startSecondScreen(Host& host) {
+void startSecondScreen(DisplayHost& host) {
     const QString path = pathOf(host, kSummary);
     const SummaryFields& f = summaryFields();
     try {

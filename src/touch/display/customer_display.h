@@ -1,25 +1,12 @@
 #pragma once
 
-#include "touch/host/host.h"
+#include "touch/display/display_host.h"
 
 #include <QByteArray>
 
 /// What the customer sees of the line just ordered: on a pole display on a serial port, or on the second
 /// screen that a program of its own draws from two tables.
 namespace pdvex::touch {
-
-/// The serial ports of the host screen: the pole display's (by port number), the price display's, which
-/// the host opens itself, and the scale's. A port that fails says false and never throws.
-class SerialPorts {
-public:
-    virtual ~SerialPorts() = default;
-    /// Opens the port and closes it again.
-    virtual bool test(int port) = 0;
-    /// Opens the port without handshaking, sends the bytes, restores the handshaking and closes it.
-    virtual bool send(int port, const QByteArray& bytes) = 0;
-    /// Sends to the price display, which the host keeps open.
-    virtual bool sendToPriceDisplay(const QByteArray& bytes) = 0;
-};
 
 /// The controls that feed the customer display; each is switched and laid out by settings of its own.
 enum class DisplayMember { Goods, LightGoods, TileP, TileMP, TilePR, TileR, TileS, Tile };
@@ -67,7 +54,7 @@ QByteArray digits8Bytes(const DisplayLine& line, const Decimals& decimals, const
 
 /// Shows the line on the pole display when the member's settings switch it on. A failing port sends
 /// nothing and says nothing.
-void showOnPole(Host& host, DisplayMember member, const DisplayLine& line);
+void showOnPole(DisplayHost& host, DisplayMember member, const DisplayLine& line);
 
 /// A number in a field of `width` characters with `decimals`, with fewer decimals when it does not fit
 /// and asterisks when its whole part alone does not fit.
@@ -78,18 +65,20 @@ QString fullWidth(const QString& text);
 // The second screen. Its tables are in the host's second-screen folder; a missing one is skipped.
 
 /// Writes the summary row: the line, its quantity, price and amount, the item count and the total.
-void writeSecondScreenSummary(Host& host, const QString& firstLine, const DisplayLine& line, int itemCount);
+void writeSecondScreenSummary(DisplayHost& host, const QString& firstLine, const DisplayLine& line,
+                              int itemCount);
 /// Appends a detail row for an order line; `name` replaces the line's own name when given.
-void appendSecondScreenRow(Host& host, const Record& line, const QString& name = {}, bool plainKind = false);
+void appendSecondScreenRow(DisplayHost& host, const Record& line, const QString& name = {},
+                           bool plainKind = false);
 /// Rewrites the detail row of the line's serial; nothing when there is none.
-void updateSecondScreenRow(Host& host, const Record& line);
+void updateSecondScreenRow(DisplayHost& host, const Record& line);
 /// Marks the detail row of a line that left the order.
-void markSecondScreenRowDeleted(Host& host, int serial);
+void markSecondScreenRowDeleted(DisplayHost& host, int serial);
 /// Writes every line's detail row by its serial, adding the missing ones, and marks deleted the rows whose
 /// serial is no longer among the lines (the others not deleted).
-void resynchroniseSecondScreen(Host& host, const RowSet& lines);
+void resynchroniseSecondScreen(DisplayHost& host, const RowSet& lines);
 /// Makes the summary table when it is missing, and starts the program when it is not running.
-void startSecondScreen(Host& host);
+void startSecondScreen(DisplayHost& host);
 
 /// The second screen's tables, as this side writes them.
 RowSet secondScreenSummary(const QString& folder);

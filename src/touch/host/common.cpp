@@ -44,7 +44,7 @@ LineMarks lineMarks(const Host& host) {
     return {"附", "服務費", "折", "三聯"};
 }
 
-void totalOrder(Host& host, const TotalsRule& rule) {
+void totalOrder(OrderHost& host, const TotalsRule& rule) {
     const OrderLines& l = orderLines();
     const int amountDecimals = host.settings.number(252);
     const LineMarks marks = rule.englishMarks ? lineMarks(host) : LineMarks{"附", "服務費", "折", "三聯"};
@@ -83,27 +83,6 @@ Decimal keyPrice(Source& source, const QString& goodsNo, const Decimal& rowPrice
 
 Query groupItems(const GroupItems& items, const QString& group) {
     return from(items).where(items.gtstno == group.trimmed()).orderBy({items.line_no});
-}
-
-int pageCount(qint64 rows, int keys) {
-    const qint64 perPage = std::max(1, keys - 1);
-    return int((rows + perPage - 1) / perPage);
-}
-
-RowSet pageRows(Source& source, Query query, int keys, int page) {
-    const int perPage = std::max(1, keys - 1);
-    page = std::max(1, page);
-    RowSet rows = source.select(query.limit(perPage * page));
-    int number = 0;
-    rows.removeIf([&](const Record&) { return ++number <= perPage * (page - 1); });
-    return rows;
-}
-
-void turn(Paging& paging, Turn direction) {
-    if (direction == Turn::Next && paging.current < paging.pages)
-        ++paging.current;
-    if (direction == Turn::Back && paging.current > 1)
-        --paging.current;
 }
 
 int firstLineOfPress(const Order& order, int pressSerial) {

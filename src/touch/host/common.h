@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touch/host/host.h"
+#include "touch/host/order_host.h"
 
 /// Small rules that several kinds of touch button share.
 namespace pdvex::touch {
@@ -45,7 +45,7 @@ struct TotalsRule {
 };
 
 /// Fills the host's amount, discount, tax, grand total and total quantity from the order's lines.
-void totalOrder(Host& host, const TotalsRule& rule);
+void totalOrder(OrderHost& host, const TotalsRule& rule);
 
 /// The price that a goods key shows: the goods master's list price, or the menu row's own when the goods
 /// is not on file or its master price is 0. Throws SourceFailure.
@@ -53,16 +53,6 @@ Decimal keyPrice(Source& source, const QString& goodsNo, const Decimal& rowPrice
 
 /// The items of a seasoning or set-meal group, in their order.
 Query groupItems(const GroupItems& items, const QString& group);
-
-/// Number of pages of `rows` rows on a pad of `keys` keys, whose last key is the pager's place.
-int pageCount(qint64 rows, int keys);
-/// Rows (page − 1)·(keys − 1) + 1 to page·(keys − 1) of the query's order: the page is cut out of the first
-/// page·(keys − 1) rows. Throws SourceFailure.
-RowSet pageRows(Source& source, Query query, int keys, int page);
-
-enum class Turn { Back, Next };
-/// Moves the current page one back or on, without wrapping around.
-void turn(Paging& paging, Turn direction);
 
 /// The first line of a press of the order with this press serial, or -1.
 int firstLineOfPress(const Order& order, int pressSerial);

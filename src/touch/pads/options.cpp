@@ -34,9 +34,8 @@ int chosenInGroup(const QString& choices, const QString& group, const QString& k
     return count;
 }
 
-void sizeChoice(Host& host, Key& touched) {
+void sizeChoice(PadHost& host, Key& touched) {
     Choices& c = host.choices;
-    const Formset& f = host.formset;
     if (!touched.selected) {
         touched.selected = true;
         c.smemo = rightAligned(touched.serial, 10);
@@ -55,8 +54,8 @@ void sizeChoice(Host& host, Key& touched) {
     QString text;
     for (const Record& size :
          source.select(from(s)
-                           .where(s.kpkno == f.ptskno && s.tsmno == padded(f.ptsmenuno, 10).trimmed() &&
-                                  s.gpkno == f.ptsgno)
+                           .where(s.kpkno == host.ptskno && s.tsmno == padded(host.ptsmenuno, 10).trimmed() &&
+                                  s.gpkno == host.ptsgno)
                            .orderBy({s.line_no}))) {
         if (!c.smemo.contains(rightAligned(size[s.pkno], 10)))
             continue;
@@ -66,16 +65,15 @@ void sizeChoice(Host& host, Key& touched) {
     c.smemon = host.optionFields.text1 = dropLeadingComma(text);
 }
 
-bool itemChoice(Host& host, const QString& container, Key& touched, bool setMeal) {
+bool itemChoice(PadHost& host, const QString& container, Key& touched, bool setMeal) {
     Choices& c = host.choices;
-    const Formset& f = host.formset;
     Source& source = host.source();
     const Tables& t = source.tables();
     const GroupItems& items = setMeal ? t.tststgi : t.tststm;
     QString& choices = setMeal ? c.pmemo : c.omemo;
     const int entry = setMeal ? 35 : 30;
     const QString key =
-        choiceKey(touched.groupCode.isEmpty() ? f.ptsgsno : touched.groupCode, touched.serial);
+        choiceKey(touched.groupCode.isEmpty() ? host.ptsgsno : touched.groupCode, touched.serial);
     const QString group = key.left(20);
     const auto row =
         source.first(from(items).where(items.gtstno == group.trimmed() && items.pkno == touched.serial));
@@ -125,19 +123,19 @@ bool itemChoice(Host& host, const QString& container, Key& touched, bool setMeal
         refreshOptionKey(host, member);
     }
     // The texts and add-prices over every group of the goods.
-    const QString menu = padded(f.ptsmenuno, 10).trimmed();
+    const QString menu = padded(host.ptsmenuno, 10).trimmed();
     RowSet groups;
     if (setMeal)
-        groups = source.select(from(t.tsmmgp).where(t.tsmmgp.tsmno == menu && t.tsmmgp.kpkno == f.ptskno &&
-                                                    t.tsmmgp.gpkno == f.ptsgno));
-    else if (f.podatatype == u"0")
-        groups = source.select(from(t.tsmmgt).where(t.tsmmgt.tsmno == menu && t.tsmmgt.kpkno == f.ptskno &&
-                                                    t.tsmmgt.gpkno == f.ptsgno));
+        groups = source.select(from(t.tsmmgp).where(t.tsmmgp.tsmno == menu && t.tsmmgp.kpkno == host.ptskno &&
+                                                    t.tsmmgp.gpkno == host.ptsgno));
+    else if (host.podatatype == u"0")
+        groups = source.select(from(t.tsmmgt).where(t.tsmmgt.tsmno == menu && t.tsmmgt.kpkno == host.ptskno &&
+                                                    t.tsmmgt.gpkno == host.ptsgno));
     else
-        groups = source.select(from(t.tsmmkt).where(t.tsmmkt.tsmno == menu && t.tsmmkt.kpkno == f.ptskno));
+        groups = source.select(from(t.tsmmkt).where(t.tsmmkt.tsmno == menu && t.tsmmkt.kpkno == host.ptskno));
     std::optional<Record> header;
     if (setMeal)
-        header = source.first(from(t.tststg).where(t.tststg.gtstno == padded(f.ptsgsno, 20).trimmed()));
+        header = source.first(from(t.tststg).where(t.tststg.gtstno == padded(host.ptsgsno, 20).trimmed()));
     const bool perUnit = header && (*header)[t.tststg.addmark] == 1;
     QString text;
     Decimal sum;
@@ -177,7 +175,7 @@ bool itemChoice(Host& host, const QString& container, Key& touched, bool setMeal
 
 /// Puts the taste of the key into the choice string or takes it out, marks the pad and gives the
 /// names and the surcharge of the choice.
-std::pair<QString, Decimal> chooseTaste(Host& host, Pad& pad, Key& touched, QString& choices,
+std::pair<QString, Decimal> chooseTaste(PadHost& host, Pad& pad, Key& touched, QString& choices,
                                         Source& source) {
     const QString code = padded(touched.tasteNo, 10);
     touched.selected = !touched.selected;
@@ -209,7 +207,7 @@ std::pair<QString, Decimal> chooseTaste(Host& host, Pad& pad, Key& touched, QStr
 
 } // namespace
 
-bool touchOption(Host& host, const QString& container, int number) {
+bool touchOption(PadHost& host, const QString& container, int number) {
     Key& touched = host.pad(container).key(number);
     try {
         if (touched.mode == 0)
@@ -225,7 +223,7 @@ bool touchOption(Host& host, const QString& container, int number) {
     }
 }
 
-bool touchTaste(Host& host, int number) {
+bool touchTaste(PadHost& host, int number) {
     Record* line = host.order.currentLine();
     if (!line)
         return false;
@@ -276,7 +274,7 @@ bool touchTaste(Host& host, int number) {
     }
 }
 
-bool touchFlavour(Host& host, int number) {
+bool touchFlavour(PadHost& host, int number) {
     Pad& pad = host.pad(pads::flavours);
     Key& touched = pad.key(number);
     // The flavour window always reads the local tastes.

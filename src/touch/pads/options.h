@@ -12,11 +12,11 @@ inline const QString flavours = "flavours"; ///< the flavour window's 35 keys `g
 
 /// A touch on an option item key: chooses or unchooses it under its group's limits and rebuilds the
 /// texts and add-prices of the choices. False when a limit stops it or the server fails.
-bool touchOption(Host& host, const QString& container, int key);
+bool touchOption(PadHost& host, const QString& container, int key);
 
 /// A taste key of the taste pad: puts the taste on the order line under the cursor, or takes it off.
-bool touchTaste(Host& host, int key);
+bool touchTaste(PadHost& host, int key);
 /// A taste key of the flavour window: the window's own choice.
-bool touchFlavour(Host& host, int key);
+bool touchFlavour(PadHost& host, int key);
 
 } // namespace pdvex::touch

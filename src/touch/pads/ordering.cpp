@@ -21,7 +21,7 @@ QString remarkOf(const QString& size, const QString& seasonings) {
 
 /// Puts the order back as it was before a press that did not go through, and tells the second screen
 /// of the lines that it had shown and that are gone again.
-void restore(Host& host, const Order& before, bool keepCounters) {
+void restore(PadHost& host, const Order& before, bool keepCounters) {
     const OrderLines& l = orderLines();
     std::set<qint64> kept;
     for (const Record& line : before.lines)
@@ -35,14 +35,14 @@ void restore(Host& host, const Order& before, bool keepCounters) {
         host.order.header = header;
 }
 
-void afterPressFocus(Host& host) {
+void afterPressFocus(PadHost& host) {
     host.focusGrid(2);
     ++host.activeRow;
 }
 
 } // namespace
 
-bool pressGoods(Host& host, int number) {
+bool pressGoods(PadHost& host, int number) {
     const Key key = host.pad(pads::goods).key(number);
     if (key.goodsName.isEmpty())
         return true;
@@ -217,7 +217,7 @@ bool pressGoods(Host& host, int number) {
     }
 }
 
-bool pressLightGoods(Host& host, int number) {
+bool pressLightGoods(PadHost& host, int number) {
     const Key key = host.pad(pads::goods).key(number);
     if (key.goodsName.isEmpty())
         return true;

@@ -79,7 +79,7 @@ private:
     int number_;
 };
 
-PadView::PadView(Host& host, QString container, int columns, QWidget* parent)
+PadView::PadView(PadHost& host, QString container, int columns, QWidget* parent)
     : QWidget(parent), host_(host), container_(std::move(container)) {
     setObjectName(container_);
     auto* grid = new QGridLayout(this);

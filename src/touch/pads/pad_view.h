@@ -1,6 +1,7 @@
 #pragma once
 
 #include "touch/host/common.h"
+#include "touch/pads/pad_host.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ namespace pdvex::touch {
 class PadView : public QWidget {
 public:
     /// `columns` keys a row; the pager takes the last key's place.
-    PadView(Host& host, QString container, int columns, QWidget* parent = nullptr);
+    PadView(PadHost& host, QString container, int columns, QWidget* parent = nullptr);
 
     std::function<void(int key)> onTouch;
     std::function<void(Turn)> onPage;
@@ -26,7 +27,7 @@ public:
 private:
     class KeyView;
 
-    Host& host_;
+    PadHost& host_;
     QString container_;
     std::vector<KeyView*> keys_;
     QWidget* pager_ = nullptr;

@@ -4,7 +4,7 @@ namespace pdvex::touch {
 namespace {
 
 /// Runs a touch; a server that fails it is reported, and the touch gives false.
-bool reporting(Host& host, const std::function<void()>& touch) {
+bool reporting(PadHost& host, const std::function<void()>& touch) {
     try {
         touch();
         return true;
@@ -14,7 +14,7 @@ bool reporting(Host& host, const std::function<void()>& touch) {
     }
 }
 
-void resetLook(const Host& host, Key& key, int backColour) {
+void resetLook(const PadHost& host, Key& key, int backColour) {
     key.foreColour = 0;
     key.fontName = host.looks.fontName;
     key.fontSize = host.looks.fontSize;
@@ -22,7 +22,7 @@ void resetLook(const Host& host, Key& key, int backColour) {
 }
 
 /// The clearing of a pad before a fill: hidden keys without caption or keys.
-void clearKeys(Host& host, const QString& container, int backColour, bool keepGoodsNames = false) {
+void clearKeys(PadHost& host, const QString& container, int backColour, bool keepGoodsNames = false) {
     Pad& pad = host.pad(container);
     pad.pagerShown = false;
     for (Key& key : pad.keys) {
@@ -37,7 +37,7 @@ void clearKeys(Host& host, const QString& container, int backColour, bool keepGo
 }
 
 /// The appearance of the three-pad screen, from the menu rows when `lcFont_Default_mark` is '1'.
-void threePadLook(const Host& host, Key& key, int colour, int backColour, const QString& fontText,
+void threePadLook(const PadHost& host, Key& key, int colour, int backColour, const QString& fontText,
                   int defaultBack) {
     if (host.looks.fontMark != u"1")
         return;
@@ -48,8 +48,8 @@ void threePadLook(const Host& host, Key& key, int colour, int backColour, const 
 }
 
 /// The appearance of the two-pad screen and of the tastes, by positions 136 to 138 of string 8.
-void twoPadLook(const Host& host, Key& key, bool rowsHaveFont, int colour, int backColour, QString fontText,
-                int defaultBack) {
+void twoPadLook(const PadHost& host, Key& key, bool rowsHaveFont, int colour, int backColour,
+                QString fontText, int defaultBack) {
     const Settings& s = host.settings;
     if (!rowsHaveFont)
         colour = backColour = 0, fontText.clear();
@@ -64,7 +64,7 @@ void twoPadLook(const Host& host, Key& key, bool rowsHaveFont, int colour, int b
 }
 
 /// The appearance of an option item, by position 55 of string 6.
-void itemLook(const Host& host, Key& key, const Record& row, const GroupItems& t) {
+void itemLook(const PadHost& host, Key& key, const Record& row, const GroupItems& t) {
     resetLook(host, key, host.looks.optionColour);
     if (host.settings.getnmark('6', 55) != u"1")
         return;
@@ -114,22 +114,20 @@ Query lightGoodsRows(const Source& source, const QString& menu) {
         return from(i).where(i.tsmno == menu.trimmed()).orderBy({i.goodname});
     return from(i).where(i.tsmno == menu.trimmed()).orderBy({i.tiindex, i.goodname});
 }
-Query seasoningGroupRows(const Host& host, const Tables& t) {
-    const Formset& f = host.formset;
-    if (f.podatatype == u"0")
+Query seasoningGroupRows(const PadHost& host, const Tables& t) {
+    if (host.podatatype == u"0")
         return from(t.tsmmgt)
-            .where(t.tsmmgt.tsmno == f.ptsmenuno.trimmed() && t.tsmmgt.kpkno == f.ptskno &&
-                   t.tsmmgt.gpkno == f.ptsgno)
+            .where(t.tsmmgt.tsmno == host.ptsmenuno.trimmed() && t.tsmmgt.kpkno == host.ptskno &&
+                   t.tsmmgt.gpkno == host.ptsgno)
             .orderBy({t.tsmmgt.line_no});
     return from(t.tsmmkt)
-        .where(t.tsmmkt.tsmno == f.ptsmenuno.trimmed() && t.tsmmkt.kpkno == f.ptskno)
+        .where(t.tsmmkt.tsmno == host.ptsmenuno.trimmed() && t.tsmmkt.kpkno == host.ptskno)
         .orderBy({t.tsmmkt.line_no});
 }
-Query setMealGroupRows(const Host& host, const Tables& t) {
-    const Formset& f = host.formset;
+Query setMealGroupRows(const PadHost& host, const Tables& t) {
     return from(t.tsmmgp)
-        .where(t.tsmmgp.tsmno == f.ptsmenuno.trimmed() && t.tsmmgp.kpkno == f.ptskno &&
-               t.tsmmgp.gpkno == f.ptsgno)
+        .where(t.tsmmgp.tsmno == host.ptsmenuno.trimmed() && t.tsmmgp.kpkno == host.ptskno &&
+               t.tsmmgp.gpkno == host.ptsgno)
         .orderBy({t.tsmmgp.line_no});
 }
 Query itemRows(const GroupItems& items, const QString& group) {
@@ -138,7 +136,7 @@ Query itemRows(const GroupItems& items, const QString& group) {
 
 // Filling one key from one row, for each kind of pad.
 
-void fillMenuKey(Host& host, Key& key, const Record& row, const Menus& m, bool light) {
+void fillMenuKey(PadHost& host, Key& key, const Record& row, const Menus& m, bool light) {
     key.caption = row[m.tsmname];
     key.menuNo = row[m.tsmno];
     if (light)
@@ -149,7 +147,7 @@ void fillMenuKey(Host& host, Key& key, const Record& row, const Menus& m, bool l
                      host.looks.menuColour);
 }
 
-void fillKindKey(Host& host, Key& key, const Record& row, const MenuKinds& k) {
+void fillKindKey(PadHost& host, Key& key, const Record& row, const MenuKinds& k) {
     key.caption = row[k.mkdname];
     key.menuNo = row[k.tsmno];
     key.kindNo = asInt(row[k.pkno]);
@@ -158,7 +156,7 @@ void fillKindKey(Host& host, Key& key, const Record& row, const MenuKinds& k) {
 }
 
 /// A goods key of the three-pad screen, priced from the goods master like every fill of it.
-void fillGoodsKey(Host& host, Source& source, Key& key, const Record& row, const MenuGoods& g,
+void fillGoodsKey(PadHost& host, Source& source, Key& key, const Record& row, const MenuGoods& g,
                   const KindLook& kind) {
     key.caption = key.goodsName = row[g.goodname2];
     key.goodsCode = row[g.goodno];
@@ -181,7 +179,7 @@ void fillGoodsKey(Host& host, Source& source, Key& key, const Record& row, const
     key.price = keyPrice(source, row[g.goodno], row[g.listprice]);
 }
 
-void fillLightGoodsKey(Host& host, Key& key, const Record& row, const MenuItems& i) {
+void fillLightGoodsKey(PadHost& host, Key& key, const Record& row, const MenuItems& i) {
     key.caption = key.goodsName = row[i.goodname];
     key.menuNo = row[i.tsmno];
     key.goodsNo = asInt(row[i.pkno]);
@@ -202,7 +200,7 @@ std::optional<Decimal> chosen(const QString& choices, const QString& key, bool w
     return Decimal::parse(choices.mid(at + 30, 5).trimmed()).value_or(Decimal());
 }
 
-void fillItemKey(Host& host, Key& key, const Record& row, const GroupItems& t, const QString& group,
+void fillItemKey(PadHost& host, Key& key, const Record& row, const GroupItems& t, const QString& group,
                  bool setMeal) {
     key.serial = asInt(row[t.pkno]);
     itemLook(host, key, row, t);
@@ -219,7 +217,7 @@ void fillItemKey(Host& host, Key& key, const Record& row, const GroupItems& t, c
 }
 
 /// Shows the rows on the pad's keys 1, 2, …, at most N − 1 of them; the pager shows when any does.
-void show(Host& host, const QString& container, const RowSet& rows,
+void show(PadHost& host, const QString& container, const RowSet& rows,
           const std::function<void(Key&, const Record&)>& fill, bool pagerWithRows) {
     Pad& pad = host.pad(container);
     int number = 0;
@@ -235,7 +233,7 @@ void show(Host& host, const QString& container, const RowSet& rows,
 }
 
 /// Shows page 1 of a pad from the rows read for it, with its pager while it has more than one page.
-void showFirstPage(Host& host, const QString& container, int pagerMode, const RowSet& read, int pages,
+void showFirstPage(PadHost& host, const QString& container, int pagerMode, const RowSet& read, int pages,
                    const std::function<void(Key&, const Record&)>& fill) {
     Pad& pad = host.pad(container);
     pad.pagerMode = pagerMode;
@@ -244,23 +242,22 @@ void showFirstPage(Host& host, const QString& container, int pagerMode, const Ro
 }
 
 /// Fills page 1 of the three-pad screen's goods pad with the goods of the current kind, `count` of them.
-void showKindGoods(Host& host, Source& source, qint64 count) {
-    Formset& f = host.formset;
+void showKindGoods(PadHost& host, Source& source, qint64 count) {
     const Tables& t = source.tables();
     const int goods = host.pad(pads::goods).size();
-    f.goodsPages = {pageCount(count, goods), 1};
-    const KindLook look = kindLook(source, f.ptsmenuno, f.ptskno);
-    const RowSet read = source.select(goodsRows(t, f.ptsmenuno, f.ptskno).limit(goods - 1));
+    host.goodsPages = {pageCount(count, goods), 1};
+    const KindLook look = kindLook(source, host.ptsmenuno, host.ptskno);
+    const RowSet read = source.select(goodsRows(t, host.ptsmenuno, host.ptskno).limit(goods - 1));
     if (!read.empty())
-        f.ptsgno = asInt(read[0][t.tsmmg.pkno]);
-    showFirstPage(host, pads::goods, 3, read, f.goodsPages.pages,
+        host.ptsgno = asInt(read[0][t.tsmmg.pkno]);
+    showFirstPage(host, pads::goods, 3, read, host.goodsPages.pages,
                   [&](Key& k, const Record& row) { fillGoodsKey(host, source, k, row, t.tsmmg, look); });
     refreshGoodsKeys(host, false);
 }
 
 } // namespace
 
-QString goodsPriceText(const Host& host, const Decimal& price) {
+QString goodsPriceText(const PadHost& host, const Decimal& price) {
     if (price.isZero())
         return {};
     const Settings& s = host.settings;
@@ -268,7 +265,7 @@ QString goodsPriceText(const Host& host, const Decimal& price) {
     return prefix + "$" + price.rounded(s.number(251)).toString(s.number(251));
 }
 
-QString lightGoodsPriceText(const Host& host, const Decimal& price) {
+QString lightGoodsPriceText(const PadHost& host, const Decimal& price) {
     if (price.isZero())
         return {};
     const Settings& s = host.settings;
@@ -276,20 +273,20 @@ QString lightGoodsPriceText(const Host& host, const Decimal& price) {
            price.rounded(s.number(251)).toString(s.number(251));
 }
 
-QString addPriceText(const Host& host, const Decimal& price) {
+QString addPriceText(const PadHost& host, const Decimal& price) {
     if (price.isZero())
         return {};
     return "+" + price.rounded(host.settings.number(251)).toString(host.settings.number(251));
 }
 
-void refreshOptionKey(const Host& host, Key& key) {
+void refreshOptionKey(const PadHost& host, Key& key) {
     key.priceText = key.mode == 0 ? goodsPriceText(host, key.price) : addPriceText(host, key.price);
     const int qd = host.settings.number(250);
     key.noteText = key.quantity.isZero() ? QString() : "X" + key.quantity.rounded(qd).toString(qd);
     key.checked = key.selected;
 }
 
-void refreshGoodsKeys(Host& host, bool light) {
+void refreshGoodsKeys(PadHost& host, bool light) {
     for (Key& key : host.pad(pads::goods).keys) {
         key.priceText = light ? lightGoodsPriceText(host, key.price) : goodsPriceText(host, key.price);
         // The two-pad screen's keys show their marker picture, and speak in Arial on an English screen.
@@ -304,93 +301,91 @@ void refreshGoodsKeys(Host& host, bool light) {
             key.fontName = "Arial";
 }
 
-void setPagerCaptions(Host& host, Pager pager, const QString& container) {
+void setPagerCaptions(PadHost& host, Pager pager, const QString& container) {
     Pad& pad = host.pad(container);
     const bool english = host.settings.english() && (pager == Pager::TwoPad || pager == Pager::Tastes);
     pad.backCaption = english ? "PgUp" : "上頁";
     pad.nextCaption = english ? "PgDn" : "下頁";
 }
 
-bool selectMenu(Host& host, int number) {
-    Formset& f = host.formset;
+bool selectMenu(PadHost& host, int number) {
     const Key key = host.pad(pads::menus).key(number);
     return reporting(host, [&] {
         Source& source = host.source();
         const Tables& t = source.tables();
-        f.ptsmenuno = key.menuNo;
+        host.ptsmenuno = key.menuNo;
         clearKeys(host, pads::kinds, host.looks.kindColour);
         clearKeys(host, pads::goods, host.looks.goodsColour, true);
         const int kinds = host.pad(pads::kinds).size();
-        f.kindPages = {pageCount(source.count(t.tsmmk, t.tsmmk.tsmno == f.ptsmenuno.trimmed()), kinds), 1};
-        const RowSet kindRowsRead = source.select(kindRows(t, f.ptsmenuno).limit(kinds - 1));
+        host.kindPages = {pageCount(source.count(t.tsmmk, t.tsmmk.tsmno == host.ptsmenuno.trimmed()), kinds),
+                          1};
+        const RowSet kindRowsRead = source.select(kindRows(t, host.ptsmenuno).limit(kinds - 1));
         if (!kindRowsRead.empty())
-            f.ptskno = asInt(kindRowsRead[0][t.tsmmk.pkno]);
-        showFirstPage(host, pads::kinds, 2, kindRowsRead, f.kindPages.pages,
+            host.ptskno = asInt(kindRowsRead[0][t.tsmmk.pkno]);
+        showFirstPage(host, pads::kinds, 2, kindRowsRead, host.kindPages.pages,
                       [&](Key& k, const Record& row) { fillKindKey(host, k, row, t.tsmmk); });
         showKindGoods(
             host, source,
-            source.count(t.tsmmg, t.tsmmg.tsmno == f.ptsmenuno.trimmed() && t.tsmmg.kpkno == f.ptskno));
+            source.count(t.tsmmg, t.tsmmg.tsmno == host.ptsmenuno.trimmed() && t.tsmmg.kpkno == host.ptskno));
         host.refresh();
     });
 }
 
-bool selectLightMenu(Host& host, int number) {
-    Formset& f = host.formset;
+bool selectLightMenu(PadHost& host, int number) {
     const Key key = host.pad(pads::kinds).key(number);
     return reporting(host, [&] {
         Source& source = host.source();
         const Tables& t = source.tables();
-        f.ptsmenuno = key.menuNo;
+        host.ptsmenuno = key.menuNo;
         clearKeys(host, pads::goods, host.looks.goodsColour);
         const int goods = host.pad(pads::goods).size();
-        f.goodsPages.pages =
-            pageCount(source.count(t.tsmenui, t.tsmenui.tsmno == f.ptsmenuno.trimmed()), goods);
-        const RowSet read = source.select(lightGoodsRows(source, f.ptsmenuno).limit(goods - 1));
+        host.goodsPages.pages =
+            pageCount(source.count(t.tsmenui, t.tsmenui.tsmno == host.ptsmenuno.trimmed()), goods);
+        const RowSet read = source.select(lightGoodsRows(source, host.ptsmenuno).limit(goods - 1));
         if (!read.empty())
-            f.ptsgno = asInt(read[0][t.tsmenui.pkno]);
-        showFirstPage(host, pads::goods, 2, read, f.goodsPages.pages,
+            host.ptsgno = asInt(read[0][t.tsmenui.pkno]);
+        showFirstPage(host, pads::goods, 2, read, host.goodsPages.pages,
                       [&](Key& k, const Record& row) { fillLightGoodsKey(host, k, row, t.tsmenui); });
-        f.goodsPages.current = 1;
+        host.goodsPages.current = 1;
         refreshGoodsKeys(host, true);
         host.refresh();
     });
 }
 
-bool selectKind(Host& host, int number) {
-    Formset& f = host.formset;
+bool selectKind(PadHost& host, int number) {
     const Key key = host.pad(pads::kinds).key(number);
     return reporting(host, [&] {
         Source& source = host.source();
         const Tables& t = source.tables();
-        f.ptsmenuno = key.menuNo;
-        f.ptskno = key.kindNo;
+        host.ptsmenuno = key.menuNo;
+        host.ptskno = key.kindNo;
         clearKeys(host, pads::goods, host.looks.goodsColour);
         // Only the goods with a name count for the pages of a kind.
         showKindGoods(host, source,
-                      source.count(t.tsmmg, t.tsmmg.tsmno == f.ptsmenuno.trimmed() &&
-                                                t.tsmmg.kpkno == f.ptskno && t.tsmmg.goodname2 != QString()));
+                      source.count(t.tsmmg, t.tsmmg.tsmno == host.ptsmenuno.trimmed() &&
+                                                t.tsmmg.kpkno == host.ptskno &&
+                                                t.tsmmg.goodname2 != QString()));
         host.refresh();
     });
 }
 
-bool selectGroup(Host& host, int number, bool setMeal) {
-    Formset& f = host.formset;
+bool selectGroup(PadHost& host, int number, bool setMeal) {
     const QString groupPad = setMeal ? pads::setMealGroups : pads::seasoningGroups;
     const QString itemPad = setMeal ? pads::setMealItems : pads::seasoningItems;
     const Key key = host.pad(groupPad).key(number);
     return reporting(host, [&] {
         Source& source = host.source();
         const GroupItems& items = setMeal ? source.tables().tststgi : source.tables().tststm;
-        f.ptsgsno = key.groupCode;
-        const QString group = padded(f.ptsgsno, 20);
+        host.ptsgsno = key.groupCode;
+        const QString group = padded(host.ptsgsno, 20);
         clearKeys(host, itemPad, host.looks.optionColour);
         const int n = host.pad(itemPad).size();
         const Text& name = setMeal ? items.pkgoodname : items.tstname;
-        Paging& paging = setMeal ? f.setMealItemPages : f.seasoningItemPages;
+        Paging& paging = setMeal ? host.setMealItemPages : host.seasoningItemPages;
         paging = {pageCount(source.count(items, items.gtstno == group.trimmed() && name != QString()), n), 1};
         const RowSet read = source.select(itemRows(items, group).limit(n - 1));
         if (!read.empty())
-            f.ptsgxno = asInt(read[0][items.pkno]);
+            host.ptsgxno = asInt(read[0][items.pkno]);
         // The pager shows only with a key to page.
         showFirstPage(host, itemPad, 3, read, read.empty() ? 0 : paging.pages,
                       [&](Key& k, const Record& row) { fillItemKey(host, k, row, items, group, setMeal); });
@@ -398,8 +393,7 @@ bool selectGroup(Host& host, int number, bool setMeal) {
     });
 }
 
-bool turnPage(Host& host, Pager pager, const QString& container, Turn direction) {
-    Formset& f = host.formset;
+bool turnPage(PadHost& host, Pager pager, const QString& container, Turn direction) {
     Pad& pad = host.pad(container);
     const int mode = pad.pagerMode;
     // Which pad the pager pages, with its page pair, its rows and its fill.
@@ -412,36 +406,36 @@ bool turnPage(Host& host, Pager pager, const QString& container, Turn direction)
     if (pager == Pager::ThreePad || pager == Pager::TwoPad) {
         const int menus = light ? 1 : 1, goods = light ? 2 : 3;
         if (mode == menus) {
-            paging = light ? &f.kindPages : &f.menuPages;
+            paging = light ? &host.kindPages : &host.menuPages;
             backColour = light ? host.looks.kindColour : host.looks.menuColour;
             rows = [&, light](Source& s) { return light ? lightMenuRows(s) : menuRows(s.tables()); };
             fill = [&, light](Source& s, Key& k, const Record& row) {
                 fillMenuKey(host, k, row, s.tables().tsmenu, light);
             };
         } else if (!light && mode == 2) {
-            paging = &f.kindPages;
+            paging = &host.kindPages;
             backColour = host.looks.kindColour;
-            rows = [&](Source& s) { return kindRows(s.tables(), f.ptsmenuno); };
+            rows = [&](Source& s) { return kindRows(s.tables(), host.ptsmenuno); };
             fill = [&](Source& s, Key& k, const Record& row) { fillKindKey(host, k, row, s.tables().tsmmk); };
         } else if (mode == goods) {
-            paging = &f.goodsPages;
+            paging = &host.goodsPages;
             backColour = host.looks.goodsColour;
             if (light) {
-                rows = [&](Source& s) { return lightGoodsRows(s, f.ptsmenuno); };
+                rows = [&](Source& s) { return lightGoodsRows(s, host.ptsmenuno); };
                 fill = [&](Source& s, Key& k, const Record& row) {
                     fillLightGoodsKey(host, k, row, s.tables().tsmenui);
                 };
             } else {
-                rows = [&](Source& s) { return goodsRows(s.tables(), f.ptsmenuno, f.ptskno); };
+                rows = [&](Source& s) { return goodsRows(s.tables(), host.ptsmenuno, host.ptskno); };
                 fill = [&](Source& s, Key& k, const Record& row) {
-                    fillGoodsKey(host, s, k, row, s.tables().tsmmg, kindLook(s, f.ptsmenuno, f.ptskno));
+                    fillGoodsKey(host, s, k, row, s.tables().tsmmg, kindLook(s, host.ptsmenuno, host.ptskno));
                 };
             }
         }
     } else if (pager == Pager::Seasonings || pager == Pager::SetMeals) {
         const bool setMeal = pager == Pager::SetMeals;
         if (mode == 2) {
-            paging = setMeal ? &f.setMealGroupPages : &f.seasoningGroupPages;
+            paging = setMeal ? &host.setMealGroupPages : &host.seasoningGroupPages;
             backColour = host.looks.kindColour;
             keepLookOnBack = true;
             rows = [&, setMeal](Source& s) {
@@ -461,18 +455,18 @@ bool turnPage(Host& host, Pager pager, const QString& container, Turn direction)
                 k.price = 0;
             };
         } else if (mode == 3) {
-            paging = setMeal ? &f.setMealItemPages : &f.seasoningItemPages;
+            paging = setMeal ? &host.setMealItemPages : &host.seasoningItemPages;
             backColour = host.looks.optionColour;
             rows = [&, setMeal](Source& s) {
-                return itemRows(setMeal ? s.tables().tststgi : s.tables().tststm, f.ptsgsno);
+                return itemRows(setMeal ? s.tables().tststgi : s.tables().tststm, host.ptsgsno);
             };
             fill = [&, setMeal](Source& s, Key& k, const Record& row) {
                 fillItemKey(host, k, row, setMeal ? s.tables().tststgi : s.tables().tststm,
-                            padded(f.ptsgsno, 20), setMeal);
+                            padded(host.ptsgsno, 20), setMeal);
             };
         }
     } else if (pager == Pager::Tastes) {
-        paging = &f.menuPages;
+        paging = &host.menuPages;
         backColour = host.looks.menuColour;
         rows = [](Source& s) { return from(s.tables().taste).orderBy({s.tables().taste.tasteno}); };
         fill = [&](Source& s, Key& k, const Record& row) {

@@ -9,12 +9,12 @@ QString hoursAndMinutes(const Decimal& hour, const Decimal& minute) {
     return QString("%1:%2").arg(hour.toInt(), 2, 10, QChar('0')).arg(minute.toInt(), 2, 10, QChar('0'));
 }
 
-bool detailRowsOn(const Host& host) {
+bool detailRowsOn(const PadHost& host) {
     return host.settings.getnmark('3', 91) == u"2" && host.settings.getnmark('8', 390) == u"1";
 }
 
 /// The quantity of a menu goods on the order that no promotion has used up yet.
-Decimal countedQuantity(const Host& host, const QString& menu, int goods) {
+Decimal countedQuantity(const PadHost& host, const QString& menu, int goods) {
     const OrderLines& l = orderLines();
     const int qd = host.settings.number(250);
     Decimal sum;
@@ -28,7 +28,7 @@ Decimal countedQuantity(const Host& host, const QString& menu, int goods) {
     return sum;
 }
 
-void promote(Host& host, Record& line, const Decimal& price, const Decimal& discount, const Press& press) {
+void promote(PadHost& host, Record& line, const Decimal& price, const Decimal& discount, const Press& press) {
     const OrderLines& l = orderLines();
     if (price.isZero() && discount.isZero())
         return;
@@ -62,7 +62,7 @@ Decimal goodsCost(Source& source, const QString& goodsNo) {
 
 /// Appends a promotion line of an add-on or a companion with its own serials, and marks the pressed
 /// goods' lines as used up.
-void addPromotionLine(Host& host, const Press& press, const Record& values, bool addOn) {
+void addPromotionLine(PadHost& host, const Press& press, const Record& values, bool addOn) {
     const OrderLines& l = orderLines();
     const int serial = takeLineSerial(host.order), pressSerial = takePressSerial(host.order);
     for (Record& line : host.order.lines)
@@ -108,7 +108,7 @@ bool validToday(const Promotions& t, const Record& row, const QDate& today, bool
     return valid;
 }
 
-Refusal_ applyPromotions(Host& host, const Press& press) {
+Refusal_ applyPromotions(PadHost& host, const Press& press) {
     const Settings& s = host.settings;
     Source& source = host.source();
     const Tables& tables = source.tables();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "touch/host/common.h"
+#include "touch/pads/pad_host.h"
 
 /// The promotion rules of a goods line: a sale window, timed prices, a quantity add-on, a spend price and
 /// companion goods. Each is switched on by its own setting.
@@ -26,7 +27,7 @@ struct Refusal_ {
 const Promotions& ruleTable(const Tables& tables, int rule);
 
 /// Runs rules 1 to 5 on the press's goods line. Throws SourceFailure.
-Refusal_ applyPromotions(Host& host, const Press& press);
+Refusal_ applyPromotions(PadHost& host, const Press& press);
 
 /// Whether today and now lie inside the row's window, both ends included.
 bool insideWindow(const Promotions& t, const Record& row, const QDateTime& now);

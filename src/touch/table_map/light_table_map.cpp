@@ -10,7 +10,7 @@ using namespace tablemap;
 namespace {
 
 /// A message of the lighter map, in English when the screen is.
-QString lightText(const Host& host, const QString& chinese, const QString& english) {
+QString lightText(const TableMapHost& host, const QString& chinese, const QString& english) {
     return host.settings.english() ? english : chinese;
 }
 
@@ -19,16 +19,15 @@ std::optional<Record> areaRow(Source& source, const QString& area) {
     return source.first(from(a).where(a.areano == area.trimmed()));
 }
 
-void lightOrder(Host& host, TableButton& button) {
-    Formset& f = host.formset;
-    f.poldpkno = 0;
+void lightOrder(TableMapHost& host, TableButton& button) {
+    host.poldpkno = 0;
     host.orderingScreen(button.pnowtableno.trimmed(), host.now().time().toString("hh:mm"),
-                        f.pnowareano.trimmed(), host.globals.nowUser, f.paddmode);
-    f.paddmode = false;
+                        host.pnowareano.trimmed(), host.globals.nowUser, host.paddmode);
+    host.paddmode = false;
     Source& source = host.source();
     const AreaRows& a = source.tables().areaRows;
     const int n = button.ppkno;
-    const auto row = areaRow(source, f.pnowareano);
+    const auto row = areaRow(source, host.pnowareano);
     if (row && n >= 1 && n <= AreaRows::kTables) {
         const QString intime = (*row)[a.ttime[n - 1]].trimmed();
         const QString state = intime.isEmpty() ? QString() : lightText(host, "用餐中", "Dine In");
@@ -48,13 +47,12 @@ void lightOrder(Host& host, TableButton& button) {
     host.timerRunning = true;
 }
 
-void lightChange(Host& host, TableButton& button) {
-    Formset& f = host.formset;
+void lightChange(TableMapHost& host, TableButton& button) {
     Source& source = host.source();
     const Tables& t = source.tables();
     const QString state = button.pnowcond.trimmed();
     const QString dining = lightText(host, "用餐中", "Dine In");
-    if (f.poldpkno == 0) {
+    if (host.poldpkno == 0) {
         QString refusal;
         std::optional<Record> order;
         if (!state.isEmpty() && state != dining)
@@ -73,74 +71,73 @@ void lightChange(Host& host, TableButton& button) {
         return;
     }
     const QString target = button.pnowtableno.trimmed();
-    const int from_ = f.poldpkno, to = button.ppkno;
+    const int from_ = host.poldpkno, to = button.ppkno;
     if (host.msgbox(lightText(host, "Y確定換桌至" + target + "?", "YChange table to " + target + "?")) == 6 &&
         from_ >= 1 && from_ <= AreaRows::kTables && to >= 1 && to <= AreaRows::kTables) {
         const AreaRows& a = t.areaRows;
         const bool changed = atomically(host, [&] {
-            moveOrder(source, f.poldtradeno, target);
-            const auto source_ = areaRow(source, f.poldtableno.left(1));
+            moveOrder(source, host.poldtradeno, target);
+            const auto source_ = areaRow(source, host.poldtableno.left(1));
             Record moved(a), blank(a);
             if (source_) {
                 moved.set(a.ttime[to - 1], (*source_)[a.ttime[from_ - 1]]);
                 moved.set(a.tmqty[to - 1], (*source_)[a.tmqty[from_ - 1]]);
                 moved.set(a.tamo[to - 1], (*source_)[a.tamo[from_ - 1]]);
             }
-            source.updateWhere(a, a.areano == f.poldtableno.left(1), blank,
+            source.updateWhere(a, a.areano == host.poldtableno.left(1), blank,
                                {a.ttime[from_ - 1], a.tmqty[from_ - 1], a.tamo[from_ - 1]});
             source.updateWhere(a, a.areano == target.left(1), moved,
                                {a.ttime[to - 1], a.tmqty[to - 1], a.tamo[to - 1]});
         });
         if (changed) {
             host.msgbox(lightText(host, "S換桌完成!", "SIn other tables to complete!"));
-            if (f.poldtableno.left(1) == target.left(1))
-                if (TableButton* old = buttonFor(host, f.poldpkno)) {
+            if (host.poldtableno.left(1) == target.left(1))
+                if (TableButton* old = buttonFor(host, host.poldpkno)) {
                     old->outline = TableButton::Outline::None;
                     old->barWidth = 0;
                     old->pnowcond.clear();
                 }
         }
     }
-    f.poldpkno = 0;
-    f.poldtableno.clear();
-    f.poldtradeno.clear();
+    host.poldpkno = 0;
+    host.poldtableno.clear();
+    host.poldtradeno.clear();
     endCommand(host);
 }
 
 } // namespace
 
-void pressLightTableSurface(Host& host, int pkno) {
+void pressLightTableSurface(TableMapHost& host, int pkno) {
     if (TableButton* button = buttonFor(host, pkno))
         button->stateTextColour = button->state.trimmed() == kPaid ? colourOf(0, 255, 0) : 0;
 }
 
-void touchLightTable(Host& host, int pkno) {
+void touchLightTable(TableMapHost& host, int pkno) {
     TableButton* found = touchedButton(host, pkno);
     if (!found)
         return;
     TableButton& button = *found;
-    Formset& f = host.formset;
     if (button.prunmode >= 1) {
-        if (f.ptablesize || f.ptablemove)
+        if (host.ptablesize || host.ptablemove)
             return;
-        if (f.pprepkno != 0)
-            if (TableButton* before = buttonFor(host, f.pprepkno))
+        if (host.pprepkno != 0)
+            if (TableButton* before = buttonFor(host, host.pprepkno))
                 before->outline = TableButton::Outline::None;
         button.outline = TableButton::Outline::Layout;
-        f.pprepkno = button.ppkno;
+        host.pprepkno = button.ppkno;
         return;
     }
     runCommand(host, [&] {
-        if (f.pcmdtype == 0) {
+        if (host.pcmdtype == 0) {
             lightOrder(host, button);
-        } else if (f.pcmdtype == 1) {
+        } else if (host.pcmdtype == 1) {
             button.outline = TableButton::Outline::Pick;
-            if (inList(f.ppklist, button.ppkno))
+            if (inList(host.ppklist, button.ppkno))
                 host.msgbox(lightText(host, "W本桌已選入,不必重覆選取",
                                       "WThis table has been selected,do not have to repeat the selected"));
             else
                 appendToList(host, button.ppkno);
-        } else if (f.pcmdtype == 3) {
+        } else if (host.pcmdtype == 3) {
             lightChange(host, button);
         }
     });

@@ -14,7 +14,7 @@ int asInt(const Decimal& number) {
 }
 
 /// The holder text of this terminal for the order lock.
-QString holderText(const Host& host) {
+QString holderText(const TableMapHost& host) {
     if (host.settings.getnmark('0', 96) == u"!")
         return host.globals.computerName.section('#', 0, 0).trimmed();
     return host.globals.runId;
@@ -31,12 +31,11 @@ std::optional<Record> rowByNumber(Source& source, const QString& area, const QSt
         from(t).where(t.areano == padded(area, 10).trimmed() && t.tableno == padded(tableNo, 20).trimmed()));
 }
 
-void layoutMode(Host& host, TableButton& button) {
-    Formset& f = host.formset;
-    if (f.ptablesize || f.ptablemove)
+void layoutMode(TableMapHost& host, TableButton& button) {
+    if (host.ptablesize || host.ptablemove)
         return;
-    if (f.pprepkno != 0)
-        if (TableButton* before = buttonFor(host, f.pprepkno))
+    if (host.pprepkno != 0)
+        if (TableButton* before = buttonFor(host, host.pprepkno))
             before->outline = TableButton::Outline::None;
     const DiningTables& t = host.source().tables().tstable;
     for (const Record& row : host.tableView) {
@@ -50,15 +49,14 @@ void layoutMode(Host& host, TableButton& button) {
         break;
     }
     button.outline = TableButton::Outline::Layout;
-    f.pprepkno = button.ppkno;
+    host.pprepkno = button.ppkno;
 }
 
 // Ordering at a table.
 
-void orderAtTable(Host& host, TableButton& button) {
-    Formset& f = host.formset;
+void orderAtTable(TableMapHost& host, TableButton& button) {
     const Settings& s = host.settings;
-    f.poldpkno = 0;
+    host.poldpkno = 0;
     if (button.pnowcond.trimmed() == kReserved) {
         host.msgbox("W本桌保留中,無法執行點餐作業!");
         host.timerRunning = true;
@@ -81,7 +79,7 @@ void orderAtTable(Host& host, TableButton& button) {
         refused = true;
     }
     const QString holder = holderText(host);
-    const auto row = rowByNumber(source, f.pnowareano, button.pnowtableno);
+    const auto row = rowByNumber(source, host.pnowareano, button.pnowtableno);
     const bool held = row && (*row)[t.tstable.opmark] == 1;
     const bool heldHere = held && (*row)[t.tstable.opuser].trimmed() == holder;
     if (held && !heldHere) {
@@ -90,9 +88,9 @@ void orderAtTable(Host& host, TableButton& button) {
     }
     if (source.isServer()) {
         const bool locked = row && (*row)[t.tstable.paylock] == 1;
-        const Condition thisTable =
-            t.tstable.areano == f.pnowareano.trimmed() && t.tstable.tableno == button.pnowtableno.trimmed();
-        if (host.fields.lockMode == u"鎖定處理") {
+        const Condition thisTable = t.tstable.areano == host.pnowareano.trimmed() &&
+                                    t.tstable.tableno == button.pnowtableno.trimmed();
+        if (host.lockMode == u"鎖定處理") {
             Record values(t.tstable);
             values.set(t.tstable.paylock, locked ? 0 : 1);
             // A toggle that cannot be written leaves the lock as it was: no box says otherwise, and the
@@ -106,19 +104,19 @@ void orderAtTable(Host& host, TableButton& button) {
                 host.msgbox("S " + button.pnowtableno.trimmed() + "用餐結帳鎖定,目前無法再加點餐!");
                 refused = true;
             }
-            f.paddlock = false;
-            host.fields.lockMode.clear();
+            host.paddlock = false;
+            host.lockMode.clear();
         } else if (locked) {
             host.msgbox("S " + button.pnowtableno.trimmed() + "目前此桌用餐結帳鎖定,無法加點餐!");
             refused = true;
-            f.paddlock = false;
+            host.paddlock = false;
         }
     }
     if (!refused) {
         if (!schno.trimmed().isEmpty())
             host.globals.schno = schno;
         const DiningTables& d = t.tstable;
-        const Condition thisTable = d.areano == padded(f.pnowareano, 10).trimmed() &&
+        const Condition thisTable = d.areano == padded(host.pnowareano, 10).trimmed() &&
                                     d.tableno == padded(button.pnowtableno, 20).trimmed();
         bool took = false;
         if (!held) {
@@ -145,13 +143,13 @@ void orderAtTable(Host& host, TableButton& button) {
         }
         if (!refused) {
             host.orderingScreen(button.pnowtableno.trimmed(), host.now().time().toString("hh:mm"),
-                                f.pnowareano.trimmed(), salesNo, f.paddmode);
+                                host.pnowareano.trimmed(), salesNo, host.paddmode);
             if (took) {
                 Record values(d);
                 values.set(d.opmark, 0).set(d.opuser, QString());
                 atomically(host, [&] { source.updateWhere(d, thisTable, values, {d.opmark, d.opuser}); });
             }
-            f.paddmode = false;
+            host.paddmode = false;
             if (s.getnmark('3', 91) == u"2")
                 startSecondScreen(host);
         }
@@ -162,9 +160,9 @@ void orderAtTable(Host& host, TableButton& button) {
 
 // Clearing, reserving, changing and merging.
 
-void gatherToClear(Host& host, TableButton& button) {
+void gatherToClear(TableMapHost& host, TableButton& button) {
     button.outline = TableButton::Outline::Pick;
-    if (inList(host.formset.ppklist, button.ppkno)) {
+    if (inList(host.ppklist, button.ppkno)) {
         host.msgbox("W本桌已選入,不必重覆選取");
         return;
     }
@@ -175,10 +173,10 @@ void gatherToClear(Host& host, TableButton& button) {
     const DiningTables& t = source.tables().tstable;
     const QString number = button.pnowtableno.trimmed();
     for (const Record& row :
-         source.select(from(t).where(t.areano == host.formset.pnowareano.trimmed() && t.tablebind == 1 &&
+         source.select(from(t).where(t.areano == host.pnowareano.trimmed() && t.tablebind == 1 &&
                                      (t.btableno == number || t.tableno == number)))) {
         const int pkno = asInt(row[t.pkno]);
-        if (inList(host.formset.ppklist, pkno))
+        if (inList(host.ppklist, pkno))
             continue;
         appendToList(host, pkno);
         if (TableButton* member = buttonFor(host, pkno))
@@ -186,12 +184,11 @@ void gatherToClear(Host& host, TableButton& button) {
     }
 }
 
-void changeTable(Host& host, TableButton& button) {
-    Formset& f = host.formset;
+void changeTable(TableMapHost& host, TableButton& button) {
     Source& source = host.source();
     const Tables& t = source.tables();
     const QString state = button.pnowcond.trimmed();
-    if (f.poldpkno == 0) {
+    if (host.poldpkno == 0) {
         QString refusal;
         std::optional<Record> order;
         if (!state.isEmpty() && state != kDining)
@@ -213,8 +210,8 @@ void changeTable(Host& host, TableButton& button) {
     if (host.msgbox("Y確定換桌至" + target + "?") == 6) {
         const DiningTables& d = t.tstable;
         const bool changed = atomically(host, [&] {
-            moveOrder(source, f.poldtradeno, target);
-            const auto from_ = source.first(from(d).where(d.tableno == f.poldtableno));
+            moveOrder(source, host.poldtradeno, target);
+            const auto from_ = source.first(from(d).where(d.tableno == host.poldtableno));
             Record moved(d);
             if (from_)
                 for (const Field* field :
@@ -224,29 +221,28 @@ void changeTable(Host& host, TableButton& button) {
                     moved.set(*field, from_->value(*field));
             const Fields fields{d.nowcond,  d.intime,  d.inpeople, d.tamount,
                                 d.btableno, d.prncond, d.savemark};
-            source.updateWhere(d, d.tableno == f.poldtableno, Record(d), fields);
+            source.updateWhere(d, d.tableno == host.poldtableno, Record(d), fields);
             source.updateWhere(d, d.tableno == target, moved, fields);
         });
         if (changed) {
             host.msgbox("S換桌完成!");
-            if (f.poldtableno.left(1) == target.left(1))
-                if (TableButton* old = buttonFor(host, f.poldpkno)) {
+            if (host.poldtableno.left(1) == target.left(1))
+                if (TableButton* old = buttonFor(host, host.poldpkno)) {
                     old->outline = TableButton::Outline::None;
                     old->barWidth = 0;
                     old->firstLight = old->secondLight = old->printLight = false;
                 }
         }
     }
-    f.poldpkno = 0;
-    f.poldtableno.clear();
-    f.poldtradeno.clear();
+    host.poldpkno = 0;
+    host.poldtableno.clear();
+    host.poldtradeno.clear();
     endCommand(host);
 }
 
-void merge(Host& host, TableButton& button, bool forPayment) {
-    Formset& f = host.formset;
+void merge(TableMapHost& host, TableButton& button, bool forPayment) {
     const QString state = button.pnowcond.trimmed();
-    const bool main = f.paddtableno.trimmed().isEmpty();
+    const bool main = host.paddtableno.trimmed().isEmpty();
     const bool refusedState =
         state == kReserved || state == kPaid || (!main && !forPayment && state == kDining);
     if (refusedState) {
@@ -257,7 +253,7 @@ void merge(Host& host, TableButton& button, bool forPayment) {
     }
     Source& source = host.source();
     const DiningTables& t = source.tables().tstable;
-    const auto row = rowByKey(source, f.pnowareano, button.ppkno);
+    const auto row = rowByKey(source, host.pnowareano, button.ppkno);
     if (!row) {
         host.msgbox("W本桌已撤桌無法執行併桌作業,請重新選擇");
         return;
@@ -267,8 +263,8 @@ void merge(Host& host, TableButton& button, bool forPayment) {
         return;
     }
     if (main) {
-        f.paddtableno = (*row)[t.tableno];
-        f.paddtablepk = asInt((*row)[t.pkno]);
+        host.paddtableno = (*row)[t.tableno];
+        host.paddtablepk = asInt((*row)[t.pkno]);
         button.outline = TableButton::Outline::Pick;
     } else {
         button.outline = TableButton::Outline::Member;
@@ -278,9 +274,9 @@ void merge(Host& host, TableButton& button, bool forPayment) {
 
 // Splitting.
 
-void drawPiece(Host& host, TableButton& b, const DiningTables& t, const Record& piece, const Record& mother,
-               int pkno, const QString& state, const QString& intime, const Decimal& people,
-               const Decimal& amount) {
+void drawPiece(TableMapHost& host, TableButton& b, const DiningTables& t, const Record& piece,
+               const Record& mother, int pkno, const QString& state, const QString& intime,
+               const Decimal& people, const Decimal& amount) {
     b.visible = true;
     b.prunmode = 0;
     b.ppkno = pkno;
@@ -308,10 +304,10 @@ void drawPiece(Host& host, TableButton& b, const DiningTables& t, const Record& 
     }
 }
 
-void cancelSplit(Host& host, const Record& touched) {
+void cancelSplit(TableMapHost& host, const Record& touched) {
     Source& source = host.source();
     const DiningTables& t = source.tables().tstable;
-    const QString area = host.formset.pnowareano.trimmed();
+    const QString area = host.pnowareano.trimmed();
     const int mother = asInt(touched[t.mpkno]);
     RowSet pieces =
         source.select(from(t).where(t.areano == area && t.mpkno == mother).orderBy({descending(t.tableno)}));
@@ -364,11 +360,10 @@ void cancelSplit(Host& host, const Record& touched) {
     endCommand(host);
 }
 
-void split(Host& host, TableButton& button) {
+void split(TableMapHost& host, TableButton& button) {
     Source& source = host.source();
     const DiningTables& t = source.tables().tstable;
-    Formset& f = host.formset;
-    const QString area = f.pnowareano.trimmed();
+    const QString area = host.pnowareano.trimmed();
     const auto row = rowByKey(source, area, button.ppkno);
     QString refusal;
     if (!row)
@@ -406,7 +401,7 @@ void split(Host& host, TableButton& button) {
     RowSet pieces(t.shape());
     const QString motherNo = mother[t.tableno].trimmed();
     const bool goOn = host.splitEditor(motherNo, area, button.ppkno, pieces);
-    f.pcmdtype = 0;
+    host.pcmdtype = 0;
     bool motherHasPiece = false;
     for (const Record& piece : pieces)
         motherHasPiece = motherHasPiece || piece[t.tableno].trimmed() == motherNo;
@@ -481,7 +476,7 @@ void split(Host& host, TableButton& button) {
 
 } // namespace
 
-int stateColour(const Host& host, const QString& state, int ownColour) {
+int stateColour(const TableMapHost& host, const QString& state, int ownColour) {
     const QString s = state.trimmed();
     if (s == kReserved)
         return host.looks.reservedColour;
@@ -492,7 +487,8 @@ int stateColour(const Host& host, const QString& state, int ownColour) {
     return ownColour > 0 ? ownColour : host.looks.emptyColour;
 }
 
-QString amountText(const Host& host, const Decimal& people, const Decimal& amount, const QString& state) {
+QString amountText(const TableMapHost& host, const Decimal& people, const Decimal& amount,
+                   const QString& state) {
     const Settings& s = host.settings;
     QString text = QString::number(people.truncated().toInt()) + "人";
     if (s.getnmark('7', 340) != u"1" || amount.isZero())
@@ -505,7 +501,7 @@ QString amountText(const Host& host, const Decimal& people, const Decimal& amoun
     return text + "$" + shown.rounded(ad).toString(ad);
 }
 
-void drawTimeBar(Host& host, TableButton& button, const QString& intime, const Decimal& allowed) {
+void drawTimeBar(TableMapHost& host, TableButton& button, const QString& intime, const Decimal& allowed) {
     const QDateTime now = host.now();
     QDateTime opened(now.date(), QTime(intime.left(2).toInt(), intime.mid(3, 2).toInt()));
     // A table opened before midnight and shown after it has been open since yesterday.
@@ -525,7 +521,7 @@ void drawTimeBar(Host& host, TableButton& button, const QString& intime, const D
     button.secondLight = second != 0 && share > Decimal(second) / 100;
 }
 
-TableButton buttonOf(const Host& host, const DiningTables& t, const Record& row) {
+TableButton buttonOf(const TableMapHost& host, const DiningTables& t, const Record& row) {
     TableButton b;
     b.ppkno = asInt(row[t.pkno]);
     b.pnowtableno = row[t.tableno].trimmed();
@@ -547,10 +543,10 @@ TableButton buttonOf(const Host& host, const DiningTables& t, const Record& row)
     return b;
 }
 
-void showTableState(Host& host, TableButton& button) {
+void showTableState(TableMapHost& host, TableButton& button) {
     Source& source = host.source();
     const DiningTables& t = source.tables().tstable;
-    const auto row = rowByNumber(source, host.formset.pnowareano, button.pnowtableno);
+    const auto row = rowByNumber(source, host.pnowareano, button.pnowtableno);
     if (!row)
         return;
     const QString state = (*row)[t.nowcond];
@@ -568,7 +564,7 @@ void showTableState(Host& host, TableButton& button) {
         return;
     // The main table of a merge group: its members take its state.
     const QString number = button.pnowtableno.trimmed();
-    const QString area = host.formset.pnowareano.trimmed();
+    const QString area = host.pnowareano.trimmed();
     Record values(t);
     const Fields shared{t.nowcond, t.tamount, t.prncond, t.intime, t.inpeople};
     for (const Field& field : shared)
@@ -593,18 +589,17 @@ void showTableState(Host& host, TableButton& button) {
     }
 }
 
-void touchTable(Host& host, int pkno) {
+void touchTable(TableMapHost& host, int pkno) {
     TableButton* found = touchedButton(host, pkno);
     if (!found)
         return;
     TableButton& button = *found;
-    Formset& f = host.formset;
     if (button.prunmode >= 1) {
         layoutMode(host, button);
         return;
     }
     runCommand(host, [&] {
-        switch (f.pcmdtype) {
+        switch (host.pcmdtype) {
         case 0:
             orderAtTable(host, button);
             break;
@@ -623,7 +618,7 @@ void touchTable(Host& host, int pkno) {
             break;
         case 5:
         case 6:
-            merge(host, button, f.pcmdtype == 6);
+            merge(host, button, host.pcmdtype == 6);
             break;
         default:
             break;

@@ -2,8 +2,8 @@
 
 namespace pdvex::touch::tablemap {
 
-void endCommand(Host& host) {
-    host.formset.pcmdtype = 0;
+void endCommand(TableMapHost& host) {
+    host.pcmdtype = 0;
     host.timerRunning = true;
 }
 
@@ -11,25 +11,25 @@ bool inList(const QString& list, int pkno) {
     return ("," + list.trimmed() + ",").contains("," + QString::number(pkno) + ",");
 }
 
-void appendToList(Host& host, int pkno) {
-    host.formset.ppklist = host.formset.ppklist.trimmed() + "," + QString::number(pkno);
+void appendToList(TableMapHost& host, int pkno) {
+    host.ppklist = host.ppklist.trimmed() + "," + QString::number(pkno);
 }
 
-TableButton* buttonFor(Host& host, int pkno) {
+TableButton* buttonFor(TableMapHost& host, int pkno) {
     const auto found = host.tableButtons.find(pkno);
     return found == host.tableButtons.end() ? nullptr : &found->second;
 }
 
-TableButton* touchedButton(Host& host, int pkno) {
+TableButton* touchedButton(TableMapHost& host, int pkno) {
     TableButton* found = buttonFor(host, pkno);
-    if (found && found->state.trimmed() == kPaid && host.formset.pcmdtype != 1) {
+    if (found && found->state.trimmed() == kPaid && host.pcmdtype != 1) {
         host.msgbox("S  請先清桌後,再行點餐!");
         return nullptr;
     }
     return found;
 }
 
-void runCommand(Host& host, const std::function<void()>& command) {
+void runCommand(TableMapHost& host, const std::function<void()>& command) {
     host.timerRunning = false;
     try {
         command();
@@ -38,17 +38,16 @@ void runCommand(Host& host, const std::function<void()>& command) {
     }
 }
 
-void pickTableToMove(Host& host, TableButton& button, const QString& refusal,
+void pickTableToMove(TableMapHost& host, TableButton& button, const QString& refusal,
                      const std::optional<Record>& order) {
     if (!refusal.isEmpty()) {
         host.msgbox(refusal);
         endCommand(host);
         return;
     }
-    Formset& f = host.formset;
-    f.poldpkno = button.ppkno;
-    f.poldtradeno = (*order)[host.source().tables().toutp.tradeno].trimmed();
-    f.poldtableno = button.pnowtableno.trimmed();
+    host.poldpkno = button.ppkno;
+    host.poldtradeno = (*order)[host.source().tables().toutp.tradeno].trimmed();
+    host.poldtableno = button.pnowtableno.trimmed();
     button.outline = TableButton::Outline::Pick;
 }
 
@@ -59,7 +58,7 @@ void moveOrder(Source& source, const QString& tradeNo, const QString& tableNo) {
     source.updateWhere(o, o.tradeno == tradeNo, desk, {o.deskno});
 }
 
-bool atomically(Host& host, const std::function<void()>& work) {
+bool atomically(TableMapHost& host, const std::function<void()>& work) {
     try {
         host.source().atomically(work);
         return true;

@@ -7,7 +7,7 @@
 
 namespace pdvex::touch {
 
-TableMapView::TableMapView(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
+TableMapView::TableMapView(TableMapHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName("tablectn");
     setMinimumSize(560, 300);
 }

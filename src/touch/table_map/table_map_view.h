@@ -1,6 +1,6 @@
 #pragma once
 
-#include "touch/host/host.h"
+#include "touch/table_map/table_map_host.h"
 
 #include <QWidget>
 
@@ -13,7 +13,7 @@ namespace pdvex::touch {
 /// goes to its owner; a touch on a light or the bar does nothing, as they lie over the table.
 class TableMapView : public QWidget {
 public:
-    explicit TableMapView(Host& host, QWidget* parent = nullptr);
+    explicit TableMapView(TableMapHost& host, QWidget* parent = nullptr);
 
     std::function<void(int pkno)> onTouch;
 
@@ -30,7 +30,7 @@ private:
     QRectF bodyOf(const TableButton& button) const;
     QRectF barOf(const TableButton& button) const;
 
-    Host& host_;
+    TableMapHost& host_;
 };
 
 } // namespace pdvex::touch

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "touch/host/host.h"
+#include "touch/display/display_host.h"
+#include "touch/host/order_host.h"
 #include "touch/source/shop_tables.h"
 
 /// What the sales tiles need of the screen that places them: the sales, rental, entry and lending screens
@@ -58,7 +59,7 @@ struct EntryFields {
 };
 
 /// The host of the sales tiles.
-class TileHost : public Host {
+class TileHost : public virtual OrderHost, public virtual DisplayHost {
 public:
     bool pshowpic = false, pshowpri = false; ///< formset properties
     std::optional<Decimal> nPshowipicx;      ///< the host's variable, when it has one
