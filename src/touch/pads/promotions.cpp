@@ -5,10 +5,6 @@
 namespace pdvex::touch {
 namespace {
 
-QString hoursAndMinutes(const Decimal& hour, const Decimal& minute) {
-    return QString("%1:%2").arg(hour.toInt(), 2, 10, QChar('0')).arg(minute.toInt(), 2, 10, QChar('0'));
-}
-
 bool detailRowsOn(const PadHost& host) {
     return host.settings.getnmark('3', 91) == u"2" && host.settings.getnmark('8', 390) == u"1";
 }
@@ -86,15 +82,6 @@ const Promotions& ruleTable(const Tables& tables, int rule) {
     return tables.promotion(table[rule - 1]);
 }
 
-bool insideWindow(const Promotions& t, const Record& row, const QDateTime& now) {
-    const QDate today = now.date();
-    if (today < row[t.begdate] || today > row[t.enddate])
-        return false;
-    const QString time = now.time().toString("hh:mm");
-    return time >= hoursAndMinutes(row[t.beghour], row[t.begmin]) &&
-           time <= hoursAndMinutes(row[t.endhour], row[t.endmin]);
-}
-
 bool validToday(const Promotions& t, const Record& row, const QDate& today, bool holiday,
                 bool timedPromotion) {
     const Number* week[] = {&t.day1, &t.day2, &t.day3, &t.day4, &t.day5, &t.day6, &t.day7};
@@ -123,7 +110,7 @@ Refusal_ applyPromotions(PadHost& host, const Press& press) {
             where = where && t.dstype == 2;
         std::vector<Record> rows;
         for (const Record& row : source.select(from(t).where(where)))
-            if (!windowed || insideWindow(t, row, now))
+            if (!windowed || t.window().holds(row, now))
                 rows.push_back(row);
         return rows;
     };
@@ -141,7 +128,7 @@ Refusal_ applyPromotions(PadHost& host, const Press& press) {
         const std::vector<Record> rows = rowsOf(1, false);
         if (!rows.empty()) {
             const auto [price, discount] = bySize(t, rows, press.sizeNames);
-            if (insideWindow(t, rows.front(), now))
+            if (t.window().holds(rows.front(), now))
                 promote(host, goodsLine(), price, discount, press);
             else
                 refused.outsideSaleWindow = true;

@@ -29,8 +29,6 @@ const Promotions& ruleTable(const Tables& tables, int rule);
 /// Runs rules 1 to 5 on the press's goods line. Throws SourceFailure.
 Refusal_ applyPromotions(PadHost& host, const Press& press);
 
-/// Whether today and now lie inside the row's window, both ends included.
-bool insideWindow(const Promotions& t, const Record& row, const QDateTime& now);
 /// Whether the row's day flags allow today.
 bool validToday(const Promotions& t, const Record& row, const QDate& today, bool holiday,
                 bool timedPromotion);

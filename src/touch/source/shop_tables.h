@@ -115,6 +115,8 @@ struct SalesPromotions : Table {
     Text goodno2{this, "goodno2", 20}; ///< the add-on goods
     Number tradeqty{this, "tradeqty", 13, 3};
     Number tradeqty2{this, "tradeqty2", 13, 3};
+
+    PromotionWindow window() const { return {begdate, enddate, beghour, begmin, endhour, endmin}; }
 };
 
 /// `bom` (tag `bomn`): an assembled product.

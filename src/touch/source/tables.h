@@ -2,6 +2,7 @@
 
 #include "platform/store/table.h"
 #include "platform/store/view.h"
+#include "touch/source/promotion_window.h"
 
 #include <deque>
 
@@ -270,6 +271,8 @@ struct Promotions : Table {
     Text goodname2{this, "goodname2", 40};
     Text mkdname{this, "mkdname", 40};
     Number saleprice{this, "saleprice", 14, 4};
+
+    PromotionWindow window() const { return {begdate, enddate, beghour, begmin, endhour, endmin}; }
 };
 
 /// `holitem`: a holiday.

@@ -42,22 +42,10 @@ void refreshTile(Tile& t, const TileHost& host) {
 
 namespace {
 
-/// Whether a promotion row's dates and hours hold now, both ends included.
-bool current(const SalesPromotions& p, const Record& row, const QDateTime& now) {
-    const QDate today = now.date();
-    if (today < row[p.begdate] || today > row[p.enddate])
-        return false;
-    const auto hhmm = [](const Decimal& hour, const Decimal& minute) {
-        return QString("%1:%2").arg(hour.toInt(), 2, 10, QChar('0')).arg(minute.toInt(), 2, 10, QChar('0'));
-    };
-    const QString time = now.time().toString("HH:mm");
-    return time >= hhmm(row[p.beghour], row[p.begmin]) && time <= hhmm(row[p.endhour], row[p.endmin]);
-}
-
 std::optional<Record> currentPromotion(Source& source, const SalesPromotions& p, const QString& goods,
                                        const QDateTime& now) {
     for (const Record& row : source.select(from(p).where(p.goodno == goods)))
-        if (current(p, row, now))
+        if (p.window().holds(row, now))
             return row;
     return std::nullopt;
 }
