@@ -74,7 +74,7 @@ void totalOrder(OrderHost& host, const TotalsRule& rule) {
 }
 
 Decimal keyPrice(Source& source, const QString& goodsNo, const Decimal& rowPrice) {
-    const GoodsPrices& goods = source.tables().goods;
+    const db::Goods& goods = source.tables().goods;
     const auto master = source.first(from(goods).where(goods.goodno == goodsNo.trimmed()));
     if (!master || (*master)[goods.listprice].isZero())
         return rowPrice;

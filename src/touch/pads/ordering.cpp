@@ -150,7 +150,7 @@ bool pressGoods(PadHost& host, int number) {
         const int goodsLine = host.order.lines.size() - 1;
         host.order.current = goodsLine;
         if (s.getnmark('8', 317) == u"1" && notdis == 0) {
-            const CustomerRates& ctm = t.ctm;
+            const db::Ctm& ctm = t.ctm;
             const auto customer =
                 source.first(from(ctm).where(ctm.ctmno == padded(host.fields.customer, 10).trimmed()));
             if (customer && !(*customer)[ctm.discrate].isZero())

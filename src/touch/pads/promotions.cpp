@@ -51,7 +51,7 @@ std::optional<Record> menuGoods(Source& source, const QString& menu, int goods) 
 }
 
 Decimal goodsCost(Source& source, const QString& goodsNo) {
-    const GoodsPrices& g = source.tables().goods;
+    const db::Goods& g = source.tables().goods;
     const auto row = source.first(from(g).where(g.goodno == goodsNo.trimmed()));
     return row ? (*row)[g.cost] : Decimal();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/store/table.h"
 #include "platform/store/view.h"
+#include "schema/goods.h"
+#include "schema/parties.h"
 #include "touch/source/promotion_window.h"
 
 #include <deque>
@@ -281,23 +283,6 @@ struct Holidays : Table {
     Date holdate{this, "holdate"};
 };
 
-/// The fields of the goods master that the controls read (`goods`, tag `goodn`).
-struct GoodsPrices : Table {
-    GoodsPrices(const QString& database, const QString& name) : Table(database, name) {}
-    Text goodno{this, "goodno", 20};
-    Text goodname{this, "goodname", 40};
-    Number listprice{this, "listprice", 14, 4};
-    Number cost{this, "cost", 14, 4};
-    Number scost{this, "scost", 14, 4};
-};
-
-/// The field of the customer master that the controls read (`ctm`, tag `ctmn`).
-struct CustomerRates : Table {
-    CustomerRates(const QString& database, const QString& name) : Table(database, name) {}
-    Text ctmno{this, "ctmno", 10};
-    Number discrate{this, "discrate", 10, 4}; ///< per cent; 0 = none
-};
-
 /// `tstable` of the lighter table map: one row for each area, with the columns of each of its tables
 /// (key n = 1 to kTables): opening time, diners, amount and own colour.
 struct AreaRows : Table {
@@ -348,8 +333,8 @@ struct Tables {
     Promotions promotion4;
     Promotions promotion5;
     Holidays holitem;
-    GoodsPrices goods;
-    CustomerRates ctm;
+    db::Goods goods;   ///< the master data's goods (`goods`, tag `goodn`), or its server twin
+    db::Ctm ctm;       ///< the master data's customers (`ctm`, tag `ctmn`), or its server twin
     AreaRows areaRows; ///< the lighter table map's `tstable` (server `ts_tstable`)
 
     const Promotions& promotion(int rule) const;
