@@ -12,12 +12,9 @@
 namespace pdvex::touch {
 namespace {
 
-QString mark(const Settings& s, char string, int pos, int len = 1) {
-    return string == '1' ? s.getmark(pos, len) : s.getnmark(string, pos, len);
-}
-
-int widthSetting(const Settings& s, char string, int pos) {
-    const int width = mark(s, string, pos, 2).trimmed().toInt();
+/// A width setting in bytes; 0 or a blank is 30.
+int widthOf(const QString& setting) {
+    const int width = setting.trimmed().toInt();
     return width == 0 ? 30 : width;
 }
 
@@ -76,10 +73,10 @@ PoleSetup poleSetup(DisplayMember member, const Settings& s) {
     };
     switch (member) {
     case DisplayMember::Goods: {
-        setup.on = s.getnmark('3', 91) == u"1";
-        setup.width = widthSetting(s, '8', 397);
-        setup.conversion = s.getnmark('7', 367);
-        const QString kind = s.getnmark('8', 396);
+        setup.on = s.orderPoleOn();
+        setup.width = widthOf(s.orderPoleWidth());
+        setup.conversion = s.orderPoleConversion();
+        const QString kind = s.orderPoleKind();
         setup.layout = kind == u"0"   ? textKind(setup.conversion, false)
                        : kind == u"1" ? PoleLayout::Prices
                                       : PoleLayout::Digits8;
@@ -87,42 +84,41 @@ PoleSetup poleSetup(DisplayMember member, const Settings& s) {
         break;
     }
     case DisplayMember::LightGoods:
-        setup.on = s.getmark(300) == u"1";
-        kindOf(s.getmark(387), PoleLayout::Wide, 30, false);
+        setup.on = s.lightPoleOn();
+        kindOf(s.lightPoleKind(), PoleLayout::Wide, 30, false);
         setup.testsPort = setup.layout != PoleLayout::Digits8;
         break;
     case DisplayMember::TileP:
-        setup.on = s.getmark(300) == u"1";
-        kindOf(s.getmark(387), PoleLayout::Joined, 30, false);
+        setup.on = s.lightPoleOn();
+        kindOf(s.lightPoleKind(), PoleLayout::Joined, 30, false);
         break;
     case DisplayMember::TileMP:
-        setup.on = s.getnmark('4', 67) == u"1";
-        kindOf(s.getnmark('4', 70), PoleLayout::Joined, 30, true);
+        setup.on = s.textTilePoleOn();
+        kindOf(s.textTilePoleKind(), PoleLayout::Joined, 30, true);
         if (setup.layout == PoleLayout::Digits8) {
             setup.layout = PoleLayout::Prices;
             setup.width = 20;
         }
         break;
     case DisplayMember::TilePR:
-        setup.on = s.getnmark('6', 64) == u"1";
-        kindOf(s.getnmark('6', 67), PoleLayout::Joined, 30, true);
+        setup.on = s.processTilePoleOn();
+        kindOf(s.processTilePoleKind(), PoleLayout::Joined, 30, true);
         if (setup.layout == PoleLayout::Digits8) {
             setup.layout = PoleLayout::Prices;
             setup.width = 20;
         }
         break;
     case DisplayMember::TileR:
-        setup.on = s.getnmark('6', 80) == u"1";
-        kindOf(s.getnmark('6', 83), PoleLayout::Joined, 30, false);
+        setup.on = s.rentalTilePoleOn();
+        kindOf(s.rentalTilePoleKind(), PoleLayout::Joined, 30, false);
         break;
     case DisplayMember::TileS:
     case DisplayMember::Tile: {
         const bool sales = member == DisplayMember::TileS;
-        setup.on =
-            sales ? s.getnmark('4', 80) == u"1" : s.getnmark('6', 208) == u"0" && s.getnmark('3', 91) >= u"1";
-        setup.width = widthSetting(s, '6', sales ? 378 : 382);
-        setup.conversion = s.getnmark('6', sales ? 376 : 380);
-        const QString kind = s.getnmark('6', sales ? 377 : 381);
+        setup.on = sales ? s.salesTilePoleOn() : s.goodsTileDisplay() == u"0" && s.orderDisplay() >= u"1";
+        setup.width = widthOf(sales ? s.salesTilePoleWidth() : s.goodsTilePoleWidth());
+        setup.conversion = sales ? s.salesTilePoleConversion() : s.goodsTilePoleConversion();
+        const QString kind = sales ? s.salesTilePoleKind() : s.goodsTilePoleKind();
         setup.layout = kind == u"0"   ? textKind(setup.conversion, true)
                        : kind == u"2" ? PoleLayout::Digits8
                                       : PoleLayout::Prices;
@@ -136,7 +132,7 @@ PoleSetup poleSetup(DisplayMember member, const Settings& s) {
 }
 
 Decimals decimalsOf(const Settings& s) {
-    return {s.number(250), s.number(251), s.number(252)};
+    return {s.quantityMask().decimals, s.priceMask().decimals, s.amountMask().decimals};
 }
 
 QString fitted(const Decimal& number, int width, int decimals) {
@@ -225,7 +221,7 @@ QList<QByteArray> poleRows(DisplayMember member, const PoleSetup& setup, const D
 }
 
 QByteArray digits8Bytes(const DisplayLine& line, const Decimals& d, const Settings& settings) {
-    const bool price = settings.getnmark('0', 171) == u"0";
+    const bool price = settings.priceDisplayShowsPrice();
     const QString number =
         price ? line.price.rounded(d.price).toString(d.price) : stripped(fitted(line.total, 14, d.amount));
     QByteArray bytes("\x1b\x51\x41");

@@ -46,7 +46,7 @@ LineMarks lineMarks(const Host& host) {
 
 void totalOrder(OrderHost& host, const TotalsRule& rule) {
     const OrderLines& l = orderLines();
-    const int amountDecimals = host.settings.number(252);
+    const int amountDecimals = host.settings.amountMask().decimals;
     const LineMarks marks = rule.englishMarks ? lineMarks(host) : LineMarks{"附", "服務費", "折", "三聯"};
     Decimal amount, discount, quantity;
     for (const Record& line : host.order.lines) {
@@ -64,9 +64,9 @@ void totalOrder(OrderHost& host, const TotalsRule& rule) {
     OrderFields& f = host.fields;
     f.amount = amount;
     f.discount = discount;
-    f.totalQuantity = quantity.rounded(host.settings.number(250));
+    f.totalQuantity = quantity.rounded(host.settings.quantityMask().decimals);
     if (f.invoiceKind.trimmed() == marks.addsTax) {
-        const bool header = rule.rateFromHeader || host.settings.getnmark('4', 235) == u"!";
+        const bool header = rule.rateFromHeader || host.settings.taxRateFromOrder();
         const Decimal rate = header ? host.order.header[orderHeader().taxrate] : Decimal(5);
         f.tax = (amount * rate / 100).rounded(amountDecimals);
     }

@@ -152,7 +152,7 @@ bool itemChoice(PadHost& host, const QString& container, Key& touched, bool setM
                 const Decimal quantity =
                     Decimal::parse(choices.mid(at + 31, 5).trimmed()).value_or(Decimal());
                 text += "(+" + wholeText(add * quantity) + ")";
-                sum += (add * quantity).rounded(host.settings.number(252));
+                sum += (add * quantity).rounded(host.settings.amountMask().decimals);
             } else {
                 if (!add.isZero())
                     text += "(+" + wholeText(add) + ")";

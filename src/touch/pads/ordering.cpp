@@ -77,7 +77,7 @@ bool pressGoods(PadHost& host, int number) {
         if (const auto master =
                 source.first(from(t.goods).where(t.goods.goodno == key.goodsCode.trimmed()))) {
             price = (*master)[t.goods.listprice];
-            cost = s.getmark(328) == u"0" ? (*master)[t.goods.scost] : (*master)[t.goods.cost];
+            cost = s.lineCostMark() == u"0" ? (*master)[t.goods.scost] : (*master)[t.goods.cost];
         }
         if (key.price > 0)
             price = key.price;
@@ -130,7 +130,7 @@ bool pressGoods(PadHost& host, int number) {
         }
         if (row)
             cost = (*row)[g.cost];
-        const int notdis = s.getnmark('3', 381) == u"1" ? flag(g.notdis) : 0;
+        const int notdis = s.notDiscountableRead() ? flag(g.notdis) : 0;
         const int serial = takeLineSerial(host.order), pressSerial = takePressSerial(host.order);
         for (Record& sub : subLines)
             sub.set(l.bpkno, pressSerial)
@@ -149,15 +149,16 @@ bool pressGoods(PadHost& host, int number) {
         line.set(l.notdis, notdis).set(l.nosmark, flag(g.nosmark)).set(l.okind, QString());
         const int goodsLine = host.order.lines.size() - 1;
         host.order.current = goodsLine;
-        if (s.getnmark('8', 317) == u"1" && notdis == 0) {
+        if (s.customerDiscountOnGoods() && notdis == 0) {
             const db::Ctm& ctm = t.ctm;
             const auto customer =
                 source.first(from(ctm).where(ctm.ctmno == padded(host.fields.customer, 10).trimmed()));
             if (customer && !(*customer)[ctm.discrate].isZero())
-                line.set(l.saleprice,
-                         (line[l.saleprice] * (*customer)[ctm.discrate] / 100).rounded(s.number(251)));
+                line.set(
+                    l.saleprice,
+                    (line[l.saleprice] * (*customer)[ctm.discrate] / 100).rounded(s.priceMask().decimals));
         }
-        const bool detailRows = s.getnmark('3', 91) == u"2" && s.getnmark('8', 390) == u"1";
+        const bool detailRows = s.secondScreenDetailRows();
         if (detailRows)
             appendSecondScreenRow(host, host.order.lines[goodsLine], key.goodsName);
         const Refusal_ refused = applyPromotions(
@@ -202,9 +203,9 @@ bool pressGoods(PadHost& host, int number) {
         if (const Record* shown = host.order.currentLine()) {
             const DisplayLine display{(*shown)[l.goodname2], (*shown)[l.tradeqty], (*shown)[l.saleprice],
                                       host.fields.grandTotal};
-            if (s.getnmark('3', 91) == u"1")
+            if (s.orderPoleOn())
                 showOnPole(host, DisplayMember::Goods, display);
-            if (s.getnmark('3', 91) == u"2")
+            if (s.orderSecondScreenOn())
                 writeSecondScreenSummary(host, (*shown)[l.goodname2].trimmed() + (*shown)[l.rem].trimmed(),
                                          display, host.order.lines.size());
         }
@@ -230,7 +231,7 @@ bool pressLightGoods(PadHost& host, int number) {
         const Tables& t = source.tables();
         const QString menu = padded(key.menuNo, 10).trimmed();
         Decimal quantity = 1;
-        if (s.get2mark(392) == u"1" && key.imageMark) {
+        if (s.imageKeysAskQuantity() && key.imageMark) {
             quantity = host.quantityWindow();
             if (quantity.isZero()) {
                 host.refreshGrid();
@@ -244,32 +245,30 @@ bool pressLightGoods(PadHost& host, int number) {
         const auto item = source.first(from(i).where(i.tsmno == menu && i.pkno == key.goodsNo));
         const auto field = [&](const Number& f) { return item ? (*item)[f] : Decimal(); };
         FlavourAnswer flavour;
-        if (!source.isServer() && s.getnmark('5', 373) == u"1" && field(i.goodtype) == 1 &&
-            s.getnmark('5', 376) == u"0" &&
+        if (!source.isServer() && s.flavourWindowOn() && field(i.goodtype) == 1 &&
             source.count(t.tsfset, t.tsfset.tsmno == menu && t.tsfset.pkno == key.goodsNo) > 0) {
             flavour = host.flavourWindow(padded(key.menuNo, 10), key.goodsNo, {}, key.goodsName, {});
             if (!flavour.confirmed)
                 flavour = {};
         }
-        const bool weighs = !source.isServer() && s.getnmark('0', 172) == u"1" &&
-                            s.getnmark('0', 173) == u"0" && field(i.weightmk) == 1;
+        const bool weighs = !source.isServer() && s.weighOnScale() && field(i.weightmk) == 1;
         Decimal weight = quantity;
         bool weightFailed = false;
         if (weighs) {
-            const int tries = std::max(1, s.getnmark('0', 177, 2).trimmed().toInt());
+            const int tries = s.scaleReads();
             weight = 0;
             for (int n = 0; n < tries && weight.isZero(); ++n)
-                weight = host.readWeight(s.getnmark('0', 174, 2));
+                weight = host.readWeight(s.scaleCode());
             weightFailed = weight.isZero();
         }
         Decimal price = field(i.saleprice);
-        if (source.isServer() && s.get2mark(353) != u"0") {
+        if (source.isServer() && s.serverMemberPricing() != u"0") {
             const auto customer = source.first(
                 from(t.ctm).where(t.ctm.ctmno == host.order.header[orderHeader().ctmno].trimmed()));
             const Decimal rate = customer ? (*customer)[t.ctm.discrate] : Decimal();
-            if (s.get2mark(353) == u"1" && !rate.isZero())
-                price = (price * rate / 100).rounded(s.number(251));
-            if (s.get2mark(353) == u"2" && !field(i.mebprice).isZero())
+            if (s.serverMemberPricing() == u"1" && !rate.isZero())
+                price = (price * rate / 100).rounded(s.priceMask().decimals);
+            if (s.serverMemberPricing() == u"2" && !field(i.mebprice).isZero())
                 price = field(i.mebprice);
         }
         RowSet subLines(l.shape());
@@ -307,7 +306,7 @@ bool pressLightGoods(PadHost& host, int number) {
             if (item && (*item)[i.probdate].isValid() && (*item)[i.proedate].isValid() &&
                 today >= (*item)[i.probdate] && today <= (*item)[i.proedate])
                 line.set(l.saleprice, (*item)[i.proprice]).set(l.saleprice2, (*item)[i.proprice]);
-            const bool secondScreen = s.getmark(199) == u"1" && s.getmark(200) == u"0";
+            const bool secondScreen = s.lightSecondScreenOn();
             if (secondScreen)
                 appendSecondScreenRow(host, line, key.goodsName);
             int lineNumber = nextLineNumber(host.order);
@@ -323,13 +322,13 @@ bool pressLightGoods(PadHost& host, int number) {
             host.fields.lastQuantity = quantity;
         }
         host.fields.lineCount = host.order.lines.size();
-        totalOrder(host, {{marks.discount, marks.attached}, false, s.number(250), true});
+        totalOrder(host, {{marks.discount, marks.attached}, false, s.quantityMask().decimals, true});
         host.order.goLast();
         if (const Record* shown = host.order.currentLine()) {
             const DisplayLine display{(*shown)[l.goodname2], (*shown)[l.tradeqty], (*shown)[l.saleprice],
                                       host.fields.grandTotal};
             showOnPole(host, DisplayMember::LightGoods, display);
-            if (s.getmark(199) == u"1" && s.getmark(200) == u"0")
+            if (s.lightSecondScreenOn())
                 writeSecondScreenSummary(host, (*shown)[l.goodname2].trimmed() + (*shown)[l.rem].trimmed(),
                                          display, int(host.fields.totalQuantity.toInt()));
         }

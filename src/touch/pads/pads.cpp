@@ -53,9 +53,9 @@ void twoPadLook(const PadHost& host, Key& key, bool rowsHaveFont, int colour, in
     const Settings& s = host.settings;
     if (!rowsHaveFont)
         colour = backColour = 0, fontText.clear();
-    if (s.getnmark('8', 136) == u"0" || s.getnmark('8', 138) == u"0")
+    if (s.menuLooksIgnored() || s.menuForeColoursIgnored())
         colour = 0, fontText.clear();
-    if (s.getnmark('8', 136) == u"0" || s.getnmark('8', 137) == u"0")
+    if (s.menuLooksIgnored() || s.menuBackColoursIgnored())
         backColour = 0;
     if (colour != 0)
         key.foreColour = key.noteColour = colour;
@@ -66,7 +66,7 @@ void twoPadLook(const PadHost& host, Key& key, bool rowsHaveFont, int colour, in
 /// The appearance of an option item, by position 55 of string 6.
 void itemLook(const PadHost& host, Key& key, const Record& row, const GroupItems& t) {
     resetLook(host, key, host.looks.optionColour);
-    if (host.settings.getnmark('6', 55) != u"1")
+    if (!host.settings.optionItemLooksOwn())
         return;
     const int back = int(row[t.bbackcolor].toInt());
     key.backColour = back != 0 ? back : host.looks.optionColour;
@@ -261,27 +261,28 @@ QString goodsPriceText(const PadHost& host, const Decimal& price) {
     if (price.isZero())
         return {};
     const Settings& s = host.settings;
-    const QString prefix = s.getnmark('0', 95) == u"!" ? s.getnmark('0', 92, 3).trimmed() : QString("NT");
-    return prefix + "$" + price.rounded(s.number(251)).toString(s.number(251));
+    const QString prefix = s.ownCurrencyPrefix() ? s.currencyPrefix() : QString("NT");
+    return prefix + "$" + price.rounded(s.priceMask().decimals).toString(s.priceMask().decimals);
 }
 
 QString lightGoodsPriceText(const PadHost& host, const Decimal& price) {
     if (price.isZero())
         return {};
     const Settings& s = host.settings;
-    return (s.getnmark('0', 95) == u"!" ? QString() : QString("NT")) + "$" +
-           price.rounded(s.number(251)).toString(s.number(251));
+    return (s.ownCurrencyPrefix() ? QString() : QString("NT")) + "$" +
+           price.rounded(s.priceMask().decimals).toString(s.priceMask().decimals);
 }
 
 QString addPriceText(const PadHost& host, const Decimal& price) {
     if (price.isZero())
         return {};
-    return "+" + price.rounded(host.settings.number(251)).toString(host.settings.number(251));
+    return "+" +
+           price.rounded(host.settings.priceMask().decimals).toString(host.settings.priceMask().decimals);
 }
 
 void refreshOptionKey(const PadHost& host, Key& key) {
     key.priceText = key.mode == 0 ? goodsPriceText(host, key.price) : addPriceText(host, key.price);
-    const int qd = host.settings.number(250);
+    const int qd = host.settings.quantityMask().decimals;
     key.noteText = key.quantity.isZero() ? QString() : "X" + key.quantity.rounded(qd).toString(qd);
     key.checked = key.selected;
 }

@@ -6,13 +6,13 @@ namespace pdvex::touch {
 namespace {
 
 bool detailRowsOn(const PadHost& host) {
-    return host.settings.getnmark('3', 91) == u"2" && host.settings.getnmark('8', 390) == u"1";
+    return host.settings.secondScreenDetailRows();
 }
 
 /// The quantity of a menu goods on the order that no promotion has used up yet.
 Decimal countedQuantity(const PadHost& host, const QString& menu, int goods) {
     const OrderLines& l = orderLines();
-    const int qd = host.settings.number(250);
+    const int qd = host.settings.quantityMask().decimals;
     Decimal sum;
     for (const Record& line : host.order.lines) {
         const QString kind = line[l.okind].trimmed();
@@ -29,7 +29,8 @@ void promote(PadHost& host, Record& line, const Decimal& price, const Decimal& d
     if (price.isZero() && discount.isZero())
         return;
     if (price.isZero())
-        line.set(l.saleprice2, (line[l.saleprice2] * discount / 100).rounded(host.settings.number(251)));
+        line.set(l.saleprice2,
+                 (line[l.saleprice2] * discount / 100).rounded(host.settings.priceMask().decimals));
     else
         line.set(l.saleprice2, price);
     line.set(l.saleprice, line[l.saleprice2] + press.seasoningAddPrice + press.setMealAddPrice);
@@ -102,7 +103,7 @@ Refusal_ applyPromotions(PadHost& host, const Press& press) {
     const OrderLines& l = orderLines();
     const QDateTime now = host.now();
     const QDate today = now.date();
-    const auto on = [&](int rule) { return s.getnmark('8', 361 + rule) == u"1"; };
+    const auto on = [&](int rule) { return s.promotionRuleOn(rule); };
     const auto rowsOf = [&](int rule, bool windowed) {
         const Promotions& t = ruleTable(tables, rule);
         Condition where = t.tsmno == press.menuNo.trimmed() && t.gpkno == press.goodsNo;
@@ -177,7 +178,7 @@ Refusal_ applyPromotions(PadHost& host, const Press& press) {
                     const Decimal price =
                         offer.promPrice > 0
                             ? offer.promPrice
-                            : (offer.promDiscount / 100 * offer.listPrice).rounded(s.number(251));
+                            : (offer.promDiscount / 100 * offer.listPrice).rounded(s.priceMask().decimals);
                     Record values(l);
                     values.set(l.goodno, offer.goodsNo).set(l.goodname2, offer.goodsName);
                     values.set(l.tradeqty, offer.quantity).set(l.saleprice, price);
@@ -197,7 +198,7 @@ Refusal_ applyPromotions(PadHost& host, const Press& press) {
             Decimal spent;
             for (const Record& line : host.order.lines)
                 if (line[l.okind].trimmed() != u"刪" && line[l.bpkno] != pressSerial)
-                    spent += (line[l.tradeqty] * line[l.saleprice]).rounded(s.number(252));
+                    spent += (line[l.tradeqty] * line[l.saleprice]).rounded(s.amountMask().decimals);
             const Decimal reach = rows.front()[t.setamo];
             if (spent >= reach && !reach.isZero() && !spent.isZero())
                 promote(host, goodsLine(), rows.front()[t.promprice], rows.front()[t.promdis], press);
@@ -231,7 +232,7 @@ Refusal_ applyPromotions(PadHost& host, const Press& press) {
                     row.set(selqty, row[t.tradeqty2]);
                     if (row[t.promprice].isZero())
                         row.set(t.promprice,
-                                (row[t.saleprice] * row[t.promdis] / 100).rounded(s.number(251)));
+                                (row[t.saleprice] * row[t.promdis] / 100).rounded(s.priceMask().decimals));
                 }
                 host.companionWindow(companions);
                 for (const Record& row : companions) {

@@ -34,7 +34,7 @@ void lightOrder(TableMapHost& host, TableButton& button) {
         button.pnowcond = button.state = state;
         button.intime = intime;
         const Decimal amount = (*row)[a.tamo[n - 1]];
-        const int ad = host.settings.number(252);
+        const int ad = host.settings.amountMask().decimals;
         button.people = QString::number((*row)[a.tmqty[n - 1]].truncated().toInt()) + "人" +
                         (amount.isZero() ? QString() : "$" + amount.rounded(ad).toString(ad));
         const int own = int((*row)[a.tabcolor[n - 1]].toInt());

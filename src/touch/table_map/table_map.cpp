@@ -15,7 +15,7 @@ int asInt(const Decimal& number) {
 
 /// The holder text of this terminal for the order lock.
 QString holderText(const TableMapHost& host) {
-    if (host.settings.getnmark('0', 96) == u"!")
+    if (host.settings.lockHolderIsComputer())
         return host.globals.computerName.section('#', 0, 0).trimmed();
     return host.globals.runId;
 }
@@ -66,8 +66,8 @@ void orderAtTable(TableMapHost& host, TableButton& button) {
     const Tables& t = source.tables();
     bool refused = false;
     QString salesNo, schno;
-    if (s.getnmark('8', 369) == u"0") {
-        const Verification answer = host.verificationForm(s.getnmark('7', 323) == u"0" ? 2 : 3);
+    if (s.salespersonVerified()) {
+        const Verification answer = host.verificationForm(s.salespersonForm());
         salesNo = answer.salesNo;
         schno = answer.schno;
     } else {
@@ -150,7 +150,7 @@ void orderAtTable(TableMapHost& host, TableButton& button) {
                 atomically(host, [&] { source.updateWhere(d, thisTable, values, {d.opmark, d.opuser}); });
             }
             host.paddmode = false;
-            if (s.getnmark('3', 91) == u"2")
+            if (s.orderSecondScreenOn())
                 startSecondScreen(host);
         }
     }
@@ -290,7 +290,7 @@ void drawPiece(TableMapHost& host, TableButton& b, const DiningTables& t, const 
     b.curvature = asInt(mother[t.tbtype]);
     b.caption = piece[t.tableno].trimmed();
     applyFontText(mother[t.tbfont], b.fontName, b.fontSize);
-    b.compact = host.settings.getnmark('7', 350) == u"0";
+    b.compact = host.settings.compactTables();
     b.intime = intime;
     b.people = amountText(host, people, amount, state);
     b.state = state;
@@ -491,10 +491,10 @@ QString amountText(const TableMapHost& host, const Decimal& people, const Decima
                    const QString& state) {
     const Settings& s = host.settings;
     QString text = QString::number(people.truncated().toInt()) + "人";
-    if (s.getnmark('7', 340) != u"1" || amount.isZero())
+    if (!s.tableAmountShown() || amount.isZero())
         return text;
-    const int ad = s.number(252);
-    const Decimal charge = Decimal::leading(s.getnmark('7', 258, 5).trimmed());
+    const int ad = s.amountMask().decimals;
+    const Decimal charge = Decimal::leading(s.tableServiceCharge());
     Decimal shown = amount;
     if (state.trimmed() != kPaid && !charge.isZero())
         shown = (amount * (Decimal(1) + charge / 100)).rounded(ad);
@@ -513,10 +513,10 @@ void drawTimeBar(TableMapHost& host, TableButton& button, const QString& intime,
     const Decimal share = (Decimal(elapsed) / allowed * 10000).truncated().abs() / 10000;
     button.barWidth = button.width * share;
     const Settings& s = host.settings;
-    int first = s.getnmark('8', 358, 2).trimmed().toInt();
+    int first = s.firstLightShare();
     if (first == 0)
         first = 80;
-    const int second = s.getnmark('8', 360, 2).trimmed().toInt();
+    const int second = s.secondLightShare();
     button.firstLight = share > Decimal(first) / 100;
     button.secondLight = second != 0 && share > Decimal(second) / 100;
 }

@@ -26,9 +26,9 @@ int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
     Order& order = host_.order;
     const QString goodsNo = goods[g.goodno].trimmed();
     const QString attached = english_ ? "Attach" : "附";
-    const int weighed = on(s_, '0', 172) ? int(goods[g.weightmk].toInt()) : 0;
-    const Decimal tare = on(s_, '0', 172) ? goods[g.gw] : Decimal();
-    if (on(s_, '6', 34))
+    const int weighed = s_.scaleOn() ? int(goods[g.weightmk].toInt()) : 0;
+    const Decimal tare = s_.scaleOn() ? goods[g.gw] : Decimal();
+    if (s_.twinTileAddsToLine())
         if (const int i = lineOfGoods(order, goodsNo, attached); i >= 0) {
             const Decimal quantity = weighOnScale(host_, weighed, tare);
             if (quantity.isZero()) {
@@ -47,14 +47,14 @@ int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
     }
     const int lineNo = nextLineNumber(order);
     const int serial = takeLineSerial(order);
-    if (goods[g.bommark] == 1 && s_.getmark(399) == u"!") {
+    if (goods[g.bommark] == 1 && s_.composedGoodsFormOn()) {
         host_.composedGoodsForm(serial);
         return order.current;
     }
-    const Decimal cost = on(s_, '6', 40) ? goods[g.scost] : goods[g.cost];
+    const Decimal cost = s_.twinTileStandardCost() ? goods[g.scost] : goods[g.cost];
     Record& line = appendLine(order, lineNo, serial, goodsNo, goods[g.goodname].trimmed(), quantity, price);
     line.set(l.cost, cost).set(l.stax, goods[g.stax]);
-    if (on(s_, '5', 293) && on(s_, '5', 400)) {
+    if (s_.commissionSharesOn()) {
         const Number* rates[] = {&l.rate1, &l.rate2, &l.rate3, &l.rate4, &l.rate5};
         for (int k = 0; k < 5; ++k)
             line.set(*rates[k], goods[g.shares[k]]);
@@ -76,13 +76,13 @@ void TwinGoodsTouch::run() {
         host_.msgbox(noSuchGoods(english_));
     } else {
         const Decimal list = (*row)[g.listprice];
-        Decimal price = ruledPrice(s_.getnmark('6', 32), dealerPrice(g, *row, terms.level, 5),
+        Decimal price = ruledPrice(s_.twinTilePriceRule(), dealerPrice(g, *row, terms.level, 5),
                                    goodsRateOf(g, *row), terms.rate, d_.price)
                             .value_or(list);
         if (price.isZero())
             price = list;
         at = enter(*row, price);
-        if (at >= 0 && on(s_, '5', 123) && source_.isServer() && (*row)[g.peoplemk] == 1) {
+        if (at >= 0 && s_.peopleAsked() && source_.isServer() && (*row)[g.peoplemk] == 1) {
             const Decimal people = host_.peopleForm();
             if (at < host_.order.lines.size())
                 host_.order.lines[at].set(l.peopleqty, people);
@@ -90,12 +90,12 @@ void TwinGoodsTouch::run() {
     }
     Order& order = host_.order;
     const Decimal amount = countSale(host_, order, d_);
-    const bool byLine = on(s_, '6', 41);
+    const bool byLine = s_.twinTileTaxByLine();
     const auto [taxable, zeroRated] = setTaxAmounts(source_, order, amount, byLine, d_.amount);
     if (host_.fields.invoiceKind.trimmed() == (english_ ? u"Plus_tax" : u"三聯"))
         host_.fields.tax = percent(byLine ? taxable - zeroRated : amount, 5, d_.amount);
     const auto shown = showLine(host_, source_, order, at, saleLine(), amount, DisplayMember::TileP);
-    if (shown && on(s_, '6', 84) && s_.getnmark('6', 85) == u"0") {
+    if (shown && s_.twinTileSecondScreen()) {
         writeSecondScreenSummary(host_, shown->name, *shown, int(host_.tileFields.totalQuantity.toInt()));
         // The rows name each line by its goods, whatever name the line carries.
         RowSet named = order.lines;
@@ -103,7 +103,7 @@ void TwinGoodsTouch::run() {
             line.set(l.goodname2, goodsName(source_, line[l.goodno].trimmed()));
         resynchroniseSecondScreen(host_, named);
     }
-    if (on(s_, '6', 33))
+    if (s_.twinTileEditsLine())
         host_.editLine();
 }
 
@@ -136,16 +136,16 @@ int processTouch(TileHost& host, Source& source, const QString& code, bool& proc
         return -1;
     }
     const Decimal list = (*row)[g.listprice];
-    Decimal price = ruledPrice(s.getnmark('6', 352), dealerPrice(g, *row, terms.level, 5),
+    Decimal price = ruledPrice(s.processTilePriceRule(), dealerPrice(g, *row, terms.level, 5),
                                goodsRateOf(g, *row), terms.rate, d.price)
                         .value_or(list);
     if (price.isZero())
         price = list;
-    const Decimal cost = s.getmark(328) == u"1" ? (*row)[g.scost] : (*row)[g.cost];
+    const Decimal cost = s.lineCostMark() == u"1" ? (*row)[g.scost] : (*row)[g.cost];
     const int highest = nextLineNumber(order) - 1;
     if ((*row)[g.prmark].isZero()) {
         processProduct = false;
-        if (on(s, '6', 333))
+        if (s.processTileAddsToLine())
             if (const int i = lineOfGoods(order, goodsNo, attached); i >= 0) {
                 const Decimal now = order.lines[i][l.tradeqty] + 1;
                 order.lines[i].set(l.tradeqty, now);
@@ -174,7 +174,7 @@ int processTouch(TileHost& host, Source& source, const QString& code, bool& proc
             .set(c.pkno, step[lt.prbitem.pkno])
             .set(c.mkname, process ? (*process)[lt.makei.mkname] : QString());
     }
-    host.processOptionsForm(s.getnmark('7', 26) == u"0" ? "prbom1" : "prbom1k", options);
+    host.processOptionsForm(s.processOptionsShort() ? "prbom1" : "prbom1k", options);
     if (options.confirmed == 0) {
         cancelled = true;
         return -1;
@@ -237,13 +237,13 @@ bool touchProcessTile(TileHost& host, const Tile& tile) {
             amount += (line[l.tradeqty] * line[l.saleprice]).rounded(d.amount);
         }
         showCounts(host, order, quantity, amount, d.quantity);
-        const bool byLine = on(s, '6', 351);
+        const bool byLine = s.processTileTaxByLine();
         const auto [taxable, zeroRated] = setTaxAmounts(source, order, amount, byLine, d.amount);
         if (host.fields.invoiceKind.trimmed() == (s.english() ? u"Plus_tax" : u"三聯"))
             host.fields.tax =
                 percent(byLine ? taxable - zeroRated : amount, order.header[h.taxrate], d.amount);
         showLine(host, source, order, at, saleLine(), amount, DisplayMember::TilePR);
-        if (!processProduct && on(s, '6', 377))
+        if (!processProduct && s.processTileEditsLine())
             host.editLine();
     });
 }
@@ -270,7 +270,7 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
         return false;
     const int highest = nextLineNumber(order) - 1;
     CustomerTerms terms = customerTerms(source, t.ctm, customer);
-    if (s.getmark(274) == u"0")
+    if (!s.dealerPricesOn())
         terms.level = 0;
     const auto row = source.first(from(g).where(g.goodno == goodsNo));
     int at = -1;
@@ -278,7 +278,7 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
         host.msgbox(noSuchGoods(false));
     } else {
         const Decimal list = (*row)[g.listprice];
-        const QString rule = s.getnmark('4', 79);
+        const QString rule = s.salesTilePriceRule();
         Decimal price = list;
         if (const auto ruled = ruledPrice(rule, dealerPrice(g, *row, terms.level, 5), goodsRateOf(g, *row),
                                           terms.rate, d.price)) {
@@ -300,7 +300,7 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
             .set(l.gamount, price.rounded(d.amount))
             .set(l.stax, (*row)[g.stax]);
         at = order.lines.size() - 1;
-        if (on(s, '9', 338))
+        if (s.quantityBreaksOn())
             if (const auto breaks = source.first(from(t.goods2).where(t.goods2.goodno == goodsNo))) {
                 Record& current = order.lines[at];
                 const Decimal stepPrice =
@@ -319,7 +319,7 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
     }
     amount = amount.rounded(d.amount);
     showCounts(host, order, quantity, amount, d.quantity);
-    const bool byLine = s.getnmark('3', 386) == u"!";
+    const bool byLine = s.salesTileTaxByLine();
     Decimal taxable, zeroRated;
     try {
         std::tie(taxable, zeroRated) = setTaxAmounts(source, order, amount, byLine, d.amount);
@@ -353,7 +353,7 @@ bool touchServerSalesTile(TileHost& host, const Tile& tile) {
     try {
         if (!host.sources.server)
             throw SourceFailure("the screen has no server");
-        if (serverSalesTouch(host, *host.sources.server, code) && host.settings.getnmark('4', 81) == u"1")
+        if (serverSalesTouch(host, *host.sources.server, code) && host.settings.salesTileEditsLine())
             host.editLine();
         return true;
     } catch (const SourceFailure&) {

@@ -16,7 +16,7 @@ void refreshTextTile(TextTile& tile, TileHost& host) {
         tile.unitText = tile.ptunitqty.isZero() ? QString() : tile.ptunitqty.rounded(0).toString(0);
     tile.priceText = tile.pprice.isZero() ? QString() : tile.pprice.rounded(d.price).toString(d.price);
     tile.shown = !tile.pgoodno.trimmed().isEmpty();
-    const int size = twoDigits(host.settings, '3', 91);
+    const int size = host.settings.tileParentFontSize();
     host.tileFields.parentFontSize = size == 0 ? 12 : size;
 }
 
@@ -42,7 +42,7 @@ bool touchTextTile(TileHost& host, const TextTile& tile) {
             host.msgbox(noSuchGoods(false));
         } else {
             const Decimal price = (*row)[g.listprice];
-            const Decimal cost = s.getnmark('2', 267) == u"1" ? (*row)[g.scost] : (*row)[g.cost];
+            const Decimal cost = s.textTileStandardCost() ? (*row)[g.scost] : (*row)[g.cost];
             Decimal perUnit = (*row)[points ? g.pointqty : g.tunitqty];
             if (points) {
                 const int type = int((*row)[g.pointtype].toInt());

@@ -5,14 +5,6 @@
 
 namespace pdvex::touch::tile {
 
-bool on(const Settings& s, char k, int pos) {
-    return s.getnmark(k, pos) == u"1";
-}
-
-int twoDigits(const Settings& s, char k, int pos) {
-    return s.getnmark(k, pos, 2).trimmed().toInt();
-}
-
 std::optional<Record> goodsOf(Source& source, const ShopGoods& g, const QString& code) {
     if (code.isEmpty())
         return std::nullopt;
@@ -56,7 +48,7 @@ std::optional<Decimal> ruledPrice(const QString& rule, const Decimal& dealer, co
 }
 
 Decimal saleCost(const Settings& s, const ShopGoods& g, const Record& goods) {
-    return s.getmark(328) == u"0" ? goods[g.scost] : goods[g.cost];
+    return s.lineCostMark() == u"0" ? goods[g.scost] : goods[g.cost];
 }
 
 QString noSuchGoods(bool english) {
@@ -220,16 +212,16 @@ Decimal countSale(TileHost& host, const Order& doc, const Decimals& d) {
 }
 
 bool scaleInUse(const Settings& s) {
-    return on(s, '0', 172) && s.getnmark('0', 173) == u"0";
+    return s.weighOnScale();
 }
 
 Decimal weighOnScale(TileHost& host, int weightMark, const Decimal& tare) {
     const Settings& s = host.settings;
     if (!scaleInUse(s) || weightMark != 1)
         return 1;
-    const int reads = std::max(1, twoDigits(s, '0', 177));
+    const int reads = s.scaleReads();
     for (int i = 0; i < reads; ++i) {
-        const Decimal weight = host.readScale(twoDigits(s, '0', 174));
+        const Decimal weight = host.readScale(s.tileScaleNumber());
         if (!weight.isZero()) {
             const Decimal net = weight - tare;
             return net > 0 ? net : Decimal(); // below the tare is no weight

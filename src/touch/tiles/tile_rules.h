@@ -9,12 +9,6 @@
 /// The rules that the tiles share to find, price, enter and total a touch on the open document.
 namespace pdvex::touch::tile {
 
-/// Whether the switch at position `pos` of the settings string `k` is on.
-bool on(const Settings& s, char k, int pos);
-
-/// The two-digit number at position `pos` of the settings string `k`.
-int twoDigits(const Settings& s, char k, int pos);
-
 /// The goods row of a code, sought by its code and then by its barcode.
 std::optional<Record> goodsOf(Source& source, const ShopGoods& g, const QString& code);
 

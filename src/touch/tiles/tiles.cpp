@@ -75,7 +75,7 @@ public:
     void run();
 
 private:
-    bool secondScreenLines() const { return on(s_, '6', 208) && on(s_, '6', 308); }
+    bool secondScreenLines() const { return s_.goodsTileSecondScreenRows(); }
 
     Decimal price(const Record& goods, const QString& customer, bool& preset);
     Decimal weigh(const Goods& goods);
@@ -94,14 +94,14 @@ Decimal GoodsTouch::price(const Record& goods, const QString& customer, bool& pr
     const ShopGoods& g = t_.goods;
     const auto [level, customerRate] = [&] {
         CustomerTerms terms = customerTerms(source_, t_.ctm, customer);
-        if (s_.getmark(274) == u"0" || terms.level < 0 || terms.level > 9)
+        if (!s_.dealerPricesOn() || terms.level < 0 || terms.level > 9)
             terms.level = 0;
         return terms;
     }();
     const Decimal list = goods[g.listprice];
     const Decimal dealer = dealerPrice(g, goods, level, 9);
     const Decimal goodsRate = goodsRateOf(g, goods);
-    const QString rule = s_.getnmark('3', 133);
+    const QString rule = s_.goodsTilePriceRule();
     const QString goodsNo = goods[g.goodno].trimmed();
     Decimal price = list;
     preset = false;
@@ -148,7 +148,7 @@ Decimal GoodsTouch::weigh(const Goods& goods) {
 }
 
 void GoodsTouch::warnStock(const Goods& goods, const Decimal& quantity) {
-    if (!on(s_, '9', 397))
+    if (!s_.stockWarnings())
         return;
     const Decimal left = goods.row[t_.goods.quantity] - quantity;
     if (left < goods.row[t_.goods.safeqty])
@@ -161,7 +161,7 @@ int GoodsTouch::enterLine(const Goods& goods, const Decimal& price, const QStrin
     Order& order = host_.order;
     const QString goodsNo = goods.row[t_.goods.goodno].trimmed();
     added = false;
-    if (on(s_, '9', 393))
+    if (s_.tapAddsToLine())
         if (const int i = lineOfGoods(order, goodsNo, "附"); i >= 0) {
             const Decimal quantity = weigh(goods);
             if (quantity.isZero()) {
@@ -196,7 +196,7 @@ int GoodsTouch::enterLine(const Goods& goods, const Decimal& price, const QStrin
 
 void GoodsTouch::expand(const Goods& goods) {
     const QString product = goods.row[t_.goods.goodno].trimmed();
-    if (!on(s_, '7', 84) || goods.row[t_.goods.cobmk] != 1 ||
+    if (!s_.assembliesEntered() || goods.row[t_.goods.cobmk] != 1 ||
         !source_.first(from(t_.bom).where(t_.bom.prodno == product)))
         return;
     const OrderLines& l = orderLines();
@@ -217,7 +217,7 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
     const QString goodsNo = goods.row[g.goodno].trimmed();
     const Decimal floor = goods.row[g.limitprice];
     const QDateTime now = host_.now();
-    if (s_.getnmark('a', 241) == u"0")
+    if (!s_.presetPromotionPrices())
         preset = false;
     const auto setPrice = [&](const Decimal& price) {
         host_.order.lines[at].set(l.saleprice, price).set(l.saleprice2, price);
@@ -227,9 +227,9 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
             setPrice(floor);
     };
     bool timeLimited = false;
-    if (!on(s_, '9', 299) && !on(s_, '9', 300))
+    if (!s_.timedPromotionsOn() && !s_.addOnPromotionsOn())
         applyFloor();
-    if (on(s_, '9', 299)) {
+    if (s_.timedPromotionsOn()) {
         if (const auto row = currentPromotion(source_, p1, goodsNo, now)) {
             const bool unrestricted = !anyDay(p1, *row) && (*row)[p1.day10] == 0;
             const bool holds = unrestricted || heldToday(p1, *row, now.date());
@@ -263,7 +263,7 @@ bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, boo
     }
     if (secondScreenLines())
         updateSecondScreenRow(host_, host_.order.lines[at]);
-    if (on(s_, '9', 300) && !timeLimited && !preset) {
+    if (s_.addOnPromotionsOn() && !timeLimited && !preset) {
         const auto row = currentPromotion(source_, p2, goodsNo, now);
         if (row && (!anyDay(p2, *row) || heldToday(p2, *row, now.date()))) {
             Decimal counted;
@@ -347,13 +347,13 @@ void GoodsTouch::total(int at) {
     const OrderHeader& h = orderHeader();
     Order& order = host_.order;
     const Decimal amount = countSale(host_, order, d_);
-    const bool byLine = s_.getnmark('5', 394) == u"!";
+    const bool byLine = s_.goodsTileTaxByLine();
     const auto [taxable, zeroRated] = setTaxAmounts(source_, order, amount, byLine, d_.amount);
     if (host_.fields.invoiceKind.trimmed() == u"三聯")
         host_.fields.tax = byLine ? percent(taxable - zeroRated, order.header[h.taxrate], d_.amount)
                                   : percent(amount, 5, d_.amount);
     const auto shown = showLine(host_, source_, order, at, saleLine(), amount, DisplayMember::Tile);
-    if (shown && s_.getnmark('6', 208) != u"0")
+    if (shown && s_.goodsTileDisplay() != u"0")
         writeSecondScreenSummary(host_, shown->name, *shown, int(host_.tileFields.totalQuantity.toInt()));
 }
 
@@ -367,14 +367,13 @@ void GoodsTouch::run() {
     QString goodsNo = code, remark;
     bool composite = false;
     Decimal barcodePrice;
-    if (s_.getnmark('5', 206) == u"1") {
-        const auto cut = [&](int pos) {
-            return code.mid(twoDigits(s_, '5', pos) - 1, twoDigits(s_, '5', pos + 2));
-        };
-        remark = cut(215);
-        if (const auto row = goodsOf(source_, g, cut(207).trimmed())) {
+    if (s_.barcodeHoldsPrice()) {
+        using Part = Settings::BarcodePart;
+        const auto cut = [&](Part part) { return s_.barcodePart(code, part); };
+        remark = cut(Part::Remark);
+        if (const auto row = goodsOf(source_, g, cut(Part::GoodsCode).trimmed())) {
             goodsNo = (*row)[g.goodno].trimmed();
-            barcodePrice = Decimal::leading(cut(211).trimmed());
+            barcodePrice = Decimal::leading(cut(Part::Price).trimmed());
             composite = true;
         }
     }
@@ -390,7 +389,7 @@ void GoodsTouch::run() {
         host_.msgbox(noSuchGoods(false));
     } else {
         Goods goods{*row, saleCost(s_, g, *row)};
-        if (on(s_, '0', 172)) {
+        if (s_.scaleOn()) {
             goods.weighed = int((*row)[g.weightmk].toInt());
             goods.tare = (*row)[g.wgw];
         }
@@ -403,7 +402,7 @@ void GoodsTouch::run() {
         at = enterLine(goods, unitPrice, remark, added);
         if (at >= 0) {
             Decimal base = unitPrice;
-            if (on(s_, '9', 392)) {
+            if (s_.weighedPriceByQuantity()) {
                 const Decimal q = host_.order.lines[at][l.tradeqty];
                 base = breakPrice(*row, g.maxqty, g.mprice, q).value_or((*row)[g.listprice]);
                 host_.order.lines[at].set(l.saleprice, base).set(l.saleprice2, base).set(l.discrate, 100);
@@ -423,7 +422,7 @@ void GoodsTouch::run() {
         }
     }
     total(at);
-    if (on(s_, '7', 255))
+    if (s_.goodsTileEditsLine())
         host_.editLine();
 }
 
@@ -452,11 +451,11 @@ void touchEntryTile(TileHost& host, const Tile& tile) {
             e.weightPrice = (*row)[g.wgprice];
             e.count = 1;
             Decimal quantity = 1;
-            if (s.getnmark('2', 1) == u"1") {
+            if (s.entryAsksQuantity()) {
                 quantity = 0;
-                const int reads = std::max(1, twoDigits(s, '0', 5));
+                const int reads = s.entryScaleReads();
                 for (int i = 0; i < reads && quantity.isZero(); ++i)
-                    quantity = host.readScale(twoDigits(s, '2', 2));
+                    quantity = host.readScale(s.entryScaleNumber());
                 if (quantity.isZero())
                     host.msgbox("S 讀取重量為0,請重試!");
             }
@@ -488,7 +487,7 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
         const int level = customerTerms(source, t.ctm, host.fields.customer.trimmed()).level;
         const QString goodsNo = resolvedGoodsNo(source, g, code);
         if (const auto row = source.first(from(g).where(g.goodno == goodsNo))) {
-            const Decimal price = s.getmark(336) == u"0" || level < 1 || level > 5
+            const Decimal price = !s.rentalDealerPrices() || level < 1 || level > 5
                                       ? (*row)[g.listprice]
                                       : (*row)[g.dealerPrices[level - 1]];
             int highest = 0;
@@ -521,7 +520,7 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
         host.msgbox(say::noChannel);
         return;
     }
-    if (s.getnmark('6', 264) == u"1")
+    if (s.rentalTileEditsLine())
         host.editLine();
 }
 
