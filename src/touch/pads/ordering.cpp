@@ -40,175 +40,264 @@ void afterPressFocus(PadHost& host) {
     ++host.activeRow;
 }
 
+/// One press of a goods key, step by step: the menu's flags, the price and cost, the option windows, the
+/// goods line with its set-meal sub-lines, the promotion rules, the totals and what the customer sees.
+class GoodsPress {
+public:
+    GoodsPress(PadHost& host, const Key& key)
+        : host_(host),
+          key_(key),
+          s_(host.settings),
+          source_(host.source()),
+          t_(source_.tables()),
+          menu_(padded(key.menuNo, 10).trimmed()),
+          subLines_(orderLines().shape()) {}
+
+    /// The menu's flags of the goods, and the seasonings of its kind when it has none of its own.
+    void readMenuFlags() {
+        const MenuGoods& g = t_.tsmmg;
+        row_ = source_.first(
+            from(g).where(g.tsmno == menu_ && g.kpkno == key_.kindNo && g.pkno == key_.goodsNo));
+        setMeal_ = flag(g.pakmark);
+        sizes_ = flag(g.sizeqty);
+        groups_ = flag(g.pakqty);
+        seasonings_ = flag(g.tstqty);
+        if (seasonings_ == 0) {
+            const MenuKinds& k = t_.tsmmk;
+            if (const auto kind = source_.first(from(k).where(k.tsmno == menu_ && k.pkno == key_.kindNo))) {
+                seasonings_ = asInt((*kind)[k.tstqty]);
+                seasoningSource_ = "1";
+            }
+        }
+    }
+
+    bool saleStopped() const { return flag(t_.tsmmg.stopmark) == 1; }
+
+    /// The goods master's list price and cost; a key's own price replaces the list price.
+    void priceFromMaster() {
+        if (const auto master =
+                source_.first(from(t_.goods).where(t_.goods.goodno == key_.goodsCode.trimmed()))) {
+            price_ = (*master)[t_.goods.listprice];
+            cost_ = s_.lineCostMark() == u"0" ? (*master)[t_.goods.scost] : (*master)[t_.goods.cost];
+        }
+        if (key_.price > 0)
+            price_ = key_.price;
+    }
+
+    /// The size and seasoning window, and the set-meal window with the sub-lines of its chosen items. False
+    /// when a window was cancelled or nothing was chosen.
+    bool askOptions() {
+        Choices& c = host_.choices;
+        c = Choices{};
+        const OptionCall call{key_.kindNo, key_.goodsNo, padded(key_.menuNo, 10), seasoningSource_};
+        if ((sizes_ > 0 || seasonings_ > 0) && setMeal_ == 0) {
+            host_.sizeAndSeasoningWindow(call);
+            if (!c.confirmed)
+                c = Choices{};
+            else if (!c.sizePrice.isZero())
+                price_ = c.sizePrice;
+        }
+        if (setMeal_ == 1 && groups_ > 0) {
+            c.paddPrice = 0;
+            host_.setMealWindow(call);
+            if (!c.pmemo.isEmpty())
+                collectSetMealItems(c.pmemo);
+        }
+        return !(c.smemo.isEmpty() && c.omemo.isEmpty() && c.pmemo.isEmpty() &&
+                 (sizes_ > 0 || seasonings_ > 0 || setMeal_ == 1) && !c.confirmed);
+    }
+
+    /// Appends the goods line under new serials, with the menu's cost and its not-discountable mark, and
+    /// gives the customer's discount where it applies.
+    void appendGoodsLine() {
+        const OrderLines& l = orderLines();
+        const MenuGoods& g = t_.tsmmg;
+        const Choices& c = host_.choices;
+        if (row_)
+            cost_ = (*row_)[g.cost];
+        notdis_ = s_.notDiscountableRead() ? flag(g.notdis) : 0;
+        const int serial = takeLineSerial(host_.order);
+        pressSerial_ = takePressSerial(host_.order);
+        for (Record& sub : subLines_)
+            sub.set(l.bpkno, pressSerial_)
+                .set(l.tsmno, menu_)
+                .set(l.tskno, key_.kindNo)
+                .set(l.tsgno, key_.goodsNo);
+        Record& line = host_.order.lines.append();
+        line.set(l.goodname2, key_.goodsName).set(l.goodno, key_.goodsCode).set(l.tradeqty, 1);
+        line.set(l.saleprice2, price_)
+            .set(l.saleprice, price_ + c.oaddPrice + c.paddPrice)
+            .set(l.cost, cost_);
+        line.set(l.pkno, serial).set(l.bpkno, pressSerial_).set(l.line_no, nextLineNumber(host_.order));
+        line.set(l.smemo, c.smemo).set(l.sizerem, c.smemon);
+        line.set(l.omemo, c.omemo).set(l.orem, c.omemon).set(l.oaddpri, c.oaddPrice);
+        line.set(l.pmemo, c.pmemo).set(l.pgrem, c.pmemon).set(l.paddpri, c.paddPrice);
+        line.set(l.rem, remarkOf(c.smemon, c.omemon));
+        line.set(l.tsmno, menu_).set(l.tskno, key_.kindNo).set(l.tsgno, key_.goodsNo);
+        line.set(l.notdis, notdis_).set(l.nosmark, flag(g.nosmark)).set(l.okind, QString());
+        goodsLine_ = host_.order.lines.size() - 1;
+        host_.order.current = goodsLine_;
+        if (s_.customerDiscountOnGoods() && notdis_ == 0)
+            giveCustomerDiscount(line);
+        if (s_.secondScreenDetailRows())
+            appendSecondScreenRow(host_, host_.order.lines[goodsLine_], key_.goodsName);
+    }
+
+    /// The promotion rules on the goods line. A refused goods takes back all that the press added; false
+    /// then.
+    bool passPromotions(const Order& before) {
+        const Choices& c = host_.choices;
+        const Refusal_ refused = applyPromotions(
+            host_, {menu_, key_.kindNo, key_.goodsNo, c.smemon, c.oaddPrice, c.paddPrice, goodsLine_});
+        if (!refused.outsideSaleWindow && !refused.outsidePromotionDays)
+            return true;
+        host_.msgbox(refused.outsideSaleWindow ? "S 此商品為限時銷售" : "S 此商品為限時促銷");
+        // The press leaves nothing of its own behind: neither its goods line nor an add-on, nor its goods
+        // in the last-goods field.
+        restore(host_, before, true);
+        host_.order.goLast();
+        return false;
+    }
+
+    /// The sub-lines after all lines so far, each with a serial of its own.
+    void appendSubLines() {
+        const OrderLines& l = orderLines();
+        int lineNumber = nextLineNumber(host_.order);
+        for (Record& sub : subLines_) {
+            sub.set(l.line_no, lineNumber++);
+            if (s_.secondScreenDetailRows()) {
+                sub.set(l.pkno, takeLineSerial(host_.order));
+                appendSecondScreenRow(host_, sub);
+            }
+            host_.order.lines.append(sub);
+        }
+    }
+
+    /// Serials for the lines still without one, the host's counters and totals.
+    void showCounts(bool added) {
+        const OrderLines& l = orderLines();
+        for (Record& each : host_.order.lines)
+            if (each[l.pkno].isZero())
+                each.set(l.pkno, takeLineSerial(host_.order));
+        if (added) {
+            host_.fields.lastGoods = key_.goodsName;
+            host_.fields.lastQuantity = 1;
+        }
+        host_.fields.lineCount = host_.order.lines.size();
+        totalOrder(host_, {{"折", "刪"}, true, 0, false, false});
+    }
+
+    /// The quantity keypad on the press's first line when the menu asks for it, else the last line.
+    void moveToLine() {
+        const int first = firstLineOfPress(host_.order, pressSerial_);
+        if (flag(t_.tsmmg.kbmark) == 1 && first >= 0) {
+            host_.order.current = first;
+            if (!host_.globals.mobile)
+                host_.pressKeypad();
+        } else {
+            host_.order.goLast();
+            host_.refreshGrid();
+            host_.focusGrid(1);
+        }
+    }
+
+    /// The current line and the total on the pole display or the second screen.
+    void showCustomer() {
+        const OrderLines& l = orderLines();
+        const Record* shown = host_.order.currentLine();
+        if (!shown)
+            return;
+        const DisplayLine display{(*shown)[l.goodname2], (*shown)[l.tradeqty], (*shown)[l.saleprice],
+                                  host_.fields.grandTotal};
+        if (s_.orderPoleOn())
+            showOnPole(host_, DisplayMember::Goods, display);
+        if (s_.orderSecondScreenOn())
+            writeSecondScreenSummary(host_, (*shown)[l.goodname2].trimmed() + (*shown)[l.rem].trimmed(),
+                                     display, host_.order.lines.size());
+    }
+
+private:
+    int flag(const Number& field) const { return row_ ? asInt((*row_)[field]) : 0; }
+
+    /// A sub-line for each chosen item of the set meal's groups, with its chosen quantity (1 for none).
+    void collectSetMealItems(const QString& chosen) {
+        const OrderLines& l = orderLines();
+        const GoodsGroups& p = t_.tsmmgp;
+        const GroupItems& i = t_.tststgi;
+        for (const Record& group : source_.select(
+                 from(p).where(p.tsmno == menu_ && p.kpkno == key_.kindNo && p.gpkno == key_.goodsNo))) {
+            for (const Record& item : source_.select(groupItems(i, group[p.gtstno]))) {
+                const QString choice = choiceKey(group[p.gtstno], asInt(item[i.pkno]));
+                const int at = chosen.indexOf(choice);
+                if (at < 0)
+                    continue;
+                Decimal quantity = Decimal::parse(chosen.mid(at + 30, 5).trimmed()).value_or(Decimal());
+                if (quantity.isZero())
+                    quantity = 1;
+                subLines_.append()
+                    .set(l.okind, "附")
+                    .set(l.goodname2, "-" + item[i.pkgoodname].trimmed())
+                    .set(l.tradeqty, quantity)
+                    .set(l.tradeqty2, quantity)
+                    .set(l.pmemo, choice)
+                    .set(l.goodno, item[i.goodno]);
+            }
+        }
+    }
+
+    void giveCustomerDiscount(Record& line) {
+        const OrderLines& l = orderLines();
+        const db::Ctm& ctm = t_.ctm;
+        const auto customer =
+            source_.first(from(ctm).where(ctm.ctmno == padded(host_.fields.customer, 10).trimmed()));
+        if (customer && !(*customer)[ctm.discrate].isZero())
+            line.set(l.saleprice,
+                     (line[l.saleprice] * (*customer)[ctm.discrate] / 100).rounded(s_.priceMask().decimals));
+    }
+
+    PadHost& host_;
+    const Key& key_;
+    const Settings& s_;
+    Source& source_;
+    const Tables& t_;
+    const QString menu_;
+    std::optional<Record> row_;
+    int setMeal_ = 0, sizes_ = 0, groups_ = 0, seasonings_ = 0;
+    QString seasoningSource_ = "0";
+    Decimal price_, cost_;
+    RowSet subLines_;
+    int notdis_ = 0, pressSerial_ = 0, goodsLine_ = -1;
+};
+
 } // namespace
 
 bool pressGoods(PadHost& host, int number) {
     const Key key = host.pad(pads::goods).key(number);
     if (key.goodsName.isEmpty())
         return true;
-    const Settings& s = host.settings;
-    const OrderLines& l = orderLines();
     const Order before = host.order;
     bool early = true; // a failure in the first reads has its own message
     try {
-        Source& source = host.source();
-        const Tables& t = source.tables();
-        const MenuGoods& g = t.tsmmg;
-        const QString menu = padded(key.menuNo, 10).trimmed();
-        const auto row =
-            source.first(from(g).where(g.tsmno == menu && g.kpkno == key.kindNo && g.pkno == key.goodsNo));
-        const auto flag = [&](const Number& field) { return row ? asInt((*row)[field]) : 0; };
-        const int setMeal = flag(g.pakmark), sizes = flag(g.sizeqty), groups = flag(g.pakqty);
-        int seasonings = flag(g.tstqty);
-        if (flag(g.stopmark) == 1) {
+        GoodsPress press(host, key);
+        press.readMenuFlags();
+        if (press.saleStopped()) {
             host.msgbox("S 此商品已停售");
             return false;
         }
-        QString seasoningSource = "0";
-        if (seasonings == 0) {
-            const MenuKinds& k = t.tsmmk;
-            if (const auto kind = source.first(from(k).where(k.tsmno == menu && k.pkno == key.kindNo))) {
-                seasonings = asInt((*kind)[k.tstqty]);
-                seasoningSource = "1";
-            }
-        }
         early = false;
-        Decimal price, cost;
-        if (const auto master =
-                source.first(from(t.goods).where(t.goods.goodno == key.goodsCode.trimmed()))) {
-            price = (*master)[t.goods.listprice];
-            cost = s.lineCostMark() == u"0" ? (*master)[t.goods.scost] : (*master)[t.goods.cost];
-        }
-        if (key.price > 0)
-            price = key.price;
-        Choices& c = host.choices;
-        c = Choices{};
-        const OptionCall call{key.kindNo, key.goodsNo, padded(key.menuNo, 10), seasoningSource};
-        if ((sizes > 0 || seasonings > 0) && setMeal == 0) {
-            host.sizeAndSeasoningWindow(call);
-            if (c.confirmed) {
-                if (!c.sizePrice.isZero())
-                    price = c.sizePrice;
-            } else {
-                c = Choices{};
-            }
-        }
-        RowSet subLines(l.shape());
-        if (setMeal == 1 && groups > 0) {
-            c.paddPrice = 0;
-            host.setMealWindow(call);
-            if (!c.pmemo.isEmpty()) {
-                const GoodsGroups& p = t.tsmmgp;
-                const GroupItems& i = t.tststgi;
-                for (const Record& group : source.select(
-                         from(p).where(p.tsmno == menu && p.kpkno == key.kindNo && p.gpkno == key.goodsNo))) {
-                    for (const Record& item : source.select(groupItems(i, group[p.gtstno]))) {
-                        const QString choice = choiceKey(group[p.gtstno], asInt(item[i.pkno]));
-                        const int at = c.pmemo.indexOf(choice);
-                        if (at < 0)
-                            continue;
-                        Decimal quantity =
-                            Decimal::parse(c.pmemo.mid(at + 30, 5).trimmed()).value_or(Decimal());
-                        if (quantity.isZero())
-                            quantity = 1;
-                        subLines.append()
-                            .set(l.okind, "附")
-                            .set(l.goodname2, "-" + item[i.pkgoodname].trimmed())
-                            .set(l.tradeqty, quantity)
-                            .set(l.tradeqty2, quantity)
-                            .set(l.pmemo, choice)
-                            .set(l.goodno, item[i.goodno]);
-                    }
-                }
-            }
-        }
-        if (c.smemo.isEmpty() && c.omemo.isEmpty() && c.pmemo.isEmpty() &&
-            (sizes > 0 || seasonings > 0 || setMeal == 1) && !c.confirmed) {
+        press.priceFromMaster();
+        if (!press.askOptions()) {
             host.order.goLast();
             host.focusGrid(1);
             return false;
         }
-        if (row)
-            cost = (*row)[g.cost];
-        const int notdis = s.notDiscountableRead() ? flag(g.notdis) : 0;
-        const int serial = takeLineSerial(host.order), pressSerial = takePressSerial(host.order);
-        for (Record& sub : subLines)
-            sub.set(l.bpkno, pressSerial)
-                .set(l.tsmno, menu)
-                .set(l.tskno, key.kindNo)
-                .set(l.tsgno, key.goodsNo);
-        Record& line = host.order.lines.append();
-        line.set(l.goodname2, key.goodsName).set(l.goodno, key.goodsCode).set(l.tradeqty, 1);
-        line.set(l.saleprice2, price).set(l.saleprice, price + c.oaddPrice + c.paddPrice).set(l.cost, cost);
-        line.set(l.pkno, serial).set(l.bpkno, pressSerial).set(l.line_no, nextLineNumber(host.order));
-        line.set(l.smemo, c.smemo).set(l.sizerem, c.smemon);
-        line.set(l.omemo, c.omemo).set(l.orem, c.omemon).set(l.oaddpri, c.oaddPrice);
-        line.set(l.pmemo, c.pmemo).set(l.pgrem, c.pmemon).set(l.paddpri, c.paddPrice);
-        line.set(l.rem, remarkOf(c.smemon, c.omemon));
-        line.set(l.tsmno, menu).set(l.tskno, key.kindNo).set(l.tsgno, key.goodsNo);
-        line.set(l.notdis, notdis).set(l.nosmark, flag(g.nosmark)).set(l.okind, QString());
-        const int goodsLine = host.order.lines.size() - 1;
-        host.order.current = goodsLine;
-        if (s.customerDiscountOnGoods() && notdis == 0) {
-            const db::Ctm& ctm = t.ctm;
-            const auto customer =
-                source.first(from(ctm).where(ctm.ctmno == padded(host.fields.customer, 10).trimmed()));
-            if (customer && !(*customer)[ctm.discrate].isZero())
-                line.set(
-                    l.saleprice,
-                    (line[l.saleprice] * (*customer)[ctm.discrate] / 100).rounded(s.priceMask().decimals));
-        }
-        const bool detailRows = s.secondScreenDetailRows();
-        if (detailRows)
-            appendSecondScreenRow(host, host.order.lines[goodsLine], key.goodsName);
-        const Refusal_ refused = applyPromotions(
-            host, {menu, key.kindNo, key.goodsNo, c.smemon, c.oaddPrice, c.paddPrice, goodsLine});
-        const bool refusedGoods = refused.outsideSaleWindow || refused.outsidePromotionDays;
-        if (refusedGoods) {
-            host.msgbox(refused.outsideSaleWindow ? "S 此商品為限時銷售" : "S 此商品為限時促銷");
-            // The press leaves nothing of its own behind: neither its goods line nor an add-on, nor its
-            // goods in the last-goods field.
-            restore(host, before, true);
-            host.order.goLast();
-        } else {
-            int lineNumber = nextLineNumber(host.order);
-            for (Record& sub : subLines) {
-                sub.set(l.line_no, lineNumber++);
-                if (detailRows) {
-                    sub.set(l.pkno, takeLineSerial(host.order));
-                    appendSecondScreenRow(host, sub);
-                }
-                host.order.lines.append(sub);
-            }
-        }
-        for (Record& each : host.order.lines)
-            if (each[l.pkno].isZero())
-                each.set(l.pkno, takeLineSerial(host.order));
-        if (!refusedGoods) {
-            host.fields.lastGoods = key.goodsName;
-            host.fields.lastQuantity = 1;
-        }
-        host.fields.lineCount = host.order.lines.size();
-        totalOrder(host, {{"折", "刪"}, true, 0, false, false});
-        const int first = firstLineOfPress(host.order, pressSerial);
-        if (flag(g.kbmark) == 1 && first >= 0) {
-            host.order.current = first;
-            if (!host.globals.mobile)
-                host.pressKeypad();
-        } else {
-            host.order.goLast();
-            host.refreshGrid();
-            host.focusGrid(1);
-        }
-        if (const Record* shown = host.order.currentLine()) {
-            const DisplayLine display{(*shown)[l.goodname2], (*shown)[l.tradeqty], (*shown)[l.saleprice],
-                                      host.fields.grandTotal};
-            if (s.orderPoleOn())
-                showOnPole(host, DisplayMember::Goods, display);
-            if (s.orderSecondScreenOn())
-                writeSecondScreenSummary(host, (*shown)[l.goodname2].trimmed() + (*shown)[l.rem].trimmed(),
-                                         display, host.order.lines.size());
-        }
+        press.appendGoodsLine();
+        const bool added = press.passPromotions(before);
+        if (added)
+            press.appendSubLines();
+        press.showCounts(added);
+        press.moveToLine();
+        press.showCustomer();
         afterPressFocus(host);
         return true;
     } catch (const SourceFailure&) {
