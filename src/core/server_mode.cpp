@@ -24,9 +24,8 @@ QString attemptNumber(int attempt) {
     return QString::number(attempt).rightJustified(5);
 }
 
-/// The limit of a setting of three digits; 0 means `otherwise`.
-int limitOf(const Settings& settings, int position, int otherwise) {
-    const int limit = settings.number(position, 3);
+/// The limit that a setting gives; 0 means `otherwise`.
+int limitOf(int limit, int otherwise) {
     return limit > 0 ? limit : otherwise;
 }
 
@@ -77,7 +76,7 @@ bool ServerMode::sqlrun(const QString& statement, const std::vector<Value>& valu
 }
 
 int ServerMode::sqlsettrans(int handle, int mode) {
-    const int limit = limitOf(session_.settings(), 81, 20);
+    const int limit = limitOf(session_.settings().transactionAttempts(), 20);
     for (int attempt = 1;; ++attempt) {
         ServerConnection* connection = this->connection(handle);
         if (connection && connection->setManual(mode == 2))
@@ -94,7 +93,7 @@ int ServerMode::sqlsettrans(int handle, int mode) {
 }
 
 int ServerMode::sqlsetcomi(int handle) {
-    const int limit = limitOf(session_.settings(), 81, 20);
+    const int limit = limitOf(session_.settings().transactionAttempts(), 20);
     const QString stop = bilingual("W存檔通道連結不成功(Set Commit. Error),請重存",
                                    "WSave connection is not successful(Set Commit. Error),請重存");
     for (int attempt = 1;; ++attempt) {
@@ -138,8 +137,8 @@ int ServerMode::savesqlmark(const QString& program, const QString& column,
     } catch (const ServerError&) {
         return -1;
     }
-    const QString kept = padToWidth(
-        value.value_or(session_.settings().getnmark(*string, 1, Settings::kLength)), Settings::kLength);
+    const QString kept =
+        padToWidth(value.value_or(session_.settings().wholeString(*string)), Settings::kLength);
     const QString name = connection->quote(column.trimmed().toLower());
     if (!rows.isEmpty()) {
         return sqlrun(QString("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, name, prgname), {kept, program})
@@ -191,7 +190,7 @@ Value ServerMode::getsqlname(const std::vector<std::optional<Value>>& values, co
     const Value blank(QStringLiteral(" "));
     if (values.empty() || !values.front())
         return blank;
-    const int limit = limitOf(session_.settings(), 101, 0);
+    const int limit = limitOf(session_.settings().lookUpAttempts(), 0);
     for (int failed = 0; limit == 0 || failed < limit; ++failed) {
         ServerConnection* connection = current();
         QString notice = "#3";
