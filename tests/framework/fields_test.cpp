@@ -102,6 +102,7 @@ TEST_F(Entering, AKeyThatIsRefusedGivesASignAndIsNotKept) {
     EXPECT_FALSE(marked());
     type("x");
     EXPECT_TRUE(marked()) << "in a grid's cell as in a field";
+    screenshot("refused-key-cell");
     type("\n螺絲\n");
     saveAndStop();
     EXPECT_THAT(stored({manucmd.pshipqty, manucmd.checkman}), ElementsAre("10|A一二三四"));

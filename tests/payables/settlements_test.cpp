@@ -186,6 +186,7 @@ TEST_F(Settlements, AReceiptRaisedAfterItWasPaidInFullIsOwedTheRestAndOfferedAga
     givenSettlement("X2", "S1", december(31), "R2", 10, {}, 2); // another workstation pays meanwhile
     press(Qt::Key_F3);
     EXPECT_EQ(box(), "");
+    screenshot("receipt-raised");
     EXPECT_THAT(stored({outinp.tamount, outinp.moneypay, outinp.unpay, outinp.clsmark}, outinp.inpno == "R2"),
                 ElementsAre("378|325|53|N"));
     click("離開");

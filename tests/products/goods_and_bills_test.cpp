@@ -67,14 +67,15 @@ TEST_F(Products, AGoodsNeedsACodeAndNumbersThatItsFieldsHold) {
     click("新增");
     fill("goodname", "墊片");
     press(Qt::Key_F3);
+    screenshot("goods-blank-code");
     answer("編號不可空白");
     EXPECT_EQ(text("goodname"), "墊片") << "the typing stays";
     EXPECT_EQ(focus(), "goodname");
 
     fill("goodno", "WASHER");
     fill("safeqty", "1234567890");
-    screenshot("goods-too-wide");
     press(Qt::Key_F3);
+    screenshot("goods-too-wide");
     answer("數值 1234567890 超過欄位 安全庫存 的寬度");
     EXPECT_EQ(focus(), "safeqty");
     fill("safeqty", "120");
