@@ -2,6 +2,7 @@
 
 #include "platform/desktop/library_on_demand.h"
 #include "platform/server/server_connection.h"
+#include "platform/values/error.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -56,15 +57,20 @@ void browseWith(SQLHENV environment, const QString& text, QStringList& names, co
 
 QStringList browseServers(const QStringList& connectionTexts, const QString& computerName) {
     QStringList names;
-    SQLHENV environment = SQL_NULL_HENV;
-    if (SQL_SUCCEEDED(ODBC(SQLAllocHandle)(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)) &&
-        SQL_SUCCEEDED(ODBC(SQLSetEnvAttr)(environment, SQL_ATTR_ODBC_VERSION,
-                                          reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0))) {
-        for (const QString& text : connectionTexts)
-            browseWith(environment, text, names, computerName);
+    try {
+        SQLHENV environment = SQL_NULL_HENV;
+        if (SQL_SUCCEEDED(ODBC(SQLAllocHandle)(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)) &&
+            SQL_SUCCEEDED(ODBC(SQLSetEnvAttr)(environment, SQL_ATTR_ODBC_VERSION,
+                                              reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0))) {
+            for (const QString& text : connectionTexts)
+                browseWith(environment, text, names, computerName);
+        }
+        if (environment != SQL_NULL_HENV)
+            ODBC(SQLFreeHandle)(SQL_HANDLE_ENV, environment);
+    } catch (const Error& error) {
+        // Without a driver manager there is nothing to find, which is no failure of the list.
+        qWarning("server browse: %s", error.what());
     }
-    if (environment != SQL_NULL_HENV)
-        ODBC(SQLFreeHandle)(SQL_HANDLE_ENV, environment);
 
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
