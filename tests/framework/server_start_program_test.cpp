@@ -35,6 +35,7 @@ TEST_F(ServerStartProgram, TheConnectionThatGetcntGaveIsTheOneInUse) {
     openAs("pdvex", "secret");
     EXPECT_EQ(text("tradeno"), "A2") << "the screen opened on the server's last key";
     EXPECT_GT(session().server().connectionId, 0);
+    screenshot("server-start-program");
 
     // A login that the server refuses leaves the handle negative, and the screen says so and closes.
     click("離開");
