@@ -223,15 +223,16 @@ Value ServerMode::getsqlname(const std::vector<std::optional<Value>>& values, co
     const int limit = limitOf(session_.settings(), 101, 0);
     for (int failed = 0; limit == 0 || failed < limit; ++failed) {
         ServerConnection* connection = current();
-        QString notice = "#3";
+        // The wait text of why this attempt failed: the server refused, sent nothing, or no such column.
+        QString notice = bilingual("C遠端存取中.........#3", "CRemote Access.........#3");
         if (connection) {
             try {
                 const ServerRows rows = ServerTables(*connection).read(query, {.columns = selectList});
                 const int column = rows.column(resultColumn);
                 if (rows.columns.isEmpty()) {
-                    notice = "#2";
+                    notice = bilingual("C遠端存取中.........#2", "CRemote Access.........#2");
                 } else if (column < 0 && !rows.isEmpty()) {
-                    notice = "#1";
+                    notice = bilingual("C遠端存取中.........#1", "CRemote Access.........#1");
                 } else if (column < 0) {
                     return blank;
                 } else {
@@ -243,7 +244,7 @@ Value ServerMode::getsqlname(const std::vector<std::optional<Value>>& values, co
                 qWarning("server: %s", error.what());
             }
         }
-        prompts.say(bilingual("C遠端存取中.........", "CRemote Access.........") + notice);
+        prompts.say(notice);
         if (prompts.tabWaiting())
             break;
     }
