@@ -164,13 +164,13 @@ int ServerMode::savesqlmark(const QString& program, const QString& column,
     const QString kept = padToWidth(
         value.value_or(session_.settings().getnmark(*string, 1, Settings::kLength)), Settings::kLength);
     const Field& target = table.field(column.trimmed().toLower());
-    if (stored)
-        return sqlrun([&](ServerTables& t) { t.updateWhere(table, ofProgram, {{target, kept}}); }) ? 1 : -2;
-    return sqlrun([&](ServerTables& t) {
-        t.insert(table, {{table.prgname, program}, {target, kept}});
-    })
-               ? 1
-               : -3;
+    const bool written = sqlrun([&](ServerTables& tables) {
+        if (stored)
+            tables.updateWhere(table, ofProgram, {{target, kept}});
+        else
+            tables.insert(table, {{table.prgname, program}, {target, kept}});
+    });
+    return written ? 1 : stored ? -2 : -3;
 }
 
 int ServerMode::getsqlmark(const QString& program, QStringList* loaded) {
