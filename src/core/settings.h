@@ -241,6 +241,11 @@ public:
     /// Whether purchases that are kept out of stock are left out of the lot ledger.
     bool keptOutPurchasesDropped() const { return holds(kKeptOutPurchasesAt, '1'); }
 
+    // Subcontractor receipts.
+    static constexpr SettingPlace kMaterialPricesCostAt{kFirst, 291};
+    /// Whether a material price of a receipt's line makes the product's cost.
+    bool materialPricesCost() const { return holds(kMaterialPricesCostAt, '1'); }
+
     // Barcode labels, at the start of the fifth string.
     static constexpr SettingPlace kBarcodeContentAt{'5', 1};
     static constexpr SettingPlace kBarcodeServiceAt{'5', 2};
