@@ -37,8 +37,9 @@ Session::Session(const QString& programFolder, Desktop& desktop)
     settings_->setmark(Settings::kFirst, 106, 1, "1");
     refreshEnvironment();
     furnishSite(*paths_, *settings_);
-    shared_->exchange(); // what the start has just furnished
     store_ = openDatabases(*paths_, *settings_);
+    shared_->useStore(*store_);
+    shared_->exchange(); // what the start has just furnished
     log_ = std::make_unique<OperationLog>(*this);
     server_ = std::make_unique<ServerMode>(*this);
 }

@@ -1,5 +1,6 @@
 #include "core/shared_files.h"
 
+#include "core/settings.h"
 #include "core/site.h"
 #include "platform/desktop/files.h"
 #include "platform/store/store.h"
@@ -182,8 +183,14 @@ private:
     void sendAll() {
         const QString now = QDateTime::currentDateTimeUtc().toString(kStampForm);
         std::vector<std::pair<Send, QByteArray>> read;
-        for (const Send& send : sends_)
-            onCopy([&] { read.emplace_back(send, readFile(send.path)); });
+        for (const Send& send : sends_) {
+            onCopy([&] {
+                // A damaged settings file would keep every workstation from starting.
+                if (send.name == QString(kSettingsFile).toLower())
+                    Settings::load(send.path);
+                read.emplace_back(send, readFile(send.path));
+            });
+        }
         std::vector<std::pair<Send, QString>> sent;
         Transaction transaction(store_);
         for (const auto& [send, bytes] : read) {
@@ -240,19 +247,20 @@ private:
 
 } // namespace
 
-SharedFiles::SharedFiles(const QString& programFolder) : paths_(programFolder) {
-    const StoreLocation location = StoreLocation::inFolder(paths_.resolve("data"), {db::siteDatabase().name});
-    if (location.server.isEmpty())
-        return;
-    store_ = std::make_unique<Store>(location);
-    store_->createIfMissing(db::siteDatabase());
-}
-
-SharedFiles::~SharedFiles() = default;
+SharedFiles::SharedFiles(const QString& programFolder)
+    : paths_(programFolder),
+      location_(StoreLocation::inFolder(paths_.resolve("data"), {db::siteDatabase().name})) {}
 
 void SharedFiles::exchange() {
-    if (store_)
+    if (!onServer())
+        return;
+    if (store_) {
         Exchange(paths_, *store_).run();
+        return;
+    }
+    Store own(location_);
+    own.createIfMissing(db::siteDatabase());
+    Exchange(paths_, own).run();
 }
 
 } // namespace pdvex

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/desktop/paths.h"
-
-#include <memory>
+#include "platform/store/store.h"
 
 namespace pdvex {
-
-class Store;
 
 /// The files that every workstation of a firm reads alike: the settings file, the layouts in `rpt` and the
 /// site programs in `prg`.
@@ -19,18 +16,21 @@ class Store;
 /// wins. A workstation that joins a firm takes the firm's files over its own.
 class SharedFiles {
 public:
-    /// Connects to the server that `data/server.conf` names, if it names one.
+    /// On the server that `data/server.conf` names, if it names one.
     explicit SharedFiles(const QString& programFolder);
-    ~SharedFiles();
 
     /// False for a firm in files, where exchange() does nothing.
-    bool onServer() const { return store_ != nullptr; }
+    bool onServer() const { return !location_.server.isEmpty(); }
+    /// From now on exchanges over the workstation's store, which must outlive this. Until then each exchange
+    /// connects for itself, so that a workstation keeps only one connection to the server.
+    void useStore(Store& store) { store_ = &store; }
     /// Throws a StoreError when the server fails, and an Error when a copy cannot be read or written.
     void exchange();
 
 private:
     Paths paths_;
-    std::unique_ptr<Store> store_;
+    StoreLocation location_;
+    Store* store_ = nullptr;
 };
 
 } // namespace pdvex

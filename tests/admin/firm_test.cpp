@@ -144,6 +144,15 @@ TEST_F(OneFirm, ACopyChangedByHandGoesToTheFirmAndTheLaterSaveWins) {
     backup.addSettings();
     backup.commit();
     EXPECT_EQ(Settings::load(QDir(target.path()).filePath("sysinit.ovl")).title, "第一台");
+
+    // A damaged copy stays at its workstation, which alone cannot start.
+    second_session_.reset();
+    QFile damaged(second_.filePath("sysinit.ovl"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write("{\"_xsysmark\": ") > 0);
+    damaged.close();
+    EXPECT_THROW(Session(second_.path(), desktop), Error);
+    restart();
+    EXPECT_EQ(session().settings().title, "第一台");
 }
 
 } // namespace
