@@ -42,10 +42,9 @@ protected:
         clickAt(button, {8, button.height() / 2});
     }
 
-    /// Moves the first item of the detail band by the mouse in the designer, and saves.
-    void moveFirstItem(const QString& file, QPointF by) {
-        perform(
-            [this, file] { designer::LayoutDesigner(session(), site.path(file), bench().window()).exec(); });
+    /// Moves the first item of the detail band by the mouse in that workstation's designer, and saves.
+    void moveFirstItem(Session& workstation, const QString& path, QPointF by) {
+        perform([&] { designer::LayoutDesigner(workstation, path, bench().window()).exec(); });
         auto& canvas = static_cast<designer::Canvas&>(find("canvas"));
         const auto at = [&](QPointF place) {
             return canvas.mapTo(&front(),
@@ -63,8 +62,8 @@ protected:
         click("離開");
     }
 
-    QRectF firstItemAtSecond(const QString& file) const {
-        return report::loadLayout(second_.filePath(file)).detail.items.at(0).rect;
+    static QRectF firstItemIn(const QString& path) {
+        return report::loadLayout(path).detail.items.at(0).rect;
     }
 
     QString orderNumberAt(Session& workstation) {
@@ -98,7 +97,7 @@ TEST_F(OneFirm, WhatOneWorkstationSetsTheOtherUsesAfterItsNextStartAndBothNumber
     EXPECT_EQ(secondOnFile().number(250), 2);
     second().shareFiles(); // as its next screen does
     EXPECT_EQ(secondOnFile().number(250), 3);
-    EXPECT_EQ(firstItemAtSecond("rpt/mine.frx"), QRectF(10, 2, 30, 8));
+    EXPECT_EQ(firstItemIn(second_.filePath("rpt/mine.frx")), QRectF(10, 2, 30, 8));
 
     restartSecond();
     EXPECT_EQ(second().settings().quantityMask().decimals, 3);
@@ -108,12 +107,11 @@ TEST_F(OneFirm, WhatOneWorkstationSetsTheOtherUsesAfterItsNextStartAndBothNumber
     EXPECT_EQ(orderNumberAt(second()), "C13010002");
     EXPECT_EQ(orderNumberAt(session()), "C13010003");
 
-    // A layout is in use at the other's next screen, without a new start.
-    moveFirstItem("rpt/mine.frx", {5, 3});
-    second().shareFiles();
-    EXPECT_EQ(firstItemAtSecond("rpt/mine.frx"), QRectF(15, 5, 30, 8));
-    EXPECT_EQ(QFileInfo(second_.filePath("data/server.conf")).size(),
-              QFileInfo(site.path("data/server.conf")).size());
+    // A layout that the other changes is in use here from the next screen on, without a new start.
+    moveFirstItem(second(), second_.filePath("rpt/mine.frx"), {5, 3});
+    EXPECT_EQ(firstItemIn(site.path("rpt/mine.frx")), QRectF(10, 2, 30, 8));
+    menu("製造命令管理系統");
+    EXPECT_EQ(firstItemIn(site.path("rpt/mine.frx")), QRectF(15, 5, 30, 8));
 }
 
 TEST_F(OneFirm, ACopyChangedByHandGoesToTheFirmAndTheLaterSaveWins) {
