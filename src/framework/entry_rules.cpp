@@ -7,6 +7,8 @@
 #include "framework/form.h"
 #include "framework/messages.h"
 #include "framework/phrase_list.h"
+#include "platform/server/server_tables.h"
+#include "platform/store/query.h"
 #include "platform/values/text.h"
 
 namespace pdvex {
@@ -17,12 +19,11 @@ std::optional<bool> onServerFile(Form& form, const Entry::ServerCodes& codes, co
     ServerConnection* connection = form.session().server().current();
     if (!connection)
         return std::nullopt;
-    const QString key = connection->quote(codes.key);
-    QString statement = QString("SELECT %1 FROM %2 WHERE %1 = ?").arg(key, connection->quote(codes.table));
-    if (!codes.where.trimmed().isEmpty())
-        statement += " AND (" + codes.where + ')';
+    const std::unique_ptr<Table> table = serverTable(codes.table, {Memo(codes.key)});
+    const Field& key = table->fields().front();
     try {
-        const ServerRows rows = connection->select(statement, {code});
+        const ServerRows rows =
+            ServerTables(*connection).read(from(*table).where(key == code), {.condition = codes.where});
         return !rows.isEmpty() && rows.rows.back().front() &&
                !rows.rows.back().front()->toString().trimmed().isEmpty();
     } catch (const ServerError& error) {
@@ -62,7 +63,7 @@ std::unique_ptr<Editor> editorFor(Form& form, Entry& entry, Editor::Place place)
         entry.toolTip = bilingual("按滑鼠二下可瀏覽資料", "Browsable data under the mouse two");
 
     const bool upperCase =
-        entry.isUpperCase || (entry.isKey() && !entry.keepsCase && form.settings().is(80, '1'));
+        entry.isUpperCase || (entry.isKey() && !entry.keepsCase && form.settings().keysInCapitals());
     std::unique_ptr<Editor> editor = Editor::create(entry, place, upperCase);
     editor->widget()->setObjectName(entry.name);
     editor->widget()->setAccessibleName(entry.caption);
@@ -126,7 +127,7 @@ bool offerChoices(Form& form, const Entry& entry, const QString& caption, Record
         const bool ofCaption = group.isEmpty() && entry.field.type() != Field::Type::Memo;
         const QString offered = ofCaption ? caption : group.isEmpty() ? QString("備註片語") : group;
         const std::optional<QString> phrase =
-            entry.phraseBook->fromServer || form.settings().is(106, '2')
+            entry.phraseBook->fromServer || form.settings().phrases() == Settings::Phrases::FromServer
                 ? chooseServerPhrase(form.bench(), *entry.phraseBook, offered, ofCaption,
                                      entry.phraseBook->reference ? entry.phraseBook->reference(record)
                                                                  : QString())

@@ -36,7 +36,7 @@ KeyQueries::Answer KeyQueries::neighbour(const QString& current, bool below) con
     ServerConnection* connection = session_.server().current();
     if (!connection)
         return {Outcome::Unreachable, {}};
-    const bool oracleKind = session_.settings().is(21, '2');
+    const bool oracleKind = session_.settings().oracleKind();
     std::vector<Value> values;
     QString where = server_.where.trimmed();
     // The company filter holds for the Oracle kind too: another company's keys are not for this one.

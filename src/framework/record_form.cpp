@@ -70,7 +70,7 @@ Item RecordForm::navigationBar(const Offers& offers) {
                         },
                         [this] { return !isEntering(); },
                         {},
-                        (offers.browse || offers.idleBrowse) && !settings().is(29, '!')});
+                        (offers.browse || offers.idleBrowse) && !settings().browseHidden()});
     return bar("fpointer1", commands, Button::Look::Compact);
 }
 
@@ -268,7 +268,7 @@ void RecordForm::save() {
 }
 
 bool RecordForm::goesOnAfterSave(bool) {
-    return !settings().is(113, '1') &&
+    return settings().asksToGoOn() &&
            confirmed(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue"));
 }
 

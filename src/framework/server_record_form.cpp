@@ -248,7 +248,7 @@ void ServerRecordForm::save() {
     const bool adding = state() == FormState::Adding;
     const QString key = record_.value(key_).toString();
     if (isBlank(key))
-        throw Refusal(bilingual("編號不可空白", "The number can not be blank"));
+        throw keyIsBlank();
     ServerMode& server = session().server();
     if (adding && keyTaken(key))
         throw keyInUse();
@@ -291,7 +291,7 @@ void ServerRecordForm::save() {
     case ServerSave::Outcome::Saved:
         break;
     case ServerSave::Outcome::WriteFailed:
-        if (settings().is(64, '1')) {
+        if (settings().entryKeptAfterFailedWrite()) {
             // The entry stays, so that it can be put right and saved again, its lines numbered anew.
             record_ = entered;
             for (size_t i = 0; i < lineViews_.size(); ++i) {
@@ -308,7 +308,7 @@ void ServerRecordForm::save() {
         return;
     }
     const bool goesOn =
-        !settings().is(113, '1') && confirmed(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue"));
+        settings().asksToGoOn() && confirmed(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue"));
     show(key);
     if (goesOn)
         adding ? startNew() : startEdit();
@@ -333,7 +333,7 @@ void ServerRecordForm::remove() {
         const QString table = connection->quote(serverTable_);
         const QString key = connection->quote(key_.name());
         // The row is marked and its lines stay, a single table's row as a header's.
-        if (settings().is(76, '1') && options_.softDelete) {
+        if (settings().deletesMarked() && options_.softDelete) {
             connection->execute(
                 QString("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
                     .arg(table, connection->quote("delmark"), connection->quote("deldate"), key),

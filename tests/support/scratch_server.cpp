@@ -8,7 +8,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QUuid>
 
 namespace pdvex::test {
@@ -18,33 +17,38 @@ QString socketFolder() {
     return scratchServer().section("host=", 1).section(' ', 0, 0);
 }
 
-/// The driver list of the tests' processes. The driver manager takes the folder of its list from the
-/// environment the first time it reads it and keeps that folder for the rest of the process, reading the
-/// list there again each time its memory of it runs out (some seconds on): so the list is written once, in
-/// a folder that lives as long as the process, and not in a folder of each server that goes with it.
-void listDrivers() {
+} // namespace
+
+void useTestDrivers() {
     static const QTemporaryDir folder;
-    static const bool listed = [] {
-        QFile drivers(folder.filePath("odbcinst.ini"));
-        if (!drivers.open(QIODevice::WriteOnly) ||
-            drivers.write("[SQL SERVER]\nDescription=PostgreSQL, for the tests\nDriver=psqlodbcw.so\n"
-                          "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\n") < 0)
-            throw Error("cannot write " + drivers.fileName());
-        drivers.close();
-        QFile(folder.filePath("odbc.ini")).open(QIODevice::WriteOnly);
-        // The driver manager reads no list outside the tests' folder, and writes none.
-        qputenv("ODBCSYSINI", folder.path().toUtf8());
-        qputenv("ODBCINI", folder.filePath("odbc.ini").toUtf8());
-        return true;
-    }();
-    (void)listed;
+    static bool written = false;
+    if (written)
+        return;
+    QFile drivers(folder.filePath("odbcinst.ini"));
+    const QByteArray browsing = BROWSING_DRIVER;
+    if (!drivers.open(QIODevice::WriteOnly) ||
+        drivers.write("[SQL SERVER]\nDescription=PostgreSQL, for the tests\nDriver=psqlodbcw.so\n"
+                      "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\n"
+                      "[Browsing One]\nDriver=" +
+                      browsing + "\n[Browsing Two]\nDriver=" + browsing + "\n") < 0)
+        throw Error("cannot write " + drivers.fileName());
+    drivers.close();
+    QFile(folder.filePath("odbc.ini")).open(QIODevice::WriteOnly);
+    // The driver manager reads no list outside the test's folder, and writes none.
+    qputenv("ODBCSYSINI", folder.path().toUtf8());
+    qputenv("ODBCINI", folder.filePath("odbc.ini").toUtf8());
+    written = true;
 }
 
-} // namespace
+QByteArray browsingAnswer(const QString& driver) {
+    QByteArray name = "PDVEX_TEST_BROWSE_" + driver.toUtf8().toUpper();
+    name.replace(' ', '_');
+    return name;
+}
 
 ScratchServer::ScratchServer()
     : database_("s" + QUuid::createUuid().toString(QUuid::Id128)), connection_("scratch-" + database_) {
-    listDrivers();
+    useTestDrivers();
     if (const QString complaint = administer("CREATE DATABASE " + database_); !complaint.isEmpty())
         throw Error(complaint);
     QSqlDatabase own = QSqlDatabase::addDatabase("QPSQL", connection_);

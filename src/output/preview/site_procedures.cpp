@@ -21,7 +21,7 @@ using Arguments = const ScriptArguments&;
 /// Writes the current printer's paper, tray and copies over those that the layout already stores.
 void set92pzno(const Session& session, const Printers& printers, const QString& layoutFile) {
     using report::PrinterBlock;
-    if (session.settings().is(92, '0'))
+    if (!session.settings().printerIntoLayouts())
         return;
     QString name = layoutFile.trimmed();
     if (QFileInfo(name).suffix().isEmpty())
@@ -34,8 +34,10 @@ void set92pzno(const Session& session, const Printers& printers, const QString& 
                                &PrinterBlock::paperLength, &PrinterBlock::source, &PrinterBlock::copies})
         if (stored.*setting)
             layout.printer.*setting = current.*setting;
-    if (layout.printer != stored)
+    if (layout.printer != stored) {
         report::saveLayout(layout, path);
+        session.shareFiles();
+    }
 }
 
 void genlnk(const Session& session, const QString& name, const QString& program, const QString& icon,
@@ -71,7 +73,7 @@ void offerWorkstationProcedures(SiteProgram& program, Printers& printers) {
                })
         .offer("getPrn",
                [&session, &printers](Arguments) {
-                   if (session.settings().is(60, '0'))
+                   if (session.settings().printerChosenWithSetup())
                        printers.chooseSetup();
                    else
                        printers.choosePrinter();

@@ -3,6 +3,7 @@
 #include "framework/posting_form.h"
 #include "outsourcing/rules/line_rules.h"
 #include "outsourcing/rules/notices.h"
+#include "outsourcing/rules/receipt_balance.h"
 #include "outsourcing/rules/supplier_receipts.h"
 #include "outsourcing/screens/document_parts.h"
 #include "outsourcing/screens/screens.h"
@@ -18,9 +19,6 @@ namespace {
 
 using namespace db;
 
-/// At '1', a material price makes the product's cost.
-constexpr int kReceiptsSetCost = 291;
-
 /// `outinp_old`: the older screen of the receipts from subcontractors. It finds the notice's line by the
 /// product, tracks no lots, always shows the prices and offers no pickers in its grids. It shares the
 /// current screen's start program, adjustment window and dialogs.
@@ -31,6 +29,8 @@ public:
               opening, "outinp", "託工進料管理系統", outinp_v,
               [this](const Document& receipt) { return postingsOfOlderReceipt(receipt, costed_.serials()); }),
           lines_(draft()) {
+        // What is owed follows the total, over what settlements have paid by the time of the save.
+        draft().workOutAtSave({outinp.unpay, outinp.clsmark}, [this] { followPayments(draft().header()); });
         const Mask amount = settings().amountMask();
         setContent(receiptLayout(store(), amount, products(), materials()),
                    {.search = [this] { return searchReceipts(bench()); }, .print = "poutinp"});
@@ -44,7 +44,7 @@ private:
             return unreturned(firstNoticeLineOf(store(), line));
         };
         const auto markCosted = [this](Record& line) {
-            if (settings().is(kReceiptsSetCost, '1'))
+            if (settings().materialPricesCost())
                 costed_.mark(line);
         };
         const Mask price = settings().priceMask();

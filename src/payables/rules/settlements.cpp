@@ -29,8 +29,7 @@ LineRules chequeRules() {
 }
 
 void markIfPaid(Store&, Record& receipt) {
-    const Decimal open = openBalance(receipt);
-    receipt.set(outinp.unpay, open).set(outinp.clsmark, open.isZero() ? "Y" : "N");
+    markOpenBalance(receipt);
 }
 
 void markIfTicked(Store& store, Record& deduction) {
@@ -40,16 +39,14 @@ void markIfTicked(Store& store, Record& deduction) {
 
 } // namespace
 
-const Numbering kSettlementNumbering{.modeAt = 262, .prefixAt = 249, .counter = &mseqno.cashdno};
+const Numbering kSettlementNumbering{.modeAt = Settings::kSettlementNumberingAt.modeAt,
+                                     .prefixAt = Settings::kSettlementNumberingAt.prefixAt,
+                                     .counter = &mseqno.cashdno};
 
 SettlementLines::SettlementLines(Draft& draft)
     : receipts(draft.addLines(cashotra_v, {.isEmpty = withoutEither(cashotra.inpno, cashotra.tpay)})),
       deductions(draft.addLines(cashotrb_v, {.isEmpty = withoutEither(cashotrb.tradeno, cashotrb.cshmark)})),
       cheques(draft.addLines(checkout_v, chequeRules())) {}
-
-Decimal openBalance(const Record& receipt) {
-    return receipt[outinp.tamount] - receipt[outinp.moneypay] - receipt[outinp.discount];
-}
 
 void addUpSettlement(Record& settlement) {
     settlement.set(cashout.totpay, settlement[cashout.subpay] + settlement[cashout.cashpay] +

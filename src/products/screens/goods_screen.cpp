@@ -19,6 +19,7 @@ class GoodsScreen : public RecordForm {
 public:
     explicit GoodsScreen(const Opening& opening)
         : RecordForm(opening, "goods", "貨品基本資料管理系統", goods.goodn) {
+        draft().requireKey(); // documents find their goods by the code
         setContent(
             Column{
                 Row{key(goods.goodno, "貨品代號", "seekgood").main(),
@@ -64,7 +65,7 @@ private:
                 shown(sup.supname, "廠商名稱").lookUp(sup.supno, goods.supno).span(2)},
             Row{field(goods.gbarcode, "條碼編號").phrases(),
                 field(goods.sgoodno, "原廠貨號").phrases().span(2)},
-            Group("盤 商 價", dealerPrices(), settings().is(274, '1')),
+            Group("盤 商 價", dealerPrices(), settings().dealerPricesOn()),
             remarks(goods.desc2, "產品描述"),
         };
     }
@@ -72,7 +73,7 @@ private:
     Item dealerPrices() {
         Items prices;
         for (int k = 1; k <= 5; ++k) {
-            const QString name = settings().getmark(294 + 2 * k, 2);
+            const QString name = settings().dealerPriceName(k);
             prices.push_back(shown(Text(QString("cname%1").arg(k), 2), QString::number(k)).initially(name));
             prices.push_back(price(goods.field(QString("listprice%1").arg(k))).width(11));
         }

@@ -270,7 +270,7 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
         return false;
     const int highest = nextLineNumber(order) - 1;
     CustomerTerms terms = customerTerms(source, t.ctm, customer);
-    if (!s.dealerPricesOn())
+    if (!s.tileDealerLevelsOn())
         terms.level = 0;
     const auto row = source.first(from(g).where(g.goodno == goodsNo));
     int at = -1;

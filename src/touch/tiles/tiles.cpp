@@ -94,7 +94,7 @@ Decimal GoodsTouch::price(const Record& goods, const QString& customer, bool& pr
     const ShopGoods& g = t_.goods;
     const auto [level, customerRate] = [&] {
         CustomerTerms terms = customerTerms(source_, t_.ctm, customer);
-        if (!s_.dealerPricesOn() || terms.level < 0 || terms.level > 9)
+        if (!s_.tileDealerLevelsOn() || terms.level < 0 || terms.level > 9)
             terms.level = 0;
         return terms;
     }();
