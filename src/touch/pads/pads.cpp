@@ -394,55 +394,57 @@ bool selectGroup(PadHost& host, int number, bool setMeal) {
     });
 }
 
-bool turnPage(PadHost& host, Pager pager, const QString& container, Turn direction) {
-    Pad& pad = host.pad(container);
-    const int mode = pad.pagerMode;
-    // Which pad the pager pages, with its page pair, its rows and its fill.
+namespace {
+
+/// What a pager pages: the page pair, the colour of a cleared key, its rows and how a key is filled.
+struct PagedPad {
     Paging* paging = nullptr;
     int backColour = 0;
+    bool keepLookOnBack = false; ///< the group pads' back button keeps the colours and fonts
     std::function<Query(Source&)> rows;
     std::function<void(Source&, Key&, const Record&)> fill;
-    bool keepLookOnBack = false;
-    const bool light = pager == Pager::TwoPad;
-    if (pager == Pager::ThreePad || pager == Pager::TwoPad) {
-        const int menus = light ? 1 : 1, goods = light ? 2 : 3;
-        if (mode == menus) {
-            paging = light ? &host.kindPages : &host.menuPages;
-            backColour = light ? host.looks.kindColour : host.looks.menuColour;
-            rows = [&, light](Source& s) { return light ? lightMenuRows(s) : menuRows(s.tables()); };
-            fill = [&, light](Source& s, Key& k, const Record& row) {
-                fillMenuKey(host, k, row, s.tables().tsmenu, light);
-            };
-        } else if (!light && mode == 2) {
-            paging = &host.kindPages;
-            backColour = host.looks.kindColour;
-            rows = [&](Source& s) { return kindRows(s.tables(), host.ptsmenuno); };
-            fill = [&](Source& s, Key& k, const Record& row) { fillKindKey(host, k, row, s.tables().tsmmk); };
-        } else if (mode == goods) {
-            paging = &host.goodsPages;
-            backColour = host.looks.goodsColour;
-            if (light) {
-                rows = [&](Source& s) { return lightGoodsRows(s, host.ptsmenuno); };
-                fill = [&](Source& s, Key& k, const Record& row) {
-                    fillLightGoodsKey(host, k, row, s.tables().tsmenui);
-                };
-            } else {
-                rows = [&](Source& s) { return goodsRows(s.tables(), host.ptsmenuno, host.ptskno); };
-                fill = [&](Source& s, Key& k, const Record& row) {
-                    fillGoodsKey(host, s, k, row, s.tables().tsmmg, kindLook(s, host.ptsmenuno, host.ptskno));
-                };
-            }
-        }
-    } else if (pager == Pager::Seasonings || pager == Pager::SetMeals) {
-        const bool setMeal = pager == Pager::SetMeals;
-        if (mode == 2) {
-            paging = setMeal ? &host.setMealGroupPages : &host.seasoningGroupPages;
-            backColour = host.looks.kindColour;
-            keepLookOnBack = true;
-            rows = [&, setMeal](Source& s) {
-                return setMeal ? setMealGroupRows(host, s.tables()) : seasoningGroupRows(host, s.tables());
-            };
-            fill = [&, setMeal](Source& s, Key& k, const Record& row) {
+};
+
+/// The menu, kind or goods pad of the three-pad screen, or the menu or goods pad of the two-pad screen, by
+/// the pager's mode.
+std::optional<PagedPad> orderingPad(PadHost& host, bool light, int mode) {
+    PadHost* h = &host;
+    if (mode == 1)
+        return PagedPad{light ? &host.kindPages : &host.menuPages,
+                        light ? host.looks.kindColour : host.looks.menuColour, false,
+                        [light](Source& s) { return light ? lightMenuRows(s) : menuRows(s.tables()); },
+                        [h, light](Source& s, Key& k, const Record& row) {
+                            fillMenuKey(*h, k, row, s.tables().tsmenu, light);
+                        }};
+    if (!light && mode == 2)
+        return PagedPad{
+            &host.kindPages, host.looks.kindColour, false,
+            [h](Source& s) { return kindRows(s.tables(), h->ptsmenuno); },
+            [h](Source& s, Key& k, const Record& row) { fillKindKey(*h, k, row, s.tables().tsmmk); }};
+    if (mode != (light ? 2 : 3))
+        return std::nullopt;
+    if (light)
+        return PagedPad{
+            &host.goodsPages, host.looks.goodsColour, false,
+            [h](Source& s) { return lightGoodsRows(s, h->ptsmenuno); },
+            [h](Source& s, Key& k, const Record& row) { fillLightGoodsKey(*h, k, row, s.tables().tsmenui); }};
+    return PagedPad{&host.goodsPages, host.looks.goodsColour, false,
+                    [h](Source& s) { return goodsRows(s.tables(), h->ptsmenuno, h->ptskno); },
+                    [h](Source& s, Key& k, const Record& row) {
+                        fillGoodsKey(*h, s, k, row, s.tables().tsmmg, kindLook(s, h->ptsmenuno, h->ptskno));
+                    }};
+}
+
+/// The group or item pad of the seasoning or set-meal window, by the pager's mode.
+std::optional<PagedPad> optionPad(PadHost& host, bool setMeal, int mode) {
+    PadHost* h = &host;
+    if (mode == 2)
+        return PagedPad{
+            setMeal ? &host.setMealGroupPages : &host.seasoningGroupPages, host.looks.kindColour, true,
+            [h, setMeal](Source& s) {
+                return setMeal ? setMealGroupRows(*h, s.tables()) : seasoningGroupRows(*h, s.tables());
+            },
+            [setMeal](Source& s, Key& k, const Record& row) {
                 const Tables& t = s.tables();
                 if (setMeal) {
                     k.caption = row[t.tsmmgp.pkname];
@@ -454,44 +456,58 @@ bool turnPage(PadHost& host, Pager pager, const QString& container, Turn directi
                     k.groupCode = code;
                 }
                 k.price = 0;
-            };
-        } else if (mode == 3) {
-            paging = setMeal ? &host.setMealItemPages : &host.seasoningItemPages;
-            backColour = host.looks.optionColour;
-            rows = [&, setMeal](Source& s) {
-                return itemRows(setMeal ? s.tables().tststgi : s.tables().tststm, host.ptsgsno);
-            };
-            fill = [&, setMeal](Source& s, Key& k, const Record& row) {
-                fillItemKey(host, k, row, setMeal ? s.tables().tststgi : s.tables().tststm,
-                            padded(host.ptsgsno, 20), setMeal);
-            };
-        }
-    } else if (pager == Pager::Tastes) {
-        paging = &host.menuPages;
-        backColour = host.looks.menuColour;
-        rows = [](Source& s) { return from(s.tables().taste).orderBy({s.tables().taste.tasteno}); };
-        fill = [&](Source& s, Key& k, const Record& row) {
-            const Tastes& t = s.tables().taste;
-            twoPadLook(host, k, true, asInt(row[t.tstcolor]), asInt(row[t.tstbcolor]), row[t.tstfont],
-                       host.looks.menuColour);
-            if (host.settings.english())
-                k.fontName = "Arial";
-            k.caption = row[t.taname];
-            k.tasteNo = row[t.tasteno];
-            k.price = row[t.taprice];
-            k.selected = !host.tasteChoice.trimmed().isEmpty() &&
-                         host.tasteChoice.contains("," + padded(k.tasteNo, 10));
-            k.priceText = addPriceText(host, k.price);
-            k.checked = k.selected && k.selectionMark;
-            k.sunken = k.selected;
-        };
+            }};
+    if (mode == 3)
+        return PagedPad{setMeal ? &host.setMealItemPages : &host.seasoningItemPages, host.looks.optionColour,
+                        false,
+                        [h, setMeal](Source& s) {
+                            return itemRows(setMeal ? s.tables().tststgi : s.tables().tststm, h->ptsgsno);
+                        },
+                        [h, setMeal](Source& s, Key& k, const Record& row) {
+                            fillItemKey(*h, k, row, setMeal ? s.tables().tststgi : s.tables().tststm,
+                                        padded(h->ptsgsno, 20), setMeal);
+                        }};
+    return std::nullopt;
+}
+
+/// The taste pad, with the tastes of the order line under the cursor ticked.
+PagedPad tastePad(PadHost& host) {
+    PadHost* h = &host;
+    return {&host.menuPages, host.looks.menuColour, false,
+            [](Source& s) { return from(s.tables().taste).orderBy({s.tables().taste.tasteno}); },
+            [h](Source& s, Key& k, const Record& row) {
+                const Tastes& t = s.tables().taste;
+                twoPadLook(*h, k, true, asInt(row[t.tstcolor]), asInt(row[t.tstbcolor]), row[t.tstfont],
+                           h->looks.menuColour);
+                if (h->settings.english())
+                    k.fontName = "Arial";
+                k.caption = row[t.taname];
+                k.tasteNo = row[t.tasteno];
+                k.price = row[t.taprice];
+                k.selected = !h->tasteChoice.trimmed().isEmpty() &&
+                             h->tasteChoice.contains("," + padded(k.tasteNo, 10));
+                k.priceText = addPriceText(*h, k.price);
+                k.checked = k.selected && k.selectionMark;
+                k.sunken = k.selected;
+            }};
+}
+
+std::optional<PagedPad> pagedPad(PadHost& host, Pager pager, int mode) {
+    switch (pager) {
+    case Pager::ThreePad:
+    case Pager::TwoPad:
+        return orderingPad(host, pager == Pager::TwoPad, mode);
+    case Pager::Seasonings:
+    case Pager::SetMeals:
+        return optionPad(host, pager == Pager::SetMeals, mode);
+    case Pager::Tastes:
+        return tastePad(host);
     }
-    if (!paging) {
-        host.refresh();
-        return true;
-    }
-    // The clearing; the group pads' back button keeps the colours and fonts.
-    const bool keepLook = keepLookOnBack && direction == Turn::Back;
+    return std::nullopt;
+}
+
+/// Clears every key for the new page; the goods pad of the three-pad screen also forgets its goods.
+void clearForPage(PadHost& host, Pad& pad, const PagedPad& paged, bool keepLook, bool forgetGoods) {
     pad.pagerShown = false;
     for (Key& key : pad.keys) {
         Key cleared;
@@ -499,22 +515,38 @@ bool turnPage(PadHost& host, Pager pager, const QString& container, Turn directi
             cleared.foreColour = key.foreColour, cleared.backColour = key.backColour;
             cleared.fontName = key.fontName, cleared.fontSize = key.fontSize;
         } else {
-            resetLook(host, cleared, backColour);
+            resetLook(host, cleared, paged.backColour);
         }
-        if (!light && pager == Pager::ThreePad && mode == 3)
+        if (forgetGoods)
             cleared.goodsCode.clear();
         key = cleared;
     }
-    turn(*paging, direction);
+}
+
+} // namespace
+
+bool turnPage(PadHost& host, Pager pager, const QString& container, Turn direction) {
+    Pad& pad = host.pad(container);
+    const int mode = pad.pagerMode;
+    const std::optional<PagedPad> paged = pagedPad(host, pager, mode);
+    if (!paged) {
+        host.refresh();
+        return true;
+    }
+    const bool ordering = pager == Pager::ThreePad || pager == Pager::TwoPad;
+    const bool light = pager == Pager::TwoPad;
+    clearForPage(host, pad, *paged, paged->keepLookOnBack && direction == Turn::Back,
+                 pager == Pager::ThreePad && mode == 3);
+    turn(*paged->paging, direction);
     return reporting(host, [&] {
         Source& source = host.source();
         show(
-            host, container, pageRows(source, rows(source), pad.size(), paging->current),
-            [&](Key& k, const Record& row) { fill(source, k, row); }, true);
+            host, container, pageRows(source, paged->rows(source), pad.size(), paged->paging->current),
+            [&](Key& k, const Record& row) { paged->fill(source, k, row); }, true);
         // The ordering screens' pagers show only while their pad has more than one page; the option and
         // taste pagers whenever their page shows a row.
-        if (pager == Pager::ThreePad || pager == Pager::TwoPad)
-            pad.pagerShown = pad.pagerShown && paging->pages > 1;
+        if (ordering)
+            pad.pagerShown = pad.pagerShown && paged->paging->pages > 1;
         // The refresh of the formset redraws the goods keys, and on the two-pad screen its menu keys too.
         if (container == pads::goods || light)
             refreshGoodsKeys(host, light);
