@@ -6,6 +6,8 @@ namespace pdvex::db {
 
 Bom::Bom() : Table("st", "bom") {}
 Bitem::Bitem() : Table("st", "bitem") {}
+Bom::Bom(const QString& database, const QString& name) : Table(database, name) {}
+Bitem::Bitem(const QString& database, const QString& name) : Table(database, name) {}
 
 const Bom bom;
 const Bitem bitem;

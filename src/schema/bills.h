@@ -7,6 +7,8 @@ namespace pdvex::db {
 /// The bill of materials of a product.
 struct Bom : Table {
     Bom();
+    /// The same table under another name, such as a host program's server twin of it.
+    Bom(const QString& database, const QString& name);
 
     Text prodno{this, "prodno", 20};      ///< finished product
     Date datadate{this, "datadate"};      ///< date the bill was created
@@ -20,6 +22,8 @@ struct Bom : Table {
 /// A component in a bill of materials.
 struct Bitem : Table {
     Bitem();
+    /// The same table under another name, such as a host program's server twin of it.
+    Bitem(const QString& database, const QString& name);
 
     Text prodno{this, "prodno", 20};          ///< finished product
     Text goodno{this, "goodno", 20};          ///< component

@@ -127,7 +127,7 @@ TEST_P(GoodsTile, TheOrderingControlsReadTheTilesGoodsOnTheServer) {
     Record row(prices);
     row.set(prices.goodno, "N001").set(prices.goodname, "新品").set(prices.listprice, 12);
     server.insert(row);
-    const ShopGoods& goods = serverShopTables().goods;
+    const HostGoods& goods = serverShopTables().goods;
     const auto full = server.first(from(goods).where(goods.goodno == QString("N001")));
     ASSERT_TRUE(full);
     EXPECT_EQ((*full)[goods.goodname].trimmed(), "新品");

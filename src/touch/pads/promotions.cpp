@@ -85,12 +85,11 @@ const Promotions& ruleTable(const Tables& tables, int rule) {
 
 bool validToday(const Promotions& t, const Record& row, const QDate& today, bool holiday,
                 bool timedPromotion) {
-    const Number* week[] = {&t.day1, &t.day2, &t.day3, &t.day4, &t.day5, &t.day6, &t.day7};
     bool none = row[t.day8].isZero() && (!timedPromotion || row[t.day9].isZero());
-    for (const Number* day : week)
-        none = none && row[*day].isZero();
+    for (const Number& day : t.week)
+        none = none && row[day].isZero();
     bool valid =
-        none || row[*week[today.dayOfWeek() - 1]] == 1 || (timedPromotion && row[t.day9] == 1 && holiday);
+        none || row[t.week[today.dayOfWeek() - 1]] == 1 || (timedPromotion && row[t.day9] == 1 && holiday);
     if (row[t.day8] == 1 && holiday)
         valid = false;
     return valid;

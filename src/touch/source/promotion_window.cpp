@@ -11,6 +11,11 @@ QString hoursAndMinutes(const Decimal& hour, const Decimal& minute) {
 
 } // namespace
 
+PromotionTable::PromotionTable(const QString& database, const QString& name) : Table(database, name) {
+    for (int n = 1; n <= 7; ++n)
+        week.emplace_back(this, "day" + QString::number(n), 1);
+}
+
 bool PromotionWindow::holds(const Record& row, const QDateTime& now) const {
     const QDate today = now.date();
     if (today < row[begdate] || today > row[enddate])

@@ -13,27 +13,11 @@ QString nameOf(Side side, const char* local) {
 
 } // namespace
 
-ShopGoods::ShopGoods(const QString& database, const QString& name) : Table(database, name) {
-    for (int n = 1; n <= 9; ++n)
-        dealerPrices.emplace_back(this, "listprice" + QString::number(n), 14, 4);
-    for (int n = 1; n <= 10; ++n) {
-        maxqty.emplace_back(this, "maxqty" + QString::number(n), 13, 3);
-        mprice.emplace_back(this, "mprice" + QString::number(n), 14, 4);
-    }
-    for (int n = 1; n <= 5; ++n)
-        shares.emplace_back(this, "gdrate" + QString::number(n), 8, 4);
-}
-
 QuantityBreaks::QuantityBreaks(const QString& database, const QString& name) : Table(database, name) {
     for (int n = 1; n <= 10; ++n) {
         maxqty.emplace_back(this, "maxqty" + QString::number(n), 13, 3);
         mprice.emplace_back(this, "mprice" + QString::number(n), 14, 4);
     }
-}
-
-SalesPromotions::SalesPromotions(const QString& database, const QString& name) : Table(database, name) {
-    for (int n = 1; n <= 7; ++n)
-        days.emplace_back(this, "day" + QString::number(n), 1);
 }
 
 #define TWIN(local) databaseOf(s), nameOf(s, local)

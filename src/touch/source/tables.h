@@ -2,8 +2,7 @@
 
 #include "platform/store/table.h"
 #include "platform/store/view.h"
-#include "schema/goods.h"
-#include "schema/parties.h"
+#include "touch/source/master_data.h"
 #include "touch/source/promotion_window.h"
 
 #include <deque>
@@ -239,42 +238,22 @@ struct UserMarks : Table {
 };
 
 /// `promotion1` to `promotion5`: the promotion rules of a goods. Each rule reads the fields its table has.
-struct Promotions : Table {
-    Promotions(const QString& database, const QString& name) : Table(database, name) {}
+struct Promotions : PromotionTable {
+    Promotions(const QString& database, const QString& name) : PromotionTable(database, name) {}
     Text tsmno{this, "tsmno", 10};
     Number gpkno{this, "gpkno", 5};
     Text promno{this, "promno", 10};
     Number line_no{this, "line_no", 6, 1};
-    Date begdate{this, "begdate"};
-    Date enddate{this, "enddate"};
-    Number beghour{this, "beghour", 2};
-    Number begmin{this, "begmin", 2};
-    Number endhour{this, "endhour", 2};
-    Number endmin{this, "endmin", 2};
-    Number promprice{this, "promprice", 14, 4};
-    Number promdis{this, "promdis", 8, 4}; ///< per cent of the price
     Text gsize{this, "gsize", 40};
-    Number day1{this, "day1", 1};
-    Number day2{this, "day2", 1};
-    Number day3{this, "day3", 1};
-    Number day4{this, "day4", 1};
-    Number day5{this, "day5", 1};
-    Number day6{this, "day6", 1};
-    Number day7{this, "day7", 1};
-    Number day8{this, "day8", 1};   ///< 1 = not on holidays
-    Number day9{this, "day9", 1};   ///< 1 = also on holidays
-    Number day10{this, "day10", 1}; ///< 1 = refuse the goods on a failed day test
+    Number day8{this, "day8", 1}; ///< 1 = not on holidays
+    Number day9{this, "day9", 1}; ///< 1 = also on holidays
     Text tsmno2{this, "tsmno2", 10};
     Number gpkno2{this, "gpkno2", 5};
-    Number tradeqty{this, "tradeqty", 13, 3};
-    Number tradeqty2{this, "tradeqty2", 13, 3};
     Number dstype{this, "dstype", 1};
     Number setamo{this, "setamo", 14, 4};
     Text goodname2{this, "goodname2", 40};
     Text mkdname{this, "mkdname", 40};
     Number saleprice{this, "saleprice", 14, 4};
-
-    PromotionWindow window() const { return {begdate, enddate, beghour, begmin, endhour, endmin}; }
 };
 
 /// `holitem`: a holiday.
@@ -333,8 +312,9 @@ struct Tables {
     Promotions promotion4;
     Promotions promotion5;
     Holidays holitem;
-    db::Goods goods;   ///< the master data's goods (`goods`, tag `goodn`), or its server twin
-    db::Ctm ctm;       ///< the master data's customers (`ctm`, tag `ctmn`), or its server twin
+    db::Goods
+        goods;   ///< the master data's goods (`goods`, tag `goodn`), or its server twin: the schema's fields
+    db::Ctm ctm; ///< the master data's customers (`ctm`, tag `ctmn`), or its server twin
     AreaRows areaRows; ///< the lighter table map's `tstable` (server `ts_tstable`)
 
     const Promotions& promotion(int rule) const;

@@ -22,7 +22,7 @@ private:
 
 int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
     const OrderLines& l = orderLines();
-    const ShopGoods& g = t_.goods;
+    const HostGoods& g = t_.goods;
     Order& order = host_.order;
     const QString goodsNo = goods[g.goodno].trimmed();
     const QString attached = english_ ? "Attach" : "附";
@@ -63,7 +63,7 @@ int TwinGoodsTouch::enter(const Record& goods, const Decimal& price) {
 }
 
 void TwinGoodsTouch::run() {
-    const ShopGoods& g = t_.goods;
+    const HostGoods& g = t_.goods;
     const OrderLines& l = orderLines();
     const QString code = tile_.pgoodno.trimmed();
     CustomerTerms terms = customerTerms(source_, t_.ctm, host_.fields.customer.trimmed());
@@ -121,7 +121,7 @@ int processTouch(TileHost& host, Source& source, const QString& code, bool& proc
     const Settings& s = host.settings;
     const Decimals d = decimalsOf(s);
     const ShopTables& t = shopTables(source);
-    const ShopGoods& g = t.goods;
+    const HostGoods& g = t.goods;
     const OrderLines& l = orderLines();
     const bool english = s.english();
     const QString attached = english ? "Attach" : "附";
@@ -259,7 +259,7 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
     const Settings& s = host.settings;
     const Decimals d = decimalsOf(s);
     const ShopTables& t = shopTables(source);
-    const ShopGoods& g = t.goods;
+    const HostGoods& g = t.goods;
     const OrderLines& l = orderLines();
     Order& order = host.order;
     const QString customer = host.fields.customer.trimmed();

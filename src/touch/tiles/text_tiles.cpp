@@ -31,7 +31,7 @@ bool touchTextTile(TileHost& host, const TextTile& tile) {
     Order& order = host.order;
     return keepingSale(host, [&] {
         Source& source = points ? host.sources.current(false) : host.source();
-        const ShopGoods& g = shopTables(source).goods;
+        const HostGoods& g = shopTables(source).goods;
         const auto row = source.first(from(g).where(g.goodno == code));
         if (row && (*row)[g.stopmark] == 1) {
             host.msgbox("S 此品項目前停用狀態,請選擇其它品項");
@@ -99,7 +99,7 @@ bool touchLendingTile(TileHost& host, LendingTile& t, const std::function<void()
     try {
         Source& source = host.sources.current(server);
         const ShopTables& tables = shopTables(source);
-        const ShopGoods& g = tables.goods;
+        const HostGoods& g = tables.goods;
         if (t.pgstatus) {
             host.lChkmark = t.pgstatus;
             host.lendingForm(goodsNo, t.pctmno);
@@ -118,7 +118,7 @@ bool touchLendingTile(TileHost& host, LendingTile& t, const std::function<void()
                     const auto member = source.first(from(m).where(m.ctmno == t.pctmno));
                     t.pctmname = member ? (*member)[m.ctmname].trimmed() : QString();
                 } else {
-                    const ShopCustomers& c = tables.ctm;
+                    const db::Ctm& c = tables.ctm;
                     const auto member = source.first(from(c).where(c.ctmno == t.pctmno));
                     t.pctmname = member ? (*member)[c.ctmname].trimmed() : QString();
                 }

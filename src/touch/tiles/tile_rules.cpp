@@ -5,7 +5,7 @@
 
 namespace pdvex::touch::tile {
 
-std::optional<Record> goodsOf(Source& source, const ShopGoods& g, const QString& code) {
+std::optional<Record> goodsOf(Source& source, const HostGoods& g, const QString& code) {
     if (code.isEmpty())
         return std::nullopt;
     if (auto row = source.first(from(g).where(g.goodno == code)))
@@ -13,12 +13,12 @@ std::optional<Record> goodsOf(Source& source, const ShopGoods& g, const QString&
     return source.first(from(g).where(g.gbarcode == code));
 }
 
-QString resolvedGoodsNo(Source& source, const ShopGoods& g, const QString& code) {
+QString resolvedGoodsNo(Source& source, const HostGoods& g, const QString& code) {
     const auto row = goodsOf(source, g, code);
     return row ? (*row)[g.goodno].trimmed() : code;
 }
 
-CustomerTerms customerTerms(Source& source, const ShopCustomers& c, const QString& customer) {
+CustomerTerms customerTerms(Source& source, const db::Ctm& c, const QString& customer) {
     CustomerTerms terms;
     if (const auto row = source.first(from(c).where(c.ctmno == customer))) {
         terms.level = int((*row)[c.outside].toInt());
@@ -28,12 +28,12 @@ CustomerTerms customerTerms(Source& source, const ShopCustomers& c, const QStrin
     return terms;
 }
 
-Decimal goodsRateOf(const ShopGoods& g, const Record& goods) {
+Decimal goodsRateOf(const HostGoods& g, const Record& goods) {
     return goods[g.discrate].isZero() ? Decimal(1) : goods[g.discrate] * Decimal::parse(u"0.01").value();
 }
 
-Decimal dealerPrice(const ShopGoods& g, const Record& goods, int level, int highest) {
-    return level <= 0 ? goods[g.listprice] : level <= highest ? goods[g.dealerPrices[level - 1]] : Decimal();
+Decimal dealerPrice(const HostGoods& g, const Record& goods, int level, int highest) {
+    return level <= 0 ? goods[g.listprice] : level <= highest ? goods[g.dealerPrice(level)] : Decimal();
 }
 
 std::optional<Decimal> ruledPrice(const QString& rule, const Decimal& dealer, const Decimal& goodsRate,
@@ -47,7 +47,7 @@ std::optional<Decimal> ruledPrice(const QString& rule, const Decimal& dealer, co
     return std::nullopt;
 }
 
-Decimal saleCost(const Settings& s, const ShopGoods& g, const Record& goods) {
+Decimal saleCost(const Settings& s, const HostGoods& g, const Record& goods) {
     return s.lineCostMark() == u"0" ? goods[g.scost] : goods[g.cost];
 }
 
@@ -70,7 +70,7 @@ bool stoppedFromSale(TileHost& host, Source& source, const SaleStops& e, const Q
     return true;
 }
 
-void showPhoto(TileHost& host, const ShopGoods& g, const Record& goods) {
+void showPhoto(TileHost& host, const HostGoods& g, const Record& goods) {
     if (!host.nPshowipicx || *host.nPshowipicx != 1)
         return;
     const QString path = goods[g.photopath].trimmed();
@@ -83,7 +83,7 @@ LineFields saleLine() {
 }
 
 QString goodsName(Source& source, const QString& goodsNo) {
-    const ShopGoods& g = shopTables(source).goods;
+    const HostGoods& g = shopTables(source).goods;
     const auto row = source.first(from(g).where(g.goodno == goodsNo));
     return row ? (*row)[g.goodname].trimmed() : QString();
 }
@@ -108,7 +108,7 @@ std::optional<DisplayLine> showLine(TileHost& host, Source& source, Order& doc, 
 
 std::pair<Decimal, Decimal> invoiceAmounts(Source& source, const Order& doc, int amountDecimals) {
     const OrderLines& l = orderLines();
-    const ShopGoods& g = shopTables(source).goods;
+    const HostGoods& g = shopTables(source).goods;
     Decimal taxable, zeroRated;
     for (const Record& line : doc.lines) {
         const Decimal lineAmount = (line[l.tradeqty] * line[l.saleprice]).rounded(amountDecimals);
@@ -168,7 +168,7 @@ void appendComponents(Source& source, const ShopTables& t, const Settings& s, Or
                       const QString& product,
                       const std::function<void(Record& line, const Record& part)>& more) {
     const OrderLines& l = orderLines();
-    const Components& b = t.bitem;
+    const db::Bitem& b = t.bitem;
     for (const Record& part : source.select(from(b).where(b.prodno == product).orderBy({b.line_no}))) {
         const QString partNo = part[b.goodno].trimmed();
         const auto row = source.first(from(t.goods).where(t.goods.goodno == partNo));

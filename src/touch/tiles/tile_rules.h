@@ -10,24 +10,24 @@
 namespace pdvex::touch::tile {
 
 /// The goods row of a code, sought by its code and then by its barcode.
-std::optional<Record> goodsOf(Source& source, const ShopGoods& g, const QString& code);
+std::optional<Record> goodsOf(Source& source, const HostGoods& g, const QString& code);
 
 /// The goods number that a code names: its goods' number, or the code itself when no goods has it.
-QString resolvedGoodsNo(Source& source, const ShopGoods& g, const QString& code);
+QString resolvedGoodsNo(Source& source, const HostGoods& g, const QString& code);
 
 /// The price terms of the sale's customer: its dealer level, and its discount as a fraction (1 = none).
 struct CustomerTerms {
     int level = 0;
     Decimal rate = 1;
 };
-CustomerTerms customerTerms(Source& source, const ShopCustomers& c, const QString& customer);
+CustomerTerms customerTerms(Source& source, const db::Ctm& c, const QString& customer);
 
 /// The goods' own discount as a fraction; 1 when it has none.
-Decimal goodsRateOf(const ShopGoods& g, const Record& goods);
+Decimal goodsRateOf(const HostGoods& g, const Record& goods);
 
 /// The price of a dealer level: the list price at level 0 (and below, which the store never holds), and none
 /// above the `highest` level priced.
-Decimal dealerPrice(const ShopGoods& g, const Record& goods, int level, int highest);
+Decimal dealerPrice(const HostGoods& g, const Record& goods, int level, int highest);
 
 /// The price rules 1 to 3 of a screen: the dealer price as it is, less the goods' discount, or less the
 /// customer's. None for another rule.
@@ -35,7 +35,7 @@ std::optional<Decimal> ruledPrice(const QString& rule, const Decimal& dealer, co
                                   const Decimal& customerRate, int decimals);
 
 /// The cost that a sale's line carries: the standard cost when position 328 is '0', else the cost.
-Decimal saleCost(const Settings& s, const ShopGoods& g, const Record& goods);
+Decimal saleCost(const Settings& s, const HostGoods& g, const Record& goods);
 
 /// What a touch says when the scale gave no weight, and when no goods has the code.
 inline const QString kNoWeight = "S 讀取重量為0,請重試!";
@@ -45,7 +45,7 @@ QString noSuchGoods(bool english);
 bool stoppedFromSale(TileHost& host, Source& source, const SaleStops& e, const QString& goodsNo);
 
 /// The picture of the goods just touched, on a host that shows one: the goods' own, else the logo.
-void showPhoto(TileHost& host, const ShopGoods& g, const Record& goods);
+void showPhoto(TileHost& host, const HostGoods& g, const Record& goods);
 
 /// The fields of a document's lines that the host's fields show.
 struct LineFields {

@@ -51,14 +51,14 @@ std::optional<Record> currentPromotion(Source& source, const SalesPromotions& p,
 }
 
 bool anyDay(const SalesPromotions& p, const Record& row) {
-    for (const Number& day : p.days)
+    for (const Number& day : p.week)
         if (row[day] == 1)
             return true;
     return false;
 }
 
 bool heldToday(const SalesPromotions& p, const Record& row, const QDate& today) {
-    return row[p.days[today.dayOfWeek() - 1]] == 1;
+    return row[p.week[today.dayOfWeek() - 1]] == 1;
 }
 
 struct Goods {
@@ -91,7 +91,7 @@ private:
 };
 
 Decimal GoodsTouch::price(const Record& goods, const QString& customer, bool& preset) {
-    const ShopGoods& g = t_.goods;
+    const HostGoods& g = t_.goods;
     const auto [level, customerRate] = [&] {
         CustomerTerms terms = customerTerms(source_, t_.ctm, customer);
         if (!s_.tileDealerLevelsOn() || terms.level < 0 || terms.level > 9)
@@ -211,7 +211,7 @@ void GoodsTouch::expand(const Goods& goods) {
 /// not be sold now.
 bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, bool preset) {
     const OrderLines& l = orderLines();
-    const ShopGoods& g = t_.goods;
+    const HostGoods& g = t_.goods;
     const SalesPromotions& p1 = t_.promotion1;
     const SalesPromotions& p2 = t_.promotion2;
     const QString goodsNo = goods.row[g.goodno].trimmed();
@@ -358,7 +358,7 @@ void GoodsTouch::total(int at) {
 }
 
 void GoodsTouch::run() {
-    const ShopGoods& g = t_.goods;
+    const HostGoods& g = t_.goods;
     const OrderLines& l = orderLines();
     const QString code = tile_.pgoodno.trimmed();
     const QString customer = padded(host_.fields.customer.trimmed(), 10).trimmed();
@@ -439,7 +439,7 @@ void touchEntryTile(TileHost& host, const Tile& tile) {
         return;
     const Settings& s = host.settings;
     Source& source = host.sources.current(false);
-    const ShopGoods& g = shopTables(source).goods;
+    const HostGoods& g = shopTables(source).goods;
     EntryFields& e = host.entry;
     try {
         if (const auto row = goodsOf(source, g, code)) {
@@ -479,7 +479,7 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
     const Decimals d = decimalsOf(s);
     Source& source = host.sources.current(false);
     const ShopTables& t = shopTables(source);
-    const ShopGoods& g = t.goods;
+    const HostGoods& g = t.goods;
     const RentalLines& l = rentalLines();
     Order& rental = host.rental;
     int at = -1;
@@ -489,7 +489,7 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
         if (const auto row = source.first(from(g).where(g.goodno == goodsNo))) {
             const Decimal price = !s.rentalDealerPrices() || level < 1 || level > 5
                                       ? (*row)[g.listprice]
-                                      : (*row)[g.dealerPrices[level - 1]];
+                                      : (*row)[g.dealerPrice(level)];
             int highest = 0;
             for (const Record& line : rental.lines)
                 highest = std::max(highest, int(line[l.line_no].toInt()));
