@@ -9,7 +9,6 @@ namespace {
 struct EnglishCaptions : Restaurant {
     EnglishCaptions() {
         host.settings.setmark('0', 97, 1, "!");
-        host.pktotbtn = 3;
         host.addPad(pads::kinds, "kbtn", 3);
         host.pad(pads::kinds).pagerMode = 1;
         host.kindPages = {2, 1};

@@ -12,7 +12,6 @@ struct LightOrdering : Restaurant {
     LightOrdering() {
         host.clock = QDateTime(QDate(2027, 1, 2), QTime(12, 0));
         host.order.header.set(orderHeader().ctmno, "C001");
-        host.pktotbtn = 6;
         host.pad(pads::kinds).pagerMode = 1;
         host.kindPages = {1, 1};
         EXPECT_TRUE(turnPage(host, Pager::TwoPad, pads::kinds, Turn::Back));

@@ -11,7 +11,6 @@ using testing::ElementsAre;
 /// of the business set meal (C1, 1, 1).
 struct OptionWindows : Restaurant {
     OptionWindows() {
-        host.pmtotbtnoi = host.pmtotbtnpi = 4;
         host.addPad(pads::seasoningGroups, "gbtno", 6);
         host.addPad(pads::seasoningItems, "gbtnoi", 4);
         host.addPad(pads::setMealGroups, "gbtnp", 6);

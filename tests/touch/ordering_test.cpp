@@ -68,7 +68,6 @@ TEST_P(OrderingOnBothSides, AMenuFillsItsKindsAndTheGoodsOfItsFirstKindAndThePag
 
     // A key filled by a pager is priced as the first fill priced it.
     ASSERT_TRUE(selectKind(host, 1));
-    host.pgtotbtn = 3;
     host.addPad(pads::goods, "gbtn", 3);
     ASSERT_TRUE(selectKind(host, 1));
     ASSERT_TRUE(turnPage(host, Pager::ThreePad, pads::goods, Turn::Next));

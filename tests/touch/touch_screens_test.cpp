@@ -165,7 +165,6 @@ TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
     // The set-meal window of the business set meal.
     host.addPad(pads::setMealGroups, "gbtnp", 4);
     host.addPad(pads::setMealItems, "gbtnpi", 4);
-    host.pmtotbtnpi = 4;
     host.ptsmenuno = "C1";
     host.ptskno = 1;
     host.ptsgno = 1;

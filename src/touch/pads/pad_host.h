@@ -120,10 +120,8 @@ void turn(Paging& paging, Turn direction);
 /// The ordering screen of a restaurant, with its option and quantity windows.
 class PadHost : public virtual OrderHost, public virtual DisplayHost {
 public:
-    // The formset's properties.
-    // Button counts of the pads.
-    int pmtotbtn = 0, pktotbtn = 0, pgtotbtn = 0;
-    int pmtotbtns = 0, pmtotbtno = 0, pmtotbtnoi = 0, pmtotbtnp = 0, pmtotbtnpi = 0;
+    // The formset's properties. A pad's button count (`pmtotbtn`, `pktotbtn`, `pgtotbtn` and those of the
+    // option pads) is the count that the host makes it with (addPad), and the pad's size().
     // Page counts with their current pages.
     Paging menuPages;           ///< `ptsmpage`, `ptsmpagen`; also the tastes
     Paging kindPages;           ///< `ptskpage`, `ptskpagen`
@@ -148,7 +146,7 @@ public:
     Decimal flavourAddPrice;
 
     Pad& pad(const QString& container);
-    /// Makes a pad of `count` keys named prefix + number.
+    /// Makes a pad of `count` keys named prefix + number: its button count.
     Pad& addPad(const QString& container, const QString& prefix, int count);
 
     // The modal windows. Each answers through the values that its caller reads afterwards.

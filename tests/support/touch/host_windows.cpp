@@ -26,10 +26,8 @@ void screenshot(QWidget& shown, const QString& name) {
 OrderingWindows::OrderingWindows(Restaurant& restaurant) : restaurant_(restaurant), host_(restaurant.host) {
     host_.addPad(pads::seasoningGroups, "gbtno", 4);
     host_.addPad(pads::seasoningItems, "gbtnoi", 4);
-    host_.pmtotbtnoi = 4;
     host_.addPad(pads::setMealGroups, "gbtnp", 4);
     host_.addPad(pads::setMealItems, "gbtnpi", 4);
-    host_.pmtotbtnpi = 4;
     // The host fills page 1 of the menu pad.
     const Menus& m = localTables().tsmenu;
     int number = 0;

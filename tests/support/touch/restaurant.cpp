@@ -207,7 +207,6 @@ Restaurant::Restaurant() : store(locationOf(site)), local(store) {
     host.sources = {&local, nullptr};
     host.folder = site.folder();
     host.settings.setmark(Settings::kFirst, 250, 3, "000"); // whole quantities, prices and amounts
-    host.pmtotbtn = host.pktotbtn = host.pgtotbtn = 6;
     host.looks.menuColour = colourOf(250, 240, 220);
     host.looks.kindColour = colourOf(230, 240, 250);
     host.looks.goodsColour = colourOf(255, 255, 255);
