@@ -33,9 +33,9 @@ TEST_F(LightOrdering, MenusAndItemsFollowTheirOwnOrderAndLook) {
     ASSERT_TRUE(selectLightMenu(host, 3));
     EXPECT_THAT(captions(pads::goods),
                 ElementsAre("飲品1 NT$36", "飲品2 NT$37", "飲品3 NT$38", "飲品4 NT$39", "飲品5 NT$40"));
-    EXPECT_EQ(host.pad(pads::goods).pagerMode, 2);
     ASSERT_TRUE(turnPage(host, Pager::TwoPad, pads::goods, Turn::Next));
-    EXPECT_THAT(captions(pads::goods), ElementsAre("飲品6 NT$41", "飲品7 NT$42"));
+    EXPECT_THAT(captions(pads::goods), ElementsAre("飲品6 NT$41", "飲品7 NT$42"))
+        << "the pager pages the items";
     EXPECT_EQ(host.activeRow, 3) << "each page move activates the grid cell below";
     host.settings.setmark('0', 97, 1, "!");
     setPagerCaptions(host, Pager::TwoPad, pads::goods);

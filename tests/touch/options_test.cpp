@@ -30,11 +30,12 @@ struct OptionWindows : Restaurant {
         host.ptsgno = goods;
     }
 
+    /// The shown keys' captions, a check-marked one with "*", and their notes.
     QStringList shown(const QString& pad) {
         QStringList all;
         for (const Key& key : host.pad(pad).keys)
             if (key.visible)
-                all << key.caption + (key.selected ? "*" : "") +
+                all << key.caption + (key.checked ? "*" : "") +
                            (key.noteText.isEmpty() ? "" : " " + key.noteText);
         return all;
     }
@@ -75,7 +76,8 @@ TEST_F(OptionWindows, ASizeChosenAndUnchosenIsNotCharged) {
     }
     ASSERT_TRUE(touchOption(host, pads::menus, 2));
     ASSERT_TRUE(touchOption(host, pads::menus, 1));
-    EXPECT_FALSE(sizes.key(2).selected);
+    EXPECT_FALSE(sizes.key(2).checked) << "the check mark moves to the size chosen";
+    EXPECT_TRUE(sizes.key(1).checked);
     EXPECT_EQ(host.choices.smemon, "大碗");
     EXPECT_EQ(host.choices.sizePrice, 150);
     ASSERT_TRUE(touchOption(host, pads::menus, 1));

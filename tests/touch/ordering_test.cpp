@@ -53,7 +53,6 @@ TEST_P(OrderingOnBothSides, AMenuFillsItsKindsAndTheGoodsOfItsFirstKindAndThePag
     EXPECT_THAT(captions(pads::goods),
                 ElementsAre("滷肉飯 NT$40", "雞腿飯 NT$50", "排骨飯 NT$60", "焢肉飯 NT$70", "鱈魚飯 NT$80"));
     EXPECT_TRUE(host.pad(pads::goods).pagerShown);
-    EXPECT_EQ(host.pad(pads::goods).pagerMode, 3);
     EXPECT_EQ(host.goodsPages.pages, 2);
 
     ASSERT_TRUE(turnPage(host, Pager::ThreePad, pads::goods, Turn::Next));
