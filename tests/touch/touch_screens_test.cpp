@@ -91,6 +91,9 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
     tapTable(6);
     screenshot(map, "touch-tables-picked");
     EXPECT_EQ(host.ppklist, ",4,6");
+    EXPECT_EQ(host.tableButtons.at(4).outline, TableButton::Outline::Pick)
+        << "the picked tables are outlined";
+    EXPECT_EQ(host.tableButtons.at(6).outline, TableButton::Outline::Pick);
     for (auto& [pkno, button] : host.tableButtons)
         button.outline = TableButton::Outline::None;
     host.pcmdtype = 3;
@@ -105,6 +108,7 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
     tapTable(1);
     tapTable(2);
     EXPECT_EQ(host.ppklist, ",2");
+    EXPECT_EQ(host.tableButtons.at(2).outline, TableButton::Outline::Member);
     screenshot(map, "touch-tables-merge");
     for (auto& [pkno, button] : host.tableButtons)
         button.outline = TableButton::Outline::None;
