@@ -11,8 +11,6 @@
 #include <QSerialPort>
 #include <QThread>
 
-#include <thread>
-
 namespace pdvex::touch::test {
 namespace {
 
@@ -123,22 +121,9 @@ TEST_F(PoleDisplay, APressShowsItsLineAndAClosedPortLeavesThePressAlone) {
 TEST_F(PoleDisplay, TheScaleAnswersItsWeight) {
     PortPair scale(site.folder(), "scale", false);
     ASSERT_TRUE(scale.ready());
-    QByteArray asked;
-    // The scale: it answers the first request with its weight.
-    std::thread device([&] {
-        QSerialPort far(scale.farEnd());
-        if (!far.open(QIODevice::ReadWrite))
-            return;
-        while (!asked.contains('\r') && far.waitForReadyRead(2000))
-            asked += far.readAll();
-        far.write("ST,GS,+0001.250kg\r\n");
-        far.waitForBytesWritten(1000);
-        QThread::msleep(200);
-    });
-    QThread::msleep(100);
+    AnsweringDevice device(scale.farEnd(), "ST,GS,+0001.250kg\r\n"); // the scale answers with its weight
     EXPECT_EQ(Scale(scale.device(), 1500).readWeight("01"), Decimal::fromUnits(1250, 3));
-    device.join();
-    EXPECT_EQ(asked, "01\r");
+    EXPECT_EQ(device.asked(), "01\r");
     EXPECT_EQ(Scale(scale.device(), 200).readWeight("01"), 0) << "a scale that answers nothing";
     EXPECT_EQ(Scale(site.path("no-such-port")).readWeight("01"), 0);
     EXPECT_EQ(Scale::weightIn("US,GS,"), 0);

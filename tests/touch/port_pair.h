@@ -5,6 +5,8 @@
 #include <QSerialPort>
 #include <QThread>
 
+#include <thread>
+
 namespace pdvex::touch::test {
 
 /// Two ends of a pseudo-terminal pair: what is written to one is read from the other.
@@ -42,6 +44,41 @@ private:
     QProcess socat_;
     QSerialPort listener_;
     bool ready_ = false;
+};
+
+/// A device on the far end of a pair, such as a scale: it waits for one request ending in a carriage
+/// return, keeps it, and answers it once.
+class AnsweringDevice {
+public:
+    AnsweringDevice(const QString& farEnd, QByteArray answer)
+        : thread_([this, farEnd, answer = std::move(answer)] {
+              QSerialPort far(farEnd);
+              if (!far.open(QIODevice::ReadWrite))
+                  return;
+              while (!asked_.contains('\r') && far.waitForReadyRead(2000))
+                  asked_ += far.readAll();
+              far.write(answer);
+              far.waitForBytesWritten(1000);
+              QThread::msleep(200);
+          }) {
+        QThread::msleep(100); // its end is open before the near end asks
+    }
+    ~AnsweringDevice() { finish(); }
+
+    /// The request, once the device has answered it.
+    QByteArray asked() {
+        finish();
+        return asked_;
+    }
+
+private:
+    void finish() {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    QByteArray asked_;
+    std::thread thread_;
 };
 
 } // namespace pdvex::touch::test

@@ -2,8 +2,6 @@
 #include "support/touch/shop.h"
 #include "touch/port_pair.h"
 
-#include <thread>
-
 namespace pdvex::touch::test {
 namespace {
 
@@ -128,21 +126,9 @@ TEST_P(TileDevices, GoodsSoldByWeightAreWeighedOnTheScale) {
     host.settings.setmark(Settings::kFirst, 250, 1, "3");
     Scale scale(port.device(), 1500);
     host.scale = &scale;
-    QByteArray asked;
-    std::thread device([&] {
-        QSerialPort far(port.farEnd());
-        if (!far.open(QIODevice::ReadWrite))
-            return;
-        while (!asked.contains('\r') && far.waitForReadyRead(2000))
-            asked += far.readAll();
-        far.write("ST,GS,+0002.250kg\r\n");
-        far.waitForBytesWritten(1000);
-        QThread::msleep(200);
-    });
-    QThread::msleep(100);
+    AnsweringDevice device(port.farEnd(), "ST,GS,+0002.250kg\r\n");
     tap("C001");
-    device.join();
-    EXPECT_EQ(asked, "01\r");
+    EXPECT_EQ(device.asked(), "01\r");
     EXPECT_THAT(lines(), ElementsAre("C001|1.25|40|")); // 2.25 kg less the tare of 1
 
     // A scale that answers nothing adds nothing.
