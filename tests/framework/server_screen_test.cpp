@@ -340,6 +340,23 @@ TEST_P(ServerScreen, ACommitThatTheServerRefusesKeepsTheEntryForAnotherSave) {
     click("存檔");
     EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|改過"));
     EXPECT_TRUE(isEnabled("修改"));
+
+    // The grid alike.
+    click("離開");
+    server->run("CREATE CONSTRAINT TRIGGER at_commit AFTER UPDATE ON rooms DEFERRABLE INITIALLY DEFERRED "
+                "FOR EACH ROW EXECUTE FUNCTION refuse()");
+    open("rooms");
+    click("修改");
+    fillCell(0, "庫別名稱", "總倉");
+    press(Qt::Key_F3);
+    answer("存檔通道連結不成功(Set Commit. Error),請重存");
+    EXPECT_THAT(rows(), ElementsAre("S1|總倉", "S2|二倉"));
+    EXPECT_TRUE(isEnabled("存檔"));
+    EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|一倉", "S2|二倉"));
+    server->run("DROP TRIGGER at_commit ON rooms");
+    press(Qt::Key_F3);
+    answer("存檔完畢!");
+    EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|總倉", "S2|二倉"));
 }
 
 TEST_P(ServerScreen, AConnectionLostInTheMiddleOfASaveChangesNothing) {
