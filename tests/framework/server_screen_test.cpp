@@ -156,6 +156,21 @@ TEST_P(Screens, ARefusedSaveStoresNothingAndBrowsesTheLastRecordWithEveryMoveOn)
     EXPECT_TRUE(isEnabled("修改"));
 }
 
+TEST_P(Screens, ARefusedSaveOfLinesTakesBackTheHeaderAndSaysWhichWriteFailed) {
+    refuse("outpi", "UPDATE");
+    open("lines");
+    click("首筆");
+    click("尾筆");
+    click("修改");
+    fill("note", "改過");
+    fillCell(0, "貨品", "N");
+    click("存檔");
+    answer("存檔不成功!請檢查及重新輸入!(10111111111)");
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
+    EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2"));
+    EXPECT_TRUE(movesOn());
+}
+
 TEST_P(Screens, ARefusedDeleteStoresNothingAndShowsTheLastRecord) {
     refuse("outp", "DELETE");
     open("host");
