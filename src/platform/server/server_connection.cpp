@@ -286,10 +286,6 @@ QString firstRows(Dialect dialect, const QString& select, int rows) {
     return QString("%1 LIMIT %2").arg(select).arg(rows);
 }
 
-QString probe(Dialect dialect) {
-    return dialect == Dialect::Oracle ? "SELECT 1 FROM DUAL" : "SELECT 1";
-}
-
 QString heldTransaction(Dialect dialect) {
     switch (dialect) {
     case Dialect::SqlServer:
