@@ -31,6 +31,7 @@ RecordForm::RecordForm(const Opening& opening, const QString& name, const QStrin
     if (remote) {
         keys_.emplace(session(), remote->keys);
         setLogsToServer(true);
+        draft_.requireKey(); // a server's row is found again by its key
     }
 }
 

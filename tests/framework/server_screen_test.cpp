@@ -129,7 +129,15 @@ TEST_P(Screens, SaveAnEditAndANewRecord) {
     EXPECT_EQ(text("tradeno"), "A5");
     EXPECT_THAT(storedDocs(), ElementsAre("A1|改過", "A2|二", "A3|三", "A5|新"));
 
-    // A number that another workstation stored since it was typed is refused, and the entry stays.
+    // A blank number, and one that another workstation stored since it was typed, are refused, and the
+    // entry stays. The store's screen takes a blank number of a record without lines.
+    if (onServer()) {
+        click("新增");
+        type("\n空");
+        click("存檔");
+        answer("編號不可空白");
+        click("還原");
+    }
     click("新增");
     type("A7\n新\n7");
     Record taken(hostDocs());
