@@ -344,6 +344,21 @@ TEST_P(ServerScreen, SoftDeletesAndLogsOnTheServer) {
                 ElementsAre("A3|放棄", "A3|closebtn"));
 }
 
+TEST_P(ServerScreen, DeletingTheLastRecordLeavesNewAndCloseUsable) {
+    server->run("DELETE FROM outp WHERE tradeno <> 'A1'");
+    open("host");
+    click("刪除");
+    answer("是否確定刪除?", "Yes");
+    answer("檔內無任何資料");
+    EXPECT_EQ(text("tradeno"), "");
+    EXPECT_TRUE(isEnabled("新增"));
+    EXPECT_TRUE(isEnabled("離開"));
+    click("新增");
+    type("B1");
+    click("存檔");
+    EXPECT_THAT(storedDocs(), ElementsAre("B1|"));
+}
+
 TEST_P(ServerScreen, ACommitThatTheServerRefusesKeepsTheEntryForAnotherSave) {
     server->run("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'no'; END $$ "
                 "LANGUAGE plpgsql");
