@@ -325,7 +325,9 @@ void RecordForm::save() {
 
     // It is stored: whatever fails from here on, it must not be saved again.
     setState(FormState::Browsing);
-    if (!draft_.cursor().goTo(id))
+    // A server's row whose key this save changed is found by its new key.
+    const QString saved = keyText();
+    if (!draft_.cursor().goTo(id) && !(keys_ && draft_.cursor().seek(draft_.key(), saved)))
         draft_.cursor().last();
     showStored();
     if (goesOnAfterSave(wasNew))

@@ -274,12 +274,13 @@ TEST_P(Screens, AGridWritesOnlyWhatChangedAndMeetsAnotherWorkstationsChange) {
     press(Qt::Key_F3);
     answer("存檔完畢!");
 
-    // A blank new row is dropped; an existing row whose code is blanked goes.
+    // An existing row whose code is blanked goes; one whose code changes keeps its name under the new one.
     click("修改");
     fillCell(1, "庫別代號", "");
+    fillCell(2, "庫別代號", "S5");
     press(Qt::Key_F3);
     answer("存檔完畢!");
-    EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|我倉", "S4|新倉"));
+    EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|我倉", "S5|新倉"));
 
     // A refused write takes every change back.
     refuse("rooms", "UPDATE");
@@ -288,7 +289,7 @@ TEST_P(Screens, AGridWritesOnlyWhatChangedAndMeetsAnotherWorkstationsChange) {
     press(Qt::Key_F3);
     EXPECT_TRUE(box().contains("存檔不成功!請重存!"));
     answer("存檔不成功!請重存!");
-    EXPECT_THAT(rows(), ElementsAre("S1|我倉", "S4|新倉"));
+    EXPECT_THAT(rows(), ElementsAre("S1|我倉", "S5|新倉"));
     EXPECT_TRUE(isEnabled("修改"));
     screenshot(onServer() ? "server-rooms" : "store-rooms");
 }

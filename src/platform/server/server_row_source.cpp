@@ -184,15 +184,10 @@ void ServerRowSource::update(const Record& read, const Record& changed, WriteChe
     if (!where)
         throw StoreError(QString("%1 沒有可寫入的資料").arg(table.tableName()));
     // An update that finds no row has failed: another workstation has deleted it or changed its key.
+    // An identity stays with the values that it was read with, since the transaction may yet fail: a row
+    // whose key this changes is another row when it is read again.
     if (guarded([&] { return ServerTables(connection()).updateWhere(table, *where, changed, columns); }) == 0)
         throwConflict(table);
-    if (movesIdentity(read, changed) && read.id() > 0 && size_t(read.id()) <= identities_.size()) {
-        // The row keeps its identity under its new key, so that it is found again after the save.
-        Identity& identity = identities_[size_t(read.id()) - 1];
-        const Fields& keys = *keysOf(table);
-        for (size_t i = 0; i < keys.size(); ++i)
-            identity.values[i] = changed.value(keys[i]);
-    }
 }
 
 bool ServerRowSource::remove(const Record& row) {
