@@ -13,8 +13,8 @@ namespace pdvex {
 /// A server row has no hidden id: its identity is the values of its key columns as it was read (the key
 /// fields of the views that a cursor or a buffer is made of), which this numbers the first time it sees
 /// them, so that a row read again is the same row. Twins that share those values are told apart by their
-/// place among them. A write finds its row by those values; one that finds none has met another
-/// workstation's change. Every failure of the server is a StoreError, a failed begin or commit of a
+/// place among them, but a write finds its row by those values and so reaches every twin; one that finds
+/// no row has met another workstation's change. Every failure of the server is a StoreError, a failed begin or commit of a
 /// transaction a NotCommitted.
 class ServerRowSource : public RowSource {
 public:
