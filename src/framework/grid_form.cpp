@@ -44,6 +44,8 @@ void GridForm::setContent(const Item& content, const Options& options) {
 }
 
 void GridForm::start() {
+    if (server_)
+        server_->open();
     showStored();
     Form::start();
 }

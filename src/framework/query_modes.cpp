@@ -91,12 +91,15 @@ KeyQueries::Answer KeyQueries::local(bool greatest, const std::optional<QString>
 namespace pdvex {
 
 ServerViews::ServerViews(Session& session, const RemoteView& view)
-    : ServerRowSource(
-          [&session, handle = session.server().connectionId] { return session.server().connection(handle); }),
+    : ServerRowSource([this] { return session_.server().connection(handle_); }),
       session_(session),
       handle_(session.server().connectionId),
       delmark_(view.delmark),
       deldate_(view.deldate) {}
+
+void ServerViews::open() {
+    handle_ = session_.server().connectionId;
+}
 
 bool ServerViews::marks(const Table& table) const {
     return delmark_ && delmark_->table() == &table && session_.settings().is(76, '1');

@@ -82,14 +82,16 @@ struct RemoteView {
 };
 
 /// The rows of a screen in the server mode: the server's tables on the connection that `_xconnectionid`
-/// names when the screen opens. A save runs in one manual transaction of that connection, `_xconnectionid`
-/// set to it meanwhile and restored after: it begins with `sqlsettrans` and commits with `sqlsetcomi`,
-/// which retry as the settings allow and tell the user of a failure. Nothing is stored unless the server
-/// confirmed the commit.
+/// names when the screen opens its rows (after its start program). A save runs in one manual transaction of
+/// that connection, `_xconnectionid` set to it meanwhile and restored after: it begins with `sqlsettrans` and
+/// commits with `sqlsetcomi`, which retry as the settings allow and tell the user of a failure. Nothing is
+/// stored unless the server confirmed the commit.
 class ServerViews : public ServerRowSource {
 public:
     ServerViews(Session& session, const RemoteView& view);
 
+    /// Takes the connection in use now, `_xconnectionid`, as the connection of its rows.
+    void open();
     /// The handle of the connection of its rows.
     int connectionId() const { return handle_; }
 

@@ -126,7 +126,14 @@ void RecordForm::start() {
         // let through, and says nothing when there is none.
         const KeyQueries::Answer last = keys_->extreme(true);
         showFound(last.outcome == KeyQueries::Outcome::Found ? last.key : QString(), Edge::Last);
-    } else if (remote_.loadLast) {
+    } else {
+        // The start program runs first: it may choose the connection in use, which the rows are then read on.
+        Form::start();
+        server_->open();
+        if (!remote_.loadLast) {
+            showFound({}, Edge::None);
+            return;
+        }
         const KeyQueries::Answer last = keys_->extreme(true);
         if (last.outcome == KeyQueries::Outcome::Unreachable) {
             found(last, {});
@@ -136,8 +143,7 @@ void RecordForm::start() {
         if (last.outcome == KeyQueries::Outcome::None)
             msgbox(bilingual("W檔內無任何資料", "WFile without any data"));
         showFound(last.key, Edge::Last);
-    } else {
-        showFound({}, Edge::None);
+        return;
     }
     Form::start();
 }

@@ -14,8 +14,8 @@ namespace pdvex {
 /// fields of the views that a cursor or a buffer is made of), which this numbers the first time it sees
 /// them, so that a row read again is the same row. Twins that share those values are told apart by their
 /// place among them, but a write finds its row by those values and so reaches every twin; one that finds
-/// no row has met another workstation's change. Every failure of the server is a StoreError, a failed begin or commit of a
-/// transaction a NotCommitted.
+/// no row has met another workstation's change. Every failure of the server is a StoreError, a failed begin
+/// or commit of a transaction a NotCommitted.
 class ServerRowSource : public RowSource {
 public:
     /// `connection` gives the connection to use now, or null when there is none.
