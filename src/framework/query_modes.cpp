@@ -36,7 +36,7 @@ KeyQueries::Answer KeyQueries::neighbour(const QString& current, bool below) con
     ServerConnection* connection = session_.server().current();
     if (!connection)
         return {Outcome::Unreachable, {}};
-    const bool oracleKind = session_.settings().is(21, '2');
+    const bool oracleKind = session_.settings().oracleKind();
     std::vector<Value> values;
     QString where = server_.where.trimmed();
     // The company filter holds for the Oracle kind too: another company's keys are not for this one.
@@ -102,7 +102,7 @@ void ServerViews::open() {
 }
 
 bool ServerViews::marks(const Table& table) const {
-    return delmark_ && delmark_->table() == &table && session_.settings().is(76, '1');
+    return delmark_ && delmark_->table() == &table && session_.settings().deletesMarked();
 }
 
 bool ServerViews::remove(const Record& row) {

@@ -84,7 +84,7 @@ Item RecordForm::navigationBar(const Offers& offers) {
                         },
                         [this] { return !isEntering(); },
                         {},
-                        (offers.browse || offers.idleBrowse) && !settings().is(29, '!')});
+                        (offers.browse || offers.idleBrowse) && !settings().browseHidden()});
     return bar("fpointer1", commands, Button::Look::Compact);
 }
 
@@ -313,7 +313,7 @@ void RecordForm::save() {
         moveBackTo(wasActive);
         return;
     } catch (const StoreError& failure) {
-        if (server_ && settings().is(64, '1')) {
+        if (server_ && settings().entryKeptAfterFailedWrite()) {
             // The entry stays, so that it can be put right and saved again, its lines numbered anew.
             for (Lines& lines : draft_.lines())
                 lines.renumber();
@@ -341,7 +341,7 @@ void RecordForm::save() {
 }
 
 bool RecordForm::goesOnAfterSave(bool) {
-    return !settings().is(113, '1') &&
+    return settings().asksToGoOn() &&
            confirmed(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue"));
 }
 
