@@ -19,6 +19,7 @@
 #include "platform/desktop/library_on_demand.h"
 
 #include <seccomp.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 
 #include <cstring>
@@ -101,10 +102,14 @@ bool confine(const Seccomp& seccomp, int answer, bool opens) {
         allow(call, {aboveName});
 
     if constexpr (kSanitized) {
-        // The sanitizers' run-time also writes its reports to the standard error and asks for its own
-        // thread's state. A report then reaches for more (the maps of the process, a symbolizer), which
-        // ends the process as any other call would: the report stops after its first lines.
+        // The sanitizers' run-time also looks at the signal stack before each call that does not return,
+        // and a report of theirs writes its heading to the standard error, with the process's number and
+        // whether that is a terminal. It then reaches for the maps of the process and a symbolizer, which
+        // ends the process as any other call would: the report stops after the fault's kind and place.
         allow(SCMP_SYS(write), {argument(0, SCMP_CMP_EQ, STDERR_FILENO)});
+        allow(SCMP_SYS(sigaltstack));
+        allow(SCMP_SYS(getpid));
+        allow(SCMP_SYS(ioctl), {argument(0, SCMP_CMP_EQ, STDERR_FILENO), argument(1, SCMP_CMP_EQ, TCGETS)});
     }
     return added && seccomp.load(filter) == 0;
 }

@@ -12,6 +12,9 @@
 
 #if defined(Q_OS_LINUX)
 #include <iconv.h>
+
+#include <algorithm>
+#include <array>
 #endif
 
 namespace pdvex {
@@ -33,15 +36,16 @@ struct FreeXL {
 /// open from each code page that the library knows, and the process finds them all loaded.
 void loadConverters() {
 #if defined(Q_OS_LINUX)
-    static const std::vector<iconv_t> converters = [] {
-        std::vector<iconv_t> open;
-        for (const char* page :
-             {"UTF-16LE", "CP437",  "CP720",  "CP737",  "CP775",  "CP850",  "CP852",  "CP855",  "CP857",
-              "CP858",    "CP860",  "CP861",  "CP862",  "CP863",  "CP864",  "CP865",  "CP866",  "CP869",
-              "CP874",    "CP932",  "CP936",  "CP949",  "CP950",  "CP1250", "CP1251", "CP1252", "CP1253",
-              "CP1254",   "CP1255", "CP1256", "CP1257", "CP1258", "CP1361"})
-            if (const iconv_t converter = ::iconv_open("UTF-8", page); converter != iconv_t(-1))
-                open.push_back(converter);
+    constexpr const char* kPages[] = {"UTF-16LE", "CP437",  "CP720",  "CP737",  "CP775",  "CP850",  "CP852",
+                                      "CP855",    "CP857",  "CP858",  "CP860",  "CP861",  "CP862",  "CP863",
+                                      "CP864",    "CP865",  "CP866",  "CP869",  "CP874",  "CP932",  "CP936",
+                                      "CP949",    "CP950",  "CP1250", "CP1251", "CP1252", "CP1253", "CP1254",
+                                      "CP1255",   "CP1256", "CP1257", "CP1258", "CP1361"};
+    // Kept open until the program ends.
+    [[maybe_unused]] static const std::array converters = [&] {
+        std::array<iconv_t, std::size(kPages)> open{};
+        std::ranges::transform(kPages, open.begin(),
+                               [](const char* page) { return ::iconv_open("UTF-8", page); });
         return open;
     }();
 #endif
