@@ -18,6 +18,7 @@
 #if defined(Q_OS_LINUX)
 #include "platform/desktop/library_on_demand.h"
 
+#include <linux/futex.h>
 #include <seccomp.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -73,8 +74,10 @@ bool placeName(const QByteArray& name) {
 
 /// From here on the process may only read, use memory, write to `answer`, open the file named at the
 /// name page when `opens`, and end; any other call ends it at once. The calls are those that the readers
-/// make on real files, whole, large and damaged ones alike (glibc's stdio reads with read, lseek and
-/// fstat, which it makes as newfstatat; its allocator maps with mmap, mremap, munmap and madvise).
+/// make on real files, whole, large and damaged ones alike: glibc's stdio reads with read, lseek and
+/// fstat, which it makes as newfstatat; its allocator maps with mmap, mremap, munmap and madvise; and the
+/// first exception that a process throws ends a one-time start of the unwinder by waking its waiters,
+/// of whom a process of one thread has none.
 bool confine(const Seccomp& seccomp, int answer, bool opens) {
     const scmp_filter_ctx filter = seccomp.init(SCMP_ACT_KILL_PROCESS);
     bool added = filter != nullptr;
@@ -88,9 +91,10 @@ bool confine(const Seccomp& seccomp, int answer, bool opens) {
     const scmp_arg_cmp aboveName = argument(0, SCMP_CMP_GT, kNamePage);
 
     for (const int call : {SCMP_SYS(read), SCMP_SYS(lseek), SCMP_SYS(fstat), SCMP_SYS(newfstatat),
-                           SCMP_SYS(close), SCMP_SYS(brk), SCMP_SYS(exit), SCMP_SYS(exit_group)})
+                           SCMP_SYS(close), SCMP_SYS(brk), SCMP_SYS(exit_group)})
         allow(call);
     allow(SCMP_SYS(write), {argument(0, SCMP_CMP_EQ, scmp_datum_t(answer))});
+    allow(SCMP_SYS(futex), {argument(1, SCMP_CMP_EQ, FUTEX_WAKE_PRIVATE)});
     if (opens)
         allow(SCMP_SYS(openat),
               {argument(1, SCMP_CMP_EQ, kNamePage),

@@ -12,9 +12,9 @@ namespace pdvex {
 /// confined process runs before the library reads, to make it misbehave there, and a shorter limit.
 struct SheetReading {
     std::function<void()> first;
-    /// The library reads a full sheet of the oldest format (65,536 rows of 256 columns, some 20 MB) in
-    /// about two seconds; a firm's honest workbook is far smaller, so one that takes this long has made it
-    /// loop.
+    /// A sheet of the most rows that the format holds (65,536) and 32 columns, a 43 MB file, reads in about
+    /// a second, three under the sanitizers on a busy machine. A small firm's honest workbook is far
+    /// smaller, so one that takes this long has made the library loop.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(30);
 };
 

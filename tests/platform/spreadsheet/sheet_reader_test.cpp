@@ -18,6 +18,11 @@ using namespace std::chrono_literals;
 
 const QString kBook = TEST_DATA "/products.xls";
 
+void loop() {
+    for (volatile bool going = true; going;) {
+    }
+}
+
 QString refusalOf(const std::function<void()>& reading) {
     try {
         reading();
@@ -47,10 +52,12 @@ TEST(SheetReader, EndsAProcessThatReachesBeyondItsFileOrLoopsAndReadsNothing) {
         {"writes to its book", [&] { ::open(bookName.constData(), O_WRONLY); }},
         {"opens a socket", [] { ::socket(AF_INET, SOCK_STREAM, 0); }},
         {"makes a process", [] { ::fork(); }},
-        {"loops",
+        {"loops", loop},
+        {"closes its answer and loops",
          [] {
-             for (volatile bool going = true; going;) {
-             }
+             for (int descriptor = STDERR_FILENO + 1; descriptor < 1024; ++descriptor)
+                 ::close(descriptor);
+             loop();
          }},
     };
     const SheetReading defaults;
