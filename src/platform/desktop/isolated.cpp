@@ -118,13 +118,17 @@ bool confine(const Seccomp& seccomp, int answer, bool opens) {
     return added && seccomp.load(filter) == 0;
 }
 
-/// Closes every descriptor that the program had open but the standard ones and `kept`: the copy needs
-/// none of them, and may not use what they lead to.
+/// Closes every descriptor that the program had open but `kept` and the standard ones, and reads the
+/// standard input from nowhere: the copy needs none of them, and may not use what they lead to.
 void closeAllBut(int kept) {
     constexpr unsigned kFirst = STDERR_FILENO + 1;
     if (unsigned(kept) > kFirst)
         ::close_range(kFirst, unsigned(kept) - 1, 0);
     ::close_range(std::max(kFirst, unsigned(kept) + 1), ~0U, 0);
+    if (const int nothing = ::open("/dev/null", O_RDONLY); nothing > STDIN_FILENO && kept != STDIN_FILENO) {
+        ::dup2(nothing, STDIN_FILENO);
+        ::close(nothing);
+    }
 }
 
 } // namespace
