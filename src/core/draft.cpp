@@ -8,6 +8,10 @@ Refusal keyInUse() {
     return Refusal(bilingual("此編號已存在檔內", "This number already exists within the file"));
 }
 
+Refusal keyIsBlank() {
+    return Refusal(bilingual("編號不可空白", "The number can not be blank"));
+}
+
 Draft::Draft(Store& store, const View& view)
     : store_(store), cursor_(store, view), key_(view.keyFields().at(0)), isView_(true) {}
 
@@ -60,8 +64,8 @@ void Draft::workOut() const {
 
 void Draft::checkKey() const {
     const Value& key = header().value(key_);
-    if (key.isEmpty() && !lines_.empty())
-        throw Refusal(bilingual("編號不可空白", "The number must not be blank"));
+    if (key.isEmpty() && (keyRequired_ || !lines_.empty()))
+        throw keyIsBlank();
     if (!key.isEmpty() && cursor_.isNew() && store_.contains(key_, key))
         throw keyInUse();
 }

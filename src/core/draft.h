@@ -29,6 +29,8 @@ struct Document {
 
 /// The refusal of a new record's key that is on file already.
 Refusal keyInUse();
+/// The refusal of a record whose key is blank.
+Refusal keyIsBlank();
 
 /// The record that a screen shows and edits, with its lines: everything between a screen and the store,
 /// without a widget.
@@ -68,8 +70,10 @@ public:
     /// Works it out over the lines as they stand.
     void workOut() const;
 
-    /// Throws Refusal for a blank key that lines would hang on, or a new key that is on file.
-    /// Only inside the saving transaction is its answer final.
+    /// A blank key is refused even without lines, for a table that others find their rows in by it.
+    void requireKey() { keyRequired_ = true; }
+    /// Throws Refusal for a blank key that lines would hang on (or any blank key, after requireKey()), or a
+    /// new key that is on file. Only inside the saving transaction is its answer final.
     void checkKey() const;
 
     /// The stored record that is being edited and its lines, as they are stored now; none while adding,
@@ -96,6 +100,7 @@ private:
     Cursor cursor_;
     Field key_;
     bool isView_;
+    bool keyRequired_ = false;
     std::deque<Lines> lines_;
     Fields workedOut_;
     std::function<void()> workOut_;

@@ -140,27 +140,23 @@ void OperationLog::insertServerLog(const QString& sysname, const QString& traden
                                    const QString& mark, const QString& note, const QString& table) {
     if (session_.settings().is(104, '0'))
         return;
-    ServerMode& server = session_.server();
-    ServerConnection* connection = server.current();
     const QString suffix = (isBlank(table) ? session_.settings().logHead : table).trimmed();
-    const QString name = suffix.isEmpty() ? QString(kName) : QString(kName) + '_' + suffix;
+    // The server's log has the columns of the file but the remark, and holds its date as a text.
+    Fields columns{Text(syskvlog.datadate.name(), 8)};
+    for (const Field& field : syskvlog.fields()) {
+        if (!field.is(syskvlog.datadate) && !field.is(syskvlog.rem))
+            columns.push_back(field);
+    }
+    const std::unique_ptr<Table> log =
+        serverTable(suffix.isEmpty() ? QString(kName) : QString(kName) + '_' + suffix, columns);
     const QDateTime now = session_.desktop().now();
-    QStringList columns, marks;
-    std::vector<Value> values;
+    ServerTables::Assignments values{{log->field(syskvlog.datadate.name()), now.date().toString("yyyyMMdd")}};
     const auto put = [&](const Text& field, const QString& text) {
-        columns << (connection ? connection->quote(field.name()) : field.name());
-        marks << "?";
-        values.push_back(cutToWidth(text, field.width()));
+        values.emplace_back(log->field(field.name()), cutToWidth(text, field.width()));
     };
-    columns << (connection ? connection->quote(syskvlog.datadate.name()) : QString());
-    marks << "?";
-    values.push_back(now.date().toString("yyyyMMdd"));
     putWhoAndWhat(put, session_, now, sysname, tradeno, cmdname, mark, note);
-    const QString statement = connection
-                                  ? QString("INSERT INTO %1 (%2) VALUES (%3)")
-                                        .arg(connection->quote(name), columns.join(", "), marks.join(", "))
-                                  : QString();
-    if (!server.sqlrun(statement, values))
+    ServerMode& server = session_.server();
+    if (!server.sqlrun([&](ServerTables& tables) { tables.insert(*log, values); }))
         server.prompts.say(bilingual("WLOG通道無法建立", "WLog connection can not be established"));
 }
 

@@ -3,6 +3,8 @@
 #include "core/language.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "platform/store/query.h"
+#include "platform/store/table.h"
 #include "platform/values/text.h"
 
 #include <QSysInfo>
@@ -18,6 +20,20 @@ std::optional<char> stringOf(const QString& column) {
     if (name.size() == 8 && name.startsWith("sysmark") && name != "sysmark1")
         return name[7].toLatin1();
     return std::nullopt;
+}
+
+/// The server's table of the settings strings: a row for each program, a column for each string.
+struct Sysinit : Table {
+    Sysinit() : Table("server", "sysinit") {
+        for (const QString& column : serverSettingsColumns())
+            Text(this, column, Settings::kLength);
+    }
+    Memo prgname{this, "prgname"}; ///< the program's code
+};
+
+const Sysinit& sysinit() {
+    static const Sysinit table;
+    return table;
 }
 
 QString attemptNumber(int attempt) {
@@ -60,13 +76,20 @@ ServerConnection* ServerMode::connection(int handle) const {
 }
 
 bool ServerMode::sqlrun(const QString& statement, const std::vector<Value>& values, ServerRows* rows) {
+    return sqlrun([&](ServerTables& tables) {
+        ServerRows answer = tables.connection().select(statement, values);
+        if (rows)
+            *rows = std::move(answer);
+    });
+}
+
+bool ServerMode::sqlrun(const std::function<void(ServerTables& tables)>& statements) {
     try {
         ServerConnection* connection = current();
         if (!connection)
             throw ServerError("no connection");
-        ServerRows answer = connection->select(statement, values);
-        if (rows)
-            *rows = std::move(answer);
+        ServerTables tables(*connection);
+        statements(tables);
         return true;
     } catch (const ServerError& error) {
         qWarning("server: %s", error.what());
@@ -130,40 +153,37 @@ int ServerMode::savesqlmark(const QString& program, const QString& column,
     ServerConnection* connection = current();
     if (!connection)
         return -1;
-    const QString table = connection->quote("sysinit");
-    const QString prgname = connection->quote("prgname");
-    ServerRows rows;
+    const Sysinit& table = sysinit();
+    const Condition ofProgram = table.prgname == program;
+    bool stored = false;
     try {
-        rows = connection->select(QString("SELECT %1 FROM %2 WHERE %1 = ?").arg(prgname, table), {program});
+        stored = ServerTables(*connection).count(table, ofProgram) > 0;
     } catch (const ServerError&) {
         return -1;
     }
     const QString kept = padToWidth(
         value.value_or(session_.settings().getnmark(*string, 1, Settings::kLength)), Settings::kLength);
-    const QString name = connection->quote(column.trimmed().toLower());
-    if (!rows.isEmpty()) {
-        return sqlrun(QString("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, name, prgname), {kept, program})
-                   ? 1
-                   : -2;
-    }
-    return sqlrun(QString("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(table, prgname, name), {program, kept})
-               ? 1
-               : -3;
+    const Field& target = table.field(column.trimmed().toLower());
+    const bool written = sqlrun([&](ServerTables& tables) {
+        if (stored)
+            tables.updateWhere(table, ofProgram, {{target, kept}});
+        else
+            tables.insert(table, {{table.prgname, program}, {target, kept}});
+    });
+    return written ? 1 : stored ? -2 : -3;
 }
 
 int ServerMode::getsqlmark(const QString& program, QStringList* loaded) {
     ServerConnection* connection = current();
     if (!connection)
         return -1;
-    QStringList names;
+    const Sysinit& table = sysinit();
+    Fields strings;
     for (const QString& column : serverSettingsColumns())
-        names << connection->quote(column);
+        strings.push_back(table.field(column));
     ServerRows rows;
     try {
-        rows = connection->select(
-            QString("SELECT %1 FROM %2 WHERE %3 = ?")
-                .arg(names.join(", "), connection->quote("sysinit"), connection->quote("prgname")),
-            {program});
+        rows = ServerTables(*connection).read(from(table).only(strings).where(table.prgname == program));
     } catch (const ServerError&) {
         return -1;
     }
@@ -191,27 +211,28 @@ Value ServerMode::getsqlname(const std::vector<std::optional<Value>>& values, co
     const Value blank(QStringLiteral(" "));
     if (values.empty() || !values.front())
         return blank;
+    Fields keys;
+    for (const QString& key : keyFields)
+        keys.emplace_back(nullptr, key, Field::Type::Memo);
+    const std::unique_ptr<Table> searched = serverTable(table, keys);
+    Condition matching;
+    for (size_t i = 0; i < values.size() && i < keys.size(); ++i)
+        matching = matching && compared(searched->fields()[i], " = ", values[i].value_or(Value()));
+    const Query query = from(*searched).where(matching);
+
     const int limit = limitOf(session_.settings(), 101, 0);
     for (int failed = 0; limit == 0 || failed < limit; ++failed) {
         ServerConnection* connection = current();
-        QString notice = "#3";
+        // The wait text of why this attempt failed: the server refused, sent nothing, or no such column.
+        QString notice = bilingual("C遠端存取中.........#3", "CRemote Access.........#3");
         if (connection) {
-            QStringList conditions;
-            std::vector<Value> bound;
-            for (size_t i = 0; i < values.size() && i < size_t(keyFields.size()); ++i) {
-                conditions << connection->quote(keyFields[int(i)]) + " = ?";
-                bound.push_back(values[i].value_or(Value()));
-            }
             try {
-                const ServerRows rows = connection->select(
-                    QString("SELECT %1 FROM %2 WHERE %3")
-                        .arg(selectList, connection->quote(table), conditions.join(" AND ")),
-                    bound);
+                const ServerRows rows = ServerTables(*connection).read(query, {.columns = selectList});
                 const int column = rows.column(resultColumn);
                 if (rows.columns.isEmpty()) {
-                    notice = "#2";
+                    notice = bilingual("C遠端存取中.........#2", "CRemote Access.........#2");
                 } else if (column < 0 && !rows.isEmpty()) {
-                    notice = "#1";
+                    notice = bilingual("C遠端存取中.........#1", "CRemote Access.........#1");
                 } else if (column < 0) {
                     return blank;
                 } else {
@@ -223,7 +244,7 @@ Value ServerMode::getsqlname(const std::vector<std::optional<Value>>& values, co
                 qWarning("server: %s", error.what());
             }
         }
-        prompts.say(bilingual("C遠端存取中.........", "CRemote Access.........") + notice);
+        prompts.say(notice);
         if (prompts.tabWaiting())
             break;
     }

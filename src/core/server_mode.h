@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/server/server_connection.h"
+#include "platform/server/server_tables.h"
 
 #include <QString>
 
@@ -57,6 +57,8 @@ public:
     /// `sqlrun`: runs a statement on `_xconnectionid` with its values bound; the rows, when asked for,
     /// arrive in `rows`. A refusal shows its stop box and gives false.
     bool sqlrun(const QString& statement, const std::vector<Value>& values = {}, ServerRows* rows = nullptr);
+    /// The same for the program's own statements, written by `ServerTables` on `_xconnectionid`.
+    bool sqlrun(const std::function<void(ServerTables& tables)>& statements);
     /// `sqlsettrans`: 1 automatic, 2 manual. Retries as setting 81 allows; 1, or the last failure's code.
     int sqlsettrans(int handle, int mode);
     /// `sqlsetcomi`: commits, retrying only while the transaction is still open on the server.

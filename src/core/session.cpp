@@ -5,6 +5,7 @@
 #include "core/operation_log.h"
 #include "core/server_mode.h"
 #include "core/settings.h"
+#include "core/shared_files.h"
 #include "core/site.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
@@ -14,9 +15,19 @@
 #include <QDir>
 
 namespace pdvex {
+namespace {
+
+std::unique_ptr<SharedFiles> fetchSharedFiles(const QString& programFolder) {
+    auto shared = std::make_unique<SharedFiles>(programFolder);
+    shared->exchange();
+    return shared;
+}
+
+} // namespace
 
 Session::Session(const QString& programFolder, Desktop& desktop)
     : desktop_(desktop),
+      shared_(fetchSharedFiles(programFolder)),
       settings_(std::make_unique<Settings>(openSettings(Paths(programFolder)))),
       paths_(std::make_unique<Paths>(sitePaths(programFolder, *settings_))),
       runId_(uniqueName()),
@@ -27,6 +38,8 @@ Session::Session(const QString& programFolder, Desktop& desktop)
     refreshEnvironment();
     furnishSite(*paths_, *settings_);
     store_ = openDatabases(*paths_, *settings_);
+    shared_->useStore(*store_);
+    shared_->exchange(); // what the start has just furnished
     log_ = std::make_unique<OperationLog>(*this);
     server_ = std::make_unique<ServerMode>(*this);
 }
@@ -42,10 +55,15 @@ void Session::refreshEnvironment() {
 void Session::saveSettings(const Settings& settings) {
     settings.save(paths_->resolve(kSettingsFile));
     *settings_ = settings;
+    shareFiles();
 }
 
 void Session::changeSettings(const Settings& settings) {
     *settings_ = settings;
+}
+
+void Session::shareFiles() const {
+    shared_->exchange();
 }
 
 void Session::logIn(const QString& user, RightsMatrix rights, bool hidePrices) {

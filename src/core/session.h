@@ -17,6 +17,7 @@ class Paths;
 class Scope;
 class ServerMode;
 class Settings;
+class SharedFiles;
 class SiteProgram;
 class Store;
 
@@ -44,6 +45,9 @@ public:
     void saveSettings(const Settings& settings);
     /// Changes the settings in force and leaves the file alone; the next save writes them with the rest.
     void changeSettings(const Settings& settings);
+    /// On a database server, sends the firm the settings file, layouts and site programs changed at this
+    /// workstation, and fetches those changed at others. The settings in force stay until the next start.
+    void shareFiles() const;
 
     /// The working date, `_xtoday`.
     QDate today() const { return today_; }
@@ -74,6 +78,7 @@ public:
 
 private:
     Desktop& desktop_;
+    std::unique_ptr<SharedFiles> shared_; // before the settings, which it may fetch
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Paths> paths_;
     std::unique_ptr<Store> store_;

@@ -2,9 +2,12 @@
 
 #include "core/csv.h"
 #include "core/language.h"
+#include "core/server_procedures.h"
 #include "core/session.h"
 #include "core/shared_procedures.h"
 #include "platform/desktop/paths.h"
+
+#include <QScopeGuard>
 
 namespace pdvex {
 namespace {
@@ -46,6 +49,10 @@ SiteProgram::SiteProgram(Session& session, const Environment& extras, ShowBox sh
 
 void SiteProgram::run(const QString& path) {
     path_ = path;
+    // The connection that the program left in `_xconnectionid` is the one in use afterwards, also when
+    // it failed later on.
+    const auto takeConnection =
+        qScopeGuard([this] { useProgramsConnection(environment_, session_.server()); });
     program_.run(path);
 }
 

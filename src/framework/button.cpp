@@ -88,15 +88,15 @@ void Button::run(const std::function<void()>& action) {
         return;
     const QScopedValueRollback once(running_, true);
     Control* const wasActive = form_.activeControl();
-    const bool ran = reportingErrors([&] {
+    const bool ran = form_.reporting([&] {
         if (!command_.checksEntry || form_.settle())
             action();
     });
     // A command that was refused, such as a save, may have left the control in use on its way. The entry
     // stays, and the keys go on where the user was typing.
     if (!ran && !form_.activeControl() && !form_.isFinished() && (form_.isEntering() || form_.isWindow()))
-        reportingErrors([&] { form_.moveBackTo(wasActive); });
-    reportingErrors([this] { form_.refresh(); });
+        form_.reporting([&] { form_.moveBackTo(wasActive); });
+    form_.reporting([this] { form_.refresh(); });
 }
 
 bool Button::keyPressed(const QKeyEvent& key) {

@@ -182,8 +182,8 @@ Item getslider(const Field& value, int lowest, int highest) {
 Item getphoto(const Field& pphofield, QSize frame) {
     const auto build = [=](Form& form) {
         const auto entering = [&form] { return form.isEntering(); };
-        const auto reported = [](std::function<void()> action) {
-            return [action] { reportingErrors(action); };
+        const auto reported = [&form](std::function<void()> action) {
+            return [&form, action] { form.reporting(action); };
         };
         const Command add{.name = "addphoto",
                           .caption = "新增",

@@ -52,7 +52,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu: {
         bool handled = true;
-        reportingErrors([&] { handled = handle(static_cast<QWidget*>(watched), event); });
+        form_.reporting([&] { handled = handle(static_cast<QWidget*>(watched), event); });
         return handled;
     }
     case QEvent::Wheel: // scrolling past a list or a spinner must not change it

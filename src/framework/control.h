@@ -9,6 +9,7 @@ class QMouseEvent;
 
 namespace pdvex {
 
+class Field;
 class Form;
 
 /// One stop of a form's focus: a field, a grid, a button.
@@ -32,6 +33,8 @@ public:
     virtual void refresh() = 0;
     /// Another record is shown.
     virtual void rewind() {}
+    /// How the control labels that field; empty when it shows no such field.
+    virtual QString labelOf(const Field&) const { return {}; }
 
 protected:
     /// Routes the keys and clicks of this widget through the control.

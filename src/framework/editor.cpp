@@ -182,7 +182,7 @@ private:
 class ComboEditor : public Editor {
 public:
     ComboEditor(const Entry& entry, bool upperCase) : entry_(entry) {
-        box_->setEditable(true);
+        box_->setLineEdit(new TypingBox);
         box_->setInsertPolicy(QComboBox::NoInsert);
         box_->setCompleter(nullptr);
         box_->setMaxVisibleItems(20);
@@ -244,7 +244,7 @@ public:
 
 private:
     struct Box : QSpinBox {
-        explicit Box(int lastStep) : highest(lastStep) {}
+        explicit Box(int lastStep) : highest(lastStep) { setLineEdit(new TypingBox); }
         void stepBy(int steps) override { QSpinBox::stepBy(std::min(steps, std::max(0, highest - value()))); }
         int highest;
     };

@@ -49,4 +49,18 @@ QString Entry::format(const Value& value) const {
     return value.kind() == Value::Kind::Number ? effectiveMask().format(value.number()) : value.toString();
 }
 
+QString Entry::label() const {
+    QString text = caption.simplified();
+    while (text.endsWith(u':') || text.endsWith(u'：'))
+        text.chop(1);
+    // "類    別" is 類別; a blank stays only between two Latin words.
+    for (qsizetype at = text.indexOf(u' '); at > 0; at = text.indexOf(u' ', at)) {
+        if (text[at - 1].unicode() > 0x7f || text[at + 1].unicode() > 0x7f)
+            text.remove(at, 1);
+        else
+            ++at;
+    }
+    return text;
+}
+
 } // namespace pdvex

@@ -149,6 +149,8 @@ struct Entry {
     Mask effectiveMask() const { return numberMask.value_or(field.mask()); }
     /// The value as it is shown.
     QString format(const Value& value) const;
+    /// The caption as a message names the value: without the blanks that space it out, nor a colon.
+    QString label() const;
 
     enum class Unknown { Refused, Warns, Passes };
 

@@ -7,6 +7,8 @@
 #include "framework/form.h"
 #include "framework/messages.h"
 #include "framework/phrase_list.h"
+#include "platform/server/server_tables.h"
+#include "platform/store/query.h"
 #include "platform/values/text.h"
 
 namespace pdvex {
@@ -17,12 +19,11 @@ std::optional<bool> onServerFile(Form& form, const Entry::ServerCodes& codes, co
     ServerConnection* connection = form.session().server().current();
     if (!connection)
         return std::nullopt;
-    const QString key = connection->quote(codes.key);
-    QString statement = QString("SELECT %1 FROM %2 WHERE %1 = ?").arg(key, connection->quote(codes.table));
-    if (!codes.where.trimmed().isEmpty())
-        statement += " AND (" + codes.where + ')';
+    const std::unique_ptr<Table> table = serverTable(codes.table, {Memo(codes.key)});
+    const Field& key = table->fields().front();
     try {
-        const ServerRows rows = connection->select(statement, {code});
+        const ServerRows rows =
+            ServerTables(*connection).read(from(*table).where(key == code), {.condition = codes.where});
         return !rows.isEmpty() && rows.rows.back().front() &&
                !rows.rows.back().front()->toString().trimmed().isEmpty();
     } catch (const ServerError& error) {

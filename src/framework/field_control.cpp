@@ -38,7 +38,7 @@ FieldControl::FieldControl(Form& form, Entry entry)
 
     editor_->onEdited = [this] {
         if (editor_->isLive()) {
-            reportingErrors([this] {
+            form_.reporting([this] {
                 takeTyped(*editor_, entry_, record());
                 form_.refresh();
             });

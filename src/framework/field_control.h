@@ -25,6 +25,9 @@ public:
     bool commit() override;
     void exit() override { editor_->reset(value()); }
     void refresh() override;
+    QString labelOf(const Field& field) const override {
+        return entry_.field.is(field) ? entry_.label() : QString();
+    }
 
 private:
     Record& record() const;

@@ -167,7 +167,7 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::showEvent(QShowEvent*) {
     if (!active_ && (isEntering() || isWindow()))
-        reportingErrors([this] { moveToFirst(); });
+        reporting([this] { moveToFirst(); });
 }
 
 void Form::hideEvent(QHideEvent* event) {
@@ -303,13 +303,31 @@ void Form::logAction(const QString& key, const QString& command) const {
         session().log().insertlog(windowTitle(), key, command);
 }
 
+QString Form::labelOf(const Field& field) const {
+    for (const auto& control : controls_) {
+        if (QString label = control->labelOf(field); !label.isEmpty())
+            return label;
+    }
+    return {};
+}
+
+bool Form::reporting(const std::function<void()>& action) {
+    return reportingErrors([&] {
+        try {
+            action();
+        } catch (const FieldRefusal& refusal) {
+            throw refusal.naming(labelOf(refusal.field()));
+        }
+    });
+}
+
 void Form::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     addEditActions(menu, active_ ? focusWidget() : nullptr);
     if (!shortcuts_.empty())
         menu.addSeparator();
     for (const auto& [prompt, action] : shortcuts_)
-        menu.addAction(prompt, [action = action] { reportingErrors(action); });
+        menu.addAction(prompt, [this, action = action] { reporting(action); });
     menu.exec(event->globalPos());
 }
 

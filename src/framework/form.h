@@ -99,6 +99,11 @@ public:
     void lookUpAhead(const Entry& entry, const std::vector<const Record*>& records) const;
     /// Makes every control show the values and the state as they are now.
     void refresh();
+    /// How the form labels that field: the caption of its field or column; empty when it shows none.
+    QString labelOf(const Field& field) const;
+    /// What reportingErrors() does, for what the user set off on this form: a value too wide for its field
+    /// is refused in the words of the form's label of the field, never by its table and column.
+    bool reporting(const std::function<void()>& action);
 
     FormState state() const { return state_; }
     bool isEntering() const { return state_ == FormState::Adding || state_ == FormState::Editing; }

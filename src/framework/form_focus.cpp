@@ -61,7 +61,7 @@ bool Form::commitActive() {
     const QScopedValueRollback checking(checking_, true);
     QGuiApplication::inputMethod()->commit(); // what is still being composed belongs to this field
     bool passed = false;
-    reportingErrors([&] { passed = active_->commit(); });
+    reporting([&] { passed = active_->commit(); });
     return passed;
 }
 
@@ -203,7 +203,7 @@ bool Form::keyPressed(const QKeyEvent& key) {
 
 void Form::keyPressEvent(QKeyEvent* event) {
     bool handled = true;
-    reportingErrors([&] { handled = keyPressed(*event) || (!active_ && movesOn(*event)); });
+    reporting([&] { handled = keyPressed(*event) || (!active_ && movesOn(*event)); });
     event->setAccepted(handled);
 }
 

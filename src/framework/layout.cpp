@@ -44,7 +44,7 @@ private:
         if (event->type() != QEvent::MouseButtonPress)
             return event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonDblClick;
         const int page = tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        reportingErrors([&] {
+        form_.reporting([&] {
             form_.activate();
             if (page >= 0 && page != currentIndex())
                 form_.turnTo(*this, page);

@@ -6,8 +6,10 @@
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 namespace pdvex {
 namespace {
@@ -48,6 +50,50 @@ QString dateMask() {
 }
 
 } // namespace
+
+TypingBox::TypingBox() : mark_(new QWidget(this)), fading_(new QTimer(this)) {
+    mark_->setObjectName(kMarkName);
+    mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark_->setStyleSheet(
+        QString("#%1 { border: 2px solid #c62828; background: rgba(198, 40, 40, 40); }").arg(kMarkName));
+    mark_->hide();
+    fading_->setSingleShot(true);
+    fading_->setInterval(700);
+    connect(fading_, &QTimer::timeout, mark_, &QWidget::hide);
+}
+
+void TypingBox::keyPressEvent(QKeyEvent* event) {
+    const Seen before = seen();
+    QLineEdit::keyPressEvent(event);
+    // Only a key that types something can be refused; Ctrl and Alt keys type nothing.
+    const QString typed = event->text();
+    const bool types = !typed.isEmpty() && std::ranges::all_of(typed, [](QChar c) { return c.isPrint(); }) &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (types && !isReadOnly() && seen() == before)
+        signRefusal();
+}
+
+void TypingBox::inputMethodEvent(QInputMethodEvent* event) {
+    // An input method sends a whole phrase, of which the box may keep only the start.
+    const Seen before = seen();
+    QLineEdit::inputMethodEvent(event);
+    const qsizetype kept = text().size() - (before.text.size() - before.selectedLength);
+    if (!isReadOnly() && kept < event->commitString().size())
+        signRefusal();
+}
+
+void TypingBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    mark_->setGeometry(rect());
+}
+
+void TypingBox::signRefusal() {
+    QApplication::beep();
+    mark_->setGeometry(rect());
+    mark_->raise();
+    mark_->show();
+    fading_->start();
+}
 
 QValidator* textValidator(int width, bool upperCase, QObject* parent) {
     return new TextValidator(width, upperCase, parent);

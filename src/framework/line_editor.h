@@ -4,7 +4,37 @@
 
 #include <QLineEdit>
 
+class QTimer;
+
 namespace pdvex {
+
+/// The text box of every editor that is typed into. A key that it refuses (a letter in a number, a digit
+/// past the mask, a character past the field's width) would vanish unseen: it gives a sign instead, the
+/// desktop's warning sound and a short mark on the box. What it keeps is as it was.
+class TypingBox : public QLineEdit {
+public:
+    TypingBox();
+
+    /// The mark of a refused key, while it shows.
+    static constexpr char kMarkName[] = "refusedKey";
+
+private:
+    struct Seen {
+        QString text;
+        int caret;
+        int selected;
+        qsizetype selectedLength;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen() const { return {text(), cursorPosition(), selectionStart(), selectedText().size()}; }
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void signRefusal();
+
+    QWidget* mark_;
+    QTimer* fading_;
+};
 
 /// The editor of texts, numbers and dates.
 class LineEditor : public Editor, QObject {
@@ -25,7 +55,7 @@ private:
 
     const Entry& entry_;
     Place place_;
-    QLineEdit* box_ = new QLineEdit;
+    QLineEdit* box_ = new TypingBox;
     bool isEmpty_ = true;
     /// Nothing was pressed since the field was entered.
     bool untouched_ = false;

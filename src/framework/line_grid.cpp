@@ -184,6 +184,12 @@ void LineGrid::rewind() {
     view_->setCurrent(0, 0);
 }
 
+QString LineGrid::labelOf(const Field& field) const {
+    const auto shows =
+        std::ranges::find_if(columns_, [&](const Entry& column) { return column.field.is(field); });
+    return shows == columns_.end() ? QString() : shows->label();
+}
+
 void LineGrid::startAt(int row) {
     const bool isActive = form_.activeControl() == this;
     closeEditor();

@@ -46,6 +46,7 @@ public:
     void exit() override;
     void refresh() override;
     void rewind() override;
+    QString labelOf(const Field& field) const override;
 
 private:
     struct Cell {

@@ -1,7 +1,7 @@
 #include "framework/messages.h"
 
 #include "core/language.h"
-#include "platform/values/error.h"
+#include "platform/store/field.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,6 +148,8 @@ bool reportingErrors(const std::function<void()>& action) {
     try {
         action();
         return true;
+    } catch (const FieldRefusal& refusal) { // no form has named it: its table and column mean nothing here
+        stopBox(refusal.naming({}).message());
     } catch (const Refusal& refusal) {
         refusal.warns() ? warningBox(refusal.message()) : stopBox(refusal.message());
     } catch (const std::exception& failure) {

@@ -7,6 +7,7 @@
 #include "framework/messages.h"
 #include "framework/pick_list.h"
 #include "framework/workbench.h"
+#include "platform/server/server_tables.h"
 #include "platform/store/store.h"
 #include "platform/values/text.h"
 #include "schema/phrases.h"
@@ -43,25 +44,28 @@ std::optional<QString> chooseServerPhrase(Workbench& bench, const Entry::Phrases
                                           const QString& reference) {
     ServerConnection* connection = bench.session().server().current();
     const QString shared = labelledField ? "共用片語" : bilingual("共用片語", "Common");
+    const std::unique_ptr<Table> table =
+        serverTable(phrases.serverTable.trimmed().isEmpty() ? "pub_phrase" : phrases.serverTable,
+                    {phrase.phmstno, phrase.phrasename, phrase.phraseno, Memo("phrefdata")});
+    const auto column = [&](const Field& field) -> const Field& { return table->field(field.name()); };
+    const Field& groupName = column(phrase.phmstno);
+    Condition asked = groupName == shared || groupName == group.trimmed();
+    if (labelledField && !reference.trimmed().isEmpty())
+        asked = asked && table->field("phrefdata") == reference.trimmed();
     RowSet offered(phrase.shape());
     try {
         if (!connection)
             throw ServerError("no connection");
-        const QString table = phrases.serverTable.trimmed().isEmpty() ? "pub_phrase" : phrases.serverTable;
-        std::vector<Value> values{shared, group.trimmed()};
-        QString statement = QString("SELECT %1, %2, %3 FROM %4 WHERE (%1 = ? OR %1 = ?)")
-                                .arg(connection->quote("phmstno"), connection->quote("phrasename"),
-                                     connection->quote("phraseno"), connection->quote(table));
-        if (labelledField && !reference.trimmed().isEmpty()) {
-            statement += " AND " + connection->quote("phrefdata") + " = ?";
-            values.push_back(reference.trimmed());
-        }
-        for (const auto& row : connection->select(statement, values).rows) {
-            const auto text = [&](size_t i) { return row[i] ? row[i]->toString() : QString(); };
+        const Query query =
+            from(*table).only({groupName, column(phrase.phrasename), column(phrase.phraseno)}).where(asked);
+        for (const Record& row : ServerTables(*connection).select(query)) {
+            const auto text = [&](const Text& field) {
+                return cutToWidth(row.value(column(field)).text(), field.width());
+            };
             offered.append()
-                .set(phrase.phmstno, cutToWidth(text(0), phrase.phmstno.width()))
-                .set(phrase.phrasename, cutToWidth(text(1), phrase.phrasename.width()))
-                .set(phrase.phraseno, cutToWidth(text(2), phrase.phraseno.width()));
+                .set(phrase.phmstno, text(phrase.phmstno))
+                .set(phrase.phrasename, text(phrase.phrasename))
+                .set(phrase.phraseno, text(phrase.phraseno));
         }
     } catch (const ServerError& error) {
         qWarning("server: %s", error.what());

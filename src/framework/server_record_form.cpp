@@ -248,7 +248,7 @@ void ServerRecordForm::save() {
     const bool adding = state() == FormState::Adding;
     const QString key = record_.value(key_).toString();
     if (isBlank(key))
-        throw Refusal(bilingual("編號不可空白", "The number can not be blank"));
+        throw keyIsBlank();
     ServerMode& server = session().server();
     if (adding && keyTaken(key))
         throw keyInUse();

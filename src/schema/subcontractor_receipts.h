@@ -5,7 +5,8 @@
 namespace pdvex::db {
 
 /// A receipt of processed goods from a subcontractor, and what is owed for it.
-/// Only settlements write unpay, moneypay, discount and clsmark.
+/// Only settlements write moneypay and discount. unpay and clsmark follow them, and the total too once a
+/// settlement has marked the receipt.
 struct Outinp : Table {
     Outinp();
 
@@ -20,7 +21,7 @@ struct Outinp : Table {
     Logical badmark{this, "badmark"};       ///< the explosion adds loss rates
     Number bomtype{this, "bomtype", 1};     ///< explosion: 1 single level, 2 last level
     Memo rem{this, "rem"};
-    Number unpay{this, "unpay", 14, 4};       ///< balance as the last settlement left it
+    Number unpay{this, "unpay", 14, 4};       ///< tamount less moneypay and discount, once settled
     Number moneypay{this, "moneypay", 14, 4}; ///< paid by settlements, allowances excluded
     Number discount{this, "discount", 14, 4}; ///< allowances granted by settlements
     Text clsmark{this, "clsmark", 1};         ///< "Y" settled, "N" not; blank before any settlement

@@ -349,7 +349,9 @@ struct Screens {
     Screen phraseGroups{phmst.phmstno,
                         drafts(phmst_v, [](Draft& draft, const Session&) { addPhraseLines(draft); }),
                         plainSave};
-    Screen goodsMaster{goods.goodno, drafts(goods.goodn, [](Draft&, const Session&) {}), plainSave};
+    Screen goodsMaster{goods.goodno,
+                       drafts(goods.goodn, [](Draft& draft, const Session&) { draft.requireKey(); }),
+                       plainSave};
     Screen customers{ctm.ctmno, drafts(ctm.ctmn, [](Draft&, const Session&) {}), plainSave};
     Screen suppliers{sup.supno, drafts(sup.supn, [](Draft&, const Session&) {}), plainSave};
     Screen productionLines{workline.line_no, drafts(workline.worklinen, [](Draft&, const Session&) {}),
@@ -387,6 +389,32 @@ Part posts(const QString& name, Session& session, const sample::Catalogue& catal
                         sample::Clerk clerk(session.store(), session.settings(), catalogue, dice);
                         post(clerk);
                     }}}};
+}
+
+TEST_F(Meetings, AReceiptPaidInFullWhoseTotalIsRaisedWhileAnotherPaysItIsOwedTheRest) {
+    const QString number = anyWith(outinp.inpno, outinpp.inpno, [](const Record& receipt) {
+        return receipt[outinp.clsmark] == "Y" && receipt[outinp.amount] > 0;
+    });
+    const auto doubled = [](Draft& draft) {
+        for (Record& line : draft.lines()[0])
+            line.set(outinpp.inpqty, line[outinpp.inpqty] * 2);
+    };
+    int run = 0;
+    for (const std::vector<int>& order : interleavings({3, 1})) {
+        const Decimal paid = (*store().find(outinp.inpno, number))[outinp.moneypay];
+        Desk first(workstation(1));
+        const Meeting meeting = meet({edits("A", first, screens().supplierReceipts, number, doubled),
+                                      pays("B", workstation(2), number, QString("MT%1").arg(++run))},
+                                     order);
+        SCOPED_TRACE(meeting.order().toStdString());
+        EXPECT_THAT(meeting.refused, testing::Each(QString()));
+        const Record receipt = *store().find(outinp.inpno, number);
+        EXPECT_EQ(receipt[outinp.moneypay], paid + 1);
+        EXPECT_GT(receipt[outinp.unpay], 0);
+        EXPECT_EQ(receipt[outinp.unpay], openBalance(receipt));
+        EXPECT_EQ(receipt[outinp.clsmark], "N");
+        expectBalanced(meeting);
+    }
 }
 
 TEST_F(Meetings, WhatOthersPostMeanwhileNeverRefusesAnEditNorIsLost) {
@@ -714,16 +742,11 @@ protected:
             clerk.returnAfterInspection(
                 *store().find(outwork.tradeno, anyWith(outwork.tradeno, outworkp.tradeno)), today());
         }
-        QString number = anyWith(meeting.screen.key, meeting.table);
-        if (meeting.screen.key.is(outinp.inpno)) {
-            // A receipt's payable fields keep what the last settlement wrote, whatever its total becomes
-            // since: the balance check can tell only of a receipt that nobody has paid.
-            sample::Dice dice(9);
-            sample::Clerk clerk(store(), firm().settings(), catalogue_, dice);
-            number =
-                clerk.receiveBack(*store().find(outwork.tradeno, anyWith(outwork.tradeno, outworkp.tradeno)),
-                                  today())[outinp.inpno];
-        }
+        // A receipt that a settlement has paid, whose total the lines then change: what is owed follows.
+        std::function<bool(const Record&)> settled;
+        if (meeting.screen.key.is(outinp.inpno))
+            settled = [](const Record& receipt) { return !receipt[outinp.clsmark].isEmpty(); };
+        const QString number = anyWith(meeting.screen.key, meeting.table, settled);
         Desk desk(firm());
         const Part adds =
             worksOnLines("", desk, meeting.screen, number, meeting.set, {{"adds", [&](Lines& lines) {

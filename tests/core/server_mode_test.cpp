@@ -231,6 +231,67 @@ TEST_F(ServerModeTest, LogRowsGoToTheServersTableWithTheirSuffix) {
     EXPECT_THAT(said, ElementsAre("W通道無法建立,請重新進入", "WLOG通道無法建立"));
 }
 
+TEST_F(ServerModeTest, ARefusedWriteOfASettingsStringLeavesTheTableAsItWas) {
+    ServerMode& server = connected();
+    scratch.run("CREATE TABLE sysinit (prgname varchar(20), " + serverSettingsColumns().join(" char(500), ") +
+                " char(500), CHECK (sysmark3 NOT LIKE 'refused%'))");
+    scratch.run("INSERT INTO sysinit (prgname, sysmark3) VALUES ('STORED', 'before')");
+    Settings settings = session->settings();
+    settings.setVariable("_xsysmark3", QString("refused"));
+    session->changeSettings(settings);
+    EXPECT_EQ(server.savesqlmark("STORED", "sysmark3"), -2) << "the update was refused";
+    EXPECT_EQ(server.savesqlmark("NEW", "sysmark3"), -3) << "the insert was refused";
+    EXPECT_THAT(said, ElementsAre("W通道無法建立,請重新進入", "W通道無法建立,請重新進入"));
+    EXPECT_THAT(scratch.run("SELECT prgname, trim(sysmark3) FROM sysinit"), ElementsAre("STORED|before"));
+}
+
+TEST_F(ServerModeTest, AConnectionLostInMidStatementFailsEveryProcedureWithItsMessageAndStoresNothing) {
+    ServerMode& server = connected([](Settings& s) { s.setmark(Settings::kFirst, 101, 3, "002"); });
+    scratch.run("CREATE TABLE kind (code varchar(4))");
+    scratch.run("CREATE TABLE sysinit (prgname varchar(20), " + serverSettingsColumns().join(" char(500), ") +
+                " char(500))");
+    scratch.run("INSERT INTO sysinit (prgname, sysmark3) VALUES ('PDVEX', 'stored')");
+    scratch.run(
+        "CREATE TABLE syskvlog (datadate char(8), sysname char(20), tradeno char(20), starttime char(15), "
+        "cmdname char(15), hostid char(20), osuser char(20), dbuser char(20), okmark char(15), rem text, "
+        "transnote char(20))");
+    scratch.run(
+        "CREATE FUNCTION end_it() RETURNS int AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+        "RETURN 1; END $$ LANGUAGE plpgsql");
+    const int lost = server.connectionId;
+    ASSERT_EQ(server.sqlsettrans(lost, 2), 1);
+    ASSERT_TRUE(server.sqlrun("INSERT INTO kind VALUES (?)", {"A1"}));
+    EXPECT_FALSE(server.sqlrun("SELECT end_it()"));
+    EXPECT_THAT(said, ElementsAre("W通道無法建立,請重新進入"));
+
+    // Each procedure on the lost connection fails as its own rules say, and the program goes on.
+    said.clear();
+    EXPECT_EQ(server.sqlsetcomi(lost), -1);
+    EXPECT_THAT(said, ElementsAre("W存檔通道連結不成功(Set Commit. Error),請重存"));
+    said.clear();
+    EXPECT_FALSE(server.sqlrun("INSERT INTO kind VALUES (?)", {"B2"}));
+    EXPECT_EQ(server.savesqlmark("PDVEX", "sysmark3"), -1);
+    const QString before = session->settings().getnmark('3', 1, 6);
+    EXPECT_EQ(server.getsqlmark("PDVEX"), -1);
+    EXPECT_EQ(session->settings().getnmark('3', 1, 6), before);
+    EXPECT_EQ(server.getsqlname({Value("A1")}, "kind", {"code"}, "code", "code"), Value(" "));
+    session->log().insertlog("x", "", "closebtn", {}, {}, {}, "SQL");
+    EXPECT_THAT(said, ElementsAre("W通道無法建立,請重新進入", "C遠端存取中.........#3",
+                                  "C遠端存取中.........#3", "W通道無法建立,請重新進入", "WLOG通道無法建立"));
+    EXPECT_EQ(server.sqlsettrans(lost, 1), 1) << "back to automatic, with nothing left to take back";
+
+    EXPECT_THAT(scratch.run("SELECT code FROM kind"), IsEmpty());
+    EXPECT_THAT(scratch.run("SELECT count(*) FROM syskvlog"), ElementsAre("0"));
+    EXPECT_THAT(scratch.run("SELECT trim(sysmark3) FROM sysinit"), ElementsAre("stored"));
+
+    // A new connection works where the lost one left off.
+    said.clear();
+    server.connectionId = server.getcnt(scratch.login().server, scratch.login().database);
+    EXPECT_TRUE(server.sqlrun("INSERT INTO kind VALUES (?)", {"C3"}));
+    EXPECT_THAT(scratch.run("SELECT code FROM kind"), ElementsAre("C3"));
+    EXPECT_THAT(said, IsEmpty());
+}
+
 TEST(ServerText, MemoTrimJoinsTheLines) {
     EXPECT_EQ(getmemotrim("  one\r\ntwo \nthree  "), "onetwo three");
 }

@@ -1,5 +1,8 @@
+#include "framework/line_editor.h"
 #include "sample_screen.h"
 #include "schema/phrases.h"
+
+#include <QApplication>
 
 namespace pdvex::test {
 namespace {
@@ -73,6 +76,37 @@ TEST_F(Entering, OnlyWhatFitsCanBeTyped) {
     EXPECT_THAT(stored({manucmd.tradeno, manucmd.datadate, manucmd.pshipqty, manucmd.checkman,
                         manucmd.datatype, manucmd.badmark}),
                 ElementsAre("單號太長放|113.02.29|-123.67|A一二三四|2|T"));
+}
+
+TEST_F(Entering, AKeyThatIsRefusedGivesASignAndIsNotKept) {
+    // The mark on the box that has the keyboard; it fades soon after.
+    const auto marked = [] {
+        const auto* mark = QApplication::focusWidget()->findChild<QWidget*>(TypingBox::kMarkName);
+        return mark && mark->isVisible();
+    };
+    open();
+    click("新增");
+    type("S1");
+    fill("pshipqty", "12.5");
+    EXPECT_FALSE(marked());
+    fill("pshipqty", "1O0"); // a letter O for a nought
+    EXPECT_TRUE(marked());
+    screenshot("refused-key");
+    EXPECT_EQ(text("pshipqty"), "10");
+    fill("checkman", "A一二三");
+    EXPECT_FALSE(marked());
+    fill("checkman", "A一二三四五"); // from an input method, past the field's width
+    EXPECT_TRUE(marked());
+    press(Qt::Key_F6);
+    type("7");
+    EXPECT_FALSE(marked());
+    type("x");
+    EXPECT_TRUE(marked()) << "in a grid's cell as in a field";
+    screenshot("refused-key-cell");
+    type("\n螺絲\n");
+    saveAndStop();
+    EXPECT_THAT(stored({manucmd.pshipqty, manucmd.checkman}), ElementsAre("10|A一二三四"));
+    EXPECT_THAT(stored({manucmdi.line_no, manucmdi.goodno}), ElementsAre("7|螺絲"));
 }
 
 TEST_F(Entering, PassingThroughANumberKeepsItsHiddenDecimalsAndTypingReplacesIt) {

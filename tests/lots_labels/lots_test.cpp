@@ -108,7 +108,7 @@ TEST_F(Lots, TheRecomputeAddsWithFourDecimalsAndWritesAllOrNothing) {
     move("HUGE", "B", 1, january);
 
     menu("批號庫存檢核處理");
-    recompute(*this, "數值 1000000000 超過欄位 bgoods.quantity 的寬度");
+    recompute(*this, "數值 1000000000 超過欄位的寬度");
     EXPECT_THAT(lotStock(), ElementsAre("L1|A|9", "L1|A|9"));
     store().removeAll(outinpp, outinpp.lotno == "HUGE");
     recompute(*this);

@@ -174,6 +174,29 @@ TEST_F(Settlements, AReceiptEditedWhileAnotherWorkstationPaysItKeepsBoth) {
                 ElementsAre("R0|100|900|十一月份對帳完成"));
 }
 
+TEST_F(Settlements, AReceiptRaisedAfterItWasPaidInFullIsOwedTheRestAndOfferedAgain) {
+    givenSettlement("X1", "S1", december(31), "R2", 315);
+    menu("託工進料管理系統");
+    click("首筆");
+    click("下筆");
+    click("下筆");
+    ASSERT_EQ(text("inpno"), "R2");
+    click("修改");
+    fillCell(0, "入庫數量", "30\n");
+    givenSettlement("X2", "S1", december(31), "R2", 10, {}, 2); // another workstation pays meanwhile
+    press(Qt::Key_F3);
+    EXPECT_EQ(box(), "");
+    screenshot("receipt-raised");
+    EXPECT_THAT(stored({outinp.tamount, outinp.moneypay, outinp.unpay, outinp.clsmark}, outinp.inpno == "R2"),
+                ElementsAre("378|325|53|N"));
+    click("離開");
+
+    menu("應付沖帳管理系統");
+    fetchDecember();
+    EXPECT_THAT(rows({"進貨單號", "目前未付額"}), ElementsAre("R1|100.00", "R2|53.00", "R3|800.00"));
+    screenshot("settlement-offers-raised-receipt");
+}
+
 TEST_F(Settlements, ADeleteTakesBackWhatIsStoredAndLeavesWhatOthersTick) {
     givenSettlement("X1", "S1", december(31), "R3", 100, "D1");
     givenSettlement("X2", "S1", december(31), "R3", 700, "D1");

@@ -202,7 +202,7 @@ TEST_F(Documents, AnExplosionTooWideForItsFieldKeepsTheLines) {
     click("修改");
     fill("pshipqty", "999999999");
     click("explode");
-    answer("數值 1999999998 超過欄位 manucmdi.needqty 的寬度");
+    answer("數值 1999999998 超過欄位 需領用量 的寬度");
     EXPECT_THAT(rows({"需領用量"}), ElementsAre("20.00", "10.00"));
 
     setmark(266, "99");
@@ -331,7 +331,7 @@ TEST_F(Documents, ANumberThatIsStoredOrAStockTooWideRefusesTheSaveAndKeepsTheEnt
     answer("此編號已存在檔內");
     fill("mopno", "P2");
     click("存檔");
-    answer("數值 -100000019 超過欄位 goods.quantity 的寬度");
+    answer("數值 -100000019 超過欄位的寬度");
     EXPECT_TRUE(isEnabled("存檔"));
     EXPECT_THAT(stored({mop.mopno}), ElementsAre("P1"));
 }

@@ -61,6 +61,29 @@ TEST_F(Products, ANewGoodsIsCopiedFromAnotherAndAddsUpItsCosts) {
                 ElementsAre("M6x20|五金零件及|0|3.001|不鏽鋼"));
 }
 
+TEST_F(Products, AGoodsNeedsACodeAndNumbersThatItsFieldsHold) {
+    setmark(250, "0"); // the mask has room for more whole digits than the field
+    menu("產品資料建立系統");
+    click("新增");
+    fill("goodname", "墊片");
+    press(Qt::Key_F3);
+    screenshot("goods-blank-code");
+    answer("編號不可空白");
+    EXPECT_EQ(text("goodname"), "墊片") << "the typing stays";
+    EXPECT_EQ(focus(), "goodname");
+
+    fill("goodno", "WASHER");
+    fill("safeqty", "1234567890");
+    press(Qt::Key_F3);
+    screenshot("goods-too-wide");
+    answer("數值 1234567890 超過欄位 安全庫存 的寬度");
+    EXPECT_EQ(focus(), "safeqty");
+    fill("safeqty", "120");
+    saveAndStop();
+    EXPECT_THAT(stored({goods.goodno, goods.goodname, goods.safeqty}),
+                ElementsAre("BOLT|螺絲|0", "DESK|書桌|0", "NUT|螺帽|0", "WASHER|墊片|120"));
+}
+
 TEST_F(Products, AGoodsThatWasPostedToMeanwhileIsNotOverwritten) {
     menu("產品資料建立系統");
     click("修改");
@@ -94,7 +117,7 @@ TEST_F(Products, APicturePathIsShownOrRefusedButNeverCut) {
     click("修改");
     click("photopathbtn");
     type(tooLong + '\n');
-    answer(QString("「%1」超過欄位 goods.photopath 的寬度 50").arg(tooLong));
+    answer(QString("「%1」超過欄位 照片檔名 的寬度 50").arg(tooLong));
     click("photopathbtn");
     type(site.path("a.jpg") + '\n');
     screenshot("goods-picture");
@@ -186,7 +209,7 @@ TEST_F(Products, ABillsCostFollowsItsLinesAndItCanBeCopied) {
     type("NONE\n");
     EXPECT_EQ(focus(), "prodno");
     fill("prodno", "DESK\n\n\nBOLT\n1000\n");
-    answer("數值 1000 超過欄位 bitem.bomqty 的寬度");
+    answer("數值 1000 超過欄位 標準用量 的寬度");
     fillCell(0, "標準用量", "4\n2.5\n\n\nNUT\n2\n1\n");
     EXPECT_EQ(text("tcost"), "12.00");
     click("Scmdbtn3");

@@ -156,8 +156,7 @@ struct Balances {
     }
 };
 
-/// Holds unless a receipt's total was changed after its last settlement, which leaves both fields as they
-/// were.
+/// What is owed on every receipt that a settlement has marked, also after its total was changed since.
 void checkPaidMarks(Store& store, QStringList& wrong) {
     for (const Record& receipt : store.select(from(outinp))) {
         const QString number = receipt[outinp.inpno];

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <sanitizer/common_interface_defs.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <memory>
 
 namespace pdvex::test {
 namespace {
@@ -43,6 +48,17 @@ GuiFiber::GuiFiber() : stack_(8 << 20) {
 
 GuiFiber::~GuiFiber() {
     perform([this] { loop_->quit(); });
+    if (ended_)
+        return;
+    // A window left open keeps the program waiting in a frame of its stack that never ends. What that frame
+    // holds is not lost, so the stack stays, and the leak check looks into it as it looks into a thread's.
+    static std::vector<std::unique_ptr<std::vector<char>>> parked;
+    auto& stack = *parked.emplace_back(std::make_unique<std::vector<char>>(std::move(stack_)));
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_register_root_region(stack.data(), stack.size());
+#else
+    (void)stack;
+#endif
 }
 
 void GuiFiber::run() {
@@ -53,6 +69,7 @@ void GuiFiber::run() {
         loop.exec();
     }
     current->programsTurn_ = false;
+    current->ended_ = true;
     announceSwitch(nullptr, current->test_.stack, current->test_.stackSize);
     setcontext(&current->test_.context);
 }

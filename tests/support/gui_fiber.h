@@ -17,7 +17,7 @@ namespace pdvex::test {
 class GuiFiber : public QObject {
 public:
     GuiFiber();
-    /// No modal window may still be open.
+    /// A modal window that is still open keeps the program's stack, which is then never freed.
     ~GuiFiber() override;
 
     /// Starts the action in the event loop, and returns as soon as the program waits for the user.
@@ -40,6 +40,8 @@ private:
     QEventLoop* loop_ = nullptr;
     int idleRounds_ = 0;
     bool programsTurn_ = false;
+    /// The program's loop has returned, and nothing waits on its stack.
+    bool ended_ = false;
 };
 
 } // namespace pdvex::test

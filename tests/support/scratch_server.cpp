@@ -19,19 +19,36 @@ QString socketFolder() {
 
 } // namespace
 
-ScratchServer::ScratchServer()
-    : database_("s" + QUuid::createUuid().toString(QUuid::Id128)), connection_("scratch-" + database_) {
-    QFile drivers(folder_.filePath("odbcinst.ini"));
+void useTestDrivers() {
+    static const QTemporaryDir folder;
+    static bool written = false;
+    if (written)
+        return;
+    QFile drivers(folder.filePath("odbcinst.ini"));
+    const QByteArray browsing = BROWSING_DRIVER;
     if (!drivers.open(QIODevice::WriteOnly) ||
         drivers.write("[SQL SERVER]\nDescription=PostgreSQL, for the tests\nDriver=psqlodbcw.so\n"
-                      "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\n") < 0)
+                      "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\n"
+                      "[Browsing One]\nDriver=" +
+                      browsing + "\n[Browsing Two]\nDriver=" + browsing + "\n") < 0)
         throw Error("cannot write " + drivers.fileName());
     drivers.close();
-    QFile(folder_.filePath("odbc.ini")).open(QIODevice::WriteOnly);
+    QFile(folder.filePath("odbc.ini")).open(QIODevice::WriteOnly);
     // The driver manager reads no list outside the test's folder, and writes none.
-    qputenv("ODBCSYSINI", folder_.path().toUtf8());
-    qputenv("ODBCINI", folder_.filePath("odbc.ini").toUtf8());
+    qputenv("ODBCSYSINI", folder.path().toUtf8());
+    qputenv("ODBCINI", folder.filePath("odbc.ini").toUtf8());
+    written = true;
+}
 
+QByteArray browsingAnswer(const QString& driver) {
+    QByteArray name = "PDVEX_TEST_BROWSE_" + driver.toUtf8().toUpper();
+    name.replace(' ', '_');
+    return name;
+}
+
+ScratchServer::ScratchServer()
+    : database_("s" + QUuid::createUuid().toString(QUuid::Id128)), connection_("scratch-" + database_) {
+    useTestDrivers();
     if (const QString complaint = administer("CREATE DATABASE " + database_); !complaint.isEmpty())
         throw Error(complaint);
     QSqlDatabase own = QSqlDatabase::addDatabase("QPSQL", connection_);

@@ -7,9 +7,19 @@
 
 namespace pdvex::test {
 
+/// Points the ODBC driver manager at the tests' own driver list, in a folder that lives as long as the
+/// process. The driver manager takes the folder of its list once, at its first use, and keeps what it
+/// read for a while, so one list serves every test of a run; a list written later would never be read.
+/// It names the PostgreSQL driver "SQL SERVER", as logins do by default, and "PostgreSQL Unicode", and
+/// the browsing driver of the tests as "Browsing One" and "Browsing Two" (see browsingAnswer()).
+void useTestDrivers();
+
+/// The environment variable whose servers the tests' browsing driver, registered under `driver`,
+/// offers in its answer to a browse ("SERVER:Server={…}"). Without it the driver refuses the browse.
+QByteArray browsingAnswer(const QString& driver);
+
 /// A new, empty database on the PostgreSQL of ./test, which the program reaches as it reaches any
-/// database server: through the ODBC driver manager. The driver list is the test's own, in a folder that
-/// is removed afterwards; its PostgreSQL driver goes by the name "SQL SERVER" that logins use by default.
+/// database server: through the ODBC driver manager and useTestDrivers().
 class ScratchServer {
 public:
     ScratchServer();
@@ -25,7 +35,6 @@ public:
     QStringList run(const QString& sql) const;
 
 private:
-    QTemporaryDir folder_;
     QString database_;
     QString connection_;
 };

@@ -54,6 +54,8 @@ void snapshotAll(Store& store, const Databases& databases, const QString& folder
 
 FolderCopy::FolderCopy(Session& session, QString target)
     : session_(session), target_(std::move(target)), gathered_(QDir(target_).filePath(kGathering)) {
+    // The copies of the firm's settings, layouts and programs, as the firm has them now.
+    session.shareFiles();
     QStringList living = {".", "data"};
     for (const Database* database : catalogue())
         living << linkedFolders(database->name, session.settings());

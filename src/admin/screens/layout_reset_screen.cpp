@@ -30,6 +30,7 @@ private:
     void reset() {
         const std::vector<UnresetLayout> unreset = resetPrinterSetups(
             session().paths().resolve("rpt"), [](const QString& line) { msgbox('C' + line); });
+        session().shareFiles();
         clearNotice();
         if (unreset.empty()) {
             msgbox("S 重置已完成");

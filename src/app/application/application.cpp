@@ -5,6 +5,7 @@
 #include "core/desktop_services.h"
 #include "core/operation_log.h"
 #include "core/settings.h"
+#include "core/shared_files.h"
 #include "core/site_programs.h"
 #include "framework/control.h"
 #include "framework/messages.h"
@@ -21,6 +22,18 @@
 #include <QScopeGuard>
 
 namespace pdvex {
+namespace {
+
+/// The console edits this workstation's copy of the settings file, and must come up without the server.
+void shareFilesIfReachable(const QString& folder) {
+    try {
+        SharedFiles(folder).exchange();
+    } catch (const Error& failure) {
+        qWarning("the firm's files were not exchanged: %s", qUtf8Printable(failure.message()));
+    }
+}
+
+} // namespace
 
 Application::Application(QString programFolder, Desktop& desktop, Registry screens)
     : folder_(std::move(programFolder)), desktop_(desktop), registry_(std::move(screens)) {}
@@ -72,6 +85,7 @@ bool Application::runConsoleIfAsked() {
         return false;
 
     // The databases are opened only for a command: the console must come up when they cannot be.
+    shareFilesIfReachable(folder_);
     kvtool(paths, desktop_, [this](const QString& command) {
         const auto close = qScopeGuard([this] {
             window_.reset();
@@ -80,6 +94,7 @@ bool Application::runConsoleIfAsked() {
         openSession();
         return runCommand(window_->bench(), command);
     });
+    shareFilesIfReachable(folder_);
     if (!QFile::remove(marker))
         throw Error("無法刪除 " + marker);
     return true;

@@ -162,6 +162,7 @@ private:
     void editProgram() {
         if (const std::optional<QString> path = siteProgram()) {
             ProgramEditor(*path, this).exec();
+            session().shareFiles();
             msgbox("S請按確定鈕開始編譯程式!");
             compileProgram(*path);
         } else {

@@ -23,6 +23,7 @@ void editProgram(Form& owner, const QString& file, const QString& kind) {
         return;
     }
     ProgramEditor(path, &owner).exec();
+    owner.session().shareFiles();
     msgbox("S請按確定鈕開始編譯程式!");
     compileProgram(path);
 }

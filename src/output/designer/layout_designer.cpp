@@ -94,6 +94,7 @@ void LayoutDesigner::save() {
     makeFolder(QFileInfo(path()).path());
     report::saveLayout(draft_.design().layout, path());
     draft_.markSaved();
+    session_.shareFiles();
 }
 
 void LayoutDesigner::addEditingTools() {

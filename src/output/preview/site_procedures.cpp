@@ -34,8 +34,10 @@ void set92pzno(const Session& session, const Printers& printers, const QString& 
                                &PrinterBlock::paperLength, &PrinterBlock::source, &PrinterBlock::copies})
         if (stored.*setting)
             layout.printer.*setting = current.*setting;
-    if (layout.printer != stored)
+    if (layout.printer != stored) {
         report::saveLayout(layout, path);
+        session.shareFiles();
+    }
 }
 
 void genlnk(const Session& session, const QString& name, const QString& program, const QString& icon,

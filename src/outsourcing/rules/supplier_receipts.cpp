@@ -2,6 +2,7 @@
 
 #include "outsourcing/rules/holdings.h"
 #include "outsourcing/rules/notices.h"
+#include "outsourcing/rules/receipt_balance.h"
 #include "products/rules/material_usage.h"
 #include "products/rules/stock_postings.h"
 #include "schema/counters.h"
@@ -170,12 +171,14 @@ void completeSupplierReceipt(Record& receipt, const SupplierReceiptLines& lines,
     lines.products.renumber();
     lines.materials.renumber();
     addTax(receipt.set(outinp.amount, processingCharge(settings).total(lines.products)));
+    followPayments(receipt);
 }
 
 void completeAtSave(Draft& draft, const SupplierReceiptLines& lines, const Settings& settings) {
-    draft.workOutAtSave({outinp.amount, outinp.tax, outinp.tamount}, [&draft, lines, &settings] {
-        completeSupplierReceipt(draft.header(), lines, settings);
-    });
+    // What is owed is worked out at the save as well, over what settlements have paid meanwhile.
+    draft.workOutAtSave(
+        {outinp.amount, outinp.tax, outinp.tamount, outinp.unpay, outinp.clsmark},
+        [&draft, lines, &settings] { completeSupplierReceipt(draft.header(), lines, settings); });
 }
 
 } // namespace pdvex

@@ -54,7 +54,8 @@ RowSet materialsUsedUp(const BillOf& billOf, const Record& receipt, const RowSet
 Pricing processingCharge(const Settings& settings);
 /// Works out the tax and the total from the subtotal.
 void addTax(Record& receipt);
-/// Numbers the lines and works out the three amounts. Call it once the empty lines are gone.
+/// Numbers the lines and works out the three amounts, and what is owed once a settlement has marked the
+/// receipt. Call it once the empty lines are gone.
 void completeSupplierReceipt(Record& receipt, const SupplierReceiptLines& lines, const Settings& settings);
 /// Every save completes the receipt over the lines that it writes.
 void completeAtSave(Draft& draft, const SupplierReceiptLines& lines, const Settings& settings);

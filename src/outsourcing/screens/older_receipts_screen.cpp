@@ -3,6 +3,7 @@
 #include "framework/posting_form.h"
 #include "outsourcing/rules/line_rules.h"
 #include "outsourcing/rules/notices.h"
+#include "outsourcing/rules/receipt_balance.h"
 #include "outsourcing/rules/supplier_receipts.h"
 #include "outsourcing/screens/document_parts.h"
 #include "outsourcing/screens/screens.h"
@@ -31,6 +32,8 @@ public:
               opening, "outinp", "託工進料管理系統", outinp_v,
               [this](const Document& receipt) { return postingsOfOlderReceipt(receipt, costed_.serials()); }),
           lines_(draft()) {
+        // What is owed follows the total, over what settlements have paid by the time of the save.
+        draft().workOutAtSave({outinp.unpay, outinp.clsmark}, [this] { followPayments(draft().header()); });
         const Mask amount = settings().amountMask();
         setContent(receiptLayout(store(), amount, products(), materials()),
                    {.search = [this] { return searchReceipts(bench()); }, .print = "poutinp"});

@@ -29,8 +29,7 @@ LineRules chequeRules() {
 }
 
 void markIfPaid(Store&, Record& receipt) {
-    const Decimal open = openBalance(receipt);
-    receipt.set(outinp.unpay, open).set(outinp.clsmark, open.isZero() ? "Y" : "N");
+    markOpenBalance(receipt);
 }
 
 void markIfTicked(Store& store, Record& deduction) {
@@ -46,10 +45,6 @@ SettlementLines::SettlementLines(Draft& draft)
     : receipts(draft.addLines(cashotra_v, {.isEmpty = withoutEither(cashotra.inpno, cashotra.tpay)})),
       deductions(draft.addLines(cashotrb_v, {.isEmpty = withoutEither(cashotrb.tradeno, cashotrb.cshmark)})),
       cheques(draft.addLines(checkout_v, chequeRules())) {}
-
-Decimal openBalance(const Record& receipt) {
-    return receipt[outinp.tamount] - receipt[outinp.moneypay] - receipt[outinp.discount];
-}
 
 void addUpSettlement(Record& settlement) {
     settlement.set(cashout.totpay, settlement[cashout.subpay] + settlement[cashout.cashpay] +

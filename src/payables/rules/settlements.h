@@ -2,6 +2,7 @@
 
 #include "core/numbering.h"
 #include "core/posting.h"
+#include "outsourcing/rules/receipt_balance.h"
 
 /// Payments to subcontractors, and the receipts and deductions that they are booked against.
 namespace pdvex {
@@ -16,10 +17,6 @@ struct SettlementLines {
     Lines& deductions;
     Lines& cheques;
 };
-
-/// What is still owed on a receipt; below 0 when it is overpaid. The stored `unpay` is no substitute: it
-/// follows settlements only, not the receipt's own changes.
-Decimal openBalance(const Record& receipt);
 
 /// Works out the total from the four ways of paying.
 void addUpSettlement(Record& settlement);

@@ -51,7 +51,14 @@ QString ServerTables::whereClause(const Condition& where, std::vector<Value>& va
     return " WHERE " + sql;
 }
 
-RowSet ServerTables::select(const Query& query) {
+std::unique_ptr<Table> serverTable(const QString& name, const Fields& columns) {
+    auto table = std::make_unique<Table>("server", name);
+    for (const Field& column : columns)
+        Field(table.get(), column.name(), column.type(), column.width(), column.decimals());
+    return table;
+}
+
+ServerRows ServerTables::read(const Query& query, const OwnTerms& terms) {
     const std::optional<Query::Plain> plain = query.plain();
     if (!plain)
         throw Error("伺服器資料表只能單表查詢: " + query.table().tableName());
@@ -60,8 +67,11 @@ RowSet ServerTables::select(const Query& query) {
     for (const Field& field : shape->fields())
         columns << name(field);
     std::vector<Value> values;
-    QString sql =
-        "SELECT " + columns.join(", ") + " FROM " + name(query.table()) + whereClause(plain->where, values);
+    QString where = whereClause(plain->where, values);
+    if (!terms.condition.trimmed().isEmpty())
+        where += (where.isEmpty() ? " WHERE (" : " AND (") + terms.condition + ')';
+    QString sql = "SELECT " + (terms.columns.trimmed().isEmpty() ? columns.join(", ") : terms.columns) +
+                  " FROM " + name(query.table()) + where;
     QStringList order;
     for (const SortKey& key : plain->order)
         order << name(key.field) + (key.descending != plain->backwards ? " DESC" : "");
@@ -69,8 +79,12 @@ RowSet ServerTables::select(const Query& query) {
         sql += " ORDER BY " + order.join(", ");
     if (plain->limit >= 0)
         sql = statements::firstRows(connection_.dialect(), sql, plain->limit);
+    return connection_.select(sql, values);
+}
 
-    const ServerRows read = connection_.select(sql, values);
+RowSet ServerTables::select(const Query& query) {
+    const ShapePtr shape = query.shape();
+    const ServerRows read = this->read(query);
     std::vector<Record> rows;
     rows.reserve(read.rows.size());
     for (const auto& cells : read.rows) {
@@ -100,28 +114,41 @@ qint64 ServerTables::count(const Table& table, const Condition& where) {
 }
 
 void ServerTables::insert(const Record& row) {
-    const Table& table = *row.shape().table();
+    Assignments values;
+    for (const Field& field : row.shape().fields())
+        values.emplace_back(field, row.value(field));
+    insert(*row.shape().table(), values);
+}
+
+void ServerTables::insert(const Table& table, const Assignments& values) {
     QStringList columns, marks;
-    std::vector<Value> values;
-    for (const Field& field : row.shape().fields()) {
+    std::vector<Value> bound;
+    for (const auto& [field, value] : values) {
         columns << name(field);
         marks << "?";
-        values.push_back(row.value(field));
+        bound.push_back(value);
     }
     connection_.execute(
         QString("INSERT INTO %1 (%2) VALUES (%3)").arg(name(table), columns.join(", "), marks.join(", ")),
-        values);
+        bound);
 }
 
 int ServerTables::updateWhere(const Table& table, const Condition& where, const Record& values,
                               const Fields& changed) {
-    if (changed.empty())
+    Assignments assignments;
+    for (const Field& field : changed)
+        assignments.emplace_back(field, values.value(field));
+    return updateWhere(table, where, assignments);
+}
+
+int ServerTables::updateWhere(const Table& table, const Condition& where, const Assignments& values) {
+    if (values.empty())
         return 0;
     QStringList changes;
     std::vector<Value> bound;
-    for (const Field& field : changed) {
+    for (const auto& [field, value] : values) {
         changes << name(field) + " = ?";
-        bound.push_back(values.value(field));
+        bound.push_back(value);
     }
     const QString sql = "UPDATE " + name(table) + " SET " + changes.join(", ") + whereClause(where, bound);
     return connection_.execute(sql, bound);

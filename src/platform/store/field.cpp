@@ -7,6 +7,14 @@
 #include <limits>
 
 namespace pdvex {
+namespace {
+
+/// A name between blanks, or a single blank without one.
+QString spaced(const QString& name) {
+    return name.isEmpty() ? QString() : ' ' + name + ' ';
+}
+
+} // namespace
 
 Field::Field(Table* table, QString name, Type type, int width, int decimals)
     : table_(table), name_(std::move(name)), type_(type), width_(width), decimals_(decimals) {
@@ -41,16 +49,21 @@ Value Field::conform(const Value& value) const {
     if (kind() == Value::Kind::Number) {
         const Decimal number = value.number().rounded(decimals_);
         if (type_ == Type::Integer ? number.abs() > std::numeric_limits<qint32>::max() : !mask().fits(number))
-            throw Refusal(QString("數值 %1 超過欄位 %2 的寬度").arg(number.toString(), fullName()));
+            throw FieldRefusal(*this, [number](const QString& name) {
+                return QString("數值 %1 超過欄位%2的寬度").arg(number.toString(), spaced(name));
+            });
         return number;
     }
     if (kind() == Value::Kind::Text) {
         if (value.text().contains(QChar::Null))
-            throw Refusal(QString("欄位 %1 含有無法儲存的字元").arg(fullName()));
+            throw FieldRefusal(*this, [](const QString& name) {
+                return QString("欄位%1含有無法儲存的字元").arg(spaced(name));
+            });
         const QString text = trimmedRight(value.text());
         if (type_ == Type::Text && textWidth(text) > width_)
-            throw Refusal(
-                QString("「%1」超過欄位 %2 的寬度 %3").arg(text, fullName(), QString::number(width_)));
+            throw FieldRefusal(*this, [text, width = width_](const QString& name) {
+                return QString("「%1」超過欄位%2的寬度 %3").arg(text, spaced(name), QString::number(width));
+            });
         return text;
     }
     return value;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/values/error.h"
 #include "platform/values/mask.h"
 #include "platform/values/value.h"
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace pdvex {
@@ -49,6 +51,23 @@ private:
 };
 
 using Fields = std::vector<Field>;
+
+/// A value that a field cannot hold. Its text names the field by table and column, for a log or a site
+/// programmer; a screen names it as its own label does instead.
+class FieldRefusal : public Refusal {
+public:
+    /// `wording` gives the text with the field named as given, or not at all for an empty name.
+    FieldRefusal(const Field& field, std::function<QString(const QString& name)> wording)
+        : Refusal(wording(field.fullName())), field_(field), wording_(std::move(wording)) {}
+
+    const Field& field() const { return field_; }
+    /// The same refusal, with the field named so: a label, or nothing.
+    Refusal naming(const QString& name) const { return Refusal(wording_(name)); }
+
+private:
+    Field field_;
+    std::function<QString(const QString&)> wording_;
+};
 
 // The typed fields. They add only the C++ type that Record::operator[] gives.
 

@@ -19,6 +19,7 @@ class GoodsScreen : public RecordForm {
 public:
     explicit GoodsScreen(const Opening& opening)
         : RecordForm(opening, "goods", "貨品基本資料管理系統", goods.goodn) {
+        draft().requireKey(); // documents find their goods by the code
         setContent(
             Column{
                 Row{key(goods.goodno, "貨品代號", "seekgood").main(),

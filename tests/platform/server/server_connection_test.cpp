@@ -149,9 +149,36 @@ TEST(ServerBrowse, ListsEachServerOnceAndNamesTheLocalOne) {
 }
 
 TEST(ServerBrowse, WithoutADriverThatBrowsesTheListIsOneEmptyName) {
-    test::ScratchServer server;
+    // One name that no driver is registered under, one driver that refuses to browse.
     EXPECT_THAT(browseServers({"DRIVER={SQL Native Client};", "DRIVER={SQL Server};"}, "PC7"),
                 ElementsAre(""));
+}
+
+/// The servers that the tests' browsing driver finds while this lives, under one of its names.
+class Browsable {
+public:
+    Browsable(const QString& driver, const QByteArray& servers) : name_(test::browsingAnswer(driver)) {
+        qputenv(name_.constData(), servers);
+    }
+    ~Browsable() { qunsetenv(name_.constData()); }
+
+private:
+    QByteArray name_;
+};
+
+TEST(ServerBrowse, EachDriverIsAskedOnAHandleOfItsOwn) {
+    const QString one = "DRIVER={Browsing One};", two = "DRIVER={Browsing Two};";
+    {
+        const Browsable first("Browsing One", "(local),SRV1");
+        const Browsable second("Browsing Two", "srv1,SRV2, ,Zed");
+        EXPECT_THAT(browseServers({one, two}, "PC7"), ElementsAre("PC7", "SRV1", "SRV2", "Zed"));
+        EXPECT_THAT(browseServers({two, one}, "PC7"), ElementsAre("PC7", "srv1", "SRV2", "Zed"));
+        // A driver that refuses, or one that is not there, leaves the others' servers.
+        EXPECT_THAT(browseServers({"DRIVER={SQL Server};", "DRIVER={Nowhere};", two}, "PC7"),
+                    ElementsAre("srv1", "SRV2", "Zed"));
+    }
+    const Browsable onlySecond("Browsing Two", "SRV9");
+    EXPECT_THAT(browseServers({one, two}, "PC7"), ElementsAre("SRV9"));
 }
 
 } // namespace

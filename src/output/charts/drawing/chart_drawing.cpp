@@ -114,6 +114,8 @@ void addLines(QChart& chart, const DataSheet& sheet, bool areas) {
         QAbstractSeries* shown = line;
         if (areas) {
             auto* area = new QAreaSeries(line);
+            // An area does not own the line that bounds it.
+            line->setParent(area);
             QColor fill = shade(series);
             fill.setAlphaF(0.55);
             area->setBrush(fill);
