@@ -1,54 +1,56 @@
 #include "core/settings.h"
 
+#include <span>
+
 namespace pdvex {
 namespace {
 
 struct Setting {
-    char string;
-    int pos;
-    int len;
+    SettingPlace place;
     const char* text = "";
 };
 
-constexpr char kFirst = Settings::kFirst;
+using S = Settings;
 
 /// Every position that is not named here starts as '0'.
 constexpr Setting kNotZero[] = {
     // Number prefixes. Each kind of document has its own, so a number tells what it is.
-    {kFirst, 242, 1, "C"}, // manufacturing orders
-    {kFirst, 244, 1, "W"}, // outsourcing notices
-    {kFirst, 246, 1, "M"}, // picking slips
-    {kFirst, 248, 1, "I"}, // finished-goods receipts
-    {kFirst, 249, 1, "P"}, // settlements
-    {kFirst, 254, 1, "H"}, // inspection returns
-    {kFirst, 256, 1, "T"}, // issues to subcontractors
-    {kFirst, 258, 1, "R"}, // receipts from subcontractors
-    {kFirst, 308, 1, "D"}, // deductions
-    {kFirst, 310, 1, "K"}, // goods kinds
-    {'2', 234, 2, "A4"},   // customers, with the length of a group's serial
-    {'2', 237, 2, "S4"},   // suppliers, likewise
+    {S::kOrderNumberingAt.prefix(), "C"},
+    {S::kNoticeNumberingAt.prefix(), "W"},
+    {S::kPickingNumberingAt.prefix(), "M"},
+    {S::kReceiptNumberingAt.prefix(), "I"},
+    {S::kSettlementNumberingAt.prefix(), "P"},
+    {S::kInspectionReturnNumberingAt.prefix(), "H"},
+    {S::kIssueNumberingAt.prefix(), "T"},
+    {S::kSupplierReceiptNumberingAt.prefix(), "R"},
+    {S::kDeductionNumberingAt.prefix(), "D"},
+    {S::kKindNumberingAt.prefix(), "K"},
+    {S::kCustomerNumberingAt.serials.prefix(), "A"},
+    {S::kCustomerNumberingAt.groupSerialLength, "4"},
+    {S::kSupplierNumberingAt.serials.prefix(), "S"},
+    {S::kSupplierNumberingAt.groupSerialLength, "4"},
 
-    {kFirst, 250, 1, "2"},  // decimals of quantities
-    {kFirst, 251, 1, "2"},  // of unit prices
-    {kFirst, 252, 1, "2"},  // of amounts
-    {kFirst, 306, 1, "4"},  // of the quantities in bills of materials
-    {kFirst, 266, 2, "06"}, // depth of their explosion
+    {S::kQuantityDecimalsAt, "2"},
+    {S::kPriceDecimalsAt, "2"},
+    {S::kAmountDecimalsAt, "2"},
+    {S::kBillQuantityDecimalsAt, "4"},
+    {S::kExplosionDepthAt, "06"},
 
-    {'5', 54, 10, "2020102010"}, // lengths on barcode labels: code, name, price, specification, type
-    {'0', 1, 40, "jpg\\"},       // folder of the site's pictures
-    {'0', 81, 5, "00200"},       // time of the scrolling line
+    // Lengths on barcode labels.
+    {S::kBarcodeLengthAt, "20"},
+    {S::kBarcodeNameLengthAt, "20"},
+    {S::kBarcodePriceLengthAt, "10"},
+    {S::kBarcodeSpecLengthAt, "20"},
+    {S::kBarcodeTypeLengthAt, "10"},
+    {S::kPictureFolderAt, "jpg\\"},
+    {S::kScrollTimeAt, "00200"},
 
     // Texts, which would otherwise show as rows of zeros.
-    {kFirst, 296, 10}, // names of the dealer prices
-    {'2', 180, 40},    // captions of user-defined fields: goods 1 to 5
-    {'3', 1, 80},      // goods 6 to 15
-    {'3', 343, 8},     // goods 16
-    {'3', 151, 112},   // goods 17 to 30
-    {'2', 256, 40},    // customers
-    {'2', 301, 40},    // suppliers
-    {'4', 1, 60},      // folders of the linked programs
-    {'5', 3, 50},      // name of the label printer
-    {'0', 41, 40},     // names of the site's pictures
+    {S::kDealerPriceNamesAt},
+    {S::kInventoryFolderAt},
+    {S::kLedgerFolderAt},
+    {S::kBarcodePrinterAt},
+    {S::kPictureFilesAt},
 };
 
 } // namespace
@@ -56,9 +58,17 @@ constexpr Setting kNotZero[] = {
 Settings firstSettings() {
     Settings settings;
     for (const char k : Settings::kMainStrings)
-        settings.setmark(k, 1, Settings::kLength, QString(Settings::kLength, u'0'));
+        settings.set({k, 1, Settings::kLength}, QString(Settings::kLength, u'0'));
     for (const Setting& setting : kNotZero)
-        settings.setmark(setting.string, setting.pos, setting.len, setting.text);
+        settings.set(setting.place, setting.text);
+    // The captions of user-defined fields, which are texts too.
+    for (const std::span<const UserFieldRun> runs :
+         {std::span<const UserFieldRun>(S::kGoodsUserFieldsAt),
+          std::span<const UserFieldRun>(S::kCustomerUserFieldsAt),
+          std::span<const UserFieldRun>(S::kSupplierUserFieldsAt)}) {
+        for (const UserFieldRun& run : runs)
+            settings.set(run.captions(), {});
+    }
     settings.temppath = "tmp\\";
     settings.program = "01PDVEX";
     return settings;

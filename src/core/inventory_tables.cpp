@@ -12,7 +12,7 @@ namespace pdvex {
 RowSet readInventoryTable(const Paths& paths, const Settings& settings, const QString& table,
                           const Fields& needed) {
     const QString file = table + ".dbf";
-    const QString folder = settings.getnmark('4', 1, 30).trimmed();
+    const QString folder = settings.inventoryFolder();
     if (folder.isEmpty())
         throw Error(QString("尚未設定進銷存的資料路徑,無法讀取 %1").arg(file));
 

@@ -26,7 +26,7 @@ QString advance(Store& store, const Field& counter, Draw draw, const auto& rowOf
 }
 
 QString stampOf(QDate date, Mode mode, const Settings& settings) {
-    const int year = settings.is(31, '0') ? taiwanYear(date) : date.year();
+    const int year = settings.numbersInTaiwanYears() ? taiwanYear(date) : date.year();
     if (!date.isValid() || year < 1)
         throw Refusal(
             bilingual("日期未輸入或不正確,無法編號", "A number cannot be made without a valid date"));
@@ -35,7 +35,7 @@ QString stampOf(QDate date, Mode mode, const Settings& settings) {
 }
 
 QString next(const Numbering& numbering, Store& store, const Settings& settings, QDate date, Draw draw) {
-    const QString prefix = settings.getnmark(numbering.settingsString, numbering.prefixAt);
+    const QString prefix = settings.at(numbering.places().prefix());
     switch (const Mode mode = numbering.mode(settings)) {
     case Mode::Continuous:
         return getbotno(store, *numbering.counter, prefix, draw, numbering.digits);
@@ -87,7 +87,7 @@ QString getbotn(Store& store, const Field& counter, const QString& head, Draw dr
 }
 
 Mode Numbering::mode(const Settings& settings) const {
-    const QString mark = settings.getnmark(settingsString, modeAt);
+    const QString mark = settings.at(places().mode());
     if (mark == u"0")
         return Mode::Continuous;
     if (!period || mark < u"2")

@@ -27,8 +27,9 @@ QString getbotn(Store& store, const Field& counter, const QString& head, Draw dr
 
 /// How one kind of document is numbered:
 ///
-///     const Numbering kNumbering{.modeAt = 241, .prefixAt = 242, .counter = &mseqno.cmdno,
-///                                .period = &oseqno.seqno, .fixedHead = 'C'};
+///     const Numbering kNumbering{.modeAt = Settings::kOrderNumberingAt.modeAt,
+///                                .prefixAt = Settings::kOrderNumberingAt.prefixAt,
+///                                .counter = &mseqno.cmdno, .period = &oseqno.seqno, .fixedHead = 'C'};
 struct Numbering {
     enum class Mode { Continuous, Typed, ByDay, ByMonth };
 
@@ -40,6 +41,7 @@ struct Numbering {
     char settingsString = Settings::kFirst; ///< the string that the two positions are in
     int digits = 5;                         ///< of a continuous serial
 
+    constexpr NumberingPlaces places() const { return {modeAt, prefixAt, settingsString}; }
     Mode mode(const Settings& settings) const;
     /// Whether the number is made from the document's date.
     bool isDated(const Settings& settings) const;

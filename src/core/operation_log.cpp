@@ -121,7 +121,7 @@ OperationLog::OperationLog(const Session& session) : session_(session) {
 
 void OperationLog::insertlog(const QString& sysname, const QString& tradeno, const QString& cmdname,
                              const QString& mark, const QString& note, const QString& remark) {
-    if (session_.settings().is(104, '0'))
+    if (session_.settings().logOff())
         return;
     const QDateTime now = session_.desktop().now();
     Record row(syskvlog);
@@ -138,7 +138,7 @@ void OperationLog::insertlog(const QString& sysname, const QString& tradeno, con
 
 void OperationLog::insertServerLog(const QString& sysname, const QString& tradeno, const QString& cmdname,
                                    const QString& mark, const QString& note, const QString& table) {
-    if (session_.settings().is(104, '0'))
+    if (session_.settings().logOff())
         return;
     const QString suffix = (isBlank(table) ? session_.settings().logHead : table).trimmed();
     // The server's log has the columns of the file but the remark, and holds its date as a text.

@@ -40,9 +40,8 @@ QString attemptNumber(int attempt) {
     return QString::number(attempt).rightJustified(5);
 }
 
-/// The limit of a setting of three digits; 0 means `otherwise`.
-int limitOf(const Settings& settings, int position, int otherwise) {
-    const int limit = settings.number(position, 3);
+/// The limit that a setting gives; 0 means `otherwise`.
+int limitOf(int limit, int otherwise) {
     return limit > 0 ? limit : otherwise;
 }
 
@@ -100,7 +99,7 @@ bool ServerMode::sqlrun(const std::function<void(ServerTables& tables)>& stateme
 }
 
 int ServerMode::sqlsettrans(int handle, int mode) {
-    const int limit = limitOf(session_.settings(), 81, 20);
+    const int limit = limitOf(session_.settings().transactionAttempts(), 20);
     for (int attempt = 1;; ++attempt) {
         ServerConnection* connection = this->connection(handle);
         if (connection && connection->setManual(mode == 2))
@@ -117,7 +116,7 @@ int ServerMode::sqlsettrans(int handle, int mode) {
 }
 
 int ServerMode::sqlsetcomi(int handle) {
-    const int limit = limitOf(session_.settings(), 81, 20);
+    const int limit = limitOf(session_.settings().transactionAttempts(), 20);
     const QString stop = bilingual("W存檔通道連結不成功(Set Commit. Error),請重存",
                                    "WSave connection is not successful(Set Commit. Error),請重存");
     for (int attempt = 1;; ++attempt) {
@@ -161,8 +160,8 @@ int ServerMode::savesqlmark(const QString& program, const QString& column,
     } catch (const ServerError&) {
         return -1;
     }
-    const QString kept = padToWidth(
-        value.value_or(session_.settings().getnmark(*string, 1, Settings::kLength)), Settings::kLength);
+    const QString kept =
+        padToWidth(value.value_or(session_.settings().wholeString(*string)), Settings::kLength);
     const Field& target = table.field(column.trimmed().toLower());
     const bool written = sqlrun([&](ServerTables& tables) {
         if (stored)
@@ -220,7 +219,7 @@ Value ServerMode::getsqlname(const std::vector<std::optional<Value>>& values, co
         matching = matching && compared(searched->fields()[i], " = ", values[i].value_or(Value()));
     const Query query = from(*searched).where(matching);
 
-    const int limit = limitOf(session_.settings(), 101, 0);
+    const int limit = limitOf(session_.settings().lookUpAttempts(), 0);
     for (int failed = 0; limit == 0 || failed < limit; ++failed) {
         ServerConnection* connection = current();
         // The wait text of why this attempt failed: the server refused, sent nothing, or no such column.

@@ -34,7 +34,7 @@ Session::Session(const QString& programFolder, Desktop& desktop)
       exitKey_(uniqueName()),
       loginTime_(desktop.now().time()) {
     // Phrase lists always read the program's own phrase table.
-    settings_->setmark(Settings::kFirst, 106, 1, "1");
+    settings_->set(Settings::kPhrasesAt, "1");
     refreshEnvironment();
     furnishSite(*paths_, *settings_);
     store_ = openDatabases(*paths_, *settings_);
@@ -108,7 +108,7 @@ Scope Session::globals() const {
     }
     // The names of the five dealer prices.
     for (int price = 1; price <= 5; ++price)
-        scope.set("cname" + QString::number(price), settings_->getmark(294 + 2 * price, 2).trimmed());
+        scope.set("cname" + QString::number(price), settings_->dealerPriceName(price).trimmed());
     return scope;
 }
 

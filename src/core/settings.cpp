@@ -127,11 +127,15 @@ void Settings::setmark(char k, int pos, int len, const QString& text) {
 }
 
 int Settings::number(int pos, int len) const {
-    return int(Decimal::leading(getmark(pos, len)).toInt());
+    return number({kFirst, pos, len});
+}
+
+int Settings::number(SettingPlace place) const {
+    return int(Decimal::leading(at(place)).toInt());
 }
 
 DateForm Settings::dateForm() const {
-    switch (number(31)) {
+    switch (number(kDateFormAt)) {
     case 1:
         return DateForm::MonthDayYear;
     case 2:
@@ -141,6 +145,12 @@ DateForm Settings::dateForm() const {
     default:
         return DateForm::Taiwan;
     }
+}
+
+Settings::Phrases Settings::phrases() const {
+    if (holds(kPhrasesAt, '0'))
+        return Phrases::OfGroup;
+    return holds(kPhrasesAt, '2') ? Phrases::FromServer : Phrases::WithShared;
 }
 
 std::vector<std::pair<QString, Value>> Settings::variables() const {

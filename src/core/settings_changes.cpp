@@ -7,8 +7,8 @@ namespace {
 
 /// The character that starts at this position, be it one or two positions wide.
 QString characterAt(const Settings& settings, char k, int pos) {
-    const QString wide = settings.getnmark(k, pos, 2);
-    return !wide.isEmpty() && wide[0].unicode() >= 0x80 ? wide : settings.getnmark(k, pos);
+    const QString wide = settings.at({k, pos, 2});
+    return !wide.isEmpty() && wide[0].unicode() >= 0x80 ? wide : settings.at({k, pos});
 }
 
 QString changesIn(char k, const Settings& before, const Settings& now) {
@@ -31,7 +31,7 @@ QString chksysMark(const Settings& before, const Settings& now,
         if (const QString changes = changesIn(k, before, now); !changes.isEmpty())
             list += QString(translated ? "<Parameter%1>" : "<參%1>").arg(QChar(k)) + changes;
     }
-    if (now.is(107, '!')) {
+    if (now.settingChangesShown()) {
         if (list.isEmpty())
             list = now.english() ? "Parameter no change" : "參數無異動";
         show(u'S' + list);

@@ -59,9 +59,9 @@ bool isLinked(const QString& database, const Settings& settings) {
 QStringList linkedFolders(const QString& database, const Settings& settings) {
     QStringList folders;
     if (settings.inventoryLinked() && isLinked(database, settings))
-        folders << settings.getnmark('4', 1, 30).trimmed();
+        folders << settings.inventoryFolder();
     if (settings.ledgerLinked() && database == kSharedByAll)
-        folders << settings.getnmark('4', 31, 30).trimmed();
+        folders << settings.ledgerFolder();
     folders.removeAll(QString());
     return folders;
 }

@@ -1,6 +1,5 @@
 #include "core/user_field.h"
 
-#include "core/settings.h"
 #include "platform/store/table.h"
 
 namespace pdvex {
@@ -10,7 +9,7 @@ const Field& UserField::field() const {
 }
 
 QString UserField::ownCaption(const Settings& settings) const {
-    return settings.getnmark(settingsString, captionAt, kCaptionLength).trimmed();
+    return settings.at(captionAt).trimmed();
 }
 
 QString UserField::caption(const Settings& settings) const {
@@ -19,15 +18,14 @@ QString UserField::caption(const Settings& settings) const {
 }
 
 bool UserField::isShown(const Settings& settings) const {
-    return settings.getnmark(settingsString, flagAt) == u"1";
+    return settings.at(flagAt) == u"1";
 }
 
-UserFields userFieldsOf(const Table& table, const std::vector<UserFieldRun>& runs) {
+UserFields userFieldsOf(const Table& table, std::span<const UserFieldRun> runs) {
     UserFields fields;
     for (const UserFieldRun& run : runs) {
         for (int i = 0; i < run.count; ++i)
-            fields.push_back({&table, int(fields.size()) + 1, run.settingsString,
-                              run.firstCaption + i * UserField::kCaptionLength, run.firstFlag + i});
+            fields.push_back({&table, int(fields.size()) + 1, run.caption(i), run.flag(i)});
     }
     return fields;
 }

@@ -1,22 +1,19 @@
 #pragma once
 
+#include "core/settings.h"
 #include "platform/store/field.h"
 
+#include <span>
 #include <vector>
 
 namespace pdvex {
 
-class Settings;
-
 /// One of a table's user-defined fields, and where the settings keep its caption and show flag.
 struct UserField {
-    static constexpr int kCaptionLength = 8;
-
     const Table* table;
     int number;
-    char settingsString;
-    int captionAt;
-    int flagAt;
+    SettingPlace captionAt;
+    SettingPlace flagAt;
 
     const Field& field() const;
     /// Empty unless the site has named it.
@@ -28,15 +25,7 @@ struct UserField {
 
 using UserFields = std::vector<UserField>;
 
-/// Fields whose captions follow one another in a settings string, as their flags do.
-struct UserFieldRun {
-    int count;
-    char settingsString;
-    int firstCaption;
-    int firstFlag;
-};
-
 /// `udcname1` onward, run after run.
-UserFields userFieldsOf(const Table& table, const std::vector<UserFieldRun>& runs);
+UserFields userFieldsOf(const Table& table, std::span<const UserFieldRun> runs);
 
 } // namespace pdvex

@@ -63,7 +63,7 @@ std::unique_ptr<Editor> editorFor(Form& form, Entry& entry, Editor::Place place)
         entry.toolTip = bilingual("按滑鼠二下可瀏覽資料", "Browsable data under the mouse two");
 
     const bool upperCase =
-        entry.isUpperCase || (entry.isKey() && !entry.keepsCase && form.settings().is(80, '1'));
+        entry.isUpperCase || (entry.isKey() && !entry.keepsCase && form.settings().keysInCapitals());
     std::unique_ptr<Editor> editor = Editor::create(entry, place, upperCase);
     editor->widget()->setObjectName(entry.name);
     editor->widget()->setAccessibleName(entry.caption);
@@ -127,7 +127,7 @@ bool offerChoices(Form& form, const Entry& entry, const QString& caption, Record
         const bool ofCaption = group.isEmpty() && entry.field.type() != Field::Type::Memo;
         const QString offered = ofCaption ? caption : group.isEmpty() ? QString("備註片語") : group;
         const std::optional<QString> phrase =
-            entry.phraseBook->fromServer || form.settings().is(106, '2')
+            entry.phraseBook->fromServer || form.settings().phrases() == Settings::Phrases::FromServer
                 ? chooseServerPhrase(form.bench(), *entry.phraseBook, offered, ofCaption,
                                      entry.phraseBook->reference ? entry.phraseBook->reference(record)
                                                                  : QString())

@@ -273,7 +273,7 @@ void LineGrid::deleteLine() {
     changeLines([&] {
         if (row >= 0)
             lines_.remove(row);
-        if (form_.settings().is(26, '0'))
+        if (form_.settings().linesRenumberedOnDelete())
             lines_.renumber();
         return std::max(0, row - 1);
     });

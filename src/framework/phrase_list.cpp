@@ -17,7 +17,7 @@ namespace pdvex {
 using db::phrase;
 
 std::optional<QString> choosePhrase(Workbench& bench, const QString& group, bool labelledField) {
-    const bool ofGroupOnly = bench.session().settings().is(106, '0');
+    const bool ofGroupOnly = bench.session().settings().phrases() == Settings::Phrases::OfGroup;
     Condition offered = beginsWith(phrase.phmstno, group.trimmed());
     if (!ofGroupOnly) {
         const QString shared = labelledField ? "共用片語" : bilingual("共用片語", "Common");

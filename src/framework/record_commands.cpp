@@ -62,7 +62,7 @@ Item stateBadge() {
 Command recordCommand(Form& form, RecordCommand which, std::function<void()> action) {
     const Texts& texts = kTexts[int(which)];
     const bool whileEntering = which == RecordCommand::Save || which == RecordCommand::Undo;
-    const bool visible = action && !(which == RecordCommand::Adjust && form.settings().is(111, '1'));
+    const bool visible = action && !(which == RecordCommand::Adjust && form.settings().adjustmentHidden());
     return {.name = texts.name,
             .caption = bilingual(texts.caption, texts.englishCaption),
             .accessKey = texts.accessKey,

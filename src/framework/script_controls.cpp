@@ -193,7 +193,7 @@ void addPickerSwitches(Properties& object, Form& form, Entry& entry) {
 void addKeyboardSwitch(Properties& object, Form& form, Entry& entry) {
     const auto isOn = std::make_shared<bool>();
     const auto switchTo = [&form, isOn](Keyboard keyboard) {
-        if (*isOn && form.settings().getnmark('0', 129) == u"!")
+        if (*isOn && form.settings().phoneticKeyboard())
             form.session().desktop().switchKeyboard(keyboard);
     };
     object.add(

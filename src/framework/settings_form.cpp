@@ -19,17 +19,17 @@ SettingsForm::SettingsForm(const Opening& opening, const QString& name, const QS
 }
 
 QString SettingsForm::stored(SettingPlace place) const {
-    return settings().getnmark(place.string, place.at, place.length);
+    return settings().at(place);
 }
 
 int SettingsForm::storedNumber(SettingPlace place) const {
-    return std::max(0, int(Decimal::leading(stored(place)).toInt()));
+    return std::max(0, settings().number(place));
 }
 
 Entry SettingsForm::kept(SettingPlace place, const Entry& entry,
                          std::function<QString(const Value&)> asStored) {
     writers_.push_back([this, place, asStored, of = entry.field](Settings& changed) {
-        changed.setmark(place.string, place.at, place.length, asStored(record().value(of)));
+        changed.set(place, asStored(record().value(of)));
     });
     return entry;
 }

@@ -4,18 +4,11 @@
 
 namespace pdvex {
 
-/// A run of positions in one settings string.
-struct SettingPlace {
-    char string;
-    int at;
-    int length = 1;
-};
-
-/// A form that edits the settings. Its layout is also the table of what is kept where: each field is made by
-/// one of the functions below, opens with its setting, and is written back by the save button.
+/// A form that edits the settings. Each field is made by one of the functions below from a place that the
+/// settings declare, opens with its setting, and is written back by the save button.
 ///
-///     setContent(Column{choice({'5', 1}, "[01]條碼列印採", {"貨品代號", "條碼編號"}),
-///                       text({'5', 3, 50}, "[03]條碼列印機安裝名稱")});
+///     setContent(Column{choice(Settings::kBarcodeContentAt, "[01]條碼列印採", {"貨品代號", "條碼編號"}),
+///                       text(Settings::kBarcodePrinterAt, "[03]條碼列印機安裝名稱")});
 ///
 /// A field is named after its place: `mark31` in the first string, `mark5_3` in another.
 class SettingsForm : public Form {

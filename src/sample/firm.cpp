@@ -22,10 +22,10 @@ Settings settingsOfFirm(Settings settings) {
     settings.address = "台中市西屯區工業區一路100號";
     settings.tel = "04-2350-0000";
     settings.fax = "04-2350-0001";
-    settings.setmark('6', 1, 1, "1"); // lots
+    settings.set(Settings::kLotsAt, "1");
     // By month, since a large firm would run out of continuous numbers.
     for (const Numbering* numbering : {&kOrderNumbering, &kPickingNumbering, &kReceiptNumbering})
-        settings.setmark(Settings::kFirst, numbering->modeAt, 1, "3");
+        settings.set(numbering->places().mode(), "3");
     return settings;
 }
 

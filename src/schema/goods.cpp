@@ -5,6 +5,7 @@
 namespace pdvex::db {
 
 Goods::Goods() : Table("st", "goods") {}
+Goods::Goods(const QString& database, const QString& name) : Table(database, name) {}
 Kind::Kind() : Table("st", "kind") {}
 
 const Goods goods;

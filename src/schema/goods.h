@@ -9,6 +9,8 @@ namespace pdvex::db {
 /// A product or a material.
 struct Goods : Table {
     Goods();
+    /// The same table under another name, such as a host program's server twin of it.
+    Goods(const QString& database, const QString& name);
 
     Text goodno{this, "goodno", 20};            ///< goods code
     Text goodname{this, "goodname", 40};        ///< goods name

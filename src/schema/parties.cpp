@@ -5,6 +5,7 @@
 namespace pdvex::db {
 
 Ctm::Ctm() : Table("st", "ctm") {}
+Ctm::Ctm(const QString& database, const QString& name) : Table(database, name) {}
 Ctmkind::Ctmkind() : Table("st", "ctmkind") {}
 Sales::Sales() : Table("st", "sales") {}
 Sup::Sup() : Table("st", "sup") {}

@@ -9,6 +9,8 @@ namespace pdvex::db {
 /// A customer.
 struct Ctm : Table {
     Ctm();
+    /// The same table under another name, such as a host program's server twin of it.
+    Ctm(const QString& database, const QString& name);
 
     Text ctmno{this, "ctmno", 10};           ///< customer code
     Text ctmname{this, "ctmname", 50};       ///< customer name

@@ -23,7 +23,7 @@ MainWindow::MainWindow(Session& session, const Registry& registry)
                    "   軟體版本:V" + Session::version());
     setCentralWidget(bench_);
     resize(1280, 800);
-    if (session.settings().is(38, '1'))
+    if (session.settings().statusBarShown())
         statusBar()->show();
     bench_->quit = [this] { end(); };
 }

@@ -160,7 +160,7 @@ bool isOffered(const Workbench& bench, const MenuBar& bar) {
     if (bar.screen.isEmpty())
         return true;
     const Session& session = bench.session();
-    if (!bench.registry().has(bar.screen) || (bar.needsLots && session.settings().getnmark('6', 1) == u"0"))
+    if (!bench.registry().has(bar.screen) || (bar.needsLots && session.settings().lotsOff()))
         return false;
     return !bar.hasRights() || (!bench.opened(bar.screen) && !session.isgetright(bar.place));
 }

@@ -1,6 +1,6 @@
-#include "support/touch/restaurant.h"
-#include "touch/controls/pad_view.h"
-#include "touch/controls/tile_view.h"
+#include "support/touch/shop.h"
+#include "touch/pads/pad_view.h"
+#include "touch/tiles/tile_view.h"
 
 #include <QApplication>
 #include <QImage>
@@ -49,6 +49,7 @@ TEST_F(Controls, KeysKeepTheirPlacesWhenOthersAreHidden) {
 }
 
 TEST_F(Controls, ASalesTileWithoutGoodsPaintsNothing) {
+    ShopHost host;
     for (const QString code : {"", "A001"}) {
         Tile tile;
         tile.kind = TileKind::Sales;

@@ -1,6 +1,6 @@
 #include "support/touch/restaurant.h"
-#include "touch/rules/options.h"
-#include "touch/rules/pads.h"
+#include "touch/pads/options.h"
+#include "touch/pads/pads.h"
 
 namespace pdvex::touch::test {
 namespace {
@@ -9,11 +9,11 @@ namespace {
 struct EnglishCaptions : Restaurant {
     EnglishCaptions() {
         host.settings.setmark('0', 97, 1, "!");
-        host.formset.pktotbtn = 3;
+        host.pktotbtn = 3;
         host.addPad(pads::kinds, "kbtn", 3);
         host.pad(pads::kinds).pagerMode = 1;
-        host.formset.kindPages = {2, 1};
-        host.formset.menuPages = {3, 1};
+        host.kindPages = {2, 1};
+        host.menuPages = {3, 1};
         host.pad(pads::menus).pagerMode = 1;
         host.addPad(pads::flavours, "gflavbtn", 35);
         const OrderLines& l = orderLines();

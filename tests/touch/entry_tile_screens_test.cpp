@@ -1,5 +1,5 @@
 #include "support/touch/shop.h"
-#include "touch/controls/tile_view.h"
+#include "touch/tiles/tile_view.h"
 
 #include <QDir>
 #include <QFormLayout>
@@ -28,7 +28,7 @@ int drawnPixels(const Tile& tile) {
 }
 
 TEST(GoodsTileView, DrawsOnlyWhatTheRefreshShows) {
-    ScriptedHost host;
+    ShopHost host;
     host.pshowpri = true;
     // A main sales tile without goods shows nothing at all; a blank tile of the other kinds shows the
     // price background that the switch turns on.

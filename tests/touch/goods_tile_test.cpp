@@ -30,7 +30,7 @@ TEST(GoodsTileDisplay, ShowsItsMembersByTheTwoSwitches) {
         {TileKind::Plain, "", "", 0, false, true, "011000"},
     };
     for (const Case& c : cases) {
-        ScriptedHost host;
+        ShopHost host;
         host.files = {"/p/a.png"};
         host.pshowpic = c.pictures;
         host.pshowpri = c.prices;
@@ -123,7 +123,7 @@ TEST_P(GoodsTile, TheOrderingControlsReadTheTilesGoodsOnTheServer) {
     Source& server = *host.sources.server;
     changeGoods("B002", {{"listprice", 35}});
     EXPECT_EQ(keyPrice(server, "B002", 1), 35);
-    const GoodsPrices& prices = serverTables().goods;
+    const db::Goods& prices = serverTables().goods;
     Record row(prices);
     row.set(prices.goodno, "N001").set(prices.goodname, "新品").set(prices.listprice, 12);
     server.insert(row);

@@ -1,6 +1,6 @@
 #include "support/touch/restaurant.h"
-#include "touch/rules/ordering.h"
-#include "touch/rules/pads.h"
+#include "touch/pads/ordering.h"
+#include "touch/pads/pads.h"
 
 namespace pdvex::touch::test {
 namespace {
@@ -12,9 +12,9 @@ struct LightOrdering : Restaurant {
     LightOrdering() {
         host.clock = QDateTime(QDate(2027, 1, 2), QTime(12, 0));
         host.order.header.set(orderHeader().ctmno, "C001");
-        host.formset.pktotbtn = 6;
+        host.pktotbtn = 6;
         host.pad(pads::kinds).pagerMode = 1;
-        host.formset.kindPages = {1, 1};
+        host.kindPages = {1, 1};
         EXPECT_TRUE(turnPage(host, Pager::TwoPad, pads::kinds, Turn::Back));
     }
 

@@ -1,5 +1,5 @@
 #include "support/touch/restaurant.h"
-#include "touch/rules/table_map.h"
+#include "touch/table_map/table_map.h"
 
 namespace pdvex::touch::test {
 namespace {
@@ -10,7 +10,7 @@ using testing::ElementsAre;
 struct LightTableMap : Restaurant {
     LightTableMap() {
         host.clock = QDateTime(QDate(2026, 12, 29), QTime(12, 30));
-        host.formset.pnowareano = "A";
+        host.pnowareano = "A";
         for (const Tables* t : {&localTables(), &serverTables()}) {
             for (const char* area : {"A", "B"}) {
                 Record row(t->areaRows);
@@ -59,7 +59,7 @@ TEST_P(LightMapOnBothSides, AnOrderShowsTheColumnsAndAChangeMovesThemToAnotherAr
     TableButton& terrace = host.tableButtons[11];
     terrace.ppkno = 2;
     terrace.pnowtableno = "B02";
-    host.formset.pcmdtype = 3;
+    host.pcmdtype = 3;
     touchLightTable(host, 1);
     touchLightTable(host, 11);
     EXPECT_EQ(host.messages.last(), "S換桌完成!");
@@ -74,15 +74,15 @@ INSTANTIATE_TEST_SUITE_P(Sides, LightMapOnBothSides, testing::Bool(),
 
 TEST_F(LightTableMap, EnglishMessagesAndOnlyThreeCommands) {
     host.settings.setmark('0', 97, 1, "!");
-    host.formset.pcmdtype = 3;
+    host.pcmdtype = 3;
     touchLightTable(host, 2);
     EXPECT_EQ(host.messages.last(), "WThis table without order item,not required to perform change table!");
-    host.formset.pcmdtype = 1;
+    host.pcmdtype = 1;
     touchLightTable(host, 2);
     touchLightTable(host, 2);
     EXPECT_EQ(host.messages.last(), "WThis table has been selected,do not have to repeat the selected");
     for (int command : {2, 4, 5}) {
-        host.formset.pcmdtype = command;
+        host.pcmdtype = command;
         host.timerRunning = true;
         touchLightTable(host, 3);
         EXPECT_FALSE(host.timerRunning);
@@ -91,7 +91,7 @@ TEST_F(LightTableMap, EnglishMessagesAndOnlyThreeCommands) {
     host.tableButtons.at(3).state = "已結帳";
     pressLightTableSurface(host, 3);
     EXPECT_EQ(host.tableButtons.at(3).stateTextColour, colourOf(0, 255, 0));
-    host.formset.pcmdtype = 0;
+    host.pcmdtype = 0;
     touchLightTable(host, 3);
     EXPECT_EQ(host.messages.last(), "S  請先清桌後,再行點餐!") << "in Chinese";
 }

@@ -1,6 +1,6 @@
 #include "support/touch/restaurant.h"
-#include "touch/rules/options.h"
-#include "touch/rules/pads.h"
+#include "touch/pads/options.h"
+#include "touch/pads/pads.h"
 
 namespace pdvex::touch::test {
 namespace {
@@ -11,7 +11,7 @@ using testing::ElementsAre;
 /// of the business set meal (C1, 1, 1).
 struct OptionWindows : Restaurant {
     OptionWindows() {
-        host.formset.pmtotbtnoi = host.formset.pmtotbtnpi = 4;
+        host.pmtotbtnoi = host.pmtotbtnpi = 4;
         host.addPad(pads::seasoningGroups, "gbtno", 6);
         host.addPad(pads::seasoningItems, "gbtnoi", 4);
         host.addPad(pads::setMealGroups, "gbtnp", 6);
@@ -26,9 +26,9 @@ struct OptionWindows : Restaurant {
     }
 
     void goods(const char* menu, int kind, int goods) {
-        host.formset.ptsmenuno = menu;
-        host.formset.ptskno = kind;
-        host.formset.ptsgno = goods;
+        host.ptsmenuno = menu;
+        host.ptskno = kind;
+        host.ptsgno = goods;
     }
 
     QStringList shown(const QString& pad) {
@@ -45,7 +45,7 @@ TEST_F(OptionWindows, SeasoningLimitsCountEveryPageOfTheGroupAndTheTextsSumEvery
     ASSERT_TRUE(selectGroup(host, 2, false));
     EXPECT_THAT(shown(pads::seasoningItems), ElementsAre("加蛋", "加麵", "加菜"));
     EXPECT_TRUE(host.pad(pads::seasoningItems).pagerShown);
-    EXPECT_EQ(host.formset.seasoningItemPages.pages, 3);
+    EXPECT_EQ(host.seasoningItemPages.pages, 3);
     ASSERT_TRUE(touchOption(host, pads::seasoningItems, 3));
     ASSERT_TRUE(turnPage(host, Pager::Seasonings, pads::seasoningItems, Turn::Next));
     EXPECT_THAT(shown(pads::seasoningItems), ElementsAre("加肉", "加豆干", "加海帶"));
@@ -117,7 +117,7 @@ TEST_F(OptionWindows, ATasteOnALineRepricesItAndTheFlavourWindowKeepsItsOwnChoic
     host.order.lines.append().set(l.goodname2, "-紅茶").set(l.tradeqty, 1).set(l.okind, "附").set(l.bpkno, 1);
     host.order.current = 1;
     host.fields.invoiceKind = "三聯";
-    host.formset.menuPages = {3, 1};
+    host.menuPages = {3, 1};
     host.pad(pads::menus).pagerMode = 1;
     ASSERT_TRUE(turnPage(host, Pager::Tastes, pads::menus, Turn::Back));
     QStringList captions;
@@ -125,7 +125,7 @@ TEST_F(OptionWindows, ATasteOnALineRepricesItAndTheFlavourWindowKeepsItsOwnChoic
         if (key.visible)
             captions << key.caption + " " + key.priceText;
     EXPECT_THAT(captions, ElementsAre("少冰 ", "去冰 ", "半糖 +5", "無糖 ", "加辣 "));
-    host.formset.menuPages = {1, 1};
+    host.menuPages = {1, 1};
     ASSERT_TRUE(turnPage(host, Pager::Tastes, pads::menus, Turn::Next));
     EXPECT_TRUE(host.pad(pads::menus).pagerShown) << "a page that shows tastes shows its pager";
     ASSERT_TRUE(touchTaste(host, 3));

@@ -1,6 +1,6 @@
 #include "support/touch/restaurant.h"
-#include "touch/rules/ordering.h"
-#include "touch/rules/pads.h"
+#include "touch/pads/ordering.h"
+#include "touch/pads/pads.h"
 
 namespace pdvex::touch::test {
 namespace {
@@ -19,7 +19,7 @@ struct Ordering : Restaurant {
 
     QStringList captions(const QString& pad) const {
         QStringList shown;
-        for (const Key& key : const_cast<ScriptedHost&>(host).pad(pad).keys)
+        for (const Key& key : const_cast<RestaurantHost&>(host).pad(pad).keys)
             if (key.visible)
                 shown << key.caption + (key.priceText.isEmpty() ? "" : " " + key.priceText);
         return shown;
@@ -45,8 +45,8 @@ TEST_P(OrderingOnBothSides, AMenuFillsItsKindsAndTheGoodsOfItsFirstKindAndThePag
     EXPECT_THAT(captions(pads::kinds), ElementsAre("麵類", "飯類", "小菜"));
     EXPECT_THAT(captions(pads::goods),
                 ElementsAre("牛肉麵 NT$120", "陽春麵 NT$60", "炸醬麵 NT$80", "麻醬麵 NT$70", "餛飩麵 NT$90"));
-    EXPECT_EQ(host.formset.ptskno, 1);
-    EXPECT_EQ(host.formset.ptsgno, 1);
+    EXPECT_EQ(host.ptskno, 1);
+    EXPECT_EQ(host.ptsgno, 1);
     EXPECT_FALSE(host.pad(pads::kinds).pagerShown);
 
     ASSERT_TRUE(selectKind(host, 2));
@@ -54,21 +54,21 @@ TEST_P(OrderingOnBothSides, AMenuFillsItsKindsAndTheGoodsOfItsFirstKindAndThePag
                 ElementsAre("滷肉飯 NT$40", "雞腿飯 NT$50", "排骨飯 NT$60", "焢肉飯 NT$70", "鱈魚飯 NT$80"));
     EXPECT_TRUE(host.pad(pads::goods).pagerShown);
     EXPECT_EQ(host.pad(pads::goods).pagerMode, 3);
-    EXPECT_EQ(host.formset.goodsPages.pages, 2);
+    EXPECT_EQ(host.goodsPages.pages, 2);
 
     ASSERT_TRUE(turnPage(host, Pager::ThreePad, pads::goods, Turn::Next));
     EXPECT_THAT(captions(pads::goods), ElementsAre("牛腩飯 NT$90", "蝦仁飯 NT$100"));
     ASSERT_TRUE(turnPage(host, Pager::ThreePad, pads::goods, Turn::Next));
-    EXPECT_EQ(host.formset.goodsPages.current, 2) << "no wrap-around";
+    EXPECT_EQ(host.goodsPages.current, 2) << "no wrap-around";
     EXPECT_THAT(captions(pads::goods), ElementsAre("牛腩飯 NT$90", "蝦仁飯 NT$100"));
     ASSERT_TRUE(turnPage(host, Pager::ThreePad, pads::goods, Turn::Back));
-    EXPECT_EQ(host.formset.goodsPages.current, 1);
-    EXPECT_EQ(host.formset.ptskno, 2) << "paging changes no current key";
+    EXPECT_EQ(host.goodsPages.current, 1);
+    EXPECT_EQ(host.ptskno, 2) << "paging changes no current key";
     EXPECT_EQ(host.pad(pads::goods).key(6).visible, false);
 
     // A key filled by a pager is priced as the first fill priced it.
     ASSERT_TRUE(selectKind(host, 1));
-    host.formset.pgtotbtn = 3;
+    host.pgtotbtn = 3;
     host.addPad(pads::goods, "gbtn", 3);
     ASSERT_TRUE(selectKind(host, 1));
     ASSERT_TRUE(turnPage(host, Pager::ThreePad, pads::goods, Turn::Next));

@@ -1,10 +1,10 @@
 #include "platform/values/text.h"
 #include "support/touch/restaurant.h"
-#include "touch/devices/serial_ports.h"
+#include "touch/display/customer_display.h"
+#include "touch/display/serial_ports.h"
+#include "touch/pads/ordering.h"
+#include "touch/pads/pads.h"
 #include "touch/port_pair.h"
-#include "touch/rules/customer_display.h"
-#include "touch/rules/ordering.h"
-#include "touch/rules/pads.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "support/touch/restaurant.h"
-#include "touch/rules/ordering.h"
-#include "touch/rules/pads.h"
-#include "touch/rules/promotions.h"
+#include "touch/pads/ordering.h"
+#include "touch/pads/pads.h"
+#include "touch/pads/promotions.h"
 
 namespace pdvex::touch::test {
 namespace {
@@ -70,6 +70,8 @@ TEST_F(Promotion, DayFlagsAndHolidaysDecideATimedPromotion) {
     ASSERT_TRUE(pressGoods(host, 3));
     EXPECT_THAT(host.messages, ElementsAre("S 此商品為限時促銷"));
     EXPECT_TRUE(host.order.lines.empty());
+    EXPECT_EQ(host.fields.lastGoods, "") << "the refused goods is not shown as the last ordered";
+    EXPECT_EQ(host.fields.lastQuantity, 0);
 }
 
 TEST_F(Promotion, AQuantityPromotionOffersItsAddOnOnceTheQuantityIsReached) {

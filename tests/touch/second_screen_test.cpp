@@ -1,7 +1,7 @@
 #include "platform/dbf/dbf.h"
 #include "support/touch/restaurant.h"
-#include "touch/rules/ordering.h"
-#include "touch/rules/pads.h"
+#include "touch/pads/ordering.h"
+#include "touch/pads/pads.h"
 
 namespace pdvex::touch::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "support/scratch_server.h"
-#include "touch/rules/server_source.h"
+#include "touch/source/server_source.h"
 
 #include <gmock/gmock.h>
 

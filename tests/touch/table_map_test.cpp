@@ -1,5 +1,5 @@
 #include "support/touch/restaurant.h"
-#include "touch/rules/table_map.h"
+#include "touch/table_map/table_map.h"
 
 namespace pdvex::touch::test {
 namespace {
@@ -9,7 +9,7 @@ using testing::IsEmpty;
 
 struct TableMap : Restaurant {
     TableMap() {
-        host.formset.pnowareano = "A";
+        host.pnowareano = "A";
         host.clock = QDateTime(QDate(2026, 12, 29), QTime(12, 30));
         host.settings.setmark('8', 369, 1, "1"); // the salesperson is the user's own
         drawArea();
@@ -18,7 +18,7 @@ struct TableMap : Restaurant {
     void drawArea() {
         host.tableButtons.clear();
         const DiningTables& t = host.source().tables().tstable;
-        for (const Record& row : host.source().select(from(t).where(t.areano == host.formset.pnowareano)))
+        for (const Record& row : host.source().select(from(t).where(t.areano == host.pnowareano)))
             host.tableButtons[int(row[t.pkno].toInt())] = buttonOf(host, t, row);
     }
 
@@ -64,12 +64,12 @@ TEST_P(MapOnBothSides, OrderingTakesTheTableLockWhileTheOrderingScreenIsOpen) {
     host.onOrdering = [&](const QString&) {
         lockSeen = field("A01", "opmark") + "|" + field("A01", "opuser");
     };
-    host.formset.paddmode = true;
+    host.paddmode = true;
     touch(1);
     EXPECT_THAT(host.opened, ElementsAre("output4|A01|12:30|A|S01|T"));
     EXPECT_EQ(lockSeen, "1|RUN1");
     EXPECT_EQ(field("A01", "opmark"), "0");
-    EXPECT_FALSE(host.formset.paddmode);
+    EXPECT_FALSE(host.paddmode);
     EXPECT_TRUE(host.timerRunning);
 
     // Another terminal holds the lock; the computer's name is the holder where the settings say so.
@@ -117,23 +117,23 @@ TEST_P(MapOnBothSides, AChangeMovesTheOrderAndTheDinersAsOneUnit) {
                      {"inpeople", 2},
                      {"tamount", Decimal::fromUnits(3505, 1)}});
     setTable("A02", {{"nowcond", "用餐中"}});
-    host.formset.pcmdtype = 3;
+    host.pcmdtype = 3;
     touch(1);
-    EXPECT_EQ(host.formset.poldtableno, "A01");
+    EXPECT_EQ(host.poldtableno, "A01");
     EXPECT_EQ(button(1).outline, TableButton::Outline::Pick);
     touch(2);
     EXPECT_EQ(host.messages.last(), "W本桌不是空桌,無法執行換桌作業,請重新點選");
-    EXPECT_EQ(host.formset.pcmdtype, 0);
-    EXPECT_EQ(host.formset.poldpkno, 1) << "the source stays";
+    EXPECT_EQ(host.pcmdtype, 0);
+    EXPECT_EQ(host.poldpkno, 1) << "the source stays";
 
-    host.formset.pcmdtype = 3;
+    host.pcmdtype = 3;
     host.answers = {7};
     touch(4);
     EXPECT_EQ(host.messages.last(), "Y確定換桌至A04?");
     EXPECT_EQ(field("A04", "nowcond"), "") << "No writes nothing";
-    EXPECT_EQ(host.formset.poldpkno, 0);
+    EXPECT_EQ(host.poldpkno, 0);
 
-    host.formset.pcmdtype = 3;
+    host.pcmdtype = 3;
     touch(1);
     // The server stops answering while the question is up: nothing of the change is written.
     if (GetParam()) {
@@ -147,7 +147,7 @@ TEST_P(MapOnBothSides, AChangeMovesTheOrderAndTheDinersAsOneUnit) {
         host.onBox = {};
         EXPECT_EQ(field("A01", "nowcond"), "用餐中");
         EXPECT_EQ(field("A04", "nowcond"), "");
-        host.formset.pcmdtype = 3;
+        host.pcmdtype = 3;
         touch(1);
     }
     touch(4);
@@ -169,7 +169,7 @@ TEST_P(MapOnBothSides, ASplitAddsPiecesWithNewKeysAndItsCancelTakesThemBack) {
             pieces.append().set(t().tableno, number).set(t().tbwidth, 70).set(t().tbHeight, 50);
         return true;
     };
-    host.formset.pcmdtype = 4;
+    host.pcmdtype = 4;
     touch(1);
     EXPECT_EQ(host.messages.last(), "WA01拆桌作業完成!");
     QStringList rows;
@@ -185,14 +185,14 @@ TEST_P(MapOnBothSides, ASplitAddsPiecesWithNewKeysAndItsCancelTakesThemBack) {
     setTable("A01-2", {{"nowcond", "待結帳"}});
     host.tableButtons = {};
     drawArea();
-    host.formset.pcmdtype = 4;
+    host.pcmdtype = 4;
     touch(21);
     EXPECT_EQ(host.messages.last(), "W還原拆桌請點選主桌,請重新選擇");
-    EXPECT_EQ(host.formset.pcmdtype, 4);
+    EXPECT_EQ(host.pcmdtype, 4);
     touch(1);
     EXPECT_EQ(host.messages.last(), "W桌位A01-2待結帳無法取消拆桌!");
     setTable("A01-2", {{"nowcond", ""}});
-    host.formset.pcmdtype = 4;
+    host.pcmdtype = 4;
     touch(1);
     EXPECT_THAT(host.messages.mid(host.messages.size() - 2),
                 ElementsAre("Y確定執行還原拆桌處理?", "S桌位併桌已取消完成!"));
@@ -205,7 +205,7 @@ TEST_P(MapOnBothSides, ASplitAddsPiecesWithNewKeysAndItsCancelTakesThemBack) {
         pieces.append().set(t().tableno, "X1");
         return true;
     };
-    host.formset.pcmdtype = 4;
+    host.pcmdtype = 4;
     touch(2);
     EXPECT_EQ(host.messages.last(), "W放棄拆桌作業");
     EXPECT_EQ(host.source().count(t(), t().areano == "A"), 6);
@@ -217,33 +217,33 @@ INSTANTIATE_TEST_SUITE_P(Sides, MapOnBothSides, testing::Bool(),
 TEST_F(TableMap, ClearReserveAndMergeGatherTablesForTheHost) {
     setTable("A01", {{"tablebind", 1}, {"btableno", "A01"}, {"nowcond", "已結帳"}});
     setTable("A02", {{"tablebind", 1}, {"btableno", "A01"}});
-    host.formset.pcmdtype = 1;
+    host.pcmdtype = 1;
     touch(1);
     touch(1);
-    EXPECT_EQ(host.formset.ppklist, ",1,2");
+    EXPECT_EQ(host.ppklist, ",1,2");
     EXPECT_THAT(host.messages, ElementsAre("W本桌已選入,不必重覆選取"));
     EXPECT_EQ(button(2).outline, TableButton::Outline::Pick);
 
-    host.formset.ppklist.clear();
-    host.formset.pcmdtype = 2;
+    host.ppklist.clear();
+    host.pcmdtype = 2;
     touch(1);
     EXPECT_EQ(host.messages.last(), "S  請先清桌後,再行點餐!");
     touch(3);
     touch(3);
-    EXPECT_EQ(host.formset.ppklist, ",3,3");
+    EXPECT_EQ(host.ppklist, ",3,3");
 
-    host.formset.ppklist.clear();
+    host.ppklist.clear();
     setTable("A04", {{"nowcond", "用餐中"}});
-    host.formset.pcmdtype = 5;
+    host.pcmdtype = 5;
     touch(3);
     touch(4);
     EXPECT_EQ(host.messages.last(), "W本桌用餐中無法執行併桌作業,請重新選擇");
     touch(2);
     EXPECT_EQ(host.messages.last(), "W本桌已併桌,無法再執行併桌作業,請重新選擇");
-    host.formset.pcmdtype = 6;
+    host.pcmdtype = 6;
     touch(4);
-    EXPECT_EQ(host.formset.paddtableno, "A03");
-    EXPECT_EQ(host.formset.ppklist, ",4");
+    EXPECT_EQ(host.paddtableno, "A03");
+    EXPECT_EQ(host.ppklist, ",4");
     EXPECT_EQ(button(4).outline, TableButton::Outline::Member);
 }
 
@@ -264,15 +264,15 @@ TEST_F(TableMap, ThePayLockOfServerModeIsToggledInLockMode) {
     if (!serverMode())
         return;
     drawArea();
-    host.fields.lockMode = "鎖定處理";
+    host.lockMode = "鎖定處理";
     touch(1);
     EXPECT_THAT(host.messages, ElementsAre("S A01用餐結帳鎖定,目前無法再加點餐!"));
     EXPECT_EQ(field("A01", "paylock"), "1");
     EXPECT_THAT(host.opened, IsEmpty());
-    EXPECT_EQ(host.fields.lockMode, "");
+    EXPECT_EQ(host.lockMode, "");
     touch(1);
     EXPECT_EQ(host.messages.last(), "S A01目前此桌用餐結帳鎖定,無法加點餐!");
-    host.fields.lockMode = "鎖定處理";
+    host.lockMode = "鎖定處理";
     touch(1);
     EXPECT_EQ(host.messages.last(), "S A01用餐結帳鎖定已解鎖,目前可再加點餐!");
     EXPECT_THAT(host.opened, ElementsAre("output4|A01|12:30|A|S01|F"));
@@ -292,7 +292,7 @@ TEST_F(TableMap, ALockThatCannotBeWrittenRefusesTheOrderAndTheMapRunsOn) {
     EXPECT_TRUE(host.timerRunning);
 
     host.messages.clear();
-    host.fields.lockMode = "鎖定處理";
+    host.lockMode = "鎖定處理";
     touch(1);
     EXPECT_THAT(host.messages, ElementsAre("S 無法建立通道,請重新進入系統")) << "no box tells of a lock";
     EXPECT_EQ(field("A01", "paylock"), "0");

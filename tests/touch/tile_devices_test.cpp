@@ -62,6 +62,21 @@ TEST_P(TileDevices, EachTileShowsItsLineOnThePoleByteForByte) {
     EXPECT_EQ(pole.received(), "\x0c" + toBig5("餅乾" + wide.repeated(13)) +
                                    toBig5("Ｘ" + wide.repeated(4) + "１" + wide.repeated(7) + "３０") +
                                    toBig5("小計：" + wide.repeated(9) + "１００"));
+
+    // The goods tile's kind and conversion pick its price-and-total rows as the sales tile's do: a
+    // conversion that names none of them sends nothing, not even the clearing byte.
+    setting('6', 381, "1");
+    setting('6', 382, "20");
+    const std::pair<const char*, QByteArray> conversions[] = {
+        {"1", "\x0c" + toBig5(u"PRICE:            20") + toBig5(u"TOTAL:  20")},
+        {"9", {}},
+    };
+    for (const auto& [conversion, bytes] : conversions) {
+        host.order = Order();
+        setting('6', 380, conversion);
+        tap("A001");
+        EXPECT_EQ(pole.received(), bytes) << conversion;
+    }
 }
 
 TEST_P(TileDevices, TheServerSalesAndTextTilesShowTheirLinesOnThePole) {

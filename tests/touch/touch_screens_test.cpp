@@ -1,8 +1,8 @@
 #include "support/touch/host_windows.h"
-#include "touch/rules/options.h"
-#include "touch/rules/ordering.h"
-#include "touch/rules/pads.h"
-#include "touch/rules/table_map.h"
+#include "touch/pads/options.h"
+#include "touch/pads/ordering.h"
+#include "touch/pads/pads.h"
+#include "touch/table_map/table_map.h"
 
 namespace pdvex::touch::test {
 namespace {
@@ -85,30 +85,30 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
     EXPECT_EQ(host.messages.last(), "S  請先清桌後,再行點餐!");
 
     // Clear, reserve: picks; change the dining table to the empty one.
-    host.formset.pcmdtype = 1;
+    host.pcmdtype = 1;
     tapTable(4);
-    host.formset.pcmdtype = 2;
+    host.pcmdtype = 2;
     tapTable(6);
     screenshot(map, "touch-tables-picked");
-    EXPECT_EQ(host.formset.ppklist, ",4,6");
+    EXPECT_EQ(host.ppklist, ",4,6");
     for (auto& [pkno, button] : host.tableButtons)
         button.outline = TableButton::Outline::None;
-    host.formset.pcmdtype = 3;
+    host.pcmdtype = 3;
     tapTable(2);
     tapTable(6);
     EXPECT_EQ(host.messages.last(), "S換桌完成!");
     drawArea("A");
 
     // Merge: a main table and a member.
-    host.formset.pcmdtype = 5;
-    host.formset.ppklist.clear();
+    host.pcmdtype = 5;
+    host.ppklist.clear();
     tapTable(1);
     tapTable(2);
-    EXPECT_EQ(host.formset.ppklist, ",2");
+    EXPECT_EQ(host.ppklist, ",2");
     screenshot(map, "touch-tables-merge");
     for (auto& [pkno, button] : host.tableButtons)
         button.outline = TableButton::Outline::None;
-    host.formset.paddtableno.clear();
+    host.paddtableno.clear();
 
     // Split the empty table into two pieces, then cancel it.
     host.onSplit = [&](RowSet& pieces) {
@@ -128,12 +128,12 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
         return true;
     };
     host.settings.setmark('7', 350, 1, "0");
-    host.formset.pcmdtype = 4;
+    host.pcmdtype = 4;
     tapTable(2);
     EXPECT_EQ(host.messages.last(), "WA02拆桌作業完成!");
     EXPECT_TRUE(host.tableButtons.contains(7));
     screenshot(map, "touch-tables-split");
-    host.formset.pcmdtype = 4;
+    host.pcmdtype = 4;
     tapTable(7);
     EXPECT_EQ(host.messages.last(), "W還原拆桌請點選主桌,請重新選擇");
     tapTable(2);
@@ -145,7 +145,9 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
         button.prunmode = 1;
     host.tableView = host.source().select(from(t).where(t.areano == "A").orderBy({t.pkno}));
     tapTable(5);
-    EXPECT_EQ(host.layoutFields.value(5), "A05");
+    EXPECT_THAT(host.layoutFields,
+                ElementsAre("0", "150", "110", "0", "Noto Sans CJK TC,14,", "A05", "", "5", "190", "150"))
+        << "curvature, width, height, colour, font, number, name, key, left and top";
     EXPECT_EQ(host.tableButtons.at(5).outline, TableButton::Outline::Layout);
     screenshot(map, "touch-tables-layout");
 }
@@ -163,10 +165,10 @@ TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
     // The set-meal window of the business set meal.
     host.addPad(pads::setMealGroups, "gbtnp", 4);
     host.addPad(pads::setMealItems, "gbtnpi", 4);
-    host.formset.pmtotbtnpi = 4;
-    host.formset.ptsmenuno = "C1";
-    host.formset.ptskno = 1;
-    host.formset.ptsgno = 1;
+    host.pmtotbtnpi = 4;
+    host.ptsmenuno = "C1";
+    host.ptskno = 1;
+    host.ptsgno = 1;
     Pad& groups = host.pad(pads::setMealGroups);
     for (int i : {1, 2}) {
         groups.key(i).visible = true;
@@ -190,8 +192,8 @@ TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
     meal.window.hide();
 
     // The size pad of the beef noodles.
-    host.formset.ptsmenuno = "A1";
-    host.formset.ptsgno = 1;
+    host.ptsmenuno = "A1";
+    host.ptsgno = 1;
     host.addPad("sizes", "gbtns", 4);
     Pad& sizes = host.pad(pads::menus);
     host.addPad(pads::menus, "gbtns", 4);
@@ -217,7 +219,7 @@ TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
 
     // The taste pad on the line under the cursor.
     host.addPad(pads::menus, "mbtn", 6);
-    host.formset.menuPages = {3, 1};
+    host.menuPages = {3, 1};
     host.pad(pads::menus).pagerMode = 1;
     host.order.lines.append()
         .set(orderLines().goodname2, "紅茶")

@@ -13,7 +13,7 @@ public:
     explicit LotSwitchScreen(const Opening& opening)
         : SettingsForm(opening, "advmark", "進階系統參數設定"),
           opensOnSecondPage_(opening.argument == Value(2)) {
-        setContent(Pages{{"批號精靈", choice({'6', 1}, "[01]啟動批號精靈", {"不使用", "啟動"})},
+        setContent(Pages{{"批號精靈", choice(Settings::kLotsAt, "[01]啟動批號精靈", {"不使用", "啟動"})},
                          {"預留精靈", gap()}},
                    {.saveCaption = "存檔",
                     .saveKey = 'S',

@@ -88,14 +88,14 @@ private:
         if (!mark)
             return;
         // A Chinese character fills the next position too, as in any settings string.
-        settings_.setmark(string, at, std::max(1, textWidth(*mark)), *mark);
+        settings_.set({string, at, std::max(1, textWidth(*mark))}, *mark);
         save("參數設定完成");
     }
 
     /// The character that begins at that position, a Chinese one included.
     QString markAt(char string, int at) const {
-        const QString two = settings_.getnmark(string, at, 2);
-        return two.isEmpty() || textWidth(two.left(1)) == 2 ? two.left(1) : settings_.getnmark(string, at);
+        const QString two = settings_.at({string, at, 2});
+        return two.isEmpty() || textWidth(two.left(1)) == 2 ? two.left(1) : settings_.at({string, at});
     }
 
     void editVariable() {
@@ -182,7 +182,7 @@ private:
 
     /// Makes every print ask for a range of pages.
     void askForPages() {
-        settings_.setmark(Settings::kFirst, 78, 1, "1");
+        settings_.set(Settings::kPagesAskedAt, "1");
         save(bilingual("頁數選擇設定完成", "Pages to select settings to complete"));
     }
 

@@ -15,8 +15,6 @@
 namespace pdvex {
 namespace {
 
-constexpr char kFirst = Settings::kFirst;
-
 const Text kTemporaryFolder("xtemppath", 30);
 
 class SystemParametersScreen : public SettingsForm {
@@ -30,55 +28,55 @@ public:
 
 private:
     Item generalParameters() {
-        const auto decimals = [this](int at, const QString& caption, int highest) {
-            return Beside{number({kFirst, at}, caption, highest), note(QString("位(0..%1)").arg(highest))};
+        const auto decimals = [this](SettingPlace place, const QString& caption, int highest) {
+            return Beside{number(place, caption, highest), note(QString("位(0..%1)").arg(highest))};
         };
         Items dealerPrices;
-        for (int i = 0; i < 5; ++i) {
-            dealerPrices.push_back(note(QString("(%1)").arg(i + 1)));
-            dealerPrices.push_back(text({kFirst, 296 + 2 * i, 2}).width(3));
+        for (int k = 1; k <= 5; ++k) {
+            dealerPrices.push_back(note(QString("(%1)").arg(k)));
+            dealerPrices.push_back(text(Settings::dealerPriceNameAt(k)).width(3));
         }
 
         return Column{
-            choice({kFirst, 31}, "[01]日期型態", {"台灣年", "月日年", "年月日", "日月年"}),
-            choice({kFirst, 40}, "[02]密碼檢查", {"不使用", "啟動密碼"}),
+            choice(Settings::kDateFormAt, "[01]日期型態", {"台灣年", "月日年", "年月日", "日月年"}),
+            choice(Settings::kPasswordsAt, "[02]密碼檢查", {"不使用", "啟動密碼"}),
             colour(),
             field(kTemporaryFolder, "[04]暫存目錄").initially(shownFolder_),
-            decimals(250, "[05]數量小數", 3),
-            decimals(251, "[06]單價小數", 4),
-            decimals(252, "[07]總價小數", 4),
-            choice({kFirst, 274}, "[10]貨品檔有無盤商價", {"無", "有"}),
+            decimals(Settings::kQuantityDecimalsAt, "[05]數量小數", 3),
+            decimals(Settings::kPriceDecimalsAt, "[06]單價小數", 4),
+            decimals(Settings::kAmountDecimalsAt, "[07]總價小數", 4),
+            choice(Settings::kDealerPricesAt, "[10]貨品檔有無盤商價", {"無", "有"}),
             labelled("[11]盤商價名稱", Beside(dealerPrices)),
             labelled({}, note("(僅能輸入一個中文字或2個英文字)")),
-            decimals(306, "組立數量小數", 6),
-            number({kFirst, 266, 2}, "[12]組立拆解最高階數", 6),
+            decimals(Settings::kBillQuantityDecimalsAt, "組立數量小數", 6),
+            number(Settings::kExplosionDepthAt, "[12]組立拆解最高階數", 6),
         };
     }
 
     Item linksAndPictures() {
-        const auto picture = [this](int at, const QString& caption, const QString& size) {
-            return Beside{text({'0', at, 10}, caption), note(size)};
+        const auto picture = [this](int k, const QString& caption, const QString& size) {
+            return Beside{text(Settings::pictureFileAt(k), caption), note(size)};
         };
-        Entry folder = text({'0', 1, 40}, "[17]圖檔存放目錄").width(30);
+        Entry folder = text(Settings::kPictureFolderAt, "[17]圖檔存放目錄").width(30);
         if (isBlank(folder.initial->text()) || folder.initial->text() == QString(40, u'0'))
             folder.initially("jpg\\");
-        Entry scrollTime = text({'0', 81, 5}, "[22]跑馬燈顯示時間");
+        Entry scrollTime = text(Settings::kScrollTimeAt, "[22]跑馬燈顯示時間");
         scrollTime.onChange([time = scrollTime.field](Record& typed) {
             typed.set(time, typed.value(time).toString().remove(QRegularExpression("[^0-9]")));
         });
 
         return Column{
-            choice({kFirst, 290}, "[13]ERP進銷存連結", {"無", "有"}),
-            text({'4', 1, 30}, "[14]進銷存資料庫路徑"),
-            choice({kFirst, 289}, "[15]ERP會計總帳連結", {"無", "有"}),
-            text({'4', 31, 30}, "[16會計總帳資料路徑"),
-            choice({kFirst, 115}, "[16]自訂系統圖面", {"否", "是"}),
+            choice(Settings::kInventoryLinkedAt, "[13]ERP進銷存連結", {"無", "有"}),
+            text(Settings::kInventoryFolderAt, "[14]進銷存資料庫路徑"),
+            choice(Settings::kLedgerLinkedAt, "[15]ERP會計總帳連結", {"無", "有"}),
+            text(Settings::kLedgerFolderAt, "[16會計總帳資料路徑"),
+            choice(Settings::kSitePicturesAt, "[16]自訂系統圖面", {"否", "是"}),
             folder,
             labelled({}, note("(目錄總長度為40字元,例jpg\\)\n圖檔名長度10字元含附檔名")),
-            picture(41, "[18]LOGO圖檔名", "(尺寸:219x59)"),
-            picture(51, "[19]標頭圖檔名", "(尺寸:808x59)"),
-            picture(61, "[20]首頁圖檔名", "(尺寸:583x448)"),
-            picture(71, "[21]公司圖檔名", "(尺寸:583x141)"),
+            picture(0, "[18]LOGO圖檔名", "(尺寸:219x59)"),
+            picture(1, "[19]標頭圖檔名", "(尺寸:808x59)"),
+            picture(2, "[20]首頁圖檔名", "(尺寸:583x448)"),
+            picture(3, "[21]公司圖檔名", "(尺寸:583x141)"),
             Beside{scrollTime, note("(0表不使用,預設00200)")},
         };
     }
@@ -106,8 +104,8 @@ private:
         Items rows{Row{note("單號名稱"), note("功能選擇"), note("起始字元"), note("目前編號")}};
         for (const NumberedDocument& document : numberedDocuments()) {
             const Numbering& scheme = document.numbering;
-            rows.push_back(Row{note(document.caption), choice({kFirst, scheme.modeAt}, {}, document.modes),
-                               text({kFirst, scheme.prefixAt}).width(2), counter(*scheme.counter)});
+            rows.push_back(Row{note(document.caption), choice(scheme.places().mode(), {}, document.modes),
+                               text(scheme.places().prefix()).width(2), counter(*scheme.counter)});
         }
         return Column(rows);
     }
@@ -142,9 +140,8 @@ private:
     Item userFieldList(std::span<const UserField> fields) {
         Items rows{Row{note("自定欄位"), note("名    稱(英文8位)"), note("顯示")}};
         for (const UserField& one : fields) {
-            rows.push_back(Row{note(QString("自定(C%1)").arg(one.number)),
-                               text({one.settingsString, one.captionAt, UserField::kCaptionLength}).width(10),
-                               flag({one.settingsString, one.flagAt})});
+            rows.push_back(Row{note(QString("自定(C%1)").arg(one.number)), text(one.captionAt).width(10),
+                               flag(one.flagAt)});
         }
         return Column(rows);
     }
@@ -155,7 +152,7 @@ private:
         if (!folder.isEmpty() && folder != shownFolder_)
             changed.temppath = folder.endsWith(u'\\') ? folder : folder + u'\\';
         changed.formrgb = numberOfColour(colour_);
-        changed.setmark(kFirst, 275, 14, {});
+        changed.set(Settings::kBlankedOnSaveAt, {});
         SettingsForm::write(changed);
     }
 

@@ -45,7 +45,7 @@ bool Application::start() {
             return false;
         checkOperatingSystem(desktop_, Paths(folder_));
         openSession();
-        if (session_->settings().getnmark('0', 129) == u"!") {
+        if (session_->settings().phoneticKeyboard()) {
             if (const QString failure = loadKeyboards(desktop_); !failure.isEmpty())
                 msgbox(failure);
         }

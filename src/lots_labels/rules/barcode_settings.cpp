@@ -6,22 +6,22 @@
 namespace pdvex {
 
 BarcodeSettings::BarcodeSettings(const Settings& settings) {
-    const auto number = [&](int at, int length) {
-        return int(Decimal::leading(settings.getnmark(kString, at, length)).toInt());
+    const auto length = [&](SettingPlace place, int usual) {
+        return settings.number(place) > 0 ? settings.number(place) : usual;
     };
-    const auto length = [&](int at, int usual) { return number(at, 2) > 0 ? number(at, 2) : usual; };
 
-    content = number(kContentAt, 1);
-    service = BarcodeService(number(kServiceAt, 1));
-    printer = settings.getnmark(kString, kPrinterAt, kPrinterLength).trimmed();
+    content = settings.number(Settings::kBarcodeContentAt);
+    service = BarcodeService(settings.number(Settings::kBarcodeServiceAt));
+    printer = settings.at(Settings::kBarcodePrinterAt).trimmed();
     if (printer.count(u'0') == printer.size()) // never set
         printer.clear();
-    format = number(kFormatAt, 1);
-    barcodeLength = length(kBarcodeLengthAt, db::goods.gbarcode.width());
-    nameLength = length(kNameLengthAt, db::goods.goodname.width());
-    price = {length(kPriceLengthAt, db::goods.listprice.width()), settings.priceMask().decimals};
-    specLength = length(kSpecLengthAt, 10);
-    typeLength = length(kTypeLengthAt, 2);
+    format = settings.number(Settings::kBarcodeFormatAt);
+    barcodeLength = length(Settings::kBarcodeLengthAt, db::goods.gbarcode.width());
+    nameLength = length(Settings::kBarcodeNameLengthAt, db::goods.goodname.width());
+    price = {length(Settings::kBarcodePriceLengthAt, db::goods.listprice.width()),
+             settings.priceMask().decimals};
+    specLength = length(Settings::kBarcodeSpecLengthAt, 10);
+    typeLength = length(Settings::kBarcodeTypeLengthAt, 2);
 }
 
 Scope BarcodeSettings::variables() const {

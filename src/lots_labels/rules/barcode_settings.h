@@ -12,12 +12,6 @@ enum class BarcodeService { Layout, LabelView, Sato, Argox, Godex, Csv, Tsc };
 
 /// How barcode labels are printed: the start of settings string 5.
 struct BarcodeSettings {
-    static constexpr char kString = '5';
-    static constexpr int kContentAt = 1, kServiceAt = 2, kPrinterAt = 3, kPrinterLength = 50, kFormatAt = 53;
-    /// Two digits each.
-    static constexpr int kBarcodeLengthAt = 54, kNameLengthAt = 56, kPriceLengthAt = 58, kSpecLengthAt = 60,
-                         kTypeLengthAt = 62;
-
     explicit BarcodeSettings(const Settings& settings);
 
     /// Under the names that the site's own program knows.

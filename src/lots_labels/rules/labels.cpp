@@ -11,9 +11,6 @@ namespace {
 
 using namespace db;
 
-/// In the second string: unless it is '0', customers start without copies.
-constexpr int kCustomersStartAtZero = 169;
-
 /// Suppliers have only the first three.
 const QStringList kAddresses{"addressc", "addressr", "addresss", "addresss2", "addresss3"};
 
@@ -50,8 +47,7 @@ RowSet customersToLabel(Store& store, const Settings& settings, const CustomerCh
         query.where(contains(ctm.addressc, part));
     for (const auto& [field, wanted] : choice.userFields)
         query.where(equalsIfGiven(field, wanted.trimmed()));
-    return withCopies(store.select(query), ctm.credit,
-                      settings.get2mark(kCustomersStartAtZero) == u"0" ? 1 : 0);
+    return withCopies(store.select(query), ctm.credit, settings.customersLabelledOnce() ? 1 : 0);
 }
 
 RowSet suppliersToLabel(Store& store, const Codes& codes) {

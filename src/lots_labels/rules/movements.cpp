@@ -14,9 +14,6 @@ namespace {
 using Source = MovementSource;
 using Use = Source::Use;
 
-/// In the second string: at '1', purchases that are kept out of stock are not counted.
-constexpr int kPurchasesCanBeKeptOut = 350;
-
 const Value& valueOf(const Record& row, const QString& field, const QString& table) {
     const int column = row.shape().find(field);
     if (column < 0)
@@ -71,8 +68,8 @@ struct Line {
 };
 
 bool dropsKeptOut(const Source::Header& header, const Settings& settings) {
-    return header.keptOut == Source::KeptOut::Dropped || (header.keptOut == Source::KeptOut::DroppedIfSetSo &&
-                                                          settings.get2mark(kPurchasesCanBeKeptOut) == u"1");
+    return header.keptOut == Source::KeptOut::Dropped ||
+           (header.keptOut == Source::KeptOut::DroppedIfSetSo && settings.keptOutPurchasesDropped());
 }
 
 void forEachLinkedLine(const Session& session, Use uses, const std::function<void(const Line&)>& take) {

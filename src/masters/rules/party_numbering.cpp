@@ -9,16 +9,17 @@
 
 namespace pdvex {
 
-const PartyNumbering kCustomerNumbering{&db::ctm.ctmno, &db::baseqno.ctmseqno, &db::ctmkseq, 233};
-const PartyNumbering kSupplierNumbering{&db::sup.supno, &db::baseqno.supseqno, &db::supkseq, 236};
+const PartyNumbering kCustomerNumbering{&db::ctm.ctmno, &db::baseqno.ctmseqno, &db::ctmkseq,
+                                        Settings::kCustomerNumberingAt};
+const PartyNumbering kSupplierNumbering{&db::sup.supno, &db::baseqno.supseqno, &db::supkseq,
+                                        Settings::kSupplierNumberingAt};
 
 namespace {
 
 Numbering serialsOf(const PartyNumbering& party) {
-    return {.modeAt = party.modeAt,
-            .prefixAt = party.modeAt + 1,
-            .counter = party.counter,
-            .settingsString = '2'};
+    const NumberingPlaces& at = party.places.serials;
+    return {
+        .modeAt = at.modeAt, .prefixAt = at.prefixAt, .counter = party.counter, .settingsString = at.string};
 }
 
 /// Codes may have been typed or imported past the counter, which then catches up with them.
@@ -79,10 +80,10 @@ QString PartyNumbering::peek(Store& store, const Settings& settings) const {
 QString PartyNumbering::take(Store& store, const Settings& settings, const QString& typed) const {
     if (isSerial(settings))
         return takeSerial(*this, store, settings);
-    if (settings.get2mark(modeAt) != u"2" || !typed.startsWith(u'?'))
+    if (settings.at(places.serials.mode()) != u"2" || !typed.startsWith(u'?'))
         return typed;
     const QString taken =
-        takeInGroup(*this, store, typed.mid(1).trimmed(), settings.get2mark(modeAt + 2).toInt());
+        takeInGroup(*this, store, typed.mid(1).trimmed(), settings.at(places.groupSerialLength).toInt());
     // The serial stays used, so that saving again gets past a code that was once typed by hand.
     if (store.contains(*code, taken))
         throw keyInUse();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/settings.h"
 #include "schema/master_counters.h"
 
 namespace pdvex {
 
-class Settings;
 class Store;
 
 /// How a new customer or supplier gets its code: a serial, as typed, or "?" and a group that a serial
@@ -13,8 +13,7 @@ struct PartyNumbering {
     const Text* code;
     const Text* counter;
     const db::GroupCounter* groups;
-    /// In the second settings string. The head of the serials and the length of a group's serial follow it.
-    int modeAt;
+    PartyNumberingPlaces places;
 
     bool isSerial(const Settings& settings) const;
     /// The provisional serial code. Empty in the other modes, and when none is left.

@@ -5,11 +5,11 @@
 namespace pdvex {
 
 UserFields customerUserFields() {
-    return userFieldsOf(db::ctm, {{5, '2', 256, 296}});
+    return userFieldsOf(db::ctm, Settings::kCustomerUserFieldsAt);
 }
 
 UserFields supplierUserFields() {
-    return userFieldsOf(db::sup, {{5, '2', 301, 341}});
+    return userFieldsOf(db::sup, Settings::kSupplierUserFieldsAt);
 }
 
 } // namespace pdvex

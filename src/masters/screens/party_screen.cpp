@@ -56,7 +56,7 @@ Command PartyScreen::userFieldsButton() {
     Command button =
         windowButton(kind_.name + "susr", "自定頁", kind_.noun + "自定欄位基本資料", Column(boxes));
     button.visible = std::ranges::any_of(
-        kind_.userFields, [this](const UserField& user) { return settings().get2mark(user.flagAt) != u"0"; });
+        kind_.userFields, [this](const UserField& user) { return settings().at(user.flagAt) != u"0"; });
     return button;
 }
 

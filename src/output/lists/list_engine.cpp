@@ -49,7 +49,7 @@ void ListEngine::eprint() {
         throw Error("沒有開啟的資料表");
     const QScopedValueRollback listing(listing_, true);
 
-    const int rowsPerPage = site_.session().settings().number(55, 3);
+    const int rowsPerPage = site_.session().settings().listRowsPerPage();
     program_.set("nejectrow", rowsPerPage > 0 ? rowsPerPage : 60);
     program_.set("cexitmark", "");
     program_.set("cSubmark", optionalText("cSubmark"));

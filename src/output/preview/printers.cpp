@@ -48,7 +48,7 @@ void Printers::chooseSetup() {
 }
 
 void Printers::setUp(const Settings& settings) {
-    if (settings.is(85, '1'))
+    if (settings.ownPageSetup())
         setprinter();
     else
         chooseSetup();

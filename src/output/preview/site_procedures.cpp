@@ -21,7 +21,7 @@ using Arguments = const ScriptArguments&;
 /// Writes the current printer's paper, tray and copies over those that the layout already stores.
 void set92pzno(const Session& session, const Printers& printers, const QString& layoutFile) {
     using report::PrinterBlock;
-    if (session.settings().is(92, '0'))
+    if (!session.settings().printerIntoLayouts())
         return;
     QString name = layoutFile.trimmed();
     if (QFileInfo(name).suffix().isEmpty())
@@ -73,7 +73,7 @@ void offerWorkstationProcedures(SiteProgram& program, Printers& printers) {
                })
         .offer("getPrn",
                [&session, &printers](Arguments) {
-                   if (session.settings().is(60, '0'))
+                   if (session.settings().printerChosenWithSetup())
                        printers.chooseSetup();
                    else
                        printers.choosePrinter();

@@ -124,14 +124,14 @@ void xReport(SiteProgram& site, const Printers& printers, int mode, const QStrin
     const Settings& settings = site.session().settings();
     if (mode == 1) {
         const report::Document document = pagesFor(site, layout);
-        if (!settings.is(78, '1'))
+        if (!settings.pagesAsked())
             return printers.print(document);
         printers.print(document, getpageno(site));
     } else if (mode == 2) {
         showPreview(printers, pagesFor(site, layout));
     } else if (mode == 3) {
         if (kind == 0)
-            kind = settings.getmark(58).toInt();
+            kind = settings.fileReportKind();
         if (kind == 1) {
             const ScriptValue eprint = site.program().get("eprint");
             if (!eprint.asFunction())

@@ -77,14 +77,14 @@ Item PrintDialog::printBar(Kind kind) {
                              .icon = "grid_on",
                              .action = [this] { run(Export); },
                              .rights = {6},
-                             .visible = kind == Kind::Report && !settings().is(108, '!')};
+                             .visible = kind == Kind::Report && !settings().exportHidden()};
     const Command modify{.name = "prgsetbtn",
                          .caption = bilingual("程式調整", "  Modify"),
                          .accessKey = 'G',
                          .icon = "tune",
                          .action = [this] { adjust(*this); },
                          .rights = {7},
-                         .visible = !settings().is(111, '1')};
+                         .visible = !settings().adjustmentHidden()};
     const Command exit{.name = "exitbtn",
                        .caption = bilingual(" 結束離開", "   Exit"),
                        .accessKey = 'H',

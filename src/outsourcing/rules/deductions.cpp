@@ -7,8 +7,10 @@ namespace pdvex {
 
 using namespace db;
 
-const Numbering kDeductionNumbering{
-    .modeAt = 307, .prefixAt = 308, .counter = &mseqno.outsseqno, .period = &otsseqno.seqno};
+const Numbering kDeductionNumbering{.modeAt = Settings::kDeductionNumberingAt.modeAt,
+                                    .prefixAt = Settings::kDeductionNumberingAt.prefixAt,
+                                    .counter = &mseqno.outsseqno,
+                                    .period = &otsseqno.seqno};
 
 Lines& addDeductionLines(Draft& draft) {
     return draft.addLines(ositem_v, {.isEmpty = withoutGoodsOrNumber(ositem.goodno, ositem.line_no),

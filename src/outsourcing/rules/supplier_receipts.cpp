@@ -47,8 +47,10 @@ Posting intoFirmStock(const Record& line, bool setsCost) {
 
 } // namespace
 
-const Numbering kSupplierReceiptNumbering{
-    .modeAt = 257, .prefixAt = 258, .counter = &mseqno.outinpno, .period = &oiseqno.seqno};
+const Numbering kSupplierReceiptNumbering{.modeAt = Settings::kSupplierReceiptNumberingAt.modeAt,
+                                          .prefixAt = Settings::kSupplierReceiptNumberingAt.prefixAt,
+                                          .counter = &mseqno.outinpno,
+                                          .period = &oiseqno.seqno};
 
 SupplierReceiptLines::SupplierReceiptLines(Draft& draft)
     : products(draft.addLines(outinpp_v, {.isEmpty = without(outinpp.goodno),

@@ -19,9 +19,6 @@ namespace {
 
 using namespace db;
 
-/// At '1', a material price makes the product's cost.
-constexpr int kReceiptsSetCost = 291;
-
 /// `outinp_old`: the older screen of the receipts from subcontractors. It finds the notice's line by the
 /// product, tracks no lots, always shows the prices and offers no pickers in its grids. It shares the
 /// current screen's start program, adjustment window and dialogs.
@@ -47,7 +44,7 @@ private:
             return unreturned(firstNoticeLineOf(store(), line));
         };
         const auto markCosted = [this](Record& line) {
-            if (settings().is(kReceiptsSetCost, '1'))
+            if (settings().materialPricesCost())
                 costed_.mark(line);
         };
         const Mask price = settings().priceMask();

@@ -56,8 +56,6 @@ using namespace db;
 
 constexpr char kBarcodeDialog[] = "plabelg2";
 constexpr MenuPlace kBarcodePlace{9, 4};
-/// At '1', a material price makes the product's cost.
-constexpr int kReceiptsSetCost = 291;
 
 Entries pickerColumns(const Settings&) {
     return {receiptNumber(), supplierName(outinp.supno), receiptDate()};
@@ -108,7 +106,7 @@ private:
                 editLot(*this, line);
         };
         const auto markCosted = [this](Record& line) {
-            if (settings().is(kReceiptsSetCost, '1'))
+            if (settings().materialPricesCost())
                 costed_.mark(line);
         };
         const Mask price = settings().priceMask();

@@ -39,7 +39,9 @@ void markIfTicked(Store& store, Record& deduction) {
 
 } // namespace
 
-const Numbering kSettlementNumbering{.modeAt = 262, .prefixAt = 249, .counter = &mseqno.cashdno};
+const Numbering kSettlementNumbering{.modeAt = Settings::kSettlementNumberingAt.modeAt,
+                                     .prefixAt = Settings::kSettlementNumberingAt.prefixAt,
+                                     .counter = &mseqno.cashdno};
 
 SettlementLines::SettlementLines(Draft& draft)
     : receipts(draft.addLines(cashotra_v, {.isEmpty = withoutEither(cashotra.inpno, cashotra.tpay)})),

@@ -9,8 +9,11 @@ namespace pdvex {
 
 using namespace db;
 
-const Numbering kInspectionReturnNumbering{
-    .modeAt = 253, .prefixAt = 254, .counter = &mseqno.chkseqno, .period = &oseqno.seqno, .fixedHead = 'H'};
+const Numbering kInspectionReturnNumbering{.modeAt = Settings::kInspectionReturnNumberingAt.modeAt,
+                                           .prefixAt = Settings::kInspectionReturnNumberingAt.prefixAt,
+                                           .counter = &mseqno.chkseqno,
+                                           .period = &oseqno.seqno,
+                                           .fixedHead = 'H'};
 
 Lines& addInspectionReturnLines(Draft& draft) {
     // A line is kept once it names a receipt or goods.

@@ -9,8 +9,11 @@ namespace pdvex {
 
 using namespace db;
 
-const Numbering kOrderNumbering{
-    .modeAt = 241, .prefixAt = 242, .counter = &mseqno.cmdno, .period = &oseqno.seqno, .fixedHead = 'C'};
+const Numbering kOrderNumbering{.modeAt = Settings::kOrderNumberingAt.modeAt,
+                                .prefixAt = Settings::kOrderNumberingAt.prefixAt,
+                                .counter = &mseqno.cmdno,
+                                .period = &oseqno.seqno,
+                                .fixedHead = 'C'};
 
 Lines& addOrderLines(Draft& draft) {
     return draft.addLines(manucmdi_v, {.isEmpty = without(manucmdi.goodno),

@@ -65,7 +65,7 @@ private:
                 shown(sup.supname, "廠商名稱").lookUp(sup.supno, goods.supno).span(2)},
             Row{field(goods.gbarcode, "條碼編號").phrases(),
                 field(goods.sgoodno, "原廠貨號").phrases().span(2)},
-            Group("盤 商 價", dealerPrices(), settings().is(274, '1')),
+            Group("盤 商 價", dealerPrices(), settings().dealerPricesOn()),
             remarks(goods.desc2, "產品描述"),
         };
     }
@@ -73,7 +73,7 @@ private:
     Item dealerPrices() {
         Items prices;
         for (int k = 1; k <= 5; ++k) {
-            const QString name = settings().getmark(294 + 2 * k, 2);
+            const QString name = settings().dealerPriceName(k);
             prices.push_back(shown(Text(QString("cname%1").arg(k), 2), QString::number(k)).initially(name));
             prices.push_back(price(goods.field(QString("listprice%1").arg(k))).width(11));
         }

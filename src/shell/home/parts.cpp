@@ -133,9 +133,9 @@ void Card::paintEvent(QPaintEvent*) {
 
 QWidget* pictureOr(const Form& form, SitePicture which, const QString& name, QWidget* ours) {
     const Settings& settings = form.settings();
-    if (settings.is(115, '1')) {
-        const QString folder = settings.getnmark('0', 1, 40).trimmed();
-        const QString file = settings.getnmark('0', int(which), 10).trimmed();
+    if (settings.sitePictures()) {
+        const QString folder = settings.pictureFolder();
+        const QString file = settings.pictureFile(int(which));
         const QPixmap picture(form.session().paths().resolve(folder.isEmpty() ? file : folder + '\\' + file));
         if (!picture.isNull())
             delete std::exchange(ours, new FilePicture(picture));

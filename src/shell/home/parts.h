@@ -48,7 +48,7 @@ private:
 };
 
 /// The four pictures that a site can replace, by where the settings keep their file names.
-enum class SitePicture { Logo = 41, Header = 51, Home = 61, Company = 71 };
+enum class SitePicture { Logo, Header, Home, Company };
 
 /// The site's picture, when it uses its own and the file can be read; otherwise `ours`.
 QWidget* pictureOr(const Form& form, SitePicture which, const QString& name, QWidget* ours);

@@ -1,9 +1,9 @@
 #include "support/touch/host_windows.h"
 
-#include "touch/rules/options.h"
-#include "touch/rules/ordering.h"
-#include "touch/rules/pads.h"
-#include "touch/rules/table_map.h"
+#include "touch/pads/options.h"
+#include "touch/pads/ordering.h"
+#include "touch/pads/pads.h"
+#include "touch/table_map/table_map.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -26,10 +26,10 @@ void screenshot(QWidget& shown, const QString& name) {
 OrderingWindows::OrderingWindows(Restaurant& restaurant) : restaurant_(restaurant), host_(restaurant.host) {
     host_.addPad(pads::seasoningGroups, "gbtno", 4);
     host_.addPad(pads::seasoningItems, "gbtnoi", 4);
-    host_.formset.pmtotbtnoi = 4;
+    host_.pmtotbtnoi = 4;
     host_.addPad(pads::setMealGroups, "gbtnp", 4);
     host_.addPad(pads::setMealItems, "gbtnpi", 4);
-    host_.formset.pmtotbtnpi = 4;
+    host_.pmtotbtnpi = 4;
     // The host fills page 1 of the menu pad.
     const Menus& m = localTables().tsmenu;
     int number = 0;
@@ -41,7 +41,7 @@ OrderingWindows::OrderingWindows(Restaurant& restaurant) : restaurant_(restauran
             key.menuNo = row[m.tsmno];
             key.backColour = host_.looks.menuColour;
         }
-    host_.formset.menuPages = {1, 1};
+    host_.menuPages = {1, 1};
     host_.pad(pads::menus).pagerMode = 1;
 
     window.setObjectName("output4");
@@ -164,7 +164,7 @@ void OrderingWindows::tapTable(int pkno) {
 }
 
 void OrderingWindows::drawArea(const QString& area) {
-    host_.formset.pnowareano = area;
+    host_.pnowareano = area;
     host_.tableButtons.clear();
     const DiningTables& t = host_.source().tables().tstable;
     for (const Record& row : host_.source().select(from(t).where(t.areano == area)))
@@ -174,12 +174,11 @@ void OrderingWindows::drawArea(const QString& area) {
     tables->update();
 }
 void OrderingWindows::openSeasonings(const OptionCall& call) {
-    Formset& f = host_.formset;
-    f.ptsmenuno = call.menuNo;
-    f.ptskno = call.kindNo;
-    f.ptsgno = call.goodsNo;
-    f.podatatype = call.seasoningSource;
-    f.seasoningGroupPages = {1, 1};
+    host_.ptsmenuno = call.menuNo;
+    host_.ptskno = call.kindNo;
+    host_.ptsgno = call.goodsNo;
+    host_.podatatype = call.seasoningSource;
+    host_.seasoningGroupPages = {1, 1};
     host_.choices.omemo.clear();
     // The window opens on the first page of the groups.
     host_.pad(pads::seasoningGroups).pagerMode = 2;
@@ -189,11 +188,10 @@ void OrderingWindows::openSeasonings(const OptionCall& call) {
 }
 
 void OrderingWindows::openSetMeal(const OptionCall& call) {
-    Formset& f = host_.formset;
-    f.ptsmenuno = call.menuNo;
-    f.ptskno = call.kindNo;
-    f.ptsgno = call.goodsNo;
-    f.setMealGroupPages = {1, 1};
+    host_.ptsmenuno = call.menuNo;
+    host_.ptskno = call.kindNo;
+    host_.ptsgno = call.goodsNo;
+    host_.setMealGroupPages = {1, 1};
     host_.choices.pmemo.clear();
     host_.pad(pads::setMealGroups).pagerMode = 2;
     turnPage(host_, Pager::SetMeals, pads::setMealGroups, Turn::Back);
@@ -201,7 +199,7 @@ void OrderingWindows::openSetMeal(const OptionCall& call) {
     refreshAll();
 }
 
-PadWindow::PadWindow(Host& host, const QString& title, std::vector<std::pair<QString, int>> pads) {
+PadWindow::PadWindow(PadHost& host, const QString& title, std::vector<std::pair<QString, int>> pads) {
     window.setWindowTitle(title);
     window.resize(1280, 800);
     auto* layout = new QVBoxLayout(&window);
@@ -233,11 +231,11 @@ void PadWindow::tap(const QString& container, const QString& name, const std::fu
 namespace {
 
 /// The host's pads of the two-pad screen, on its first page of light menus.
-Host& withLightPads(Host& host) {
+PadHost& withLightPads(PadHost& host) {
     host.addPad(pads::kinds, "kbtn", 6);
     host.addPad(pads::goods, "gbtn", 6);
     host.pad(pads::kinds).pagerMode = 1;
-    host.formset.kindPages = {1, 1};
+    host.kindPages = {1, 1};
     turnPage(host, Pager::TwoPad, pads::kinds, Turn::Back);
     return host;
 }
@@ -254,7 +252,7 @@ LightOrderingWindow::LightOrderingWindow(Restaurant& restaurant)
 }
 
 void LightOrderingWindow::tap(const QString& container, const QString& name) {
-    ScriptedHost& host = restaurant_.host;
+    RestaurantHost& host = restaurant_.host;
     tap(container, name, [this, &host, container](int key) {
         if (container == pads::kinds)
             selectLightMenu(host, key);

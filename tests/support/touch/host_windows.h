@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/touch/shop.h"
-#include "touch/controls/pad_view.h"
-#include "touch/controls/table_map_view.h"
-#include "touch/controls/tile_view.h"
+#include "touch/pads/pad_view.h"
+#include "touch/table_map/table_map_view.h"
+#include "touch/tiles/tile_view.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -50,12 +50,12 @@ struct OrderingWindows {
 
 private:
     Restaurant& restaurant_;
-    ScriptedHost& host_;
+    RestaurantHost& host_;
 };
 
 /// A window of pads of its own, for the option windows and the two-pad ordering screen.
 struct PadWindow {
-    PadWindow(Host& host, const QString& title, std::vector<std::pair<QString, int>> pads);
+    PadWindow(PadHost& host, const QString& title, std::vector<std::pair<QString, int>> pads);
     /// Draws the pads again, and shows the line under them.
     void refresh(const QString& line);
     /// Taps the key of the pad, which the touch handles.
@@ -111,7 +111,7 @@ struct TileWindows {
 
 private:
     Shop& shop_;
-    ScriptedHost& host_;
+    ShopHost& host_;
 };
 
 } // namespace pdvex::touch::test

@@ -2,7 +2,7 @@
 
 #include "schema/goods.h"
 #include "schema/parties.h"
-#include "touch/devices/serial_ports.h"
+#include "touch/display/serial_ports.h"
 
 namespace pdvex::touch::test {
 
@@ -19,7 +19,7 @@ int ScriptedHost::msgbox(const QString& text) {
     return answer;
 }
 
-void ScriptedHost::sizeAndSeasoningWindow(const OptionCall& call) {
+void RestaurantHost::sizeAndSeasoningWindow(const OptionCall& call) {
     opened << QString("%1|%2|%3|%4|%5")
                   .arg(globals.mobile ? "mtsbomadd1" : "tsbomadd1")
                   .arg(call.kindNo)
@@ -29,7 +29,7 @@ void ScriptedHost::sizeAndSeasoningWindow(const OptionCall& call) {
         onSizeAndSeasoning(call);
 }
 
-void ScriptedHost::setMealWindow(const OptionCall& call) {
+void RestaurantHost::setMealWindow(const OptionCall& call) {
     opened << QString("%1|%2|%3|%4")
                   .arg(globals.mobile ? "mtsbomadd2" : "tsbomadd2")
                   .arg(call.kindNo)
@@ -39,7 +39,7 @@ void ScriptedHost::setMealWindow(const OptionCall& call) {
         onSetMeal(call);
 }
 
-Decimal ScriptedHost::quantityWindow() {
+Decimal RestaurantHost::quantityWindow() {
     opened << "qtyadd";
     if (quantities.empty())
         return 0;
@@ -48,7 +48,7 @@ Decimal ScriptedHost::quantityWindow() {
     return quantity;
 }
 
-Decimal ScriptedHost::itemQuantityWindow(const Decimal& present) {
+Decimal RestaurantHost::itemQuantityWindow(const Decimal& present) {
     opened << (globals.mobile ? "mtqtyadd|" : "tqtyadd|") + plain(present);
     if (itemQuantities.empty())
         return present;
@@ -57,8 +57,8 @@ Decimal ScriptedHost::itemQuantityWindow(const Decimal& present) {
     return quantity;
 }
 
-FlavourAnswer ScriptedHost::flavourWindow(const QString& menuNo, int itemNo, const QString&,
-                                          const QString& goodsName, const QString&) {
+FlavourAnswer RestaurantHost::flavourWindow(const QString& menuNo, int itemNo, const QString&,
+                                            const QString& goodsName, const QString&) {
     opened << QString("flavorform|%1|%2|%3").arg(menuNo.trimmed()).arg(itemNo).arg(goodsName);
     return flavour;
 }
@@ -69,80 +69,36 @@ void ScriptedHost::addOnWindow(AddOnOffer& offer) {
         onAddOn(offer);
 }
 
-void ScriptedHost::companionWindow(RowSet& companions) {
+void RestaurantHost::companionWindow(RowSet& companions) {
     opened << "gettsmenui2";
     if (onCompanions)
         onCompanions(companions);
 }
 
-Verification ScriptedHost::verificationForm(int form) {
+Verification RestaurantHost::verificationForm(int form) {
     opened << QString("class%1").arg(form);
     return verification;
 }
 
-void ScriptedHost::orderingScreen(const QString& tableNo, const QString& time, const QString& area,
-                                  const QString& salesNo, bool addMode) {
+void RestaurantHost::orderingScreen(const QString& tableNo, const QString& time, const QString& area,
+                                    const QString& salesNo, bool addMode) {
     opened << QString("output4|%1|%2|%3|%4|%5").arg(tableNo, time, area, salesNo, addMode ? "T" : "F");
     if (onOrdering)
         onOrdering(tableNo);
 }
 
-bool ScriptedHost::splitEditor(const QString& tableNo, const QString& area, int motherKey, RowSet& pieces) {
+bool RestaurantHost::splitEditor(const QString& tableNo, const QString& area, int motherKey, RowSet& pieces) {
     opened << QString("sptable|%1|%2|%3").arg(tableNo, area).arg(motherKey);
     return onSplit ? onSplit(pieces) : false;
 }
 
-Decimal ScriptedHost::readWeight(const QString& code) {
+Decimal RestaurantHost::readWeight(const QString& code) {
     opened << "readweight|" + code;
     if (weights.empty())
         return 0;
     const Decimal weight = weights.front();
     weights.pop_front();
     return weight;
-}
-
-Decimal ScriptedHost::readScale(int number) {
-    opened << QString("readweight|%1").arg(number);
-    if (scale)
-        return scale->readWeight(QString("%1").arg(number, 2, 10, QChar('0')));
-    if (scaleReadings.empty())
-        return 0;
-    const Decimal weight = scaleReadings.front();
-    scaleReadings.pop_front();
-    return weight;
-}
-
-void ScriptedHost::processOptionsForm(const QString& form, ProcessOptions& options) {
-    opened << form;
-    if (onProcessOptions)
-        onProcessOptions(options);
-}
-
-void ScriptedHost::composedGoodsForm(int serial) {
-    opened << QString("bomadd|%1").arg(serial);
-    if (onComposedGoods)
-        onComposedGoods(serial);
-}
-
-Decimal ScriptedHost::peopleForm() {
-    opened << "peopleadd|0|0|0";
-    if (people.empty())
-        return 0;
-    const Decimal count = people.front();
-    people.pop_front();
-    return count;
-}
-
-void ScriptedHost::lendingForm(const QString& goodsNo, const QString& member) {
-    opened << "borrowadd|" + goodsNo + "|" + member;
-    if (onLending)
-        onLending(goodsNo);
-}
-
-void ScriptedHost::returnForm(const QString& goodsNo, const QString& member, const QString& document) {
-    opened << "retboradd|" + goodsNo + "|" + member + "|" + document;
-    if (onReturn)
-        onReturn(goodsNo);
 }
 
 QString plain(const Decimal& number) {
@@ -209,7 +165,7 @@ bool Restaurant::serverMode(bool on) {
         }
         connectServer();
     }
-    host.formset.psqlquery = on;
+    host.psqlquery = on;
     return true;
 }
 
@@ -234,7 +190,7 @@ void Restaurant::serverBack() {
 
 OtherTerminal Restaurant::otherTerminal() const {
     OtherTerminal other;
-    if (host.formset.psqlquery) {
+    if (host.psqlquery) {
         other.connection = twins_->connect();
         other.source = std::make_unique<ServerSource>(*other.connection);
     } else {
@@ -251,7 +207,7 @@ Restaurant::Restaurant() : store(locationOf(site)), local(store) {
     host.sources = {&local, nullptr};
     host.folder = site.folder();
     host.settings.setmark(Settings::kFirst, 250, 3, "000"); // whole quantities, prices and amounts
-    host.formset.pmtotbtn = host.formset.pktotbtn = host.formset.pgtotbtn = 6;
+    host.pmtotbtn = host.pktotbtn = host.pgtotbtn = 6;
     host.looks.menuColour = colourOf(250, 240, 220);
     host.looks.kindColour = colourOf(230, 240, 250);
     host.looks.goodsColour = colourOf(255, 255, 255);

@@ -2,10 +2,11 @@
 
 #include "support/scratch_site.h"
 #include "support/touch/server_twins.h"
-#include "touch/devices/serial_ports.h"
-#include "touch/rules/common.h"
-#include "touch/rules/customer_display.h"
-#include "touch/rules/tile_host.h"
+#include "touch/display/customer_display.h"
+#include "touch/display/serial_ports.h"
+#include "touch/host/common.h"
+#include "touch/pads/pad_host.h"
+#include "touch/table_map/table_map_host.h"
 
 #include <gmock/gmock.h>
 
@@ -19,65 +20,53 @@ namespace pdvex::touch::test {
 
 using pdvex::test::ScratchSite;
 
-/// A host whose windows answer from a script and whose boxes are written down.
-class ScriptedHost : public TileHost {
+/// What the tests' hosts share: message boxes and the add-on window answered from a script, a clock, the
+/// windows opened written down, and the customer display's ports and folder.
+class ScriptedHost : public virtual OrderHost, public virtual DisplayHost {
 public:
     QStringList messages;
     std::deque<int> answers;                   ///< to 'Y' boxes: 6 Yes, 7 No; Yes when empty
     std::function<void(const QString&)> onBox; ///< what happens while a box is up
-
-    std::function<void(const OptionCall&)> onSizeAndSeasoning, onSetMeal;
-    std::deque<Decimal> quantities, itemQuantities, weights;
-    FlavourAnswer flavour;
     std::function<void(AddOnOffer&)> onAddOn;
-    std::function<void(RowSet&)> onCompanions;
-    Verification verification;
-    std::function<void(const QString&)> onOrdering;
-    std::function<bool(RowSet&)> onSplit;
     QStringList opened; ///< the windows opened, by name and with their arguments
     int secondScreenStarts = 0;
-    int keypadPresses = 0;
     SerialPorts* ports = nullptr;
-    SerialPorts* serialPorts() override { return ports; }
     QDateTime clock;
     QString folder;
 
     int msgbox(const QString& text) override;
     QDateTime now() const override { return clock.isValid() ? clock : QDateTime::currentDateTime(); }
+    void addOnWindow(AddOnOffer& offer) override;
+    SerialPorts* serialPorts() override { return ports; }
+    void startSecondScreen() override { ++secondScreenStarts; }
+    QString secondScreenFolder() const override { return folder; }
+};
+
+/// A restaurant's ordering screen with its option windows, and its table map.
+class RestaurantHost : public ScriptedHost, public PadHost, public TableMapHost {
+public:
+    std::function<void(const OptionCall&)> onSizeAndSeasoning, onSetMeal;
+    std::deque<Decimal> quantities, itemQuantities, weights;
+    FlavourAnswer flavour;
+    std::function<void(RowSet&)> onCompanions;
+    Verification verification;
+    std::function<void(const QString&)> onOrdering;
+    std::function<bool(RowSet&)> onSplit;
+    int keypadPresses = 0;
+
     void sizeAndSeasoningWindow(const OptionCall& call) override;
     void setMealWindow(const OptionCall& call) override;
     Decimal quantityWindow() override;
     Decimal itemQuantityWindow(const Decimal& present) override;
     FlavourAnswer flavourWindow(const QString& menuNo, int itemNo, const QString& memo,
                                 const QString& goodsName, const QString& names) override;
-    void addOnWindow(AddOnOffer& offer) override;
     void companionWindow(RowSet& companions) override;
     Verification verificationForm(int form) override;
     void orderingScreen(const QString& tableNo, const QString& time, const QString& area,
                         const QString& salesNo, bool addMode) override;
     bool splitEditor(const QString& tableNo, const QString& area, int motherKey, RowSet& pieces) override;
     Decimal readWeight(const QString& code) override;
-    void startSecondScreen() override { ++secondScreenStarts; }
-    QString secondScreenFolder() const override { return folder; }
     void pressKeypad() override { ++keypadPresses; }
-
-    // The sales screen.
-    std::deque<Decimal> scaleReadings; ///< one per read; 0 when empty
-    Scale* scale = nullptr;            ///< a scale on a serial port, which answers instead
-    QStringList files;                 ///< the picture files that exist
-    Decimal readScale(int number) override;
-    void packageGoods() override { opened << "shape48"; }
-    void editLine() override { opened << "shape9"; }
-    std::function<void(int)> onComposedGoods; ///< given the serial taken
-    std::deque<Decimal> people;
-    std::function<void(const QString&)> onLending, onReturn; ///< given the goods
-    std::function<void(ProcessOptions&)> onProcessOptions;
-    void processOptionsForm(const QString& form, ProcessOptions& options) override;
-    void composedGoodsForm(int serial) override;
-    Decimal peopleForm() override;
-    void lendingForm(const QString& goodsNo, const QString& member) override;
-    void returnForm(const QString& goodsNo, const QString& member, const QString& document) override;
-    bool fileExists(const QString& path) const override { return files.contains(path); }
 };
 
 /// The statements of another terminal, over a connection of its own to the same tables.
@@ -132,7 +121,7 @@ public:
     ScratchSite site;
     Store store;
     StoreSource local;
-    ScriptedHost host;
+    RestaurantHost host;
 
 private:
     void connectServer();

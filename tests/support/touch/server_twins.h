@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/scratch_server.h"
-#include "touch/rules/server_source.h"
+#include "touch/source/server_source.h"
 
 /// The server's twins of a test's host: tables of a new database on the PostgreSQL of ./test, reached
 /// through its ODBC driver as a host in server mode reaches its server.

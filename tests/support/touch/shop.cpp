@@ -2,6 +2,50 @@
 
 namespace pdvex::touch::test {
 
+Decimal ShopHost::readScale(int number) {
+    opened << QString("readweight|%1").arg(number);
+    if (scale)
+        return scale->readWeight(QString("%1").arg(number, 2, 10, QChar('0')));
+    if (scaleReadings.empty())
+        return 0;
+    const Decimal weight = scaleReadings.front();
+    scaleReadings.pop_front();
+    return weight;
+}
+
+void ShopHost::processOptionsForm(const QString& form, ProcessOptions& options) {
+    opened << form;
+    if (onProcessOptions)
+        onProcessOptions(options);
+}
+
+void ShopHost::composedGoodsForm(int serial) {
+    opened << QString("bomadd|%1").arg(serial);
+    if (onComposedGoods)
+        onComposedGoods(serial);
+}
+
+Decimal ShopHost::peopleForm() {
+    opened << "peopleadd|0|0|0";
+    if (people.empty())
+        return 0;
+    const Decimal count = people.front();
+    people.pop_front();
+    return count;
+}
+
+void ShopHost::lendingForm(const QString& goodsNo, const QString& member) {
+    opened << "borrowadd|" + goodsNo + "|" + member;
+    if (onLending)
+        onLending(goodsNo);
+}
+
+void ShopHost::returnForm(const QString& goodsNo, const QString& member, const QString& document) {
+    opened << "retboradd|" + goodsNo + "|" + member + "|" + document;
+    if (onReturn)
+        onReturn(goodsNo);
+}
+
 Source& Shop::sourceOf(const Table& table) {
     if (table.databaseName() == Tables::kServerDatabase)
         return twins_->source();
@@ -51,7 +95,7 @@ Shop::Shop() : store(site.location({ShopTables::kLocalDatabase})), local(store) 
         twins_ = std::make_unique<ServerTwins>(
             std::vector<Database>{serverShopTables().database(), serverTables().database()});
     host.sources = {&local, twins_ ? &twins_->source() : nullptr};
-    host.formset.psqlquery = GetParam() == Side::Server;
+    host.psqlquery = GetParam() == Side::Server;
     host.folder = site.folder();
     host.settings.setmark(Settings::kFirst, 250, 3, "000");    // whole quantities, prices and amounts
     host.clock = QDateTime(QDate(2026, 12, 29), QTime(12, 0)); // a Tuesday

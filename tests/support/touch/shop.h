@@ -1,13 +1,36 @@
 #pragma once
 
 #include "support/touch/restaurant.h"
-#include "touch/rules/tiles.h"
+#include "touch/display/serial_ports.h"
+#include "touch/tiles/tiles.h"
 
 /// A small shop for the sales tiles: goods with barcodes, an assembled gift box, package goods, goods
 /// sold by weight, customers with dealer levels, price lists and promotions. The same rows are in the local
 /// tables and in the server's twins, which the screens of both sides reach: a test without a server to make
 /// them on is skipped, saying why.
 namespace pdvex::touch::test {
+
+/// A shop's sales, rental, entry and lending screens.
+class ShopHost : public ScriptedHost, public TileHost {
+public:
+    std::deque<Decimal> scaleReadings;        ///< one per read; 0 when empty
+    Scale* scale = nullptr;                   ///< a scale on a serial port, which answers instead
+    QStringList files;                        ///< the picture files that exist
+    std::function<void(int)> onComposedGoods; ///< given the serial taken
+    std::deque<Decimal> people;
+    std::function<void(const QString&)> onLending, onReturn; ///< given the goods
+    std::function<void(ProcessOptions&)> onProcessOptions;
+
+    Decimal readScale(int number) override;
+    void packageGoods() override { opened << "shape48"; }
+    void editLine() override { opened << "shape9"; }
+    void processOptionsForm(const QString& form, ProcessOptions& options) override;
+    void composedGoodsForm(int serial) override;
+    Decimal peopleForm() override;
+    void lendingForm(const QString& goodsNo, const QString& member) override;
+    void returnForm(const QString& goodsNo, const QString& member, const QString& document) override;
+    bool fileExists(const QString& path) const override { return files.contains(path); }
+};
 
 class Shop : public testing::TestWithParam<Side> {
 public:
@@ -49,7 +72,7 @@ public:
     ScratchSite site;
     Store store;
     StoreSource local;
-    ScriptedHost host;
+    ShopHost host;
 
 private:
     std::unique_ptr<ServerTwins> twins_;

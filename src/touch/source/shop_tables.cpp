@@ -1,0 +1,84 @@
+#include "touch/source/shop_tables.h"
+
+namespace pdvex::touch {
+namespace {
+
+QString databaseOf(Side side) {
+    return side == Side::Local ? QString(ShopTables::kLocalDatabase) : QString(Tables::kServerDatabase);
+}
+
+QString nameOf(Side side, const char* local) {
+    return side == Side::Local ? QString(local) : "st_" + QString(local);
+}
+
+} // namespace
+
+ShopGoods::ShopGoods(const QString& database, const QString& name) : Table(database, name) {
+    for (int n = 1; n <= 9; ++n)
+        dealerPrices.emplace_back(this, "listprice" + QString::number(n), 14, 4);
+    for (int n = 1; n <= 10; ++n) {
+        maxqty.emplace_back(this, "maxqty" + QString::number(n), 13, 3);
+        mprice.emplace_back(this, "mprice" + QString::number(n), 14, 4);
+    }
+    for (int n = 1; n <= 5; ++n)
+        shares.emplace_back(this, "gdrate" + QString::number(n), 8, 4);
+}
+
+QuantityBreaks::QuantityBreaks(const QString& database, const QString& name) : Table(database, name) {
+    for (int n = 1; n <= 10; ++n) {
+        maxqty.emplace_back(this, "maxqty" + QString::number(n), 13, 3);
+        mprice.emplace_back(this, "mprice" + QString::number(n), 14, 4);
+    }
+}
+
+SalesPromotions::SalesPromotions(const QString& database, const QString& name) : Table(database, name) {
+    for (int n = 1; n <= 7; ++n)
+        days.emplace_back(this, "day" + QString::number(n), 1);
+}
+
+#define TWIN(local) databaseOf(s), nameOf(s, local)
+
+ShopTables::ShopTables(Side s)
+    : side(s),
+      goods(TWIN("goods")),
+      ctm(TWIN("ctm")),
+      endsales(TWIN("endsales")),
+      cgitem(TWIN("cgitem")),
+      opitem(TWIN("opitem")),
+      promotion1(TWIN("promotion1")),
+      promotion2(TWIN("promotion2")),
+      bom(TWIN("bom")),
+      bitem(TWIN("bitem")),
+      me_meb(databaseOf(s), "me_meb"),
+      goods2(databaseOf(s), "st_goods2"),
+      prbitem(databaseOf(s), "prbitem"),
+      makei(databaseOf(s), "makei") {}
+
+#undef TWIN
+
+Database ShopTables::database() const {
+    Database made{databaseOf(side),
+                  {&goods, &ctm, &endsales, &cgitem, &opitem, &promotion1, &promotion2, &bom, &bitem},
+                  {}};
+    if (side == Side::Server)
+        made.tables.insert(made.tables.end(), {&me_meb, &goods2});
+    else
+        made.tables.insert(made.tables.end(), {&prbitem, &makei});
+    return made;
+}
+
+const ShopTables& localShopTables() {
+    static const ShopTables tables(Side::Local);
+    return tables;
+}
+
+const ShopTables& serverShopTables() {
+    static const ShopTables tables(Side::Server);
+    return tables;
+}
+
+const ShopTables& shopTables(const Source& source) {
+    return source.isServer() ? serverShopTables() : localShopTables();
+}
+
+} // namespace pdvex::touch
