@@ -75,6 +75,10 @@ void Store::onWait(std::function<void(bool)> handler) {
     driver_->onWait = std::move(handler);
 }
 
+void Store::onOpen(std::function<void(const QString&)> handler) {
+    driver_->onOpen = std::move(handler);
+}
+
 bool Store::tryExclusive(const QString& database) {
     return driver_->tryExclusive(database);
 }

@@ -22,6 +22,9 @@ struct StoreLocation {
         QString database;
         QString path;
         bool mustExist = false; ///< another program's file is never created
+        /// Only SQLite: the file is attached when a statement first needs it, or at the first transaction.
+        /// Its use is held from the start all the same.
+        bool openWhenUsed = false;
     };
 
     /// Every database of the store; the first is the main one. On a server the paths are not used.
@@ -44,6 +47,9 @@ public:
 
     /// Called with true again and again while another workstation is waited for, then once with false.
     void onWait(std::function<void(bool waiting)> handler);
+    /// Called once a database that opens when used has been opened, before anything else reads it. What it
+    /// throws leaves the database unopened, for the next use to try again.
+    void onOpen(std::function<void(const QString& database)> handler);
 
     // Reading. No read stays open.
 
