@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 /// Each row of the benchmark is one source file in this folder, with one `const Row`.
 namespace pdvex::bench {
@@ -11,6 +12,8 @@ namespace pdvex::bench {
 struct Figures {
     double ours;
     double floor;
+    /// A second floor nearer to the work, for a row that shows what the program adds beyond it.
+    std::optional<double> nearerFloor;
 };
 
 /// Constructing one adds it to the benchmark.
@@ -25,5 +28,8 @@ Figures measureInTurns(int rounds, const std::function<double()>& ours, const st
 
 /// Times the two in turns, so that a busy machine slows both alike, after one round to warm up.
 Figures timeInTurns(int rounds, const std::function<void()>& ours, const std::function<void()>& floor);
+/// As above, with a nearer floor timed in the same turns.
+Figures timeInTurns(int rounds, const std::function<void()>& ours, const std::function<void()>& floor,
+                    const std::function<void()>& nearerFloor);
 
 } // namespace pdvex::bench

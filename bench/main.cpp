@@ -36,21 +36,43 @@ double milliseconds(const std::function<void()>& work) {
     return timer.nsecsElapsed() / 1e6;
 }
 
+namespace {
+
+/// The medians of each, timed in turns after one round to warm up.
+std::vector<double> inTurns(int rounds, const std::vector<std::function<double()>>& each) {
+    for (const auto& measure : each)
+        measure();
+    std::vector<std::vector<double>> figures(each.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < each.size(); ++i)
+            figures[i].push_back(each[i]());
+    }
+    std::vector<double> medians;
+    for (const auto& one : figures)
+        medians.push_back(median(one));
+    return medians;
+}
+
+std::function<double()> timed(const std::function<void()>& work) {
+    return [&work] { return milliseconds(work); };
+}
+
+} // namespace
+
 Figures measureInTurns(int rounds, const std::function<double()>& ours,
                        const std::function<double()>& floor) {
-    ours();
-    floor();
-    std::vector<double> ourTimes, floorTimes;
-    for (int round = 0; round < rounds; ++round) {
-        ourTimes.push_back(ours());
-        floorTimes.push_back(floor());
-    }
-    return {median(ourTimes), median(floorTimes)};
+    const std::vector<double> medians = inTurns(rounds, {ours, floor});
+    return {medians[0], medians[1]};
 }
 
 Figures timeInTurns(int rounds, const std::function<void()>& ours, const std::function<void()>& floor) {
-    return measureInTurns(
-        rounds, [&] { return milliseconds(ours); }, [&] { return milliseconds(floor); });
+    return measureInTurns(rounds, timed(ours), timed(floor));
+}
+
+Figures timeInTurns(int rounds, const std::function<void()>& ours, const std::function<void()>& floor,
+                    const std::function<void()>& nearerFloor) {
+    const std::vector<double> medians = inTurns(rounds, {timed(ours), timed(floor), timed(nearerFloor)});
+    return {medians[0], medians[1], medians[2]};
 }
 
 } // namespace pdvex::bench
@@ -68,8 +90,11 @@ int main(int argc, char** argv) {
     for (const auto& [name, measure] : pdvex::bench::rows()) {
         if (!wanted.isEmpty() && !wanted.contains(name))
             continue;
-        const auto [ours, floor] = measure();
-        std::printf("%s\t%.2f\t%.2f\t%.2f\n", qPrintable(name), ours, floor, ours / floor);
+        const auto [ours, floor, nearerFloor] = measure();
+        std::printf("%s\t%.2f\t%.2f\t%.2f", qPrintable(name), ours, floor, ours / floor);
+        if (nearerFloor)
+            std::printf("\t%.2f\t%.2f", *nearerFloor, ours / *nearerFloor);
+        std::printf("\n");
         std::fflush(stdout);
     }
     pdvex::bench::removeCopies();

@@ -12,11 +12,17 @@ Refusal keyIsBlank() {
     return Refusal(bilingual("編號不可空白", "The number can not be blank"));
 }
 
-Draft::Draft(Store& store, const View& view)
+Draft::Draft(RowSource& store, const View& view)
     : store_(store), cursor_(store, view), key_(view.keyFields().at(0)), isView_(true) {}
 
-Draft::Draft(Store& store, const Tag& order)
+Draft::Draft(RowSource& store, const Tag& order)
     : store_(store), cursor_(store, order), key_(order.key().at(0)), isView_(false) {}
+
+Store& Draft::store() const {
+    if (auto* store = dynamic_cast<Store*>(&store_))
+        return *store;
+    throw Error("伺服器上的單據不過帳");
+}
 
 Lines& Draft::addLines(const View& view, LineRules rules) {
     return lines_.emplace_back(store_, view, std::move(rules), &header());
@@ -161,6 +167,8 @@ RowId Draft::save() {
         }
     } catch (const WriteConflict&) {
         throw; // nothing was written: the record is kept for a second save
+    } catch (const NotCommitted&) {
+        throw; // nor here, and the source has told why
     } catch (const StoreError& failure) {
         code[0] = u'0';
         reason = failure.message();
@@ -171,7 +179,9 @@ RowId Draft::save() {
 void Draft::remove() const {
     Transaction transaction(store_);
     // When the header is gone, lines under its key belong to whoever has used the key since.
-    if (const Record* stored = cursor_.stored(); stored && store_.remove(*stored)) {
+    // A source that only marks the header keeps its lines.
+    if (const Record* stored = cursor_.stored();
+        stored && store_.remove(*stored) && store_.removesForGood(cursor_.table())) {
         for (const Lines& lines : lines_) {
             const View& view = lines.view();
             store_.removeAll(view.table(), *view.parameterField() == stored->value(*view.headerKey()));

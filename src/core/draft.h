@@ -36,14 +36,16 @@ Refusal keyIsBlank();
 /// without a widget.
 class Draft {
 public:
-    Draft(Store& store, const View& view);
+    Draft(RowSource& source, const View& view);
     /// A master table, edited directly in the order of a tag.
-    Draft(Store& store, const Tag& order);
+    Draft(RowSource& source, const Tag& order);
     Draft(const Draft&) = delete;
 
     Lines& addLines(const View& view, LineRules rules);
 
-    Store& store() const { return store_; }
+    RowSource& source() const { return store_; }
+    /// For what only the store holds, such as postings and balances: a draft over a server has none.
+    Store& store() const;
     const Field& key() const { return key_; }
     bool isView() const { return isView_; }
     /// After moving it, call loadLines().
@@ -96,7 +98,7 @@ public:
     void remove() const;
 
 private:
-    Store& store_;
+    RowSource& store_;
     Cursor cursor_;
     Field key_;
     bool isView_;

@@ -13,7 +13,7 @@ LineTest without(const Field& field) {
     return [field](const Record& line) { return line.value(field).isEmpty(); };
 }
 
-Lines::Lines(Store& store, const View& view, LineRules rules, Record* header)
+Lines::Lines(RowSource& store, const View& view, LineRules rules, Record* header)
     : RowBuffer(store, view), rules_(std::move(rules)), header_(header) {}
 
 void Lines::dropEmptyLines() {
@@ -175,7 +175,7 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
     return clean;
 }
 
-void saveTable(Store& store, Lines& lines, const std::function<void()>& checkStored) {
+void saveTable(RowSource& store, Lines& lines, const std::function<void()>& checkStored) {
     Transaction transaction(store);
     if (!lines.catchUp(store.select(lines.view().query())))
         throw WriteConflict(bilingual("這筆資料已被其他使用者修改或刪除",
@@ -186,7 +186,7 @@ void saveTable(Store& store, Lines& lines, const std::function<void()>& checkSto
     transaction.commit();
 }
 
-void refuseRepeated(Store& store, const Lines& lines, const Field& code, const QString& caption) {
+void refuseRepeated(RowSource& store, const Lines& lines, const Field& code, const QString& caption) {
     QHash<RowId, Value> stored;
     for (const Record& row : lines.stored())
         stored.insert(row.id(), row.value(code));

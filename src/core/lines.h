@@ -31,7 +31,7 @@ struct LineRules {
 class Lines : public RowBuffer {
 public:
     /// `header` is the row on screen, for lines that have one. It is kept by address.
-    Lines(Store& store, const View& view, LineRules rules, Record* header = nullptr);
+    Lines(RowSource& source, const View& view, LineRules rules, Record* header = nullptr);
     explicit Lines(const RowSet& rows, LineRules rules = {}) : RowBuffer(rows), rules_(std::move(rules)) {}
 
     bool isEmptyLine(const Record& line) const { return rules_.isEmpty && rules_.isEmpty(line); }
@@ -76,10 +76,10 @@ private:
 /// user's changes on top (see Lines::catchUp). `checkStored` runs once they are written; a Refusal from it
 /// takes them back. Throws WriteConflict when this user's changes meet someone else's; the lines then keep
 /// the typing over what is stored now, so that a second save stores it.
-void saveTable(Store& store, Lines& lines, const std::function<void()>& checkStored = {});
+void saveTable(RowSource& store, Lines& lines, const std::function<void()>& checkStored = {});
 
 /// For the `checkStored` of saveTable(): refuses a code of these lines, new or changed, that the table holds
 /// more than once, as when another workstation has just stored it too. Twins that were stored already stay.
-void refuseRepeated(Store& store, const Lines& lines, const Field& code, const QString& caption);
+void refuseRepeated(RowSource& store, const Lines& lines, const Field& code, const QString& caption);
 
 } // namespace pdvex

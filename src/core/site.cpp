@@ -83,10 +83,13 @@ std::unique_ptr<Store> openDatabases(const Paths& paths, const Settings& setting
     for (const Database* database : db::programDatabases())
         names << database->name;
 
+    // Those that the main form does not read are attached when first used, which shortens the start.
+    const QStringList readAtStart{db::pdDatabase().name, db::crDatabase().name};
     StoreLocation location = StoreLocation::inFolder(paths.resolve("data"), names);
     for (StoreLocation::File& file : location.files) {
         const QString name = file.database + ".dbc";
         file.mustExist = isLinked(file.database, settings);
+        file.openWhenUsed = !file.mustExist && !readAtStart.contains(file.database);
         file.path = paths.resolve("data/" + name);
         if (file.mustExist && location.server.isEmpty()) {
             const std::optional<QString> found = paths.find(name);
@@ -97,9 +100,16 @@ std::unique_ptr<Store> openDatabases(const Paths& paths, const Settings& setting
     }
 
     auto store = std::make_unique<Store>(location);
-    for (const Database* database : db::programDatabases()) {
-        if (!isLinked(database->name, settings))
-            store->createIfMissing(*database);
+    const auto createIfMissing = [&store = *store](const QString& name) {
+        for (const Database* database : db::programDatabases()) {
+            if (database->name == name)
+                store.createIfMissing(*database);
+        }
+    };
+    store->onOpen(createIfMissing);
+    for (const StoreLocation::File& file : location.files) {
+        if (!file.mustExist && (!file.openWhenUsed || !location.server.isEmpty()))
+            createIfMissing(file.database);
     }
     return store;
 }

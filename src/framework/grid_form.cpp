@@ -11,6 +11,18 @@ GridForm::GridForm(const Opening& opening, const QString& name, const QString& c
                    const Field& essential)
     : Form(opening, name, caption), lines_(store(), view, {.isEmpty = without(essential)}) {}
 
+GridForm::GridForm(const Opening& opening, const QString& name, const QString& caption, const View& view,
+                   const Field& essential, std::optional<RemoteView> remote)
+    : Form(opening, name, caption),
+      server_(remote ? std::make_unique<ServerViews>(session(), *remote) : nullptr),
+      lines_(source(), view, {.isEmpty = without(essential)}) {
+    setLogsToServer(bool(remote));
+}
+
+RowSource& GridForm::source() {
+    return server_ ? static_cast<RowSource&>(*server_) : store();
+}
+
 void GridForm::setColumns(Entries columns, const Options& options) {
     setContent(grid(lines_, std::move(columns),
                     {.visibleRows = options.visibleRows, .functionKeysInEveryCell = true}),
@@ -32,6 +44,8 @@ void GridForm::setContent(const Item& content, const Options& options) {
 }
 
 void GridForm::start() {
+    if (server_)
+        server_->open();
     showStored();
     Form::start();
 }
@@ -39,7 +53,15 @@ void GridForm::start() {
 void GridForm::showStored() {
     setState(FormState::Browsing);
     lines_.revert();
-    lines_.requery();
+    try {
+        lines_.requery();
+    } catch (const StoreError& failure) {
+        if (!server_)
+            throw;
+        qWarning("server: %s", qUtf8Printable(failure.message()));
+        lines_.reset();
+        msgbox(bilingual("W通道無法建立,請重新進入", "WConnection can not be established, please re-enter"));
+    }
     rewind();
     refresh();
 }
@@ -50,7 +72,7 @@ void GridForm::edit() {
 }
 
 void GridForm::refuseRepeated(const Field& code, const QString& caption) {
-    pdvex::refuseRepeated(store(), lines_, code, caption);
+    pdvex::refuseRepeated(source(), lines_, code, caption);
 }
 
 void GridForm::save() {
@@ -61,7 +83,11 @@ void GridForm::save() {
     beforeSave();
     QString outcome = bilingual("S存檔完畢!", "SSave completed!");
     try {
-        saveTable(store(), lines_, [this] { checkStored(); });
+        saveTable(source(), lines_, [this] { checkStored(); });
+    } catch (const NotCommitted&) {
+        // The server began or confirmed nothing, and has said so: the typing stays for another save.
+        moveBackTo(wasActive);
+        return;
     } catch (const WriteConflict& conflict) {
         // The typing stays over what is stored now: a second save stores it, Undo shows the other's.
         moveBackTo(wasActive);

@@ -2,6 +2,7 @@
 
 #include "framework/form.h"
 #include "framework/line_grid.h"
+#include "framework/query_modes.h"
 
 namespace pdvex {
 
@@ -18,6 +19,10 @@ public:
     /// Rows in which `essential` is empty are dropped at save.
     GridForm(const Opening& opening, const QString& name, const QString& caption, const View& view,
              const Field& essential);
+    /// With a remote view, the server mode (`psqlview`): the view's rows are those of the server's table on
+    /// `_xconnectionid`. Without one, the store's rows.
+    GridForm(const Opening& opening, const QString& name, const QString& caption, const View& view,
+             const Field& essential, std::optional<RemoteView> remote);
 
     void start() override;
     bool holdsEntry() const override { return isEntering(); }
@@ -42,7 +47,10 @@ private:
     void showStored();
     void edit();
     void save();
+    RowSource& source();
 
+    /// The server mode's rows; null for the store's.
+    std::unique_ptr<ServerViews> server_;
     Lines lines_;
 };
 

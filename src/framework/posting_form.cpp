@@ -27,9 +27,10 @@ bool PostingForm::goesOnAfterSave(bool wasNew) {
     return false;
 }
 
-void PostingForm::saveFailed(const StoreError& failure) {
+void PostingForm::saveFailed(const StoreError& failure, bool reposition) {
     msgbox(withReason(kNotSaved, failure));
-    draft().cursor().first();
+    if (reposition)
+        draft().cursor().first();
 }
 
 QString PostingForm::deleteFailedMessage() const {

@@ -17,7 +17,7 @@ protected:
     void erase() override { deleteDocument(draft(), postingsOf_); }
     bool confirmDelete() override;
     bool goesOnAfterSave(bool wasNew) override;
-    void saveFailed(const StoreError& failure) override;
+    void saveFailed(const StoreError& failure, bool reposition) override;
     QString deleteFailedMessage() const override;
     QString conflictMessage() const override { return deleteFailedMessage(); }
 

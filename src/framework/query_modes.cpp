@@ -90,42 +90,70 @@ KeyQueries::Answer KeyQueries::local(bool greatest, const std::optional<QString>
 
 namespace pdvex {
 
-ServerSave::Outcome ServerSave::run(const std::vector<Write>& writes, const QString& failed) {
-    ServerMode& server = session_.server();
-    const int before = server.connectionId;
-    server.connectionId = connection_;
-    const auto finish = [&](Outcome outcome) {
-        server.sqlsettrans(connection_, 1);
-        server.connectionId = before;
-        return outcome;
-    };
-    if (server.sqlsettrans(connection_, 2) != 1)
-        return finish(Outcome::NotStarted);
+ServerViews::ServerViews(Session& session, const RemoteView& view)
+    : ServerRowSource([this] { return session_.server().connection(handle_); }),
+      session_(session),
+      handle_(session.server().connectionId),
+      delmark_(view.delmark),
+      deldate_(view.deldate) {}
 
-    ServerConnection* connection = server.connection(connection_);
-    QString flags(11, u'1');
-    for (size_t i = 0; i < writes.size() && i < size_t(flags.size()); ++i) {
-        try {
-            writes[i](*connection);
-        } catch (const ServerError& error) {
-            qWarning("server: %s", error.what());
-            flags[qsizetype(i)] = u'0';
-        }
+void ServerViews::open() {
+    handle_ = session_.server().connectionId;
+}
+
+bool ServerViews::marks(const Table& table) const {
+    return delmark_ && delmark_->table() == &table && session_.settings().deletesMarked();
+}
+
+bool ServerViews::remove(const Record& row) {
+    const Table* table = row.shape().table();
+    if (!table || !marks(*table))
+        return ServerRowSource::remove(row);
+    Record marked = row;
+    marked.set(*delmark_, 1);
+    if (deldate_)
+        marked.set(*deldate_, session_.today());
+    update(row, marked);
+    return true;
+}
+
+void ServerViews::begin(int depth) {
+    if (depth > 0) {
+        ServerRowSource::begin(depth);
+        return;
     }
-    if (flags.contains(u'0')) {
+    ServerMode& server = session_.server();
+    before_ = server.connectionId;
+    server.connectionId = handle_;
+    if (server.sqlsettrans(handle_, 2) != 1) {
+        end();
+        throw NotCommitted(bilingual("通道連結不成功", "The connection is not successful"));
+    }
+}
+
+void ServerViews::commit(int depth) {
+    if (depth > 0)
+        return;
+    if (session_.server().sqlsetcomi(handle_) != 1)
+        throw NotCommitted(bilingual("存檔通道連結不成功", "The save is not confirmed"));
+    end();
+}
+
+void ServerViews::rollback(int depth) noexcept {
+    if (depth > 0) {
+        ServerRowSource::rollback(depth);
+        return;
+    }
+    // What the server did not confirm is taken back, so that nothing is left half-way.
+    if (ServerConnection* connection = session_.server().connection(handle_))
         connection->rollback();
-        server.prompts.say(!failed.isEmpty() ? failed
-                                             : bilingual("S存檔不成功!請檢查及重新輸入!(",
-                                                         "SSave unsuccessful,please check and re-input!!(") +
-                                                   flags + ')');
-        return finish(Outcome::WriteFailed);
-    }
-    if (server.sqlsetcomi(connection_) != 1) {
-        // What the server did not confirm is taken back, so that nothing is left half-way.
-        connection->rollback();
-        return finish(Outcome::NotCommitted);
-    }
-    return finish(Outcome::Saved);
+    end();
+}
+
+void ServerViews::end() {
+    ServerMode& server = session_.server();
+    server.sqlsettrans(handle_, 1);
+    server.connectionId = before_;
 }
 
 } // namespace pdvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/server/server_row_source.h"
 #include "platform/store/condition.h"
 
 #include <QString>
@@ -68,26 +69,50 @@ private:
 
 namespace pdvex {
 
-class ServerConnection;
+/// What a record or grid screen in the server mode (`psqlview`) reads on the database server.
+struct RemoteView {
+    /// The key queries of the navigation bar and the record bar; a grid has none.
+    KeyQueries::OnServer keys;
+    /// `psqlquery`: the screen opens on the greatest key.
+    bool loadLast = true;
+    /// `pkillmark`: with setting 76 at '1' a delete marks the row with these fields of its table, today's
+    /// date in the second, and keeps its lines. Null: a delete takes the row and its lines away.
+    const Field* delmark = nullptr;
+    const Field* deldate = nullptr;
+};
 
-/// The record bar's save of remote views (`psqlview`), over the connection of the views: a manual
-/// transaction, every write tried even after one has failed, and `_xconnectionid` set to that connection
-/// meanwhile and restored after. Nothing is stored unless the server confirmed the commit.
-class ServerSave {
+/// The rows of a screen in the server mode: the server's tables on the connection that `_xconnectionid`
+/// names when the screen opens its rows (after its start program). A save runs in one manual transaction of
+/// that connection, `_xconnectionid` set to it meanwhile and restored after: it begins with `sqlsettrans` and
+/// commits with `sqlsetcomi`, which retry as the settings allow and tell the user of a failure. Nothing is
+/// stored unless the server confirmed the commit.
+class ServerViews : public ServerRowSource {
 public:
-    enum class Outcome { Saved, NotStarted, WriteFailed, NotCommitted };
-    /// The writes of the main view and of up to ten views of lines, in that order. One that throws failed.
-    using Write = std::function<void(ServerConnection&)>;
+    ServerViews(Session& session, const RemoteView& view);
 
-    ServerSave(Session& session, int connection) : session_(session), connection_(connection) {}
+    /// Takes the connection in use now, `_xconnectionid`, as the connection of its rows.
+    void open();
+    /// The handle of the connection of its rows.
+    int connectionId() const { return handle_; }
 
-    /// A failed write shows "S存檔不成功!請檢查及重新輸入!(" with one flag per view, '0' where it failed,
-    /// unless the caller gives a message of its own.
-    Outcome run(const std::vector<Write>& writes, const QString& failed = {});
+    bool remove(const Record& row) override;
+    bool removesForGood(const Table& table) const override { return !marks(table); }
+
+protected:
+    void begin(int depth) override;
+    void commit(int depth) override;
+    void rollback(int depth) noexcept override;
 
 private:
+    bool marks(const Table& table) const;
+    /// The manual transaction is over: automatic again, and `_xconnectionid` as it was.
+    void end();
+
     Session& session_;
-    int connection_;
+    int handle_;
+    int before_ = 0;
+    const Field* delmark_;
+    const Field* deldate_;
 };
 
 } // namespace pdvex

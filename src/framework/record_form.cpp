@@ -21,6 +21,20 @@ RecordForm::RecordForm(const Opening& opening, const QString& name, const QStrin
     bindTo(draft_.header());
 }
 
+RecordForm::RecordForm(const Opening& opening, const QString& name, const QString& caption, const View& view,
+                       std::optional<RemoteView> remote)
+    : Form(opening, name, caption),
+      server_(remote ? std::make_unique<ServerViews>(session(), *remote) : nullptr),
+      remote_(remote.value_or(RemoteView())),
+      draft_(server_ ? static_cast<RowSource&>(*server_) : store(), view) {
+    bindTo(draft_.header());
+    if (remote) {
+        keys_.emplace(session(), remote->keys);
+        setLogsToServer(true);
+        draft_.requireKey(); // a server's row is found again by its key
+    }
+}
+
 void RecordForm::setContent(const Item& content, Offers offers) {
     setBody(content, Beside{recordBar(offers), gap(), stateBadge()},
             Beside{navigationBar(offers), gap(), helpBar(*this, offers.helpTopic)});
@@ -104,8 +118,33 @@ LineGrid& RecordForm::lineGrid(const QString& name) const {
 }
 
 void RecordForm::start() {
-    draft_.cursor().first();
-    showStored();
+    if (!keys_) {
+        draft_.cursor().first();
+        showStored();
+    } else if (!onServer()) {
+        // The local query mode opens as the server mode's load does, on the greatest key that its filters
+        // let through, and says nothing when there is none.
+        const KeyQueries::Answer last = keys_->extreme(true);
+        showFound(last.outcome == KeyQueries::Outcome::Found ? last.key : QString(), Edge::Last);
+    } else {
+        // The start program runs first: it may choose the connection in use, which the rows are then read on.
+        Form::start();
+        server_->open();
+        if (!remote_.loadLast) {
+            showFound({}, Edge::None);
+            return;
+        }
+        const KeyQueries::Answer last = keys_->extreme(true);
+        if (last.outcome == KeyQueries::Outcome::Unreachable) {
+            found(last, {});
+            finish();
+            return;
+        }
+        if (last.outcome == KeyQueries::Outcome::None)
+            msgbox(bilingual("W檔內無任何資料", "WFile without any data"));
+        showFound(last.key, Edge::Last);
+        return;
+    }
     Form::start();
 }
 
@@ -117,16 +156,32 @@ bool RecordForm::found(const KeyQueries::Answer& answer, const QString& none) {
     if (answer.outcome == KeyQueries::Outcome::Unreachable)
         msgbox(
             bilingual("W通道無法建立,請重新進入", "WThe connection can not be established, please re-enter"));
-    else if (answer.outcome == KeyQueries::Outcome::None)
+    else if (answer.outcome == KeyQueries::Outcome::None && !none.isEmpty())
         msgbox(none);
     return answer.outcome == KeyQueries::Outcome::Found;
 }
 
-/// `pdispkey` is set and the main view requeried: the record of that key is shown as it is stored.
+/// `pdispkey` is set and the main view requeried: the record of that key is shown as it is stored, or
+/// nothing when there is none.
 void RecordForm::showFound(const QString& key, Edge edge) {
-    if (!draft_.cursor().seek(draft_.key(), key))
-        draft_.cursor().first();
+    if (key.isEmpty() || !draft_.cursor().seek(draft_.key(), key))
+        draft_.cursor().clear();
     showStored(edge);
+}
+
+bool RecordForm::toLast(bool withWhere) {
+    if (!keys_)
+        return draft_.cursor().last();
+    // The local query mode then shows nothing, and says nothing.
+    const KeyQueries::Answer last = keys_->extreme(true, withWhere);
+    if (!found(last, onServer() ? bilingual("W檔內無任何資料", "WFile without any data") : QString())) {
+        if (last.outcome == KeyQueries::Outcome::None)
+            draft_.cursor().clear();
+        return false;
+    }
+    if (!draft_.cursor().seek(draft_.key(), last.key))
+        draft_.cursor().clear();
+    return true;
 }
 
 /// Shows the cursor's row with its stored lines, browsing.
@@ -155,7 +210,8 @@ void RecordForm::find(const Finder& finder) {
 void RecordForm::goToEnd(Edge end) {
     if (keys_) {
         const KeyQueries::Answer key = keys_->extreme(end == Edge::Last);
-        if (found(key, bilingual("W檔內無任何資料", "WFile without any data")))
+        if (found(key, onServer() ? bilingual("S檔內無任何資料", "WFile without any data")
+                                  : bilingual("W檔內無任何資料", "WFile without any data")))
             showFound(key.key, end);
         return;
     }
@@ -214,7 +270,9 @@ void RecordForm::startNew() {
 void RecordForm::startEdit() {
     // The edit starts from what is stored now, not from what has been on screen since the morning.
     if (!draft_.cursor().reread()) {
-        if (!draft_.cursor().next())
+        if (keys_)
+            toLast();
+        else if (!draft_.cursor().next())
             draft_.cursor().last();
         showStored();
         msgbox("S 無資料可修改，請點選新增功能");
@@ -250,17 +308,32 @@ void RecordForm::save() {
         moveBackTo(wasActive);
         msgbox(withReason(conflictMessage(), conflict));
         return;
+    } catch (const NotCommitted&) {
+        // The server began or confirmed nothing, and has said so: the entry stays for another save.
+        moveBackTo(wasActive);
+        return;
     } catch (const StoreError& failure) {
+        if (server_ && settings().entryKeptAfterFailedWrite()) {
+            // The entry stays, so that it can be put right and saved again, its lines numbered anew.
+            for (Lines& lines : draft_.lines())
+                lines.renumber();
+            refresh();
+            moveBackTo(wasActive);
+            saveFailed(failure, false);
+            return;
+        }
         draft_.revert();
         setState(FormState::Browsing);
-        saveFailed(failure);
+        saveFailed(failure, true);
         showStored();
         return;
     }
 
     // It is stored: whatever fails from here on, it must not be saved again.
     setState(FormState::Browsing);
-    if (!draft_.cursor().goTo(id))
+    // A server's row whose key this save changed is found by its new key.
+    const QString saved = keyText();
+    if (!draft_.cursor().goTo(id) && !(keys_ && draft_.cursor().seek(draft_.key(), saved)))
         draft_.cursor().last();
     showStored();
     if (goesOnAfterSave(wasNew))
@@ -272,12 +345,13 @@ bool RecordForm::goesOnAfterSave(bool) {
            confirmed(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue"));
 }
 
-void RecordForm::saveFailed(const StoreError& failure) {
+void RecordForm::saveFailed(const StoreError& failure, bool reposition) {
     const auto* withCode = dynamic_cast<const SaveFailure*>(&failure);
     const QString text =
         bilingual("S存檔不成功!請檢查及重新輸入!(", "SSave unsuccessful,please check and re-input!!(");
     msgbox(withReason(text + (withCode ? withCode->code() : "01111111111") + ')', failure));
-    draft_.cursor().last();
+    if (reposition)
+        toLast();
 }
 
 bool RecordForm::confirmDelete() {
@@ -302,10 +376,21 @@ void RecordForm::remove() {
         return;
     try {
         erase();
+    } catch (const NotCommitted&) {
+        // The server has said why; nothing is deleted, and the last row shows as after any failure.
+        toLast();
+        showStored();
+        return;
     } catch (const StoreError& failure) {
         msgbox(withReason(deleteFailedMessage(), failure));
-        cursor.last();
+        toLast();
         showStored();
+        return;
+    }
+    if (keys_) {
+        // The greatest key that is left; the server's ignores the screen's clause.
+        toLast(!onServer());
+        showStored(Edge::Last);
         return;
     }
     const bool wasLast = !cursor.next();
@@ -318,15 +403,9 @@ void RecordForm::undo() {
     const bool wasNew = isAdding();
     setState(FormState::Undoing);
     draft_.revert();
-    if (keys_ && wasNew) {
-        // The greatest key under the filters, or nothing to show.
-        const KeyQueries::Answer last = keys_->extreme(true);
-        showFound(last.outcome == KeyQueries::Outcome::Found ? last.key : QString(), Edge::None);
-    } else {
-        if (wasNew || !draft_.cursor().reread())
-            draft_.cursor().last();
-        showStored();
-    }
+    if (wasNew || !draft_.cursor().reread())
+        toLast(); // in the query modes the greatest key under the filters, or nothing to show
+    showStored();
     logAction(keyText(), "abortbtn");
 }
 

@@ -33,6 +33,11 @@ public:
 
     RecordForm(const Opening& opening, const QString& name, const QString& caption, const View& view);
     RecordForm(const Opening& opening, const QString& name, const QString& caption, const Tag& order);
+    /// With a remote view, the server mode (`psqlview`): the view's rows are those of the server's table,
+    /// reached on `_xconnectionid`, and the navigation bar, the load and the record bar ask the server for
+    /// the key to show (`pdispkey`). Nothing of it touches the store. Without one, the store's rows.
+    RecordForm(const Opening& opening, const QString& name, const QString& caption, const View& view,
+               std::optional<RemoteView> remote);
 
     void start() override;
     bool holdsEntry() const override { return isEntering(); }
@@ -69,7 +74,8 @@ protected:
     virtual void erase() { draft_.remove(); }
     virtual bool confirmDelete();
     virtual bool goesOnAfterSave(bool wasNew);
-    virtual void saveFailed(const StoreError& failure);
+    /// Tells of a failed save; `reposition` puts the cursor on the row to show next.
+    virtual void saveFailed(const StoreError& failure, bool reposition);
     virtual QString deleteFailedMessage() const;
     /// What a save says that met another user's change. The typing stays, so it can be saved again.
     virtual QString conflictMessage() const;
@@ -97,7 +103,14 @@ private:
     /// Tells what went wrong; false unless a key was found.
     bool found(const KeyQueries::Answer& answer, const QString& none);
     void showFound(const QString& key, Edge edge);
+    /// Puts the cursor on the last row: in the query modes the greatest key, under the screen's clause when
+    /// `withWhere`. False, with a message, when nothing could be found.
+    bool toLast(bool withWhere = true);
+    bool onServer() const { return keys_ && keys_->onServer(); }
 
+    /// The server mode's rows; null for the store's.
+    std::unique_ptr<ServerViews> server_;
+    RemoteView remote_;
     Draft draft_;
     std::optional<KeyQueries> keys_;
     const Numbering* numbering_ = nullptr;

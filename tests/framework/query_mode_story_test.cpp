@@ -1,25 +1,24 @@
-#include "framework/record_form.h"
-#include "schema/orders.h"
+#include "core/server_mode.h"
+#include "framework/workbench.h"
+#include "platform/store/store.h"
+#include "support/server_hosts.h"
 #include "support/story.h"
 
 namespace pdvex::test {
 namespace {
 
-using namespace db;
-
-/// Orders in the local query mode, over those whose number is below C9.
-class QueryModeHost : public RecordForm {
-public:
-    explicit QueryModeHost(const Opening& opening) : RecordForm(opening, "querymode", "查詢模式", manucmd_v) {
-        setContent(Column{field(manucmd.tradeno, "製令單號").main(), field(manucmd.checkman, "覆核人員")},
-                   {});
-        findKeysLocally({.table = &manucmd, .key = &manucmd.tradeno, .where = manucmd.tradeno < Value("C9")});
-    }
-};
-
+/// The documents in the local query mode, over those below C9 and within the user's data groups.
 class QueryModeStory : public Story {
 protected:
-    QueryModeStory() { screens.addScreen<QueryModeHost>("querymode"); }
+    QueryModeStory() { addServerHosts(screens); }
+    void SetUp() override {
+        Story::SetUp();
+        store().create(Database{"pd", {&hostDocs()}});
+    }
+    void given(const QString& number, const QString& group) {
+        Record row(hostDocs());
+        workstation(2).store().insert(row.set(hostDocs().tradeno, number).set(hostDocs().dtgno, group));
+    }
     void open() {
         perform([this] { bench().open("querymode", Rights()); });
     }
@@ -33,7 +32,7 @@ TEST_F(QueryModeStory, TheNavigationAsksTheStoredTableUnderTheScreensFilter) {
     answer("檔內無任何資料或已是最上筆資料");
 
     for (const char* number : {"C3", "C1", "C9", "C2"})
-        given({{manucmd.tradeno, number}});
+        given(number, "");
     click("尾筆");
     EXPECT_EQ(text("tradeno"), "C3") << "C9 is outside the filter";
     click("上筆");
@@ -56,6 +55,34 @@ TEST_F(QueryModeStory, TheNavigationAsksTheStoredTableUnderTheScreensFilter) {
     click("修改");
     click("還原");
     EXPECT_EQ(text("tradeno"), "C3");
+}
+
+TEST_F(QueryModeStory, OnlyRowsOfTheUsersDataGroupsEverShow) {
+    for (const auto& [number, group] : {std::pair("C1", "G1"), {"C2", "G2"}, {"C3", "G3"}, {"C4", "G2"}})
+        given(number, group);
+    session().server().dataGroupMark = 1;
+    session().server().dataGroupList = "G1,G3";
+    open();
+    EXPECT_EQ(text("tradeno"), "C3") << "it opens on the greatest number of the groups";
+    click("首筆");
+    EXPECT_EQ(text("tradeno"), "C1");
+    click("下筆");
+    EXPECT_EQ(text("tradeno"), "C3");
+
+    click("新增");
+    type("C8");
+    click("還原");
+    EXPECT_EQ(text("tradeno"), "C3");
+    click("刪除");
+    answer("是否確定刪除?", "Yes");
+    EXPECT_EQ(text("tradeno"), "C1") << "C4 is another group's";
+
+    session().server().dataGroupList = "G8";
+    click("新增");
+    type("C9");
+    click("還原");
+    EXPECT_EQ(text("tradeno"), "") << "nothing of the user's groups is left to show";
+    EXPECT_THAT(stored({hostDocs().tradeno}), ElementsAre("C1", "C2", "C4"));
 }
 
 } // namespace

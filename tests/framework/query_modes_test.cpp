@@ -2,6 +2,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "framework/query_modes.h"
+#include "platform/store/record.h"
 #include "platform/store/store.h"
 #include "support/fake_desktop.h"
 #include "support/scratch_server.h"
@@ -118,63 +119,95 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct ServerSaveTest : QueryModesTest {
+/// The columns of the server's tables that the saves below write.
+struct Keys : Table {
+    explicit Keys(const char* name) : Table("server", name) {}
+    Text tradeno{this, "tradeno", 10};
+};
+
+struct ServerViewsTest : QueryModesTest {
     void SetUp() override {
         start();
         session->server().prompts.say = [this](const QString& text) { said << text; };
         scratch.run("CREATE TABLE outpi (tradeno varchar(10), line_no int)");
-        views = session->server().getcnt(scratch.login().server, scratch.login().database);
+        ServerMode& server = session->server();
+        const int shared = server.connectionId;
+        server.connectionId = server.getcnt(scratch.login().server, scratch.login().database);
+        views.emplace(*session, RemoteView{});
+        server.connectionId = shared;
     }
-    ServerSave::Write insert(const QString& table, const QString& key) {
-        return [=](ServerConnection& c) {
-            c.execute("INSERT INTO " + c.quote(table) + " (tradeno) VALUES (?)", {key});
-        };
+    void insert(const Keys& table, const QString& key) {
+        Record row(table);
+        row.set(table.tradeno, key);
+        views->insert(row);
     }
     QStringList stored() {
         return scratch.run("SELECT tradeno FROM outp UNION ALL SELECT tradeno FROM outpi ORDER BY 1");
     }
+    ServerConnection& connection() { return *session->server().connection(views->connectionId()); }
 
-    int views = 0;
+    const Keys outp{"outp"}, outpi{"outpi"}, nowhere{"nowhere"};
+    std::optional<ServerViews> views;
     QStringList said;
 };
 
-TEST_F(ServerSaveTest, WritesEveryViewInOneTransactionOnTheViewsConnection) {
+TEST_F(ServerViewsTest, WriteInOneTransactionOnTheViewsConnection) {
     const int shared = session->server().connectionId;
-    ASSERT_EQ(ServerSave(*session, views).run({insert("outp", "N1"), insert("outpi", "N1")}),
-              ServerSave::Outcome::Saved);
+    {
+        Transaction transaction(*views);
+        EXPECT_EQ(session->server().connectionId, views->connectionId()) << "in use while it saves";
+        insert(outp, "N1");
+        insert(outpi, "N1");
+        transaction.commit();
+    }
     EXPECT_EQ(session->server().connectionId, shared);
-    EXPECT_FALSE(session->server().connection(views)->isManual());
+    EXPECT_FALSE(connection().isManual());
     EXPECT_THAT(stored(), ElementsAre("A1", "A2", "A3", "A4", "N1", "N1"));
-    EXPECT_THAT(said, IsEmpty());
 
-    // The second view's write is refused: the first is taken back too.
-    ASSERT_EQ(ServerSave(*session, views)
-                  .run({insert("outp", "N2"), insert("nowhere", "N2"), insert("outpi", "N2")}),
-              ServerSave::Outcome::WriteFailed);
-    EXPECT_THAT(said, ElementsAre("S存檔不成功!請檢查及重新輸入!(10111111111)"));
+    // A refused write takes back the one before it.
+    {
+        Transaction transaction(*views);
+        insert(outp, "N2");
+        EXPECT_THROW(insert(nowhere, "N2"), StoreError);
+        EXPECT_THROW(transaction.commit(), NotCommitted);
+    }
     EXPECT_THAT(stored(), ElementsAre("A1", "A2", "A3", "A4", "N1", "N1"));
     EXPECT_EQ(session->server().connectionId, shared);
+    EXPECT_FALSE(connection().isManual());
 }
 
-TEST_F(ServerSaveTest, AConnectionThatTheServerEndsInTheMiddleOfASaveChangesNothing) {
+TEST_F(ServerViewsTest, ACommitThatTheServerRefusesOrCannotHearStoresNothing) {
+    // The server refuses the commit itself, as a check that waits for it does.
+    scratch.run("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'no'; END $$ "
+                "LANGUAGE plpgsql");
+    scratch.run("CREATE CONSTRAINT TRIGGER at_commit AFTER INSERT ON outpi DEFERRABLE INITIALLY DEFERRED "
+                "FOR EACH ROW EXECUTE FUNCTION refuse()");
+    {
+        Transaction transaction(*views);
+        insert(outp, "N1");
+        insert(outpi, "N1");
+        EXPECT_THROW(transaction.commit(), NotCommitted);
+    }
+    EXPECT_THAT(said, ElementsAre("W存檔通道連結不成功(Set Commit. Error),請重存"))
+        << "no retry begins a new, empty transaction that commits";
+    EXPECT_THAT(stored(), ElementsAre("A1", "A2", "A3", "A4"));
+    scratch.run("DROP TRIGGER at_commit ON outpi");
+
+    // The server ends the connection in the middle of the save.
+    said.clear();
     ServerRows backend;
-    session->server().connectionId = views;
+    session->server().connectionId = views->connectionId();
     session->server().sqlrun("SELECT pg_backend_pid()", {}, &backend);
     session->server().connectionId = 0;
-    const auto endConnection = [&](ServerConnection&) {
+    {
+        Transaction transaction(*views);
+        insert(outp, "N1");
         scratch.run("SELECT pg_terminate_backend(" + backend.rows.front()[0]->toString() + ")");
-    };
-    EXPECT_EQ(ServerSave(*session, views).run({insert("outp", "N1"), endConnection}),
-              ServerSave::Outcome::NotCommitted);
+        EXPECT_THROW(transaction.commit(), NotCommitted);
+    }
     EXPECT_THAT(said, ElementsAre("W存檔通道連結不成功(Set Commit. Error),請重存"));
     EXPECT_THAT(stored(), ElementsAre("A1", "A2", "A3", "A4"));
     EXPECT_EQ(session->server().connectionId, 0);
-
-    said.clear();
-    EXPECT_EQ(ServerSave(*session, views).run({insert("outp", "N1"), insert("outpi", "N1")}),
-              ServerSave::Outcome::WriteFailed);
-    EXPECT_THAT(said, ElementsAre("S存檔不成功!請檢查及重新輸入!(00111111111)"));
-    EXPECT_THAT(stored(), ElementsAre("A1", "A2", "A3", "A4"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/server_mode.h"
 #include "framework/line_grid.h"
 #include "framework/workbench.h"
+#include "platform/server/server_row_source.h"
+#include "platform/store/store.h"
 #include "support/server_hosts.h"
 #include "support/story.h"
 
@@ -10,46 +12,113 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class ServerScreen : public Story {
+/// The framework's record and grid screens, told once and run over each source of their rows: the store,
+/// and a database server in the server mode. The other workstation is a second connection of its own.
+class Screens : public Story, public testing::WithParamInterface<Rows> {
 protected:
-    ServerScreen() { addServerHosts(screens); }
+    Screens() { addServerHosts(screens); }
     void SetUp() override {
         Story::SetUp();
         setmark(104, "1");
         setmark(113, "1");
-        makeServerHostTables(server);
+        if (onServer()) {
+            server.emplace();
+            makeServerHostTables(*server);
+            otherConnection.emplace(server->login());
+            otherServer.emplace([this] { return &*otherConnection; });
+            otherServer->identify(hostDocs(), {hostDocs().tradeno});
+            otherServer->identify(hostLines(), {hostLines().tradeno, hostLines().line_no});
+            otherServer->identify(hostRooms(), {hostRooms().stno});
+        } else {
+            makeStoreHostTables(store());
+        }
     }
-    void open() {
+
+    bool onServer() const { return GetParam() == Rows::Server; }
+    void connect() {
         perform([this] {
             ServerMode& mode = session().server();
-            mode.connectionId = mode.connect(server.login());
-            bench().open("serverhost", Rights());
+            mode.connectionId = mode.connect(server->login());
         });
     }
-    QStringList stored() {
-        return server.run("SELECT tradeno, note, qty::int, delmark FROM outp ORDER BY tradeno");
+    void open(const QString& screen) {
+        if (onServer() && session().server().connectionId == 0)
+            connect();
+        perform([=, this] { bench().open(hostName(GetParam(), screen), Rights()); });
     }
 
-    ScratchServer server;
+    /// Another workstation's rows: a session of its own, or a connection of its own to the server.
+    RowSource& other() { return onServer() ? static_cast<RowSource&>(*otherServer) : workstation(2).store(); }
+    /// The rows as stored, in the order of their first field, each as these fields joined by "|".
+    QStringList stored(const Fields& fields) {
+        QStringList rows;
+        std::vector<SortKey> order(fields.begin(), fields.end());
+        for (const Record& row : other().select(from(*fields.at(0).table()).orderBy(order))) {
+            QStringList values;
+            for (const Field& field : fields)
+                values << row.value(field).toString();
+            rows << values.join('|');
+        }
+        return rows;
+    }
+    QStringList storedDocs() { return stored({hostDocs().tradeno, hostDocs().note}); }
+    /// Another workstation changes a field of the rows that the condition selects.
+    void change(const Condition& where, const Field& field, const Value& value) {
+        for (const Record& row : other().select(from(*field.table()).where(where))) {
+            Record changed = row;
+            changed.set(field, value);
+            other().update(row, changed);
+        }
+    }
+    /// From now on the table refuses every update or every delete (`what`), as a damaged one would.
+    void refuse(const QString& table, const QString& what) {
+        const QString name = table + "_" + what.toLower();
+        if (onServer() || engine == Engine::Postgres) {
+            const QString sql =
+                QString(
+                    "CREATE FUNCTION %1() RETURNS trigger AS $$BEGIN RAISE EXCEPTION 'no'; END$$ "
+                    "LANGUAGE plpgsql; CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1();")
+                    .arg(name, what, table);
+            onServer() ? void(server->run(sql)) : void(site.runTool("pd", sql));
+        } else {
+            site.runTool("pd",
+                         QString("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'no'); END;")
+                             .arg(name, what, table));
+        }
+    }
+    bool movesOn() const {
+        return isEnabled("首筆") && isEnabled("上筆") && isEnabled("下筆") && isEnabled("尾筆");
+    }
+
+    std::optional<ScratchServer> server;
+    std::optional<ServerConnection> otherConnection;
+    std::optional<ServerRowSource> otherServer;
 };
 
-TEST_F(ServerScreen, OpensOnTheLastKeyAndMovesUnderTheScreensClause) {
-    open();
-    EXPECT_EQ(text("tradeno"), "A2");
-    EXPECT_EQ(text("note"), "二");
-    click("上筆");
-    EXPECT_EQ(text("tradeno"), "A1");
-    click("下筆");
-    click("下筆");
-    answer("檔內無任何資料或已是最後筆資料");
-    EXPECT_EQ(text("tradeno"), "A2");
-    click("首筆");
-    EXPECT_EQ(text("tradeno"), "A1");
-    screenshot("server-screen");
+std::string sourceName(const testing::TestParamInfo<Rows>& info) {
+    return info.param == Rows::Server ? "Server" : "Store";
 }
 
-TEST_F(ServerScreen, SavesAndDeletesInServerTransactionsAndLogsThere) {
-    open();
+TEST_P(Screens, StepToEitherEndAndBack) {
+    open("host");
+    click("首筆");
+    EXPECT_EQ(text("tradeno"), "A1");
+    EXPECT_FALSE(isEnabled("上筆"));
+    click("下筆");
+    EXPECT_EQ(text("note"), "二");
+    EXPECT_TRUE(movesOn());
+    click("尾筆");
+    EXPECT_EQ(text("tradeno"), "A3");
+    EXPECT_FALSE(isEnabled("下筆"));
+    EXPECT_FALSE(isEnabled("尾筆"));
+    click("上筆");
+    EXPECT_EQ(text("tradeno"), "A2");
+    EXPECT_TRUE(movesOn());
+}
+
+TEST_P(Screens, SaveAnEditAndANewRecord) {
+    open("host");
+    click("首筆");
     click("修改");
     fill("note", "改過");
     click("存檔");
@@ -57,77 +126,228 @@ TEST_F(ServerScreen, SavesAndDeletesInServerTransactionsAndLogsThere) {
     click("新增");
     type("A5\n新\n7");
     click("存檔");
-    EXPECT_THAT(stored(), ElementsAre("A1|一|1|0", "A2|改過|2|0", "A3|三|3|0", "A5|新|7|0"));
-
-    click("尾筆");
     EXPECT_EQ(text("tradeno"), "A5");
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|改過", "A2|二", "A3|三", "A5|新"));
+
+    // A blank number, and one that another workstation stored since it was typed, are refused, and the
+    // entry stays. The store's screen takes a blank number of a record without lines.
+    if (onServer()) {
+        click("新增");
+        type("\n空");
+        click("存檔");
+        answer("編號不可空白");
+        click("還原");
+    }
+    click("新增");
+    type("A7\n新\n7");
+    Record taken(hostDocs());
+    other().insert(taken.set(hostDocs().tradeno, "A7").set(hostDocs().note, "他人"));
+    click("存檔");
+    answer("此編號已存在檔內");
+    EXPECT_EQ(text("note"), "新");
+    fill("tradeno", "A8");
+    click("存檔");
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|改過", "A2|二", "A3|三", "A5|新", "A7|他人", "A8|新"));
+}
+
+TEST_P(Screens, ARefusedSaveStoresNothingAndBrowsesTheLastRecordWithEveryMoveOn) {
+    refuse("outp", "UPDATE");
+    open("host");
+    click("首筆");
+    click("修改");
+    fill("note", "改過");
+    click("存檔");
+    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
+    EXPECT_EQ(text("tradeno"), "A3");
+    EXPECT_TRUE(movesOn()) << "setting 64 is '0'";
+    EXPECT_TRUE(isEnabled("修改"));
+}
+
+TEST_P(Screens, ARefusedSaveOfLinesTakesBackTheHeaderAndSaysWhichWriteFailed) {
+    refuse("outpi", "UPDATE");
+    open("lines");
+    click("首筆");
+    click("尾筆");
+    click("修改");
+    fill("note", "改過");
+    fillCell(0, "貨品", "N");
+    click("存檔");
+    answer("存檔不成功!請檢查及重新輸入!(10111111111)");
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
+    EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2"));
+    EXPECT_TRUE(movesOn());
+}
+
+TEST_P(Screens, ARefusedDeleteStoresNothingAndShowsTheLastRecord) {
+    refuse("outp", "DELETE");
+    open("host");
+    click("首筆");
     click("刪除");
     answer("是否確定刪除?", "Yes");
-    EXPECT_EQ(text("tradeno"), "A3") << "a delete finds its place without the screen's clause";
-    setmark(76, "1");
+    answer("存檔不成功!請重存!");
+    EXPECT_EQ(text("tradeno"), "A3");
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
+}
+
+TEST_P(Screens, DeletingTheLastRecordShowsTheOneBefore) {
+    open("lines");
+    click("首筆");
+    click("尾筆");
+    EXPECT_EQ(text("tradeno"), "A3");
     click("刪除");
     answer("是否確定刪除?", "No");
     click("刪除");
     answer("是否確定刪除?", "Yes");
-    EXPECT_THAT(stored(), ElementsAre("A1|一|1|0", "A2|改過|2|0", "A3|三|3|1"));
-    EXPECT_THAT(server.run("SELECT deldate IS NOT NULL FROM outp WHERE tradeno = 'A3'"), ElementsAre("true"));
+    EXPECT_EQ(text("tradeno"), "A2");
+    EXPECT_FALSE(isEnabled("尾筆"));
+    EXPECT_TRUE(isEnabled("首筆"));
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二"));
+    EXPECT_THAT(stored({hostLines().tradeno, hostLines().goodno}), ElementsAre("A1|G9"))
+        << "its lines go too";
+}
 
+TEST_P(Screens, UndoShowsWhatIsStored) {
+    open("host");
+    click("首筆");
+    click("修改");
+    fill("note", "不要");
+    click("還原");
+    EXPECT_EQ(text("note"), "一");
+    click("新增");
+    type("A9");
+    click("還原");
+    EXPECT_EQ(text("tradeno"), "A3") << "an abandoned addition shows the last record";
+    EXPECT_TRUE(isEnabled("新增"));
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
+}
+
+TEST_P(Screens, LinesSaveWithTheirHeaderOverAnotherWorkstationsChanges) {
+    open("lines");
+    click("首筆");
+    click("尾筆");
+    EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2"));
+    click("修改");
+    fillCell(1, "貨品", "G5");
+    // Meanwhile another workstation changes the header's note, which this clerk leaves alone.
+    change(hostDocs().tradeno == "A3", hostDocs().note, "他人");
+    click("存檔");
+    EXPECT_THAT(stored({hostLines().tradeno, hostLines().line_no, hostLines().goodno}),
+                ElementsAre("A1|1|G9", "A3|1|G1", "A3|2|G5"));
+    EXPECT_EQ(text("note"), "他人");
+
+    // A line that this clerk changes and another deletes meanwhile: refused, with the typing kept.
+    click("修改");
+    fillCell(0, "貨品", "G7");
+    other().removeAll(hostLines(), hostLines().goodno == "G1");
+    click("存檔");
+    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+    EXPECT_THAT(rows(), ElementsAre("1|G7", "2|G5"));
+    click("存檔"); // a second save decides
+    EXPECT_THAT(stored({hostLines().tradeno, hostLines().line_no, hostLines().goodno}),
+                ElementsAre("A1|1|G9", "A3|1|G7", "A3|2|G5"));
+}
+
+TEST_P(Screens, AGridWritesOnlyWhatChangedAndMeetsAnotherWorkstationsChange) {
+    open("rooms");
+    EXPECT_THAT(rows(), ElementsAre("S1|一倉", "S2|二倉"));
+    click("修改");
+    fillCell(0, "庫別名稱", "總倉");
+    // Another workstation renames the room that this clerk leaves alone, and adds one.
+    change(hostRooms().stno == "S2", hostRooms().stname, "他倉");
+    Record added(hostRooms());
+    other().insert(added.set(hostRooms().stno, "S4").set(hostRooms().stname, "新倉"));
+    press(Qt::Key_F3);
+    answer("存檔完畢!");
+    EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|總倉", "S2|他倉", "S4|新倉"));
+    EXPECT_THAT(rows(), ElementsAre("S1|總倉", "S2|他倉", "S4|新倉"));
+
+    // Both change one name: the later save is refused, with its typing kept; a second one stores it.
+    click("修改");
+    fillCell(0, "庫別名稱", "我倉");
+    change(hostRooms().stno == "S1", hostRooms().stname, "你倉");
+    press(Qt::Key_F3);
+    EXPECT_TRUE(box().contains("存檔不成功!請重存!"));
+    answer("存檔不成功!請重存!");
+    EXPECT_THAT(rows(), ElementsAre("S1|我倉", "S2|他倉", "S4|新倉"));
+    EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|你倉", "S2|他倉", "S4|新倉"));
+    press(Qt::Key_F3);
+    answer("存檔完畢!");
+
+    // An existing row whose code is blanked goes; one whose code changes keeps its name under the new one.
+    click("修改");
+    fillCell(1, "庫別代號", "");
+    fillCell(2, "庫別代號", "S5");
+    press(Qt::Key_F3);
+    answer("存檔完畢!");
+    EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|我倉", "S5|新倉"));
+
+    // A refused write takes every change back.
+    refuse("rooms", "UPDATE");
+    click("修改");
+    fillCell(0, "庫別名稱", "很長");
+    press(Qt::Key_F3);
+    EXPECT_TRUE(box().contains("存檔不成功!請重存!"));
+    answer("存檔不成功!請重存!");
+    EXPECT_THAT(rows(), ElementsAre("S1|我倉", "S5|新倉"));
+    EXPECT_TRUE(isEnabled("修改"));
+    screenshot(onServer() ? "server-rooms" : "store-rooms");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, Screens, testing::Values(Rows::Local, Rows::Server), sourceName);
+
+/// What only the server mode has: its load, its log, its transactions and the soft delete.
+class ServerScreen : public Screens {};
+
+TEST_P(ServerScreen, OpensOnTheLastKeyAndMovesUnderTheScreensClause) {
+    server->run("INSERT INTO outp (tradeno, note, kind) VALUES ('A4', '四', 2)");
+    open("host");
+    EXPECT_EQ(text("tradeno"), "A3");
+    EXPECT_EQ(text("note"), "三");
+    click("上筆");
+    click("尾筆");
+    EXPECT_EQ(text("tradeno"), "A3") << "A4 is of another kind";
+    screenshot("server-screen");
+}
+
+TEST_P(ServerScreen, AServerThatCannotBeReachedOrRefusesTheLoginClosesTheScreen) {
+    perform([this] { bench().open("serverhost", Rights()); });
+    answer("通道無法建立,請重新進入");
+    EXPECT_FALSE(isShown("tradeno"));
+
+    ServerLogin wrong = server->passwordLogin();
+    wrong.password += "x";
+    perform([&] {
+        ServerMode& mode = session().server();
+        mode.connectionId = mode.connect(wrong);
+        EXPECT_LT(mode.connectionId, 0);
+        bench().open("serverrooms", Rights());
+    });
+    answer("通道無法建立,請重新進入");
+    EXPECT_THAT(rows(), IsEmpty());
+    click("離開");
+    answer("通道無法建立,請重新進入"); // nor can the log row be written there
+    answer("LOG通道無法建立");
+    EXPECT_TRUE(isRunning());
+}
+
+TEST_P(ServerScreen, SoftDeletesAndLogsOnTheServer) {
+    open("host");
+    setmark(76, "1");
+    click("刪除");
+    answer("是否確定刪除?", "Yes");
+    EXPECT_THAT(server->run("SELECT tradeno, delmark, deldate IS NOT NULL FROM outp ORDER BY tradeno"),
+                ElementsAre("A1|0|false", "A2|0|false", "A3|1|true"));
     click("修改");
     click("還原");
     click("離開");
-    EXPECT_THAT(server.run("SELECT trim(tradeno), trim(cmdname) FROM syskvlog"),
+    EXPECT_THAT(server->run("SELECT trim(tradeno), trim(cmdname) FROM syskvlog"),
                 ElementsAre("A3|放棄", "A3|closebtn"));
 }
 
-TEST_F(ServerScreen, AConnectionThatTheServerEndsInTheMiddleOfASaveChangesNothing) {
-    // The server ends the screen's connection as the update arrives.
-    server.run(
-        "CREATE FUNCTION end_it() RETURNS trigger AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
-        "RETURN NEW; END $$ LANGUAGE plpgsql");
-    server.run("CREATE TRIGGER ending BEFORE UPDATE ON outp FOR EACH ROW EXECUTE FUNCTION end_it()");
-    open();
-    click("修改");
-    fill("note", "半途");
-    click("存檔");
-    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
-    answer("通道無法建立,請重新進入");
-    EXPECT_THAT(stored(), ElementsAre("A1|一|1|0", "A2|二|2|0", "A3|三|3|0"));
-
-    // The program goes on: a new connection, and the same record as it is stored.
-    server.run("DROP TRIGGER ending ON outp");
-    perform([this] {
-        ServerMode& mode = session().server();
-        mode.connectionId = mode.connect(server.login());
-    });
-    click("首筆");
-    EXPECT_EQ(text("note"), "一");
-    click("修改");
-    fill("note", "再存");
-    setmark(64, "1");
-    server.run("ALTER TABLE outp RENAME COLUMN note TO gone");
-    click("存檔");
-    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
-    EXPECT_EQ(text("note"), "再存") << "the entry stays";
-    EXPECT_TRUE(isEnabled("存檔"));
-}
-
-TEST_F(ServerScreen, ANumberThatAnotherWorkstationStoredMeanwhileIsRefusedAtSave) {
-    open();
-    click("新增");
-    type("A7\n新\n7");
-    server.run("INSERT INTO outp (tradeno, note, qty) VALUES ('A7', '他人', 1)");
-    click("存檔");
-    answer("此編號已存在檔內");
-    EXPECT_EQ(text("note"), "新") << "the entry stays";
-    fill("tradeno", "A8");
-    click("存檔");
-    EXPECT_THAT(server.run("SELECT tradeno, note FROM outp WHERE tradeno >= 'A7' ORDER BY tradeno"),
-                ElementsAre("A7|他人", "A8|新"));
-}
-
-TEST_F(ServerScreen, DeletingTheLastRecordLeavesNewAndCloseUsable) {
-    server.run("DELETE FROM outp WHERE tradeno <> 'A1'");
-    open();
+TEST_P(ServerScreen, DeletingTheLastRecordLeavesNewAndCloseUsable) {
+    server->run("DELETE FROM outp WHERE tradeno <> 'A1'");
+    open("host");
     click("刪除");
     answer("是否確定刪除?", "Yes");
     answer("檔內無任何資料");
@@ -137,84 +357,97 @@ TEST_F(ServerScreen, DeletingTheLastRecordLeavesNewAndCloseUsable) {
     click("新增");
     type("B1");
     click("存檔");
-    EXPECT_THAT(stored(), ElementsAre("B1||0|0"));
+    EXPECT_THAT(storedDocs(), ElementsAre("B1|"));
 }
 
-TEST_F(ServerScreen, AServerThatCannotBeReachedClosesTheScreen) {
-    perform([this] { bench().open("serverhost", Rights()); });
-    answer("通道無法建立,請重新進入");
-    EXPECT_FALSE(isShown("tradeno"));
-}
-
-TEST_F(ServerScreen, LinesAreWrittenWithTheirHeaderAndKeptWhenTheSaveFails) {
-    perform([this] {
-        ServerMode& mode = session().server();
-        mode.connectionId = mode.connect(server.login());
-        bench().open("serverlines", Rights());
-    });
-    EXPECT_EQ(text("tradeno"), "A3");
-    EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2"));
+TEST_P(ServerScreen, ACommitThatTheServerRefusesKeepsTheEntryForAnotherSave) {
+    server->run("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'no'; END $$ "
+                "LANGUAGE plpgsql");
+    server->run("CREATE CONSTRAINT TRIGGER at_commit AFTER UPDATE ON outp DEFERRABLE INITIALLY DEFERRED "
+                "FOR EACH ROW EXECUTE FUNCTION refuse()");
+    open("host");
     click("修改");
-    fillCell(1, "貨品", "G5");
+    fill("note", "改過");
     click("存檔");
-    EXPECT_THAT(server.run("SELECT tradeno, line_no, goodno FROM outpi ORDER BY tradeno, line_no"),
-                ElementsAre("A1|1|G9", "A3|1|G1", "A3|2|G5"));
+    answer("存檔通道連結不成功(Set Commit. Error),請重存");
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
+    EXPECT_EQ(text("note"), "改過") << "the typing stays";
+    EXPECT_TRUE(isEnabled("存檔")) << "and the screen is still editing";
+    EXPECT_FALSE(isEnabled("首筆"));
 
+    server->run("DROP TRIGGER at_commit ON outp");
+    click("存檔");
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|改過"));
+    EXPECT_TRUE(isEnabled("修改"));
+
+    // The grid alike.
+    click("離開");
+    server->run("CREATE CONSTRAINT TRIGGER at_commit AFTER UPDATE ON rooms DEFERRABLE INITIALLY DEFERRED "
+                "FOR EACH ROW EXECUTE FUNCTION refuse()");
+    open("rooms");
+    click("修改");
+    fillCell(0, "庫別名稱", "總倉");
+    press(Qt::Key_F3);
+    answer("存檔通道連結不成功(Set Commit. Error),請重存");
+    EXPECT_THAT(rows(), ElementsAre("S1|總倉", "S2|二倉"));
+    EXPECT_TRUE(isEnabled("存檔"));
+    EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|一倉", "S2|二倉"));
+    server->run("DROP TRIGGER at_commit ON rooms");
+    press(Qt::Key_F3);
+    answer("存檔完畢!");
+    EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|總倉", "S2|二倉"));
+}
+
+TEST_P(ServerScreen, AConnectionLostInTheMiddleOfASaveChangesNothing) {
+    // The server ends the screen's connection as the update arrives.
+    server->run(
+        "CREATE FUNCTION end_it() RETURNS trigger AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+        "RETURN NEW; END $$ LANGUAGE plpgsql");
+    server->run("CREATE TRIGGER ending BEFORE UPDATE ON outp FOR EACH ROW EXECUTE FUNCTION end_it()");
+    open("host");
+    click("修改");
+    fill("note", "半途");
+    click("存檔");
+    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+    answer("通道無法建立,請重新進入");
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
+    EXPECT_TRUE(isEnabled("離開"));
+
+    // The program goes on: a new connection, and the screen again.
+    server->run("DROP TRIGGER ending ON outp");
+    click("離開");
+    answer("通道無法建立,請重新進入"); // nor can the log row be written there
+    answer("LOG通道無法建立");
+    connect();
+    open("host");
+    click("修改");
+    fill("note", "再存");
     setmark(64, "1");
-    server.run("ALTER TABLE outpi ADD CONSTRAINT known CHECK (goodno <> 'BAD')");
+    server->run("ALTER TABLE outp ADD CONSTRAINT short CHECK (length(note) < 2)");
+    click("存檔");
+    answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+    EXPECT_EQ(text("note"), "再存") << "with setting 64 at '1' the entry stays";
+    EXPECT_TRUE(isEnabled("存檔"));
+    EXPECT_FALSE(isEnabled("首筆"));
+}
+
+TEST_P(ServerScreen, AFailedSaveOfLinesKeepsThemNumberedAnewWithSetting64) {
+    setmark(64, "1");
+    server->run("ALTER TABLE outpi ADD CONSTRAINT known CHECK (goodno <> 'BAD')");
+    open("lines");
     click("修改");
     fillCell(0, "貨品", "BAD");
     click("存檔");
     answer("存檔不成功!請檢查及重新輸入!(10111111111)");
-    EXPECT_THAT(rows(), ElementsAre("1|BAD", "2|G5")) << "the entry stays";
-    EXPECT_THAT(server.run("SELECT goodno FROM outpi WHERE tradeno = 'A3' ORDER BY line_no"),
-                ElementsAre("G1", "G5"));
+    EXPECT_THAT(rows(), ElementsAre("1|BAD", "2|G2")) << "the entry stays";
+    EXPECT_THAT(server->run("SELECT goodno FROM outpi WHERE tradeno = 'A3' ORDER BY line_no"),
+                ElementsAre("G1", "G2"));
     screenshot("server-lines");
     click("還原");
-    EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G5"));
-
-    click("刪除");
-    answer("是否確定刪除?", "Yes");
-    EXPECT_THAT(server.run("SELECT tradeno FROM outpi"), ElementsAre("A1"));
-    EXPECT_EQ(text("tradeno"), "A2");
-    EXPECT_THAT(rows(), ElementsAre());
+    EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2"));
 }
 
-class ServerGrid : public Story {
-protected:
-    ServerGrid() { addServerHosts(screens); }
-    void SetUp() override {
-        Story::SetUp();
-        makeServerHostTables(server);
-        perform([this] {
-            ServerMode& mode = session().server();
-            mode.connectionId = mode.connect(server.login());
-            bench().open("serverrooms", Rights());
-        });
-    }
-    ScratchServer server;
-};
-
-TEST_F(ServerGrid, SavesEveryRowInOneServerTransactionAndDropsBlankOnes) {
-    EXPECT_THAT(rows(), ElementsAre("S1|一倉", "S2|二倉"));
-    click("修改");
-    fillCell(0, "庫別名稱", "總倉");
-    fillCell(1, "庫別代號", "");
-    press(Qt::Key_F3);
-    answer("存檔完畢!");
-    EXPECT_THAT(server.run("SELECT stno, stname FROM rooms ORDER BY stno"), ElementsAre("S1|總倉"));
-    EXPECT_THAT(rows(), ElementsAre("S1|總倉"));
-
-    // A refused write takes every change back.
-    server.run("ALTER TABLE rooms ADD CONSTRAINT short CHECK (length(stname) < 3)");
-    click("修改");
-    fillCell(0, "庫別名稱", "很長的名稱");
-    press(Qt::Key_F3);
-    answer("存檔不成功!請重存!");
-    EXPECT_THAT(server.run("SELECT stno, stname FROM rooms"), ElementsAre("S1|總倉"));
-    EXPECT_THAT(rows(), ElementsAre("S1|總倉"));
-    EXPECT_TRUE(isEnabled("修改"));
-}
+INSTANTIATE_TEST_SUITE_P(Server, ServerScreen, testing::Values(Rows::Server), sourceName);
 
 } // namespace
 } // namespace pdvex::test

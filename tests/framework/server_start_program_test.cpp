@@ -33,7 +33,7 @@ TEST_F(ServerStartProgram, TheConnectionThatGetcntGaveIsTheOneInUse) {
                                              .arg(server.login().server, server.login().database)
                                              .toUtf8());
     openAs("pdvex", "secret");
-    EXPECT_EQ(text("tradeno"), "A2") << "the screen opened on the server's last key";
+    EXPECT_EQ(text("tradeno"), "A3") << "the screen opened on the server's last key";
     EXPECT_GT(session().server().connectionId, 0);
     screenshot("server-start-program");
 

@@ -139,6 +139,7 @@ TEST_F(MainRoad, FromGoodsToAFinishedOrderAndBack) {
     type("1130108\n\nC00001\n\n");
     screenshot("picking");
     press(Qt::Key_F3);
+    screenshot("picking-saved");
     answer("存檔完成,是否繼續", "Yes");
     expectStock({"DESK|0", "TOP|-10", "LEG|-42"});
     EXPECT_THAT(order(), ElementsAre("10|0|113.01.08|"));

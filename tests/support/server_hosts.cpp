@@ -1,97 +1,147 @@
 #include "support/server_hosts.h"
 
+#include "framework/grid_form.h"
 #include "framework/line_grid.h"
-#include "framework/server_grid_form.h"
-#include "framework/server_record_form.h"
+#include "framework/record_form.h"
+#include "platform/store/store.h"
 
 namespace pdvex::test {
+
+const HostDocs& hostDocs() {
+    static const HostDocs table;
+    return table;
+}
+
+const HostLines& hostLines() {
+    static const HostLines table;
+    return table;
+}
+
+const HostRooms& hostRooms() {
+    static const HostRooms table;
+    return table;
+}
+
 namespace {
 
-/// The columns of the server's table that the screens show.
-struct Outp : Table {
-    Outp() : Table("server", "outp") {}
-    Text tradeno{this, "tradeno", 10};
-    Text note{this, "note", 20};
-    Number qty{this, "qty", 13, 3};
-};
-
-const Outp& outp() {
-    static const Outp table;
-    return table;
+const View& docsView() {
+    static const View view =
+        View("outp_v", from(hostDocs()).orderBy({hostDocs().tradeno})).updatable({hostDocs().tradeno});
+    return view;
 }
 
-/// Documents of the server of kind 1, in the server mode.
-class ServerHost : public ServerRecordForm {
+const View& linesView() {
+    static const View view = View("outpi_v", from(hostLines()).orderBy({hostLines().line_no}))
+                                 .linesOf(docsView(), hostDocs().tradeno, hostLines().tradeno)
+                                 .updatable({hostLines().tradeno, hostLines().line_no});
+    return view;
+}
+
+const View& roomsView() {
+    static const View view =
+        View("rooms_v", from(hostRooms()).orderBy({hostRooms().stno})).updatable({hostRooms().stno});
+    return view;
+}
+
+std::optional<RemoteView> remote(Rows rows, const QString& where) {
+    if (rows == Rows::Local)
+        return std::nullopt;
+    return RemoteView{.keys = {.table = "outp", .key = "tradeno", .where = where},
+                      .delmark = &hostDocs().delmark,
+                      .deldate = &hostDocs().deldate};
+}
+
+Item tradeno(Rows rows) {
+    Entry entry = field(hostDocs().tradeno, "單號").main();
+    return rows == Rows::Server ? std::move(entry.codesOnServer("outp", "tradeno")) : std::move(entry);
+}
+
+/// Documents of kind 1. On the server the navigation keeps to them; the store's screen moves through all.
+class DocsHost : public RecordForm {
 public:
-    explicit ServerHost(const Opening& opening)
-        : ServerRecordForm(opening, "serverhost", "伺服器單據", outp(), outp().tradeno,
-                           {.table = "outp", .key = "tradeno", .where = "where kind = 1"}, {}) {
-        setContent(Column{field(outp().tradeno, "單號").main().codesOnServer("outp", "tradeno"),
-                          field(outp().note, "說明"), field(outp().qty, "數量")});
+    DocsHost(const Opening& opening, Rows rows)
+        : RecordForm(opening, hostName(rows, "host"), "伺服器單據", docsView(),
+                     remote(rows, "where kind = 1")) {
+        setContent(Column{tradeno(rows), field(hostDocs().note, "說明"), field(hostDocs().qty, "數量")}, {});
     }
 };
 
-/// The lines of a document of the server.
-struct Outpi : Table {
-    Outpi() : Table("server", "outpi") {}
-    Text tradeno{this, "tradeno", 10};
-    Number line_no{this, "line_no", 3};
-    Text goodno{this, "goodno", 20};
-};
-
-const Outpi& outpi() {
-    static const Outpi table;
-    return table;
-}
-
-class LinesHost : public ServerRecordForm {
+/// The lines of a document.
+class LinesHost : public RecordForm {
 public:
-    explicit LinesHost(const Opening& opening)
-        : ServerRecordForm(opening, "serverlines", "伺服器單據明細", outp(), outp().tradeno,
-                           {.table = "outp", .key = "tradeno"}, {}) {
-        Lines& lines = addServerLines(outpi(), "outpi", outpi().tradeno, outpi().line_no, outpi().goodno);
-        setContent(Column{
-            field(outp().tradeno, "單號").main().codesOnServer("outp", "tradeno"),
-            grid(lines, {field(outpi().line_no, "項次").numbersLine(), field(outpi().goodno, "貨品")})});
+    LinesHost(const Opening& opening, Rows rows)
+        : RecordForm(opening, hostName(rows, "lines"), "伺服器單據明細", docsView(), remote(rows, {})) {
+        Lines& lines = draft().addLines(linesView(), {.isEmpty = without(hostLines().goodno)});
+        setContent(Column{tradeno(rows), field(hostDocs().note, "說明"),
+                          grid(lines, {field(hostLines().line_no, "項次").numbersLine(),
+                                       field(hostLines().goodno, "貨品")})},
+                   {});
     }
 };
 
-/// The server's stock rooms in one grid.
-struct Rooms : Table {
-    Rooms() : Table("server", "rooms") {}
-    Text stno{this, "stno", 10};
-    Text stname{this, "stname", 20};
+/// The stock rooms in one grid.
+class RoomsHost : public GridForm {
+public:
+    RoomsHost(const Opening& opening, Rows rows)
+        : GridForm(opening, hostName(rows, "rooms"), "伺服器庫別", roomsView(), hostRooms().stno,
+                   rows == Rows::Server ? std::optional(RemoteView{}) : std::nullopt) {
+        setColumns({field(hostRooms().stno, "庫別代號"), field(hostRooms().stname, "庫別名稱")});
+    }
 };
 
-const Rooms& rooms() {
-    static const Rooms table;
-    return table;
-}
-
-class RoomsHost : public ServerGridForm {
+/// The documents in the local query mode, with the data-group filter, under those below C9.
+class QueryModeHost : public RecordForm {
 public:
-    explicit RoomsHost(const Opening& opening)
-        : ServerGridForm(opening, "serverrooms", "伺服器庫別", rooms(), rooms().stno, "rooms") {
-        setColumns({field(rooms().stno, "庫別代號"), field(rooms().stname, "庫別名稱")});
+    explicit QueryModeHost(const Opening& opening)
+        : RecordForm(opening, "querymode", "查詢模式", docsView()) {
+        setContent(Column{field(hostDocs().tradeno, "單號").main(), field(hostDocs().note, "說明")}, {});
+        findKeysLocally({.table = &hostDocs(),
+                         .key = &hostDocs().tradeno,
+                         .where = hostDocs().tradeno < Value("C9"),
+                         .dataGroup = &hostDocs().dtgno});
     }
 };
 
 } // namespace
 
+QString hostName(Rows rows, const QString& screen) {
+    return (rows == Rows::Server ? "server" : "store") + screen;
+}
+
 void addServerHosts(Registry& registry) {
-    registry.addScreen<ServerHost>("serverhost");
-    registry.addScreen<LinesHost>("serverlines");
-    registry.addScreen<RoomsHost>("serverrooms");
+    for (const Rows rows : {Rows::Local, Rows::Server}) {
+        registry.addScreen(hostName(rows, "host"), [rows](const Opening& opening) {
+            return std::make_unique<DocsHost>(opening, rows);
+        });
+        registry.addScreen(hostName(rows, "lines"), [rows](const Opening& opening) {
+            return std::make_unique<LinesHost>(opening, rows);
+        });
+        registry.addScreen(hostName(rows, "rooms"), [rows](const Opening& opening) {
+            return std::make_unique<RoomsHost>(opening, rows);
+        });
+    }
+    registry.addScreen<QueryModeHost>("querymode");
 }
 
 QStringList serverHostNames() {
     return {"serverhost", "serverlines", "serverrooms"};
 }
 
+namespace {
+
+const char* const kRows[] = {
+    "INSERT INTO outp (tradeno, note, qty, kind, dtgno, delmark) VALUES ('A1', '一', 1, 1, '', 0), "
+    "('A2', '二', 2, 1, '', 0), ('A3', '三', 3, 1, '', 0)",
+    "INSERT INTO outpi (tradeno, line_no, goodno) VALUES ('A3', 1, 'G1'), ('A3', 2, 'G2'), ('A1', 1, 'G9')",
+    "INSERT INTO rooms (stno, stname) VALUES ('S1', '一倉'), ('S2', '二倉')",
+};
+
+} // namespace
+
 void makeServerHostTables(const ScratchServer& server, bool withRows) {
     server.run(
         "CREATE TABLE outp (tradeno varchar(10), note varchar(20), qty numeric(13,3), kind int default 1, "
-        "delmark int default 0, deldate date)");
+        "dtgno varchar(10) default '', delmark int default 0, deldate date)");
     server.run("CREATE TABLE outpi (tradeno varchar(10), line_no int, goodno varchar(20))");
     server.run("CREATE TABLE rooms (stno varchar(10), stname varchar(20))");
     server.run(
@@ -100,10 +150,27 @@ void makeServerHostTables(const ScratchServer& server, bool withRows) {
         "transnote char(20))");
     if (!withRows)
         return;
-    server.run("INSERT INTO outp (tradeno, note, qty, kind) VALUES ('A1', '一', 1, 1), ('A2', '二', 2, 1), "
-               "('A3', '三', 3, 2)");
-    server.run("INSERT INTO outpi VALUES ('A3', 1, 'G1'), ('A3', 2, 'G2'), ('A1', 1, 'G9')");
-    server.run("INSERT INTO rooms VALUES ('S1', '一倉'), ('S2', '二倉')");
+    for (const char* rows : kRows)
+        server.run(rows);
+}
+
+void makeStoreHostTables(Store& store) {
+    store.create(Database{"pd", {&hostDocs(), &hostLines(), &hostRooms()}});
+    const auto row = [](const Table& table, std::vector<std::pair<Field, Value>> values) {
+        Record record(table);
+        for (const auto& [field, value] : values)
+            record.set(field, value);
+        return record;
+    };
+    const HostDocs& docs = hostDocs();
+    for (const auto& [key, note, qty, kind] :
+         {std::tuple("A1", "一", 1, 1), {"A2", "二", 2, 1}, {"A3", "三", 3, 1}})
+        store.insert(row(docs, {{docs.tradeno, key}, {docs.note, note}, {docs.qty, qty}, {docs.kind, kind}}));
+    const HostLines& lines = hostLines();
+    for (const auto& [key, line, good] : {std::tuple("A3", 1, "G1"), {"A3", 2, "G2"}, {"A1", 1, "G9"}})
+        store.insert(row(lines, {{lines.tradeno, key}, {lines.line_no, line}, {lines.goodno, good}}));
+    for (const auto& [code, name] : {std::pair("S1", "一倉"), {"S2", "二倉"}})
+        store.insert(row(hostRooms(), {{hostRooms().stno, code}, {hostRooms().stname, name}}));
 }
 
 } // namespace pdvex::test

@@ -4,6 +4,8 @@
 #include "touch/pads/pads.h"
 #include "touch/table_map/table_map.h"
 
+#include <QImage>
+
 namespace pdvex::touch::test {
 namespace {
 
@@ -110,6 +112,15 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
     EXPECT_EQ(host.ppklist, ",2");
     EXPECT_EQ(host.tableButtons.at(2).outline, TableButton::Outline::Member);
     screenshot(map, "touch-tables-merge");
+    {
+        // A04 is past its time: its bar is wider than the table, and shows only on it.
+        const TableButton& late = host.tableButtons.at(4);
+        ASSERT_GT(late.barWidth, late.width);
+        const QImage drawn = tables->grab().toImage();
+        const int x = (late.left + late.width).toInt(), y = (late.top + late.height).toInt() - 5;
+        EXPECT_EQ(drawn.pixelColor(x - 2, y), QColor(220, 60, 40)) << "on the table";
+        EXPECT_NE(drawn.pixelColor(x + 3, y), QColor(220, 60, 40)) << "past its edge";
+    }
     for (auto& [pkno, button] : host.tableButtons)
         button.outline = TableButton::Outline::None;
     host.paddtableno.clear();

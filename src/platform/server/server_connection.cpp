@@ -216,11 +216,15 @@ bool ServerConnection::canCommit() {
     if (!manual_ || failedInTransaction_)
         return false;
     try {
-        select(statements::probe(dialect_));
+        // Not a mere probe: after a refused commit it would begin a new, empty transaction, whose commit
+        // then succeeds although nothing is stored.
+        const ServerRows held = select(statements::heldTransaction(dialect_));
+        const std::optional<Value> cell =
+            held.rows.empty() || held.rows[0].empty() ? std::nullopt : held.rows[0][0];
+        return cell && !cell->isEmpty() && cell->toString().trimmed() != "0";
     } catch (const ServerError&) {
         return false;
     }
-    return true;
 }
 
 bool ServerConnection::commit() {
@@ -282,8 +286,25 @@ QString firstRows(Dialect dialect, const QString& select, int rows) {
     return QString("%1 LIMIT %2").arg(select).arg(rows);
 }
 
-QString probe(Dialect dialect) {
-    return dialect == Dialect::Oracle ? "SELECT 1 FROM DUAL" : "SELECT 1";
+QString heldTransaction(Dialect dialect) {
+    switch (dialect) {
+    case Dialect::SqlServer:
+        return "SELECT @@TRANCOUNT";
+    case Dialect::Oracle:
+        return "SELECT DBMS_TRANSACTION.LOCAL_TRANSACTION_ID FROM DUAL";
+    case Dialect::PostgreSql:
+        break;
+    }
+    return "SELECT txid_current_if_assigned()";
+}
+
+QString savepoint(Dialect dialect, int depth) {
+    return QString(dialect == Dialect::SqlServer ? "SAVE TRANSACTION s%1" : "SAVEPOINT s%1").arg(depth);
+}
+
+QString rollbackToSavepoint(Dialect dialect, int depth) {
+    return QString(dialect == Dialect::SqlServer ? "ROLLBACK TRANSACTION s%1" : "ROLLBACK TO SAVEPOINT s%1")
+        .arg(depth);
 }
 
 } // namespace statements

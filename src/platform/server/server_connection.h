@@ -107,8 +107,12 @@ QString neighbourKey(Dialect dialect, const QString& table, const QString& key, 
                      const QString& where, bool asExtreme);
 /// A select of only its first rows. `select` begins with "SELECT " and ends with its order.
 QString firstRows(Dialect dialect, const QString& select, int rows);
-/// A statement that does nothing, to see that the connection still answers.
-QString probe(Dialect dialect);
+/// One row of one column that is null (or 0) unless this connection holds a transaction that has written:
+/// a commit that failed may have ended the transaction, and a probe would only begin an empty one.
+QString heldTransaction(Dialect dialect);
+/// The savepoint of an inner transaction, and the rollback to it.
+QString savepoint(Dialect dialect, int depth);
+QString rollbackToSavepoint(Dialect dialect, int depth);
 
 } // namespace statements
 

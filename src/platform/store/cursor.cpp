@@ -10,10 +10,12 @@ RowSet Pager::next(int rows) {
     return window;
 }
 
-Cursor::Cursor(Store& store, const View& view)
-    : store_(&store), query_(view.query()), view_(&view), current_(query_.shape()) {}
+Cursor::Cursor(RowSource& store, const View& view)
+    : store_(&store), query_(view.query()), view_(&view), current_(query_.shape()) {
+    store.serves(view);
+}
 
-Cursor::Cursor(Store& store, const Tag& order)
+Cursor::Cursor(RowSource& store, const Tag& order)
     : store_(&store), query_(from(order)), current_(query_.shape()) {}
 
 void Cursor::show(std::optional<Record> row) {

@@ -26,8 +26,8 @@ private:
 /// Every move reads the store anew, and drops the changes.
 class Cursor {
 public:
-    Cursor(Store& store, const View& view);
-    Cursor(Store& store, const Tag& order);
+    Cursor(RowSource& source, const View& view);
+    Cursor(RowSource& source, const Tag& order);
 
     // False, with no current row, when there are no rows.
     bool first();
@@ -42,6 +42,8 @@ public:
     /// Reads the current row again; false when it is gone.
     bool reread() { return stored_ && goTo(stored_->id()); }
 
+    /// No current row, as over an empty table.
+    void clear() { show(std::nullopt); }
     /// Starts a blank row, which is stored only by write().
     void append();
     /// Drops the changes; after append(), goes back to the row that was current.
@@ -60,6 +62,7 @@ public:
     const Table& table() const { return query_.table(); }
     /// Null for a table read in the order of a tag.
     const View* view() const { return view_; }
+    RowSource& source() const { return *store_; }
     /// Takes `stored` as the current row as it was read, and `current` as it stands with its changes.
     void rebase(Record stored, Record current);
 
@@ -67,7 +70,7 @@ private:
     void show(std::optional<Record> row);
     bool moveTo(const Query& query);
 
-    Store* store_;
+    RowSource* store_;
     Query query_;
     const View* view_ = nullptr;
     std::optional<Record> stored_;

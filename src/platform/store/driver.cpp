@@ -131,6 +131,7 @@ QString Driver::bindable(const Value& value) const {
 
 void Driver::begin() {
     ensureConnected();
+    openAll();
     inTransaction_ = true;
     try {
         takeTurn();

@@ -74,6 +74,8 @@ public:
     /// Until the transaction ends, a table's bare name is looked for in every database.
     virtual void searchAllDatabases() {}
 
+    /// Makes the database's tables reachable, if they are not yet. Never inside a transaction.
+    virtual void open(const QString&) {}
     /// The quoted name that qualifies the database's tables.
     virtual QString schema(const QString& database) const = 0;
     /// What a database is called in messages.
@@ -91,6 +93,7 @@ public:
     virtual bool joinsLaterally() const { return false; }
 
     std::function<void(bool waiting)> onWait;
+    std::function<void(const QString& database)> onOpen;
 
 protected:
     explicit Driver(const QString& qtDriver) : connection_(qtDriver) {}
@@ -104,11 +107,14 @@ protected:
     virtual QString reasonFor(const QSqlError& error) = 0;
     /// Called before each statement outside a transaction.
     virtual void ensureConnected() {}
+    /// Called before a transaction begins, which must find every database open.
+    virtual void openAll() {}
 
     /// Repeats `attempt` until it gives true, telling the user's side that it is waiting.
     void repeatWhileWaiting(const std::function<bool()>& attempt);
     QString bindable(const Value& value) const;
     QSqlDatabase& connection() { return *connection_; }
+    bool inTransaction() const { return inTransaction_; }
 
 private:
     Outcome finish(QSqlQuery& query, const QString& subject, const std::function<bool()>& run);

@@ -56,6 +56,8 @@ public:
 
     const Table& table() const { return *table_; }
     ShapePtr shape() const;
+    /// The row that withId() keeps; 0 for none.
+    RowId id() const { return id_; }
 
     /// What a query of one table's own rows asks for, for a reader outside the store that writes its own
     /// statements. Null when it asks for more: joins, added fields, totals, an id or the rows beyond one.

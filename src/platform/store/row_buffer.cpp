@@ -5,8 +5,10 @@
 
 namespace pdvex {
 
-RowBuffer::RowBuffer(Store& store, const View& view)
-    : store_(&store), view_(&view), shape_(view.query().shape()) {}
+RowBuffer::RowBuffer(RowSource& store, const View& view)
+    : store_(&store), view_(&view), shape_(view.query().shape()) {
+    store.serves(view);
+}
 
 RowBuffer::RowBuffer(const RowSet& rows)
     : shape_(std::make_shared<Shape>(rows.shape())), stored_(rows.begin(), rows.end()), rows_(stored_) {}
@@ -52,17 +54,23 @@ void RowBuffer::write(WriteCheck check) const {
 
     Transaction transaction(*store_);
     QHash<RowId, const Record*> read;
-    for (const Record& row : stored_) {
+    for (const Record& row : stored_)
         read.insert(row.id(), &row);
-        if (!kept.contains(row.id()))
+    QSet<RowId> moved;
+    for (const Record& row : rows_) {
+        if (const Record* before = read.value(row.id()); before && store_->movesIdentity(*before, row))
+            moved.insert(row.id());
+    }
+    for (const Record& row : stored_) {
+        if (!kept.contains(row.id()) || moved.contains(row.id()))
             store_->remove(row);
     }
 
-    const bool keepOrder = rearranged_ && view_->header();
+    const bool keepOrder = rearranged_ && view_->header() && store_->keepsWrittenOrder();
     RowId newest = 0;
     for (const Record& row : rows_) {
         const Record* before = read.take(row.id()); // a copy of a row is a new row
-        if (!before) {
+        if (!before || moved.contains(row.id())) {
             newest = store_->insert(row);
             continue;
         }
@@ -70,10 +78,10 @@ void RowBuffer::write(WriteCheck check) const {
             store_->update(*before, row, check, view_->keyFields());
         if (!keepOrder || row.id() > newest) {
             newest = row.id();
-        } else if (const std::optional<Record> moved = store_->reread(row)) {
+        } else if (const std::optional<Record> now = store_->reread(row)) {
             // The row moves as it is stored now, with whatever others have posted to it.
-            store_->remove(*moved);
-            newest = store_->insert(*moved);
+            store_->remove(*now);
+            newest = store_->insert(*now);
         }
     }
     transaction.commit();

@@ -11,7 +11,7 @@ namespace pdvex {
 /// small table in a grid. A row keeps its identity however it is renumbered or moved.
 class RowBuffer {
 public:
-    RowBuffer(Store& store, const View& view);
+    RowBuffer(RowSource& source, const View& view);
     /// Rows that belong to no table, such as a list to tick. They can be edited but not written.
     explicit RowBuffer(const RowSet& rows);
 
@@ -50,9 +50,11 @@ public:
     void rebase(std::vector<Record> stored, std::vector<Record> rows);
     const Shape& shape() const { return *shape_; }
     const View& view() const { return *view_; }
+    /// Null for rows that belong to no table.
+    RowSource* source() const { return store_; }
 
 private:
-    Store* store_ = nullptr;
+    RowSource* store_ = nullptr;
     const View* view_ = nullptr;
     ShapePtr shape_;
     std::vector<Record> stored_;

@@ -82,6 +82,7 @@ void addDescribedField(Table& table, const QString& name, const QString& sqlType
 }
 
 QString SqlWriter::qualified(const QString& database, const QString& table) const {
+    driver_.open(database);
     return driver_.schema(database) + '.' + quoted(table);
 }
 

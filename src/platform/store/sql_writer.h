@@ -7,7 +7,7 @@ namespace pdvex {
 /// Turns the store's requests into statements. Values are always bound, identifiers always quoted.
 class SqlWriter {
 public:
-    explicit SqlWriter(const Driver& driver) : driver_(driver) {}
+    explicit SqlWriter(Driver& driver) : driver_(driver) {}
 
     /// The id is the last column, unless the query is grouped.
     Statement select(const Query& query);
@@ -36,7 +36,7 @@ private:
     QString orderClause(const Query& query) const;
     Statement statement(const QString& sql, const Table& table);
 
-    const Driver& driver_;
+    Driver& driver_;
     std::vector<Value> values_;
     /// Tables whose columns are null where a look-up found nothing.
     std::vector<const Table*> optional_;

@@ -68,7 +68,10 @@ public:
             paths_[file.database] = path;
             if (holdUse)
                 uses_.try_emplace(file.database, path);
-            attach(file.database, path);
+            if (file.openWhenUsed && file.database != main_)
+                unopened_ << file.database;
+            else
+                attach(file.database, path);
         }
         executeOnce("PRAGMA case_sensitive_like = ON");
     }
@@ -78,7 +81,31 @@ public:
 
     void createSchema(const QString&) override {}
 
+    void open(const QString& database) override {
+        if (!unopened_.contains(database))
+            return;
+        if (inTransaction()) // a file is never attached inside one
+            throw StoreError(refusals_.value(database, describe(database) + " 未開啟"));
+        unopened_.removeOne(database);
+        try {
+            attach(database, paths_.value(database));
+            if (onOpen)
+                onOpen(database);
+            refusals_.remove(database);
+        } catch (const StoreError& refusal) {
+            try {
+                detach(database);
+            } catch (const StoreError&) {
+                // It was never attached.
+            }
+            unopened_ << database;
+            refusals_[database] = refusal.message();
+            throw;
+        }
+    }
+
     QStringList tableNames(const QString& database) override {
+        open(database);
         QStringList names;
         const QString sql =
             "SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*'";
@@ -88,6 +115,7 @@ public:
     }
 
     Outcome columns(const QString& database, const QString& table) override {
+        open(database);
         return execute({"SELECT name, type FROM pragma_table_info(?, ?) ORDER BY cid",
                         {table, schemaName(database)},
                         describe(database)});
@@ -98,20 +126,25 @@ public:
     }
 
     void reindex(const Table& table) override {
+        open(table.databaseName());
         executeOnce("REINDEX " + schema(table.databaseName()) + '.' + quoted(table.tableName()),
                     describe(table.databaseName()));
     }
 
     void pack(const QString& database) override {
+        open(database);
         executeOnce("VACUUM " + schema(database), describe(database));
     }
 
     void erase(const QString& database) override {
-        forgetStatements();
-        executeOnce("DETACH " + schema(database), describe(database));
+        if (!unopened_.removeOne(database))
+            detach(database);
         if (QFile file(paths_.value(database)); !file.remove())
             throw StoreError(QString("無法刪除 %1:%2").arg(file.fileName(), file.errorString()));
     }
+
+    /// SQLite looks for a bare table name in the attached databases, so all are attached.
+    void searchAllDatabases() override { openAll(); }
 
     QString schema(const QString& database) const override { return quoted(schemaName(database)); }
     QString describe(const QString& database) const override { return paths_.value(database, database); }
@@ -149,6 +182,23 @@ private:
         executeOnce("PRAGMA " + schema(database) + ".synchronous = FULL", path);
     }
 
+    void detach(const QString& database) {
+        forgetStatements();
+        executeOnce("DETACH " + schema(database), describe(database));
+    }
+
+    /// One that cannot be opened stays closed: a transaction that names it fails with its reason, and the
+    /// others go on as if it were not there.
+    void openAll() override {
+        for (const QString& database : QStringList(unopened_)) {
+            try {
+                open(database);
+            } catch (const StoreError&) {
+                // Said again when a statement names it.
+            }
+        }
+    }
+
     void takeTurn() override { executeOnce("BEGIN IMMEDIATE"); }
     bool readsForwardOnly() const override { return true; }
     bool mustWait(const QSqlError& error) const override { return codeOf(error) == Busy; }
@@ -174,6 +224,9 @@ private:
     QString main_;
     QHash<QString, QString> paths_;
     std::map<QString, UseLock> uses_;
+    /// Those to be attached when first used, and why the last try to open one failed.
+    QStringList unopened_;
+    QHash<QString, QString> refusals_;
 };
 
 } // namespace

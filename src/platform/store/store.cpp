@@ -75,6 +75,10 @@ void Store::onWait(std::function<void(bool)> handler) {
     driver_->onWait = std::move(handler);
 }
 
+void Store::onOpen(std::function<void(const QString&)> handler) {
+    driver_->onOpen = std::move(handler);
+}
+
 bool Store::tryExclusive(const QString& database) {
     return driver_->tryExclusive(database);
 }
@@ -260,41 +264,53 @@ qint64 Store::removeAll(const Table& table, const Condition& where) {
     return write(SqlWriter(*driver_).remove(table, where)).affected;
 }
 
-Transaction::Transaction(Store& store) : store_(store), level_(store.depth_) {
-    if (level_ == 0)
-        store_.driver_->begin();
+void Store::begin(int depth) {
+    if (depth == 0)
+        driver_->begin();
     else
-        store_.runOnce(QString("SAVEPOINT s%1").arg(level_));
-    ++store_.depth_;
+        runOnce(QString("SAVEPOINT s%1").arg(depth));
 }
 
-Transaction::~Transaction() {
-    if (!open_)
-        return;
-    store_.depth_ = level_;
-    store_.doomed_ = false;
-    if (level_ == 0) {
-        store_.driver_->rollback();
+void Store::rollback(int depth) noexcept {
+    doomed_ = false;
+    if (depth == 0) {
+        driver_->rollback();
         return;
     }
     try {
-        store_.runOnce(QString("ROLLBACK TO SAVEPOINT s%1").arg(level_));
-        store_.runOnce(QString("RELEASE SAVEPOINT s%1").arg(level_));
+        runOnce(QString("ROLLBACK TO SAVEPOINT s%1").arg(depth));
+        runOnce(QString("RELEASE SAVEPOINT s%1").arg(depth));
     } catch (const StoreError&) {
         // The outer transaction is lost too; the store remembers that, and its commit will fail.
     }
 }
 
-void Transaction::commit() {
-    if (level_ > 0) {
-        store_.runOnce(QString("RELEASE SAVEPOINT s%1").arg(level_));
+void Store::commit(int depth) {
+    if (depth > 0) {
+        runOnce(QString("RELEASE SAVEPOINT s%1").arg(depth));
     } else {
-        store_.guarded([this] {
-            store_.driver_->commit();
+        guarded([this] {
+            driver_->commit();
             return Outcome();
         });
     }
-    store_.depth_ = level_;
+}
+
+Transaction::Transaction(RowSource& source) : source_(source), level_(source.depth_) {
+    source_.begin(level_);
+    ++source_.depth_;
+}
+
+Transaction::~Transaction() {
+    if (!open_)
+        return;
+    source_.depth_ = level_;
+    source_.rollback(level_);
+}
+
+void Transaction::commit() {
+    source_.commit(level_);
+    source_.depth_ = level_;
     open_ = false;
 }
 

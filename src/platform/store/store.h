@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/store/query.h"
-#include "platform/store/store_error.h"
+#include "platform/store/row_source.h"
 
 #include <QStringList>
 
@@ -23,6 +22,9 @@ struct StoreLocation {
         QString database;
         QString path;
         bool mustExist = false; ///< another program's file is never created
+        /// Only SQLite: the file is attached when a statement first needs it, or at the first transaction.
+        /// Its use is held from the start all the same.
+        bool openWhenUsed = false;
     };
 
     /// Every database of the store; the first is the main one. On a server the paths are not used.
@@ -34,16 +36,9 @@ struct StoreLocation {
     static StoreLocation inFolder(const QString& folder, const QStringList& databases);
 };
 
-/// What a write compares with the stored row first. A difference is a WriteConflict.
-enum class WriteCheck {
-    Forced,        ///< nothing; the row must only still be there
-    ChangedFields, ///< the view's key fields and the fields that are being changed
-    AllFields,
-};
-
 /// One workstation's connection to the databases. Every failure is a StoreError.
 /// While it lives it holds the shared use of each database.
-class Store {
+class Store : public RowSource {
 public:
     using Status = std::function<void(const QString& line)>;
 
@@ -52,11 +47,14 @@ public:
 
     /// Called with true again and again while another workstation is waited for, then once with false.
     void onWait(std::function<void(bool waiting)> handler);
+    /// Called once a database that opens when used has been opened, before anything else reads it. What it
+    /// throws leaves the database unopened, for the next use to try again.
+    void onOpen(std::function<void(const QString& database)> handler);
 
     // Reading. No read stays open.
 
-    RowSet select(const Query& query);
-    std::optional<Record> first(Query query);
+    RowSet select(const Query& query) override;
+    std::optional<Record> first(Query query) override;
     /// The first stored row whose `key` is exactly `code`.
     std::optional<Record> find(const Field& key, const Value& code);
     /// As find(), with a blank row for a code that is not on file.
@@ -65,24 +63,24 @@ public:
     RowSet findAll(const Field& key, std::vector<Value> codes);
     /// The rows that any of the conditions selects, in few statements and in no order, with their ids.
     std::vector<Record> selectAny(Query query, const std::vector<Condition>& conditions);
-    bool contains(const Field& key, const Value& code);
+    bool contains(const Field& key, const Value& code) override;
     /// The row of that id as it is stored now.
-    std::optional<Record> reread(const Record& row);
-    qint64 count(const Table& table, const Condition& where = {});
+    std::optional<Record> reread(const Record& row) override;
+    qint64 count(const Table& table, const Condition& where = {}) override;
 
     // Writing. Outside a Transaction each write is a transaction of its own.
 
-    RowId insert(const Record& row);
+    RowId insert(const Record& row) override;
     /// Appends the rows, matching fields by name.
     void insert(const Table& table, const RowSet& rows);
     /// Sends the columns in which `changed` differs from `read`, the row as it was read.
     void update(const Record& read, const Record& changed, WriteCheck check = WriteCheck::Forced,
-                const Fields& keyFields = {});
+                const Fields& keyFields = {}) override;
     /// update() from `stored`, or insert() when nothing was stored, as for the one row of a counter.
     void updateOrInsert(const std::optional<Record>& stored, const Record& row);
     /// False when the row was gone already.
-    bool remove(const Record& row);
-    qint64 removeAll(const Table& table, const Condition& where = {});
+    bool remove(const Record& row) override;
+    qint64 removeAll(const Table& table, const Condition& where = {}) override;
 
     // Structure.
 
@@ -115,7 +113,10 @@ public:
 
 private:
     friend class Maintenance;
-    friend class Transaction;
+
+    void begin(int depth) override;
+    void commit(int depth) override;
+    void rollback(int depth) noexcept override;
 
     Store(const StoreLocation& location, bool holdUse);
 
@@ -127,28 +128,7 @@ private:
 
     std::unique_ptr<Driver> driver_;
     Counters counters_;
-    int depth_ = 0;       ///< open transactions, nested ones included
     bool doomed_ = false; ///< a statement failed, and nothing has undone it yet
-};
-
-/// All or nothing, across databases. Writers take turns: constructing one waits for the turn. It rolls
-/// back unless committed. Never show a box while one is open.
-///
-/// Transactions nest. An inner one that fails undoes only its own writes, so later ones can still be tried.
-class Transaction {
-public:
-    explicit Transaction(Store& store);
-    ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    /// Throws when the commit fails, or when a statement of the transaction has failed.
-    void commit();
-
-private:
-    Store& store_;
-    int level_;
-    bool open_ = true;
 };
 
 /// For each name that `nameOf` gives a row, the row with the smallest id: the one that a read of a single

@@ -18,7 +18,8 @@ QRectF TableMapView::bodyOf(const TableButton& b) const {
 
 QRectF TableMapView::barOf(const TableButton& b) const {
     const QRectF body = bodyOf(b);
-    return {body.left(), body.bottom() - 8, b.barWidth.toDouble(), 6};
+    // Past its time the bar is wider than its table, which shows only the part that lies on it.
+    return QRectF(body.left(), body.bottom() - 8, b.barWidth.toDouble(), 6).intersected(body);
 }
 
 int TableMapView::tableAt(QPoint point) const {

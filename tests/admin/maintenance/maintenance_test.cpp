@@ -215,6 +215,8 @@ TEST_F(MaintenanceTest, AnUnfitSourceChangesNothing) {
 TEST_F(MaintenanceTest, EveryRunNeedsTheSystemToItself) {
     {
         const Session other(site.folder(), desktop);
+        for (const char* unread : {"st", "ck", "ga"}) // which a workstation opens when it first reads them
+            EXPECT_FALSE(store().tryExclusive(unread)) << unread;
         EXPECT_THROW(updateStructure(*session, "NEW"), DatabaseInUse);
         EXPECT_THROW(packAndReindex(*session, {.zap = true}), DatabaseInUse);
     }

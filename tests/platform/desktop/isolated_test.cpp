@@ -9,16 +9,17 @@ namespace pdvex {
 namespace {
 
 TEST(Isolated, GivesWhatTheWorkReturnedAndNothingWhenItFailedOrDied) {
-    EXPECT_EQ(runIsolated([] { return QByteArray(200'000, 'x'); }), QByteArray(200'000, 'x'));
-    EXPECT_EQ(runIsolated([] { return QByteArray(); }), QByteArray());
-    EXPECT_EQ(runIsolated([]() -> QByteArray { throw std::runtime_error("broken"); }), std::nullopt);
-    EXPECT_EQ(runIsolated([]() -> QByteArray {
+    EXPECT_EQ(runIsolated([](const char*) { return QByteArray(200'000, 'x'); }), QByteArray(200'000, 'x'));
+    EXPECT_EQ(runIsolated([](const char*) { return QByteArray(); }), QByteArray());
+    EXPECT_EQ(runIsolated([](const char*) -> QByteArray { throw std::runtime_error("broken"); }),
+              std::nullopt);
+    EXPECT_EQ(runIsolated([](const char*) -> QByteArray {
                   std::raise(SIGSEGV);
                   return "survived";
               }),
               std::nullopt);
     int changed = 0;
-    runIsolated([&changed] {
+    runIsolated([&changed](const char*) {
         changed = 1;
         return QByteArray();
     });

@@ -86,6 +86,7 @@ TEST_F(ScratchConnection, AManualTransactionStoresOnlyWhatItCommits) {
     EXPECT_THAT(server.run("SELECT code FROM t"), ElementsAre());
     connection.rollback();
     connection.execute("INSERT INTO t VALUES (?)", {"B"});
+    EXPECT_TRUE(connection.canCommit());
     ASSERT_TRUE(connection.commit());
     EXPECT_THAT(server.run("SELECT code FROM t"), ElementsAre("B"));
     EXPECT_TRUE(connection.isManual());
@@ -115,6 +116,20 @@ TEST_F(ScratchConnection, ATransactionThatTheServerEndedCannotBeCommitted) {
     EXPECT_THAT(server.run("SELECT code FROM t"), ElementsAre());
 }
 
+TEST_F(ScratchConnection, ACommitThatTheServerRefusedIsNotTriedAgainOnAnEmptyTransaction) {
+    server.run("CREATE TABLE t (code varchar(10))");
+    server.run("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'no'; END $$ "
+               "LANGUAGE plpgsql");
+    server.run("CREATE CONSTRAINT TRIGGER at_commit AFTER INSERT ON t DEFERRABLE INITIALLY DEFERRED "
+               "FOR EACH ROW EXECUTE FUNCTION refuse()");
+    ASSERT_TRUE(connection.setManual(true));
+    connection.execute("INSERT INTO t VALUES (?)", {"A"});
+    EXPECT_FALSE(connection.commit());
+    EXPECT_FALSE(connection.canCommit()) << "the writes went with the refused commit";
+    connection.setManual(false);
+    EXPECT_THAT(server.run("SELECT code FROM t"), ElementsAre());
+}
+
 TEST(ServerStatements, AreWrittenOncePerDialect) {
     using namespace statements;
     const QString where = "where kind = 1";
@@ -133,7 +148,9 @@ TEST(ServerStatements, AreWrittenOncePerDialect) {
         "SELECT \"TRADENO\" FROM \"OUTP\" WHERE \"TRADENO\" < ? ORDER BY \"TRADENO\" DESC FETCH FIRST 1 ROWS ONLY");
     EXPECT_EQ(neighbourKey(Dialect::Oracle, "outp", "tradeno", false, where, true),
               "SELECT MIN(\"TRADENO\") FROM \"OUTP\" where kind = 1 AND \"TRADENO\" > ?");
-    EXPECT_EQ(probe(Dialect::Oracle), "SELECT 1 FROM DUAL");
+    EXPECT_EQ(heldTransaction(Dialect::Oracle), "SELECT DBMS_TRANSACTION.LOCAL_TRANSACTION_ID FROM DUAL");
+    EXPECT_EQ(savepoint(Dialect::SqlServer, 2), "SAVE TRANSACTION s2");
+    EXPECT_EQ(rollbackToSavepoint(Dialect::PostgreSql, 1), "ROLLBACK TO SAVEPOINT s1");
     const QString select = "SELECT [a] FROM [t] ORDER BY [a]";
     EXPECT_EQ(firstRows(Dialect::SqlServer, select, 3), "SELECT TOP 3 [a] FROM [t] ORDER BY [a]");
     EXPECT_EQ(firstRows(Dialect::Oracle, select, 1), select + " FETCH FIRST 1 ROWS ONLY");

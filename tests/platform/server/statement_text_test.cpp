@@ -93,11 +93,7 @@ TEST(StatementText, TheLiteralsOfASourceAreFoundWithoutItsComments) {
 
 TEST(StatementText, OnlyThePlatformWritesStatements) {
     // The store's writer and drivers, and the server's statement writer with its dialects.
-    const QStringList platform{"platform/"};
-    // Still written by hand in the two server forms, until they give way to the framework's own forms
-    // over a record source of the server.
-    const QStringList byHand{"framework/server_record_form.cpp", "framework/server_grid_form.cpp"};
-    EXPECT_EQ(statementsUnder(SOURCES "/src", platform + byHand).join('\n').toStdString(), "");
+    EXPECT_EQ(statementsUnder(SOURCES "/src", {"platform/"}).join('\n').toStdString(), "");
     EXPECT_TRUE(statementsUnder(SOURCES "/src/platform/server", {})
                     .contains("server_tables.cpp: INSERT INTO %1 (%2) VALUES (%3)"))
         << "the statements that the platform writes are found";

@@ -76,6 +76,44 @@ TEST_F(Transactions, ExclusiveUseFailsAtOnceWhileAnotherProgramRuns) {
     EXPECT_NO_THROW(other.emplace(location()));
 }
 
+TEST_F(Transactions, ADatabaseOpenedWhenUsedIsHeldFromTheStartAndRefusedOnlyWhereItIsNamed) {
+    if (test::engine != test::Engine::Sqlite)
+        GTEST_SKIP() << "a server's connection reaches every database from the start";
+    StoreLocation later = location();
+    later.files[1].openWhenUsed = true;
+    QStringList opened;
+    bool refuse = true;
+    Store program(later);
+    program.onOpen([&](const QString& database) {
+        opened << database;
+        if (refuse)
+            throw StoreError("not ours");
+    });
+    EXPECT_FALSE(store.tryExclusive("st")) << "maintenance sees the program before it reads the database";
+    EXPECT_TRUE(opened.isEmpty());
+    store.insert(Record(item).set(item.code, "A"));
+
+    EXPECT_THAT([&] { program.count(item); }, failsNaming("not ours"));
+    {
+        Transaction other(program); // the engine attaches no file inside one, so it tries before
+        program.insert(Record(slip).set(slip.slipno, "S1"));
+        EXPECT_THAT([&] { program.count(item); }, failsNaming("not ours"));
+        other.commit();
+    }
+    EXPECT_EQ(column(from(slip), slip.slipno), "S1");
+    refuse = false;
+    EXPECT_EQ(program.count(item), 1) << "a refused opening is tried again at the next use";
+    EXPECT_EQ(program.tableNames("st"), QStringList({"case", "group"}));
+    EXPECT_EQ(opened, QStringList({"st", "st", "st"}));
+
+    Store writer(later);
+    Transaction both(writer);
+    const Record row = *writer.first(from(item));
+    writer.update(row, Record(row).add(item.quantity, 1));
+    both.commit();
+    EXPECT_EQ(column(from(item), item.quantity), "1");
+}
+
 TEST_F(Transactions, AKilledProcessLeavesAllOrNothing) {
     // The first dies between its two writes, the others ever later in or after their commit.
     const auto saveUntilKilled = [&](int microseconds) {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/server/server_tables.h"
+#include "platform/store/row_source.h"
+
+#include <QHash>
+
+#include <functional>
+
+namespace pdvex {
+
+/// Declared tables of a database server as the rows of a record or grid screen, through ServerTables.
+/// A server row has no hidden id: its identity is the values of its key columns as it was read (the key
+/// fields of the views that a cursor or a buffer is made of), which this numbers the first time it sees
+/// them, so that a row read again is the same row. Twins that share those values are told apart by their
+/// place among them, but a write finds its row by those values and so reaches every twin; one that finds
+/// no row has met another workstation's change. Every failure of the server is a StoreError, a failed begin
+/// or commit of a transaction a NotCommitted.
+class ServerRowSource : public RowSource {
+public:
+    /// `connection` gives the connection to use now, or null when there is none.
+    explicit ServerRowSource(std::function<ServerConnection*()> connection);
+
+    /// The fields by which rows of the table are found again; those of the first view served otherwise.
+    void identify(const Table& table, Fields keys);
+
+    RowSet select(const Query& query) override;
+    std::optional<Record> first(Query query) override;
+    bool contains(const Field& key, const Value& code) override;
+    std::optional<Record> reread(const Record& row) override;
+    qint64 count(const Table& table, const Condition& where = {}) override;
+    RowId insert(const Record& row) override;
+    void update(const Record& read, const Record& changed, WriteCheck check = WriteCheck::Forced,
+                const Fields& keyFields = {}) override;
+    bool remove(const Record& row) override;
+    qint64 removeAll(const Table& table, const Condition& where = {}) override;
+
+    void serves(const View& view) override;
+    bool keepsWrittenOrder() const override { return false; }
+    bool movesIdentity(const Record& read, const Record& changed) const override;
+
+protected:
+    /// The outermost transaction is a manual transaction of the connection; inner ones are savepoints.
+    void begin(int depth) override;
+    void commit(int depth) override;
+    void rollback(int depth) noexcept override;
+
+    /// Throws StoreError when there is no connection.
+    ServerConnection& connection() const;
+
+private:
+    struct Identity {
+        const Table* table;
+        std::vector<Value> values;
+    };
+
+    const Fields* keysOf(const Table& table) const;
+    /// The identity of a row with these values; 0 when its table has none. `seen` counts the rows of one
+    /// read that had the same values before it.
+    RowId idOf(const Record& row, QHash<QString, int>* seen = nullptr);
+    /// The rows of that identity, by the values that it was read with.
+    std::optional<Condition> whereIdentity(RowId id) const;
+    std::optional<Condition> whereValues(const Record& row) const;
+
+    std::function<ServerConnection*()> connection_;
+    std::vector<std::pair<const Table*, Fields>> keys_;
+    QHash<QString, RowId> ids_;
+    std::vector<Identity> identities_;
+};
+
+} // namespace pdvex
