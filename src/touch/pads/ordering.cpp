@@ -40,6 +40,28 @@ void afterPressFocus(PadHost& host) {
     ++host.activeRow;
 }
 
+/// Where a press shows its line to the customer.
+struct CustomerShow {
+    DisplayMember member;
+    bool pole, secondScreen;
+};
+
+/// The current line and the order's total on the pole display and the second screen, with the count that
+/// the second screen's summary gives.
+void showCurrentLine(PadHost& host, const CustomerShow& where, int count) {
+    const OrderLines& l = orderLines();
+    const Record* shown = host.order.currentLine();
+    if (!shown)
+        return;
+    const DisplayLine display{(*shown)[l.goodname2], (*shown)[l.tradeqty], (*shown)[l.saleprice],
+                              host.fields.grandTotal};
+    if (where.pole)
+        showOnPole(host, where.member, display);
+    if (where.secondScreen)
+        writeSecondScreenSummary(host, (*shown)[l.goodname2].trimmed() + (*shown)[l.rem].trimmed(), display,
+                                 count);
+}
+
 /// One press of a goods key, step by step: the menu's flags, the price and cost, the option windows, the
 /// goods line with its set-meal sub-lines, the promotion rules, the totals and what the customer sees.
 class GoodsPress {
@@ -203,17 +225,8 @@ public:
 
     /// The current line and the total on the pole display or the second screen.
     void showCustomer() {
-        const OrderLines& l = orderLines();
-        const Record* shown = host_.order.currentLine();
-        if (!shown)
-            return;
-        const DisplayLine display{(*shown)[l.goodname2], (*shown)[l.tradeqty], (*shown)[l.saleprice],
-                                  host_.fields.grandTotal};
-        if (s_.orderPoleOn())
-            showOnPole(host_, DisplayMember::Goods, display);
-        if (s_.orderSecondScreenOn())
-            writeSecondScreenSummary(host_, (*shown)[l.goodname2].trimmed() + (*shown)[l.rem].trimmed(),
-                                     display, host_.order.lines.size());
+        showCurrentLine(host_, {DisplayMember::Goods, s_.orderPoleOn(), s_.orderSecondScreenOn()},
+                        host_.order.lines.size());
     }
 
 private:
@@ -269,6 +282,180 @@ private:
     int notdis_ = 0, pressSerial_ = 0, goodsLine_ = -1;
 };
 
+/// One press of a goods key on the light pad, step by step: the quantity, the menu item, the flavour
+/// window, the scale, the member's price, the set meal's items, the lines, the totals and what the customer
+/// sees.
+class LightGoodsPress {
+public:
+    LightGoodsPress(PadHost& host, const Key& key, const LineMarks& marks)
+        : host_(host),
+          key_(key),
+          marks_(marks),
+          s_(host.settings),
+          source_(host.source()),
+          t_(source_.tables()),
+          menu_(padded(key.menuNo, 10).trimmed()),
+          subLines_(orderLines().shape()) {}
+
+    /// The quantity window for an image key when the settings ask for it; false when nothing was given.
+    bool askQuantity() {
+        if (s_.imageKeysAskQuantity() && key_.imageMark)
+            quantity_ = host_.quantityWindow();
+        return !quantity_.isZero();
+    }
+
+    /// The menu's name and the goods' item on it.
+    void readMenuItem() {
+        const auto menuRow = source_.first(from(t_.tsmenu).where(t_.tsmenu.tsmno == menu_));
+        menuName_ = menuRow ? (*menuRow)[t_.tsmenu.tsmname] : QString();
+        const MenuItems& i = t_.tsmenui;
+        item_ = source_.first(from(i).where(i.tsmno == menu_ && i.pkno == key_.goodsNo));
+    }
+
+    /// The flavour window for a goods that has flavours set, on a workstation.
+    void askFlavour() {
+        const MenuItems& i = t_.tsmenui;
+        if (!source_.isServer() && s_.flavourWindowOn() && field(i.goodtype) == 1 &&
+            source_.count(t_.tsfset, t_.tsfset.tsmno == menu_ && t_.tsfset.pkno == key_.goodsNo) > 0) {
+            flavour_ = host_.flavourWindow(padded(key_.menuNo, 10), key_.goodsNo, {}, key_.goodsName, {});
+            if (!flavour_.confirmed)
+                flavour_ = {};
+        }
+    }
+
+    /// The weight from the scale for goods sold by weight, tried as often as the settings say.
+    void weigh() {
+        weighs_ = !source_.isServer() && s_.weighOnScale() && field(t_.tsmenui.weightmk) == 1;
+        weight_ = quantity_;
+        if (!weighs_)
+            return;
+        const int tries = s_.scaleReads();
+        weight_ = 0;
+        for (int n = 0; n < tries && weight_.isZero(); ++n)
+            weight_ = host_.readWeight(s_.scaleCode());
+        weightFailed_ = weight_.isZero();
+    }
+
+    /// The item's price, on the server the member's: the customer's discount rate or the member price.
+    void priceForMember() {
+        const MenuItems& i = t_.tsmenui;
+        price_ = field(i.saleprice);
+        if (!source_.isServer() || s_.serverMemberPricing() == u"0")
+            return;
+        const auto customer = source_.first(
+            from(t_.ctm).where(t_.ctm.ctmno == host_.order.header[orderHeader().ctmno].trimmed()));
+        const Decimal rate = customer ? (*customer)[t_.ctm.discrate] : Decimal();
+        if (s_.serverMemberPricing() == u"1" && !rate.isZero())
+            price_ = (price_ * rate / 100).rounded(s_.priceMask().decimals);
+        if (s_.serverMemberPricing() == u"2" && !field(i.mebprice).isZero())
+            price_ = field(i.mebprice);
+    }
+
+    /// A sub-line for each item of a set meal, in the pressed quantity.
+    void collectSetMealItems() {
+        if (field(t_.tsmenui.goodtype) != 2)
+            return;
+        const OrderLines& l = orderLines();
+        const SetMealGroups& g = t_.tststg;
+        for (const Record& row : source_.select(from(g).where(g.tsmno == menu_ && g.pkno == key_.goodsNo)))
+            subLines_.append()
+                .set(l.goodname2, "-" + row[g.goodname].trimmed())
+                .set(l.listprice, row[g.saleprice])
+                .set(l.okind, marks_.attached)
+                .set(l.tradeqty, quantity_)
+                .set(l.mkdname, menuName_);
+    }
+
+    /// The goods line and its sub-lines, unless the scale gave nothing; false then, and the order stays as
+    /// it was.
+    bool appendLines() {
+        if (weightFailed_) {
+            host_.msgbox("S 讀取重量為0,請重試!");
+            host_.fields.lastGoods.clear();
+            host_.fields.lastQuantity = 0;
+            return false;
+        }
+        appendGoodsLine();
+        appendSubLines();
+        host_.fields.lastGoods = key_.goodsName;
+        host_.fields.lastQuantity = quantity_;
+        return true;
+    }
+
+    /// The host's counters and totals, on the last line.
+    void showCounts() {
+        host_.fields.lineCount = host_.order.lines.size();
+        totalOrder(host_, {{marks_.discount, marks_.attached}, false, s_.quantityMask().decimals, true});
+        host_.order.goLast();
+    }
+
+    /// The current line and the total on the pole display or the second screen.
+    void showCustomer() {
+        showCurrentLine(host_, {DisplayMember::LightGoods, true, s_.lightSecondScreenOn()},
+                        int(host_.fields.totalQuantity.toInt()));
+    }
+
+private:
+    Decimal field(const Number& f) const { return item_ ? (*item_)[f] : Decimal(); }
+
+    /// The goods line under new serials, at the promotion price while the item's promotion runs.
+    void appendGoodsLine() {
+        const OrderLines& l = orderLines();
+        const MenuItems& i = t_.tsmenui;
+        const int serial = takeLineSerial(host_.order);
+        pressSerial_ = takePressSerial(host_.order);
+        for (Record& sub : subLines_)
+            sub.set(l.bpkno, pressSerial_).set(l.tsmno, menu_).set(l.tsgno, key_.goodsNo);
+        Record& line = host_.order.lines.append();
+        line.set(l.goodname2, key_.goodsName).set(l.tradeqty, weighs_ ? weight_ : quantity_);
+        line.set(l.saleprice2, price_)
+            .set(l.cost, field(i.cost))
+            .set(l.pkno, serial)
+            .set(l.bpkno, pressSerial_);
+        line.set(l.line_no, nextLineNumber(host_.order)).set(l.tsmno, menu_).set(l.tsgno, key_.goodsNo);
+        line.set(l.notdis, field(i.nodismk)).set(l.mkdname, menuName_);
+        line.set(l.goodno, item_ ? (*item_)[i.goodno] : QString());
+        line.set(l.oaddpri, flavour_.addPrice).set(l.omemo, flavour_.memo).set(l.rem, flavour_.names);
+        line.set(l.saleprice, price_ + flavour_.addPrice);
+        const QDate today = host_.now().date();
+        if (item_ && (*item_)[i.probdate].isValid() && (*item_)[i.proedate].isValid() &&
+            today >= (*item_)[i.probdate] && today <= (*item_)[i.proedate])
+            line.set(l.saleprice, (*item_)[i.proprice]).set(l.saleprice2, (*item_)[i.proprice]);
+        if (s_.lightSecondScreenOn())
+            appendSecondScreenRow(host_, line, key_.goodsName);
+    }
+
+    /// The sub-lines after all lines so far, and serials for the lines still without one.
+    void appendSubLines() {
+        const OrderLines& l = orderLines();
+        const bool secondScreen = s_.lightSecondScreenOn();
+        int lineNumber = nextLineNumber(host_.order);
+        for (Record& sub : subLines_)
+            host_.order.lines.append(sub).set(l.line_no, lineNumber++);
+        for (Record& each : host_.order.lines)
+            if (each[l.pkno].isZero()) {
+                each.set(l.pkno, takeLineSerial(host_.order));
+                if (secondScreen)
+                    appendSecondScreenRow(host_, each);
+            }
+    }
+
+    PadHost& host_;
+    const Key& key_;
+    const LineMarks& marks_;
+    const Settings& s_;
+    Source& source_;
+    const Tables& t_;
+    const QString menu_;
+    std::optional<Record> item_;
+    QString menuName_;
+    Decimal quantity_ = 1, weight_, price_;
+    FlavourAnswer flavour_;
+    bool weighs_ = false, weightFailed_ = false;
+    RowSet subLines_;
+    int pressSerial_ = 0;
+};
+
 } // namespace
 
 bool pressGoods(PadHost& host, int number) {
@@ -311,120 +498,27 @@ bool pressLightGoods(PadHost& host, int number) {
     const Key key = host.pad(pads::goods).key(number);
     if (key.goodsName.isEmpty())
         return true;
-    const Settings& s = host.settings;
-    const OrderLines& l = orderLines();
     const LineMarks marks = lineMarks(host);
     const Order before = host.order;
     try {
-        Source& source = host.source();
-        const Tables& t = source.tables();
-        const QString menu = padded(key.menuNo, 10).trimmed();
-        Decimal quantity = 1;
-        if (s.imageKeysAskQuantity() && key.imageMark) {
-            quantity = host.quantityWindow();
-            if (quantity.isZero()) {
-                host.refreshGrid();
-                host.focusGrid(1);
-                return false;
-            }
+        LightGoodsPress press(host, key, marks);
+        if (!press.askQuantity()) {
+            host.refreshGrid();
+            host.focusGrid(1);
+            return false;
         }
-        const auto menuRow = source.first(from(t.tsmenu).where(t.tsmenu.tsmno == menu));
-        const QString menuName = menuRow ? (*menuRow)[t.tsmenu.tsmname] : QString();
-        const MenuItems& i = t.tsmenui;
-        const auto item = source.first(from(i).where(i.tsmno == menu && i.pkno == key.goodsNo));
-        const auto field = [&](const Number& f) { return item ? (*item)[f] : Decimal(); };
-        FlavourAnswer flavour;
-        if (!source.isServer() && s.flavourWindowOn() && field(i.goodtype) == 1 &&
-            source.count(t.tsfset, t.tsfset.tsmno == menu && t.tsfset.pkno == key.goodsNo) > 0) {
-            flavour = host.flavourWindow(padded(key.menuNo, 10), key.goodsNo, {}, key.goodsName, {});
-            if (!flavour.confirmed)
-                flavour = {};
-        }
-        const bool weighs = !source.isServer() && s.weighOnScale() && field(i.weightmk) == 1;
-        Decimal weight = quantity;
-        bool weightFailed = false;
-        if (weighs) {
-            const int tries = s.scaleReads();
-            weight = 0;
-            for (int n = 0; n < tries && weight.isZero(); ++n)
-                weight = host.readWeight(s.scaleCode());
-            weightFailed = weight.isZero();
-        }
-        Decimal price = field(i.saleprice);
-        if (source.isServer() && s.serverMemberPricing() != u"0") {
-            const auto customer = source.first(
-                from(t.ctm).where(t.ctm.ctmno == host.order.header[orderHeader().ctmno].trimmed()));
-            const Decimal rate = customer ? (*customer)[t.ctm.discrate] : Decimal();
-            if (s.serverMemberPricing() == u"1" && !rate.isZero())
-                price = (price * rate / 100).rounded(s.priceMask().decimals);
-            if (s.serverMemberPricing() == u"2" && !field(i.mebprice).isZero())
-                price = field(i.mebprice);
-        }
-        RowSet subLines(l.shape());
-        if (field(i.goodtype) == 2) {
-            const SetMealGroups& g = t.tststg;
-            for (const Record& row : source.select(from(g).where(g.tsmno == menu && g.pkno == key.goodsNo)))
-                subLines.append()
-                    .set(l.goodname2, "-" + row[g.goodname].trimmed())
-                    .set(l.listprice, row[g.saleprice])
-                    .set(l.okind, marks.attached)
-                    .set(l.tradeqty, quantity)
-                    .set(l.mkdname, menuName);
-        }
-        if (weightFailed) {
-            // A scale that gives nothing leaves the order as it was.
-            host.msgbox("S 讀取重量為0,請重試!");
-            host.fields.lastGoods.clear();
-            host.fields.lastQuantity = 0;
-        } else {
-            const int serial = takeLineSerial(host.order), pressSerial = takePressSerial(host.order);
-            for (Record& sub : subLines)
-                sub.set(l.bpkno, pressSerial).set(l.tsmno, menu).set(l.tsgno, key.goodsNo);
-            Record& line = host.order.lines.append();
-            line.set(l.goodname2, key.goodsName).set(l.tradeqty, weighs ? weight : quantity);
-            line.set(l.saleprice2, price)
-                .set(l.cost, field(i.cost))
-                .set(l.pkno, serial)
-                .set(l.bpkno, pressSerial);
-            line.set(l.line_no, nextLineNumber(host.order)).set(l.tsmno, menu).set(l.tsgno, key.goodsNo);
-            line.set(l.notdis, field(i.nodismk)).set(l.mkdname, menuName);
-            line.set(l.goodno, item ? (*item)[i.goodno] : QString());
-            line.set(l.oaddpri, flavour.addPrice).set(l.omemo, flavour.memo).set(l.rem, flavour.names);
-            line.set(l.saleprice, price + flavour.addPrice);
-            const QDate today = host.now().date();
-            if (item && (*item)[i.probdate].isValid() && (*item)[i.proedate].isValid() &&
-                today >= (*item)[i.probdate] && today <= (*item)[i.proedate])
-                line.set(l.saleprice, (*item)[i.proprice]).set(l.saleprice2, (*item)[i.proprice]);
-            const bool secondScreen = s.lightSecondScreenOn();
-            if (secondScreen)
-                appendSecondScreenRow(host, line, key.goodsName);
-            int lineNumber = nextLineNumber(host.order);
-            for (Record& sub : subLines)
-                host.order.lines.append(sub).set(l.line_no, lineNumber++);
-            for (Record& each : host.order.lines)
-                if (each[l.pkno].isZero()) {
-                    each.set(l.pkno, takeLineSerial(host.order));
-                    if (secondScreen)
-                        appendSecondScreenRow(host, each);
-                }
-            host.fields.lastGoods = key.goodsName;
-            host.fields.lastQuantity = quantity;
-        }
-        host.fields.lineCount = host.order.lines.size();
-        totalOrder(host, {{marks.discount, marks.attached}, false, s.quantityMask().decimals, true});
-        host.order.goLast();
-        if (const Record* shown = host.order.currentLine()) {
-            const DisplayLine display{(*shown)[l.goodname2], (*shown)[l.tradeqty], (*shown)[l.saleprice],
-                                      host.fields.grandTotal};
-            showOnPole(host, DisplayMember::LightGoods, display);
-            if (s.lightSecondScreenOn())
-                writeSecondScreenSummary(host, (*shown)[l.goodname2].trimmed() + (*shown)[l.rem].trimmed(),
-                                         display, int(host.fields.totalQuantity.toInt()));
-        }
+        press.readMenuItem();
+        press.askFlavour();
+        press.weigh();
+        press.priceForMember();
+        press.collectSetMealItems();
+        const bool added = press.appendLines();
+        press.showCounts();
+        press.showCustomer();
         host.refreshGrid();
         host.focusGrid(1);
         afterPressFocus(host);
-        return !weightFailed;
+        return added;
     } catch (const SourceFailure&) {
         restore(host, before, false);
         host.msgbox(say::noChannel);
