@@ -84,6 +84,24 @@ private:
     void warnStock(const Goods& goods, const Decimal& quantity);
     void expand(const Goods& goods);
     bool promotions(const Goods& goods, int line, const Decimal& base, bool preset);
+    /// The line that a touch prices: its price before promotions, whether that price was preset, and
+    /// the goods' lowest price.
+    struct PromotedTouch {
+        int at;
+        Decimal base;
+        bool preset;
+        QString goodsNo;
+        Decimal floor;
+        QDateTime now;
+    };
+    void setPrice(int at, const Decimal& price);
+    void keepAboveFloor(const PromotedTouch& touch);
+    bool timedPromotion(const PromotedTouch& touch);
+    void promote(const PromotedTouch& touch, const Decimal& candidate);
+    Decimal countedForAddOn(const QString& goodsNo) const;
+    void offerAddOn(const Goods& goods, const PromotedTouch& touch);
+    void appendAddOn(const AddOnOffer& offer, const QString& goodsNo, const QString& addOnNo,
+                     const Decimal& cost);
     void takeBack();
     void total(int line);
 
@@ -210,118 +228,145 @@ void GoodsTouch::expand(const Goods& goods) {
 /// The lowest price and the timed and quantity promotions of the touch's line. False when the goods may
 /// not be sold now.
 bool GoodsTouch::promotions(const Goods& goods, int at, const Decimal& base, bool preset) {
-    const OrderLines& l = orderLines();
     const HostGoods& g = t_.goods;
-    const SalesPromotions& p1 = t_.promotion1;
-    const SalesPromotions& p2 = t_.promotion2;
-    const QString goodsNo = goods.row[g.goodno].trimmed();
-    const Decimal floor = goods.row[g.limitprice];
-    const QDateTime now = host_.now();
-    if (!s_.presetPromotionPrices())
-        preset = false;
-    const auto setPrice = [&](const Decimal& price) {
-        host_.order.lines[at].set(l.saleprice, price).set(l.saleprice2, price);
-    };
-    const auto applyFloor = [&] {
-        if (preset && host_.order.lines[at][l.saleprice2] < floor)
-            setPrice(floor);
-    };
+    const PromotedTouch touch{at,
+                              base,
+                              preset && s_.presetPromotionPrices(),
+                              goods.row[g.goodno].trimmed(),
+                              goods.row[g.limitprice],
+                              host_.now()};
     bool timeLimited = false;
     if (!s_.timedPromotionsOn() && !s_.addOnPromotionsOn())
-        applyFloor();
-    if (s_.timedPromotionsOn()) {
-        if (const auto row = currentPromotion(source_, p1, goodsNo, now)) {
-            const bool unrestricted = !anyDay(p1, *row) && (*row)[p1.day10] == 0;
-            const bool holds = unrestricted || heldToday(p1, *row, now.date());
-            const Decimal promPrice = (*row)[p1.promprice], promDis = (*row)[p1.promdis];
-            if (!holds) {
-                timeLimited = (*row)[p1.day10] == 1;
-            } else if (!promPrice.isZero() || !promDis.isZero()) {
-                // A percentage is taken from the price of this touch, so a line is discounted once.
-                const Decimal candidate =
-                    !promPrice.isZero()
-                        ? promPrice
-                        : (base * promDis * Decimal::parse(u"0.01").value()).rounded(d_.price);
-                Record& line = host_.order.lines[at];
-                if (!preset) {
-                    setPrice(candidate);
-                    line.set(l.okind, "促");
-                } else if (base > candidate) {
-                    if (candidate < floor) {
-                        setPrice(floor);
-                    } else {
-                        setPrice(candidate);
-                        line.set(l.okind, "促");
-                    }
-                } else {
-                    setPrice(base < floor ? floor : base);
-                }
-            }
-        } else {
-            applyFloor();
-        }
-    }
+        keepAboveFloor(touch);
+    if (s_.timedPromotionsOn())
+        timeLimited = timedPromotion(touch);
     if (secondScreenLines())
         updateSecondScreenRow(host_, host_.order.lines[at]);
-    if (s_.addOnPromotionsOn() && !timeLimited && !preset) {
-        const auto row = currentPromotion(source_, p2, goodsNo, now);
-        if (row && (!anyDay(p2, *row) || heldToday(p2, *row, now.date()))) {
-            Decimal counted;
-            for (const Record& line : host_.order.lines) {
-                const QString kind = line[l.okind].trimmed();
-                if (line[l.goodno].trimmed() == goodsNo && kind != u"附" && kind != u"折" && kind != u"促" &&
-                    line[l.gnote15].trimmed() != u"Y")
-                    counted += line[l.tradeqty].rounded(d_.quantity);
-            }
-            const Decimal threshold = (*row)[p2.tradeqty];
-            if (threshold > 0 && threshold <= counted) {
-                const QString addOnNo = (*row)[p2.goodno2].trimmed();
-                const auto addOn = source_.first(from(g).where(g.goodno == addOnNo));
-                AddOnOffer offer;
-                offer.mainGoodsName = goods.row[g.goodname].trimmed();
-                offer.goodsNo = addOnNo;
-                offer.goodsName = addOn ? (*addOn)[g.goodname].trimmed() : QString();
-                offer.listPrice = addOn ? (*addOn)[g.listprice] : Decimal();
-                offer.cost = addOn ? (*addOn)[g.cost] : Decimal();
-                offer.promPrice = (*row)[p2.promprice];
-                offer.promDiscount = (*row)[p2.promdis];
-                offer.reachQuantity = threshold;
-                offer.addQuantity = (*row)[p2.tradeqty2];
-                offer.countedQuantity = counted;
-                offer.maxQuantity =
-                    counted.isZero() ? Decimal() : (threshold / counted).truncated() * offer.addQuantity;
-                offer.ok = false;
-                offer.quantity = 1;
-                host_.addOnWindow(offer);
-                if (offer.ok && offer.quantity > 0) {
-                    for (Record& line : host_.order.lines)
-                        if (line[l.goodno].trimmed() == goodsNo)
-                            line.set(l.gnote15, "Y");
-                    const Decimal price =
-                        offer.promPrice > 0
-                            ? offer.promPrice
-                            : (offer.promDiscount * Decimal::parse(u"0.01").value() * offer.listPrice)
-                                  .rounded(d_.price);
-                    const int lineNo =
-                        int(host_.order.lines[host_.order.lines.size() - 1][l.line_no].toInt()) + 1;
-                    const int serial = takeLineSerial(host_.order);
-                    Record& line = appendLine(host_.order, lineNo, serial, addOnNo, offer.goodsName,
-                                              offer.quantity, price);
-                    line.set(l.cost, addOn ? (*addOn)[g.cost] : Decimal())
-                        .set(l.okind, "促")
-                        .set(l.gnote15, "Y");
-                    if (secondScreenLines())
-                        appendSecondScreenRow(host_, line);
-                }
-            }
-        }
-    }
+    if (s_.addOnPromotionsOn() && !timeLimited && !touch.preset)
+        offerAddOn(goods, touch);
     if (timeLimited) {
         host_.msgbox("S 此商品為限時促銷");
         takeBack();
         return false;
     }
     return true;
+}
+
+void GoodsTouch::setPrice(int at, const Decimal& price) {
+    const OrderLines& l = orderLines();
+    host_.order.lines[at].set(l.saleprice, price).set(l.saleprice2, price);
+}
+
+void GoodsTouch::keepAboveFloor(const PromotedTouch& touch) {
+    if (touch.preset && host_.order.lines[touch.at][orderLines().saleprice2] < touch.floor)
+        setPrice(touch.at, touch.floor);
+}
+
+/// The timed promotion running now prices the line; true when it is held on other days only.
+bool GoodsTouch::timedPromotion(const PromotedTouch& touch) {
+    const SalesPromotions& p1 = t_.promotion1;
+    const auto row = currentPromotion(source_, p1, touch.goodsNo, touch.now);
+    if (!row) {
+        keepAboveFloor(touch);
+        return false;
+    }
+    const bool unrestricted = !anyDay(p1, *row) && (*row)[p1.day10] == 0;
+    if (!unrestricted && !heldToday(p1, *row, touch.now.date()))
+        return (*row)[p1.day10] == 1;
+    const Decimal promPrice = (*row)[p1.promprice], promDis = (*row)[p1.promdis];
+    if (promPrice.isZero() && promDis.isZero())
+        return false;
+    // A percentage is taken from the price of this touch, so a line is discounted once.
+    promote(touch, !promPrice.isZero()
+                       ? promPrice
+                       : (touch.base * promDis * Decimal::parse(u"0.01").value()).rounded(d_.price));
+    return false;
+}
+
+/// The promotion's price on the line, marked as promoted; with a preset price only when it is lower, and
+/// never under the lowest price.
+void GoodsTouch::promote(const PromotedTouch& touch, const Decimal& candidate) {
+    const OrderLines& l = orderLines();
+    Record& line = host_.order.lines[touch.at];
+    if (!touch.preset) {
+        setPrice(touch.at, candidate);
+        line.set(l.okind, "促");
+    } else if (touch.base > candidate) {
+        if (candidate < touch.floor) {
+            setPrice(touch.at, touch.floor);
+        } else {
+            setPrice(touch.at, candidate);
+            line.set(l.okind, "促");
+        }
+    } else {
+        setPrice(touch.at, touch.base < touch.floor ? touch.floor : touch.base);
+    }
+}
+
+/// The quantity of the goods on the sale that counts towards an add-on: neither attached, discount nor
+/// promoted lines, nor lines that have had their add-on.
+Decimal GoodsTouch::countedForAddOn(const QString& goodsNo) const {
+    const OrderLines& l = orderLines();
+    Decimal counted;
+    for (const Record& line : host_.order.lines) {
+        const QString kind = line[l.okind].trimmed();
+        if (line[l.goodno].trimmed() == goodsNo && kind != u"附" && kind != u"折" && kind != u"促" &&
+            line[l.gnote15].trimmed() != u"Y")
+            counted += line[l.tradeqty].rounded(d_.quantity);
+    }
+    return counted;
+}
+
+/// The add-on promotion running now, when the goods' counted quantity reaches it: its window, and the
+/// add-on line that the window accepts.
+void GoodsTouch::offerAddOn(const Goods& goods, const PromotedTouch& touch) {
+    const HostGoods& g = t_.goods;
+    const SalesPromotions& p2 = t_.promotion2;
+    const auto row = currentPromotion(source_, p2, touch.goodsNo, touch.now);
+    if (!row || (anyDay(p2, *row) && !heldToday(p2, *row, touch.now.date())))
+        return;
+    const Decimal counted = countedForAddOn(touch.goodsNo);
+    const Decimal threshold = (*row)[p2.tradeqty];
+    if (threshold <= 0 || threshold > counted)
+        return;
+    const QString addOnNo = (*row)[p2.goodno2].trimmed();
+    const auto addOn = source_.first(from(g).where(g.goodno == addOnNo));
+    AddOnOffer offer;
+    offer.mainGoodsName = goods.row[g.goodname].trimmed();
+    offer.goodsNo = addOnNo;
+    offer.goodsName = addOn ? (*addOn)[g.goodname].trimmed() : QString();
+    offer.listPrice = addOn ? (*addOn)[g.listprice] : Decimal();
+    offer.cost = addOn ? (*addOn)[g.cost] : Decimal();
+    offer.promPrice = (*row)[p2.promprice];
+    offer.promDiscount = (*row)[p2.promdis];
+    offer.reachQuantity = threshold;
+    offer.addQuantity = (*row)[p2.tradeqty2];
+    offer.countedQuantity = counted;
+    offer.maxQuantity = counted.isZero() ? Decimal() : (threshold / counted).truncated() * offer.addQuantity;
+    offer.ok = false;
+    offer.quantity = 1;
+    host_.addOnWindow(offer);
+    if (offer.ok && offer.quantity > 0)
+        appendAddOn(offer, touch.goodsNo, addOnNo, addOn ? (*addOn)[g.cost] : Decimal());
+}
+
+/// The accepted add-on as a promoted line after the last; the goods' lines are marked as having had it.
+void GoodsTouch::appendAddOn(const AddOnOffer& offer, const QString& goodsNo, const QString& addOnNo,
+                             const Decimal& cost) {
+    const OrderLines& l = orderLines();
+    for (Record& line : host_.order.lines)
+        if (line[l.goodno].trimmed() == goodsNo)
+            line.set(l.gnote15, "Y");
+    const Decimal price =
+        offer.promPrice > 0
+            ? offer.promPrice
+            : (offer.promDiscount * Decimal::parse(u"0.01").value() * offer.listPrice).rounded(d_.price);
+    const int lineNo = int(host_.order.lines[host_.order.lines.size() - 1][l.line_no].toInt()) + 1;
+    const int serial = takeLineSerial(host_.order);
+    Record& line = appendLine(host_.order, lineNo, serial, addOnNo, offer.goodsName, offer.quantity, price);
+    line.set(l.cost, cost).set(l.okind, "促").set(l.gnote15, "Y");
+    if (secondScreenLines())
+        appendSecondScreenRow(host_, line);
 }
 
 /// Takes back what this touch did to the sale: a line it made goes with its components, a line it
