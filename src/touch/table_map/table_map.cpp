@@ -360,61 +360,88 @@ void cancelSplit(TableMapHost& host, const Record& touched) {
     endCommand(host);
 }
 
-void split(TableMapHost& host, TableButton& button) {
-    Source& source = host.source();
-    const DiningTables& t = source.tables().tstable;
-    const QString area = host.pnowareano.trimmed();
-    const auto row = rowByKey(source, area, button.ppkno);
-    QString refusal;
+/// Why the table cannot be split: gone, merged or reserved; empty when it can.
+QString splitRefusal(const DiningTables& t, const std::optional<Record>& row) {
     if (!row)
-        refusal = "W本桌已撤桌無法執行拆桌作業,請重新選擇";
-    else if ((*row)[t.tablebind] == 1)
-        refusal = "W本桌已併桌,無法再執行拆桌作業,請重新選擇";
-    else if ((*row)[t.nowcond].trimmed() == kReserved)
-        refusal = "W本桌保留中,無法執行拆桌作業,請重新選擇";
-    if (!refusal.isEmpty()) {
-        host.msgbox(refusal);
+        return "W本桌已撤桌無法執行拆桌作業,請重新選擇";
+    if ((*row)[t.tablebind] == 1)
+        return "W本桌已併桌,無法再執行拆桌作業,請重新選擇";
+    if ((*row)[t.nowcond].trimmed() == kReserved)
+        return "W本桌保留中,無法執行拆桌作業,請重新選擇";
+    return {};
+}
+
+/// A touch on a table already split: the split is undone from its mother when no piece is in use and
+/// the user confirms.
+void undoSplitOf(TableMapHost& host, const TableButton& button, const DiningTables& t, const Record& mother) {
+    const QString state = mother[t.nowcond].trimmed();
+    if (state == kDining || state == kAwaiting) {
+        // A piece that awaits payment keeps its split as a dining one does.
+        host.msgbox(state == kDining ? "W本桌用餐中,無法取消拆桌作業,請重新選擇"
+                                     : "W本桌待結帳,無法取消拆桌作業,請重新選擇");
         endCommand(host);
         return;
     }
-    const Record mother = *row;
-    if (mother[t.kvmark] == 1) {
-        const QString state = mother[t.nowcond].trimmed();
-        if (state == kDining || state == kAwaiting) {
-            // A piece that awaits payment keeps its split as a dining one does.
-            host.msgbox(state == kDining ? "W本桌用餐中,無法取消拆桌作業,請重新選擇"
-                                         : "W本桌待結帳,無法取消拆桌作業,請重新選擇");
-            endCommand(host);
-            return;
-        }
-        if (asInt(mother[t.mpkno]) != button.ppkno) {
-            host.msgbox("W還原拆桌請點選主桌,請重新選擇");
-            return; // the command stays on split, for a touch on the mother
-        }
-        if (host.msgbox("Y確定執行還原拆桌處理?") != 6) {
-            endCommand(host);
-            return;
-        }
-        cancelSplit(host, mother);
+    if (asInt(mother[t.mpkno]) != button.ppkno) {
+        host.msgbox("W還原拆桌請點選主桌,請重新選擇");
+        return; // the command stays on split, for a touch on the mother
+    }
+    if (host.msgbox("Y確定執行還原拆桌處理?") != 6) {
+        endCommand(host);
         return;
     }
-    RowSet pieces(t.shape());
-    const QString motherNo = mother[t.tableno].trimmed();
-    const bool goOn = host.splitEditor(motherNo, area, button.ppkno, pieces);
+    cancelSplit(host, mother);
+}
+
+/// The pieces from the split editor. False, and the split abandoned, when the editor was left or the
+/// mother's own piece is missing: without it the mother's order could not stay.
+bool editPieces(TableMapHost& host, const TableButton& button, const DiningTables& t, const QString& motherNo,
+                RowSet& pieces) {
+    const bool goOn = host.splitEditor(motherNo, host.pnowareano.trimmed(), button.ppkno, pieces);
     host.pcmdtype = 0;
     bool motherHasPiece = false;
     for (const Record& piece : pieces)
         motherHasPiece = motherHasPiece || piece[t.tableno].trimmed() == motherNo;
-    // A split without the mother's own piece cannot keep the mother's order: it is abandoned.
-    if (!goOn || !motherHasPiece) {
-        host.msgbox("W放棄拆桌作業");
-        host.timerRunning = true;
-        return;
+    if (goOn && motherHasPiece)
+        return true;
+    host.msgbox("W放棄拆桌作業");
+    host.timerRunning = true;
+    return false;
+}
+
+/// A new table for a piece of the mother, in the mother's shape, colour and font at the piece's place.
+Record madePiece(const DiningTables& t, const Record& mother, const Record& piece, const QString& area,
+                 int motherKey, int pkno, const Decimal& lineNo) {
+    const QString motherNo = mother[t.tableno].trimmed();
+    Record made(t);
+    made.set(t.areano, area).set(t.pkno, pkno).set(t.line_no, lineNo);
+    made.set(t.tableno, piece[t.tableno]).set(t.tbtype, mother[t.tbtype]).set(t.tbcolor, mother[t.tbcolor]);
+    made.set(t.tbfont, mother[t.tbfont]).set(t.tbpamt, piece[t.tbpamt]);
+    for (const auto& [place, act] : {std::pair{&t.tbtop, &t.acttop},
+                                     {&t.tbleft, &t.actleft},
+                                     {&t.tbwidth, &t.actWidth},
+                                     {&t.tbHeight, &t.actheight}}) {
+        made.set(*place, piece[*place]);
+        made.set(*act, piece[*place]);
     }
-    int added = 0;
-    std::vector<std::pair<int, Record>> drawn;
+    made.set(t.mpkno, motherKey).set(t.mtableno, motherNo).set(t.sonmark, 1).set(t.kvmark, 1);
+    made.set(t.tablebind, 2).set(t.usetime, mother[t.usetime]);
+    return made;
+}
+
+using DrawnPieces = std::vector<std::pair<int, Record>>;
+
+/// Writes the split in one step: the mother keeps its own piece's place, the other pieces become new
+/// tables under the area's next keys. The tables to draw with their pieces; none when it failed.
+std::optional<DrawnPieces> writePieces(TableMapHost& host, const TableButton& button, const Record& mother,
+                                       const RowSet& pieces) {
+    Source& source = host.source();
+    const DiningTables& t = source.tables().tstable;
+    const QString area = host.pnowareano.trimmed();
+    const QString motherNo = mother[t.tableno].trimmed();
+    DrawnPieces drawn;
     const bool done = atomically(host, [&] {
-        added = 0;
+        int added = 0;
         drawn.clear();
         const Areas& a = source.tables().tsarea;
         const auto areaRow = source.first(from(a).where(a.areano == area));
@@ -436,22 +463,8 @@ void split(TableMapHost& host, TableButton& button) {
                 continue;
             }
             ++added;
-            Record made(t);
-            made.set(t.areano, area).set(t.pkno, maxKey + added).set(t.line_no, highestLine + added);
-            made.set(t.tableno, piece[t.tableno])
-                .set(t.tbtype, mother[t.tbtype])
-                .set(t.tbcolor, mother[t.tbcolor]);
-            made.set(t.tbfont, mother[t.tbfont]).set(t.tbpamt, piece[t.tbpamt]);
-            for (const auto& [place, act] : {std::pair{&t.tbtop, &t.acttop},
-                                             {&t.tbleft, &t.actleft},
-                                             {&t.tbwidth, &t.actWidth},
-                                             {&t.tbHeight, &t.actheight}}) {
-                made.set(*place, piece[*place]);
-                made.set(*act, piece[*place]);
-            }
-            made.set(t.mpkno, button.ppkno).set(t.mtableno, motherNo).set(t.sonmark, 1).set(t.kvmark, 1);
-            made.set(t.tablebind, 2).set(t.usetime, mother[t.usetime]);
-            source.insert(made);
+            source.insert(
+                madePiece(t, mother, piece, area, button.ppkno, maxKey + added, highestLine + added));
             drawn.emplace_back(maxKey + added, piece);
         }
         if (added > 0) {
@@ -460,11 +473,35 @@ void split(TableMapHost& host, TableButton& button) {
             source.updateWhere(a, a.areano == area, values, {a.imaxno});
         }
     });
-    if (!done) {
+    if (!done)
+        return std::nullopt;
+    return drawn;
+}
+
+void split(TableMapHost& host, TableButton& button) {
+    Source& source = host.source();
+    const DiningTables& t = source.tables().tstable;
+    const auto row = rowByKey(source, host.pnowareano.trimmed(), button.ppkno);
+    if (const QString refusal = splitRefusal(t, row); !refusal.isEmpty()) {
+        host.msgbox(refusal);
+        endCommand(host);
+        return;
+    }
+    const Record mother = *row;
+    if (mother[t.kvmark] == 1) {
+        undoSplitOf(host, button, t, mother);
+        return;
+    }
+    RowSet pieces(t.shape());
+    const QString motherNo = mother[t.tableno].trimmed();
+    if (!editPieces(host, button, t, motherNo, pieces))
+        return;
+    const auto drawn = writePieces(host, button, mother, pieces);
+    if (!drawn) {
         host.timerRunning = true;
         return;
     }
-    for (const auto& [pkno, piece] : drawn) {
+    for (const auto& [pkno, piece] : *drawn) {
         const bool own = pkno == button.ppkno;
         drawPiece(host, host.tableButtons[pkno], t, piece, mother, pkno,
                   own ? mother[t.nowcond].trimmed() : QString(), own ? mother[t.intime] : QString(),
