@@ -65,111 +65,167 @@ void sizeChoice(PadHost& host, Key& touched) {
     c.smemon = host.optionFields.text1 = dropLeadingComma(text);
 }
 
-bool itemChoice(PadHost& host, const QString& container, Key& touched, bool setMeal) {
-    Choices& c = host.choices;
-    Source& source = host.source();
-    const Tables& t = source.tables();
-    const GroupItems& items = setMeal ? t.tststgi : t.tststm;
-    QString& choices = setMeal ? c.pmemo : c.omemo;
-    const int entry = setMeal ? 35 : 30;
-    const QString key =
-        choiceKey(touched.groupCode.isEmpty() ? host.ptsgsno : touched.groupCode, touched.serial);
-    const QString group = key.left(20);
-    const auto row =
-        source.first(from(items).where(items.gtstno == group.trimmed() && items.pkno == touched.serial));
-    const int one = row ? asInt((*row)[items.oneflag]) : 0, most = row ? asInt((*row)[items.maxflag]) : 0;
-    Pad& pad = host.pad(container);
-    if (one > 0) {
-        for (Key& other : pad.keys) {
-            const QString otherKey = choiceKey(group, other.serial);
-            if (!other.visible || otherKey == key || !choices.contains("," + otherKey))
-                continue;
-            other.selected = false;
-            other.quantity = 0;
-            choices = without(choices, otherKey, entry);
+/// A touch on a seasoning or set-meal item key, step by step: the group's one-only or most-items rule, the
+/// item into or out of the choices, the pad's marks, and the texts and add-prices of all the goods'
+/// groups.
+class ItemChoice {
+public:
+    ItemChoice(PadHost& host, const QString& container, Key& touched, bool setMeal)
+        : host_(host),
+          touched_(touched),
+          setMeal_(setMeal),
+          source_(host.source()),
+          t_(source_.tables()),
+          items_(setMeal ? t_.tststgi : t_.tststm),
+          choices_(setMeal ? host.choices.pmemo : host.choices.omemo),
+          entry_(setMeal ? 35 : 30),
+          key_(choiceKey(touched.groupCode.isEmpty() ? host.ptsgsno : touched.groupCode, touched.serial)),
+          group_(key_.left(20)),
+          row_(source_.first(
+              from(items_).where(items_.gtstno == group_.trimmed() && items_.pkno == touched.serial))),
+          pad_(host.pad(container)) {}
+
+    /// An item that is its group's only one takes the group's others out; a group at its most items
+    /// refuses another. False then.
+    bool keepGroupRule() {
+        const int one = row_ ? asInt((*row_)[items_.oneflag]) : 0,
+                  most = row_ ? asInt((*row_)[items_.maxflag]) : 0;
+        if (one > 0) {
+            for (Key& other : pad_.keys) {
+                const QString otherKey = choiceKey(group_, other.serial);
+                if (!other.visible || otherKey == key_ || !choices_.contains("," + otherKey))
+                    continue;
+                other.selected = false;
+                other.quantity = 0;
+                choices_ = without(choices_, otherKey, entry_);
+            }
+        } else if (most > 0 && chosenInGroup(choices_, group_, key_, entry_) >= most) {
+            host_.msgbox("S 最多只能選" + QString::number(most) + "項");
+            return false;
         }
-    } else if (most > 0 && chosenInGroup(choices, group, key, entry) >= most) {
-        host.msgbox("S 最多只能選" + QString::number(most) + "項");
-        return false;
+        return true;
     }
-    if (!touched.selected) {
+
+    /// The item into the choices, with its quantity for a set meal that asks for one, or out of them
+    /// when it was chosen. False when a quantity window was left without one.
+    bool toggle() {
+        if (touched_.selected) {
+            touched_.selected = false;
+            touched_.quantity = 0;
+            choices_ = without(choices_, key_, entry_);
+            return true;
+        }
         Decimal quantity = 1;
-        if (setMeal && row && (*row)[items.qtyflag] == 1)
-            quantity = host.itemQuantityWindow(touched.quantity);
+        if (setMeal_ && row_ && (*row_)[items_.qtyflag] == 1)
+            quantity = host_.itemQuantityWindow(touched_.quantity);
         if (quantity <= 0)
-            return false; // a quantity window left without one chooses nothing
-        touched.selected = true;
-        if (setMeal) {
-            const int at = choices.indexOf("," + key);
+            return false;
+        touched_.selected = true;
+        if (setMeal_) {
+            const int at = choices_.indexOf("," + key_);
             if (at < 0)
-                choices += "," + key + rightAligned(quantity, 5);
+                choices_ += "," + key_ + rightAligned(quantity, 5);
             else
-                choices.replace(at + 31, 5, rightAligned(quantity, 5));
-        } else if (!choices.contains("," + key)) {
-            choices += "," + key;
+                choices_.replace(at + 31, 5, rightAligned(quantity, 5));
+        } else if (!choices_.contains("," + key_)) {
+            choices_ += "," + key_;
         }
-    } else {
-        touched.selected = false;
-        touched.quantity = 0;
-        choices = without(choices, key, entry);
+        return true;
     }
-    for (Key& member : pad.keys) {
-        const QString memberKey = choiceKey(group, member.serial);
-        const int at = choices.trimmed().isEmpty() ? -1 : choices.indexOf("," + memberKey);
-        member.selected = member.visible && at >= 0;
-        if (setMeal)
-            member.quantity =
-                at >= 0 ? Decimal::parse(choices.mid(at + 31, 5).trimmed()).value_or(Decimal()) : Decimal();
-        refreshOptionKey(host, member);
+
+    /// Each key of the pad marked as its item is chosen, with its quantity for a set meal.
+    void markPad() {
+        for (Key& member : pad_.keys) {
+            const QString memberKey = choiceKey(group_, member.serial);
+            const int at = choices_.trimmed().isEmpty() ? -1 : choices_.indexOf("," + memberKey);
+            member.selected = member.visible && at >= 0;
+            if (setMeal_)
+                member.quantity = at >= 0 ? quantityAt(at) : Decimal();
+            refreshOptionKey(host_, member);
+        }
     }
-    // The texts and add-prices over every group of the goods.
-    const QString menu = padded(host.ptsmenuno, 10).trimmed();
-    RowSet groups;
-    if (setMeal)
-        groups = source.select(from(t.tsmmgp).where(t.tsmmgp.tsmno == menu && t.tsmmgp.kpkno == host.ptskno &&
-                                                    t.tsmmgp.gpkno == host.ptsgno));
-    else if (host.podatatype == u"0")
-        groups = source.select(from(t.tsmmgt).where(t.tsmmgt.tsmno == menu && t.tsmmgt.kpkno == host.ptskno &&
-                                                    t.tsmmgt.gpkno == host.ptsgno));
-    else
-        groups = source.select(from(t.tsmmkt).where(t.tsmmkt.tsmno == menu && t.tsmmkt.kpkno == host.ptskno));
-    std::optional<Record> header;
-    if (setMeal)
-        header = source.first(from(t.tststg).where(t.tststg.gtstno == padded(host.ptsgsno, 20).trimmed()));
-    const bool perUnit = header && (*header)[t.tststg.addmark] == 1;
-    QString text;
-    Decimal sum;
-    for (const Record& groupRow : groups) {
-        const QString code = groupRow.at(groupRow.shape().find(QString("gtstno"))).text();
-        for (const Record& item : source.select(groupItems(items, code))) {
-            const QString itemKey = choiceKey(code, asInt(item[items.pkno]));
-            const int at = choices.indexOf("," + itemKey);
-            if (at < 0)
-                continue;
-            const Decimal add = item[items.addprice];
-            text += "," + (setMeal ? item[items.pkgoodname] : item[items.tstname]).trimmed();
-            if (setMeal && perUnit) {
-                const Decimal quantity =
-                    Decimal::parse(choices.mid(at + 31, 5).trimmed()).value_or(Decimal());
-                text += "(+" + wholeText(add * quantity) + ")";
-                sum += (add * quantity).rounded(host.settings.amountMask().decimals);
-            } else {
-                if (!add.isZero())
-                    text += "(+" + wholeText(add) + ")";
-                sum += add;
+
+    /// The texts and add-prices over every group of the goods, into the choices and the window's fields;
+    /// a set meal's own add-price replaces the sum.
+    void showTotals() {
+        std::optional<Record> header;
+        if (setMeal_)
+            header =
+                source_.first(from(t_.tststg).where(t_.tststg.gtstno == padded(host_.ptsgsno, 20).trimmed()));
+        const bool perUnit = header && (*header)[t_.tststg.addmark] == 1;
+        QString text;
+        Decimal sum;
+        for (const Record& groupRow : groupsOfGoods()) {
+            const QString code = groupRow.at(groupRow.shape().find(QString("gtstno"))).text();
+            for (const Record& item : source_.select(groupItems(items_, code))) {
+                const int at = choices_.indexOf("," + choiceKey(code, asInt(item[items_.pkno])));
+                if (at < 0)
+                    continue;
+                const Decimal add = item[items_.addprice];
+                text += "," + (setMeal_ ? item[items_.pkgoodname] : item[items_.tstname]).trimmed();
+                if (setMeal_ && perUnit) {
+                    const Decimal quantity = quantityAt(at);
+                    text += "(+" + wholeText(add * quantity) + ")";
+                    sum += (add * quantity).rounded(host_.settings.amountMask().decimals);
+                } else {
+                    if (!add.isZero())
+                        text += "(+" + wholeText(add) + ")";
+                    sum += add;
+                }
             }
         }
+        text = dropLeadingComma(text);
+        Choices& c = host_.choices;
+        if (setMeal_) {
+            c.pmemon = host_.optionFields.text1 = text;
+            c.paddPrice = host_.optionFields.price3 = sum;
+            if (header && (*header)[t_.tststg.taddpri] > 0)
+                c.paddPrice = host_.optionFields.price3 = (*header)[t_.tststg.taddpri];
+        } else {
+            c.omemon = host_.optionFields.text2 = text;
+            c.oaddPrice = host_.optionFields.price4 = sum;
+        }
     }
-    text = dropLeadingComma(text);
-    if (setMeal) {
-        c.pmemon = host.optionFields.text1 = text;
-        c.paddPrice = host.optionFields.price3 = sum;
-        if (header && (*header)[t.tststg.taddpri] > 0)
-            c.paddPrice = host.optionFields.price3 = (*header)[t.tststg.taddpri];
-    } else {
-        c.omemon = host.optionFields.text2 = text;
-        c.oaddPrice = host.optionFields.price4 = sum;
+
+private:
+    Decimal quantityAt(int at) const {
+        return Decimal::parse(choices_.mid(at + 31, 5).trimmed()).value_or(Decimal());
     }
+
+    /// The groups of the goods: its set-meal groups, its own seasoning groups or its kind's.
+    RowSet groupsOfGoods() {
+        const QString menu = padded(host_.ptsmenuno, 10).trimmed();
+        if (setMeal_)
+            return source_.select(from(t_.tsmmgp).where(t_.tsmmgp.tsmno == menu &&
+                                                        t_.tsmmgp.kpkno == host_.ptskno &&
+                                                        t_.tsmmgp.gpkno == host_.ptsgno));
+        if (host_.podatatype == u"0")
+            return source_.select(from(t_.tsmmgt).where(t_.tsmmgt.tsmno == menu &&
+                                                        t_.tsmmgt.kpkno == host_.ptskno &&
+                                                        t_.tsmmgt.gpkno == host_.ptsgno));
+        return source_.select(
+            from(t_.tsmmkt).where(t_.tsmmkt.tsmno == menu && t_.tsmmkt.kpkno == host_.ptskno));
+    }
+
+    PadHost& host_;
+    Key& touched_;
+    const bool setMeal_;
+    Source& source_;
+    const Tables& t_;
+    const GroupItems& items_;
+    QString& choices_;
+    const int entry_;
+    const QString key_, group_;
+    const std::optional<Record> row_;
+    Pad& pad_;
+};
+
+bool itemChoice(PadHost& host, const QString& container, Key& touched, bool setMeal) {
+    ItemChoice choice(host, container, touched, setMeal);
+    if (!choice.keepGroupRule() || !choice.toggle())
+        return false;
+    choice.markPad();
+    choice.showTotals();
     return true;
 }
 
