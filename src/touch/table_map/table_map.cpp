@@ -54,8 +54,108 @@ void layoutMode(TableMapHost& host, TableButton& button) {
 
 // Ordering at a table.
 
+/// The salesperson who orders: from the verification form when the settings ask for one, else the user's
+/// own; with the form's shift. A refusal when there is none.
+Verification salesperson(TableMapHost& host, bool& refused) {
+    Source& source = host.source();
+    const Tables& t = source.tables();
+    Verification answer;
+    if (host.settings.salespersonVerified()) {
+        answer = host.verificationForm(host.settings.salespersonForm());
+    } else {
+        const auto user = source.first(from(t.psusermark).where(t.psusermark.logno == host.globals.nowUser));
+        answer.salesNo = user ? (*user)[t.psusermark.salesno] : QString();
+    }
+    if (answer.salesNo.trimmed().isEmpty()) {
+        host.msgbox("S 請輸入正確的資訊");
+        refused = true;
+    }
+    return answer;
+}
+
+/// On the server, the table's payment lock: toggled when the lock command is on, else it refuses more
+/// orders while it is set. True when it refuses the order.
+bool paymentLockRefuses(TableMapHost& host, const TableButton& button, const std::optional<Record>& row) {
+    Source& source = host.source();
+    const DiningTables& d = source.tables().tstable;
+    const bool locked = row && (*row)[d.paylock] == 1;
+    const Condition thisTable =
+        d.areano == host.pnowareano.trimmed() && d.tableno == button.pnowtableno.trimmed();
+    if (host.lockMode == u"鎖定處理") {
+        bool refused = false;
+        Record values(d);
+        values.set(d.paylock, locked ? 0 : 1);
+        // A toggle that cannot be written leaves the lock as it was: no box says otherwise, and the
+        // table is not ordered.
+        if (!atomically(host, [&] { source.updateWhere(d, thisTable, values, {d.paylock}); })) {
+            refused = true;
+        } else if (locked) {
+            host.msgbox("S " + button.pnowtableno.trimmed() + "用餐結帳鎖定已解鎖,目前可再加點餐!");
+        } else {
+            host.msgbox("S " + button.pnowtableno.trimmed() + "用餐結帳鎖定,目前無法再加點餐!");
+            refused = true;
+        }
+        host.paddlock = false;
+        host.lockMode.clear();
+        return refused;
+    }
+    if (locked) {
+        host.msgbox("S " + button.pnowtableno.trimmed() + "目前此桌用餐結帳鎖定,無法加點餐!");
+        host.paddlock = false;
+        return true;
+    }
+    return false;
+}
+
+/// Takes the table's order lock for this terminal, read again and taken in one step so that two
+/// terminals cannot both take it. False when it cannot be written or another terminal has it.
+bool takeOrderLock(TableMapHost& host, const Condition& thisTable, const QString& holder) {
+    Source& source = host.source();
+    const DiningTables& d = source.tables().tstable;
+    bool takenElsewhere = false;
+    const bool written = atomically(host, [&] {
+        const auto now = source.first(from(d).where(thisTable));
+        if (now && (*now)[d.opmark] == 1 && (*now)[d.opuser].trimmed() != holder) {
+            takenElsewhere = true;
+            return;
+        }
+        Record values(d);
+        values.set(d.opmark, 1).set(d.opuser, holder);
+        source.updateWhere(d, thisTable, values, {d.opmark, d.opuser});
+    });
+    if (!written)
+        return false; // a lock that cannot be written refuses the order
+    if (takenElsewhere) {
+        const auto now = source.first(from(d).where(thisTable));
+        host.msgbox("S 目前此桌" + (now ? (*now)[d.opuser].trimmed() : QString()) + "已在點餐中");
+        return false;
+    }
+    return true;
+}
+
+/// The ordering screen for the table, under the order lock unless this terminal already held it; the
+/// lock taken here is given back after.
+void orderUnderLock(TableMapHost& host, const TableButton& button, const QString& salesNo, bool held) {
+    Source& source = host.source();
+    const DiningTables& d = source.tables().tstable;
+    const Condition thisTable = d.areano == padded(host.pnowareano, 10).trimmed() &&
+                                d.tableno == padded(button.pnowtableno, 20).trimmed();
+    const bool took = !held;
+    if (took && !takeOrderLock(host, thisTable, holderText(host)))
+        return;
+    host.orderingScreen(button.pnowtableno.trimmed(), host.now().time().toString("hh:mm"),
+                        host.pnowareano.trimmed(), salesNo, host.paddmode);
+    if (took) {
+        Record values(d);
+        values.set(d.opmark, 0).set(d.opuser, QString());
+        atomically(host, [&] { source.updateWhere(d, thisTable, values, {d.opmark, d.opuser}); });
+    }
+    host.paddmode = false;
+    if (host.settings.orderSecondScreenOn())
+        startSecondScreen(host);
+}
+
 void orderAtTable(TableMapHost& host, TableButton& button) {
-    const Settings& s = host.settings;
     host.poldpkno = 0;
     if (button.pnowcond.trimmed() == kReserved) {
         host.msgbox("W本桌保留中,無法執行點餐作業!");
@@ -63,96 +163,21 @@ void orderAtTable(TableMapHost& host, TableButton& button) {
         return;
     }
     Source& source = host.source();
-    const Tables& t = source.tables();
+    const DiningTables& d = source.tables().tstable;
     bool refused = false;
-    QString salesNo, schno;
-    if (s.salespersonVerified()) {
-        const Verification answer = host.verificationForm(s.salespersonForm());
-        salesNo = answer.salesNo;
-        schno = answer.schno;
-    } else {
-        const auto user = source.first(from(t.psusermark).where(t.psusermark.logno == host.globals.nowUser));
-        salesNo = user ? (*user)[t.psusermark.salesno] : QString();
-    }
-    if (salesNo.trimmed().isEmpty()) {
-        host.msgbox("S 請輸入正確的資訊");
-        refused = true;
-    }
-    const QString holder = holderText(host);
+    const Verification seller = salesperson(host, refused);
     const auto row = rowByNumber(source, host.pnowareano, button.pnowtableno);
-    const bool held = row && (*row)[t.tstable.opmark] == 1;
-    const bool heldHere = held && (*row)[t.tstable.opuser].trimmed() == holder;
-    if (held && !heldHere) {
-        host.msgbox("S 目前此桌" + (*row)[t.tstable.opuser].trimmed() + "已在點餐中");
+    const bool held = row && (*row)[d.opmark] == 1;
+    if (held && (*row)[d.opuser].trimmed() != holderText(host)) {
+        host.msgbox("S 目前此桌" + (*row)[d.opuser].trimmed() + "已在點餐中");
         refused = true;
     }
-    if (source.isServer()) {
-        const bool locked = row && (*row)[t.tstable.paylock] == 1;
-        const Condition thisTable = t.tstable.areano == host.pnowareano.trimmed() &&
-                                    t.tstable.tableno == button.pnowtableno.trimmed();
-        if (host.lockMode == u"鎖定處理") {
-            Record values(t.tstable);
-            values.set(t.tstable.paylock, locked ? 0 : 1);
-            // A toggle that cannot be written leaves the lock as it was: no box says otherwise, and the
-            // table is not ordered.
-            if (!atomically(host,
-                            [&] { source.updateWhere(t.tstable, thisTable, values, {t.tstable.paylock}); })) {
-                refused = true;
-            } else if (locked) {
-                host.msgbox("S " + button.pnowtableno.trimmed() + "用餐結帳鎖定已解鎖,目前可再加點餐!");
-            } else {
-                host.msgbox("S " + button.pnowtableno.trimmed() + "用餐結帳鎖定,目前無法再加點餐!");
-                refused = true;
-            }
-            host.paddlock = false;
-            host.lockMode.clear();
-        } else if (locked) {
-            host.msgbox("S " + button.pnowtableno.trimmed() + "目前此桌用餐結帳鎖定,無法加點餐!");
-            refused = true;
-            host.paddlock = false;
-        }
-    }
+    if (source.isServer() && paymentLockRefuses(host, button, row))
+        refused = true;
     if (!refused) {
-        if (!schno.trimmed().isEmpty())
-            host.globals.schno = schno;
-        const DiningTables& d = t.tstable;
-        const Condition thisTable = d.areano == padded(host.pnowareano, 10).trimmed() &&
-                                    d.tableno == padded(button.pnowtableno, 20).trimmed();
-        bool took = false;
-        if (!held) {
-            // The lock is read again and taken in one step, so that two terminals cannot both take it.
-            bool takenElsewhere = false;
-            const bool written = atomically(host, [&] {
-                const auto now = source.first(from(d).where(thisTable));
-                if (now && (*now)[d.opmark] == 1 && (*now)[d.opuser].trimmed() != holder) {
-                    takenElsewhere = true;
-                    return;
-                }
-                Record values(d);
-                values.set(d.opmark, 1).set(d.opuser, holder);
-                source.updateWhere(d, thisTable, values, {d.opmark, d.opuser});
-                took = true;
-            });
-            if (!written) {
-                refused = true; // a lock that cannot be written refuses the order
-            } else if (takenElsewhere) {
-                const auto now = source.first(from(d).where(thisTable));
-                host.msgbox("S 目前此桌" + (now ? (*now)[d.opuser].trimmed() : QString()) + "已在點餐中");
-                refused = true;
-            }
-        }
-        if (!refused) {
-            host.orderingScreen(button.pnowtableno.trimmed(), host.now().time().toString("hh:mm"),
-                                host.pnowareano.trimmed(), salesNo, host.paddmode);
-            if (took) {
-                Record values(d);
-                values.set(d.opmark, 0).set(d.opuser, QString());
-                atomically(host, [&] { source.updateWhere(d, thisTable, values, {d.opmark, d.opuser}); });
-            }
-            host.paddmode = false;
-            if (s.orderSecondScreenOn())
-                startSecondScreen(host);
-        }
+        if (!seller.schno.trimmed().isEmpty())
+            host.globals.schno = seller.schno;
+        orderUnderLock(host, button, seller.salesNo, held);
     }
     showTableState(host, button);
     host.timerRunning = true;
