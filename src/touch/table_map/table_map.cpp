@@ -335,8 +335,13 @@ void cancelSplit(TableMapHost& host, const Record& touched) {
     const auto refusal = [&](const RowSet& rows) {
         for (const Record& piece : rows) {
             const QString state = piece[t.nowcond].trimmed();
-            if (state == kDining || state == kAwaiting || (state == kPaid && asInt(piece[t.pkno]) != mother))
-                return "W桌位" + piece[t.tableno].trimmed() + state + "無法取消拆桌!";
+            const QString number = "W桌位" + piece[t.tableno].trimmed();
+            if (state == kDining)
+                return number + "用餐中無法取消拆桌!";
+            if (state == kAwaiting)
+                return number + "待結帳無法取消拆桌!";
+            if (state == kPaid && asInt(piece[t.pkno]) != mother)
+                return number + "已結帳無法取消拆桌!";
         }
         return QString();
     };
