@@ -101,7 +101,6 @@ protected:
         h.looks = host.looks;
         h.globals = host.globals;
         h.globals.runId = "RUN" + terminal.name;
-        h.pmtotbtn = h.pktotbtn = h.pgtotbtn = 6;
         h.order.header.set(orderHeader().taxrate, 5);
         h.addPad(pads::menus, "mbtn", 6);
         h.addPad(pads::kinds, "kbtn", 6);
