@@ -67,6 +67,7 @@ struct Ledger {
     std::map<QString, Truth> rooms; ///< each room's name
     std::map<QString, int> counts;  ///< what was done and refused, by cause
     QStringList uncaused;           ///< refusals without a cause
+    QStringList overwritten;        ///< changes saved over another's that their clerk never saw
 };
 
 /// The connections that the workstations hold now, which the server may end.
@@ -207,6 +208,13 @@ private:
         else
             saving_ = {};
     }
+    /// A save that changed a field over a change that its clerk never saw has lost that change.
+    void overwrites(const Truth& field, const QString& seen, const QString& what) {
+        if (field.presence == Presence::Present && field.values.size() == 1 && !field.values.contains(seen))
+            ledger_.overwritten << QString("workstation %1 wrote %2 over %3, having read %4")
+                                       .arg(number_)
+                                       .arg(what, *field.values.begin(), seen);
+    }
     void did(const QString& what) { ++ledger_.counts[what]; }
 
     /// What the save of this turn, if any, means for the ledger.
@@ -215,6 +223,12 @@ private:
             saving_();
         saving_ = {};
         uncertain_ = false;
+    }
+
+    /// Only the last value that the clerk typed into a field is saved.
+    void change(const QString& line, const QString& value) {
+        std::erase_if(changes_, [&](const auto& earlier) { return earlier.first == line; });
+        changes_.emplace_back(line, value);
     }
 
     QString fresh() { return QString("w%1-%2").arg(number_).arg(++serial_); }
@@ -288,7 +302,7 @@ private:
         changes_ = {{QString(), draft_->header()[hostDocs().note]}};
         for (int line = 1; line <= dice_.between(1, 2); ++line) {
             const QString goods = fresh();
-            changes_.emplace_back(goods, goods);
+            change(goods, goods);
             lines().append().set(hostLines().line_no, Value(line)).set(hostLines().goodno, goods);
         }
         edited_ = true;
@@ -300,15 +314,15 @@ private:
         const QString value = fresh();
         if (roll <= 40 || lines().empty()) {
             draft_->header().set(hostDocs().note, value);
-            changes_.emplace_back(QString(), value);
+            change(QString(), value);
         } else if (roll <= 75 || lines().size() >= 8) {
             Record& line = lines()[dice_.between(0, lines().size() - 1)];
             const QString id = line[hostLines().goodno].section(':', 0, 0);
             line.set(hostLines().goodno, id + ':' + value);
-            changes_.emplace_back(id, id + ':' + value);
+            change(id, id + ':' + value);
         } else {
             lines().append().set(hostLines().line_no, Value(lines().size())).set(hostLines().goodno, value);
-            changes_.emplace_back(value, value);
+            change(value, value);
         }
         edited_ = true;
         did("edited");
@@ -336,8 +350,14 @@ private:
         const QString number = key();
         // What a save stores is this clerk's changes on what others stored: the rest is as it was. A save
         // that the server cut off may have stored them or not.
-        const auto stores = [this, number, adding = draft_->cursor().isNew(),
-                             changes = changes_](bool surely) {
+        // What the clerk last saw stored of each field, which a save may change only while it is so.
+        std::map<QString, QString> seen;
+        if (const Record* stored = draft_->cursor().stored())
+            seen[QString()] = (*stored)[hostDocs().note];
+        for (const Record& line : lines().stored())
+            seen[line[hostLines().goodno].section(':', 0, 0)] = line[hostLines().goodno];
+        const auto stores = [this, number, adding = draft_->cursor().isNew(), changes = changes_,
+                             seen](bool surely) {
             DocTruth& truth = ledger_.docs[number];
             if (adding && surely)
                 truth = {};
@@ -345,6 +365,8 @@ private:
                 truth.header.presence = Presence::Present;
             for (const auto& [line, value] : changes) {
                 Truth& field = line.isEmpty() ? truth.header : truth.lines[line];
+                if (surely && seen.contains(line))
+                    overwrites(field, seen.at(line), number + ' ' + (line.isEmpty() ? "note" : line));
                 surely ? field.known(value) : field.maybe(value);
             }
         };
@@ -416,8 +438,15 @@ private:
             return did("undone");
         }
         rooms_->dropEmptyLines();
-        const auto stores = [this, code, name](bool surely) {
+        std::optional<QString> seen;
+        for (const Record& row : rooms_->stored()) {
+            if (row[hostRooms().stno] == code)
+                seen = row[hostRooms().stname];
+        }
+        const auto stores = [this, code, name, seen](bool surely) {
             Truth& truth = ledger_.rooms[code];
+            if (surely && seen)
+                overwrites(truth, *seen, "room " + code);
             if (!surely)
                 truth.maybe(name.value_or(QString()));
             else if (name)

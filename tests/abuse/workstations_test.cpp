@@ -318,6 +318,7 @@ TEST_F(Workstations, EightOnTheServerBesideEightLocalLoseNothingAndRefuseOnlyWit
         counted << QString("%1 %2").arg(what).arg(count);
     std::printf("told: on the server %s; %d connections cut\n", qPrintable(counted.join(", ")), cuts);
     EXPECT_THAT(ledger.uncaused, testing::IsEmpty());
+    EXPECT_THAT(ledger.overwritten, testing::IsEmpty()) << "lost updates";
     EXPECT_GT(ledger.counts["saved"], 0);
     EXPECT_GT(ledger.counts["saved the grid"], 0);
     expectAsTold(server, ledger);
