@@ -572,8 +572,11 @@ inline void expectAsTold(const ScratchServer& server, const Ledger& ledger) {
         expect(truth.header, find(headers, number), "document " + number);
         std::map<QString, QString> goods;
         for (const auto& [key, value] : lines) {
-            if (key.section('/', 0, 0) == number)
+            if (key.section('/', 0, 0) == number) {
+                EXPECT_FALSE(goods.contains(value.section(':', 0, 0)))
+                    << "a line written over another: " << qPrintable(key + ' ' + value);
                 goods[value.section(':', 0, 0)] = value;
+            }
         }
         std::set<QString> ids;
         for (const auto& [id, value] : goods)
