@@ -136,10 +136,26 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
                 clean = false;
         }
     }
+    std::vector<Record> theirs;
     for (const Record& line : now) {
         if (!readById.contains(line.id()))
-            lines.push_back(line); // someone else added it
+            theirs.push_back(line); // someone else added it
     }
+    // They follow this user's lines, unless a source that finds a row by its place would then take one of
+    // them for another line, once numbered anew after this user's: they go before the lines that this
+    // user added at the end, and keep their places.
+    size_t at = lines.size();
+    if (byPlace && !theirs.empty() && source()) {
+        Record renumbered = theirs.front();
+        renumbered.setAt(place, int(lines.size() + 1));
+        if (source()->movesIdentity(theirs.front(), renumbered)) {
+            while (at > 0 && std::ranges::find(added, at - 1) != added.end())
+                --at;
+            for (size_t& mine : added)
+                mine += mine >= at ? theirs.size() : 0;
+        }
+    }
+    lines.insert(lines.begin() + std::ptrdiff_t(at), theirs.begin(), theirs.end());
 
     if (rules_.serial && rules_.lastSerial && header_) {
         const Integer& serial = *rules_.serial;

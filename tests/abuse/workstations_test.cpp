@@ -9,6 +9,7 @@
 #include "schema/receipts.h"
 #include "schema/settlements.h"
 #include "schema/subcontractor_receipts.h"
+#include "server_crowd.h"
 #include "support/balances.h"
 #include "support/fake_desktop.h"
 #include "support/scratch_site.h"
@@ -273,6 +274,54 @@ TEST_F(Workstations, AFullDiskOrALostServerIsToldAndLosesNothing) {
     for (const QString& failure : failures_)
         EXPECT_TRUE(failure.contains(truth)) << failure.toStdString();
     expectNothingLost();
+}
+
+TEST_F(Workstations, EightOnTheServerBesideEightLocalLoseNothingAndRefuseOnlyWithACause) {
+    using namespace server_crowd;
+    ScratchServer server;
+    makeServerHostTables(server, false);
+    Ledger ledger;
+    for (const QString number : {"D1", "D2", "D3"}) {
+        server.run(QString("INSERT INTO outp (tradeno, note, qty) VALUES ('%1', '起', 1)").arg(number));
+        ledger.docs[number].header.known("起");
+        for (const int line : {1, 2}) {
+            const QString goods = QString("%1-G%2").arg(number).arg(line);
+            server.run(QString("INSERT INTO outpi VALUES ('%1', %2, '%3')").arg(number).arg(line).arg(goods));
+            ledger.docs[number].lines[goods].known(goods);
+        }
+    }
+    for (const QString code : {"S1", "S2"}) {
+        server.run(QString("INSERT INTO rooms VALUES ('%1', '倉')").arg(code));
+        ledger.rooms[code].known("倉");
+    }
+
+    for (int seed = 1; seed <= 8; ++seed)
+        start(seed, rounds(12));
+    int cuts = 0;
+    {
+        Connections connections;
+        std::vector<std::unique_ptr<ServerWorkstation>> workstations;
+        for (int number = 1; number <= 8; ++number)
+            workstations.push_back(
+                std::make_unique<ServerWorkstation>(number, site.folder(), server, connections, ledger));
+        Cutter cutter(server, connections);
+        sample::Dice dice(3);
+        for (int turn = 0; turn < rounds(400); ++turn)
+            workstations[size_t(dice.between(0, 7))]->turn();
+        cuts = cutter.cuts();
+    }
+    finish(rounds(120));
+    expectNothingLost();
+
+    QStringList counted;
+    for (const auto& [what, count] : ledger.counts)
+        counted << QString("%1 %2").arg(what).arg(count);
+    std::printf("told: on the server %s; %d connections cut\n", qPrintable(counted.join(", ")), cuts);
+    EXPECT_THAT(ledger.uncaused, testing::IsEmpty());
+    EXPECT_THAT(ledger.overwritten, testing::IsEmpty()) << "lost updates";
+    EXPECT_GT(ledger.counts["saved"], 0);
+    EXPECT_GT(ledger.counts["saved the grid"], 0);
+    expectAsTold(server, ledger);
 }
 
 } // namespace

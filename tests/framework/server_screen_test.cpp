@@ -447,6 +447,25 @@ TEST_P(ServerScreen, AFailedSaveOfLinesKeepsThemNumberedAnewWithSetting64) {
     EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2"));
 }
 
+TEST_P(ServerScreen, ALineThatAnotherWorkstationAddedMeanwhileKeepsItsNumber) {
+    open("lines");
+    click("首筆");
+    click("尾筆");
+    click("修改");
+    clickCell(1, "貨品");
+    press(Qt::Key_Down);
+    fillCell(2, "貨品", "G8");
+    Record theirs(hostLines());
+    other().insert(
+        theirs.set(hostLines().tradeno, "A3").set(hostLines().line_no, 3).set(hostLines().goodno, "G7"));
+    click("存檔");
+    // On the server a line is found by its number: had theirs moved, a workstation that read it would
+    // write its change over this one's.
+    EXPECT_THAT(stored({hostLines().tradeno, hostLines().line_no, hostLines().goodno}),
+                ElementsAre("A1|1|G9", "A3|1|G1", "A3|2|G2", "A3|3|G7", "A3|4|G8"));
+    EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2", "3|G7", "4|G8"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Server, ServerScreen, testing::Values(Rows::Server), sourceName);
 
 } // namespace

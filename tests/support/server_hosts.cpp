@@ -22,26 +22,26 @@ const HostRooms& hostRooms() {
     return table;
 }
 
-namespace {
-
-const View& docsView() {
+const View& hostDocsView() {
     static const View view =
         View("outp_v", from(hostDocs()).orderBy({hostDocs().tradeno})).updatable({hostDocs().tradeno});
     return view;
 }
 
-const View& linesView() {
+const View& hostLinesView() {
     static const View view = View("outpi_v", from(hostLines()).orderBy({hostLines().line_no}))
-                                 .linesOf(docsView(), hostDocs().tradeno, hostLines().tradeno)
+                                 .linesOf(hostDocsView(), hostDocs().tradeno, hostLines().tradeno)
                                  .updatable({hostLines().tradeno, hostLines().line_no});
     return view;
 }
 
-const View& roomsView() {
+const View& hostRoomsView() {
     static const View view =
         View("rooms_v", from(hostRooms()).orderBy({hostRooms().stno})).updatable({hostRooms().stno});
     return view;
 }
+
+namespace {
 
 std::optional<RemoteView> remote(Rows rows, const QString& where) {
     if (rows == Rows::Local)
@@ -60,7 +60,7 @@ Item tradeno(Rows rows) {
 class DocsHost : public RecordForm {
 public:
     DocsHost(const Opening& opening, Rows rows)
-        : RecordForm(opening, hostName(rows, "host"), "伺服器單據", docsView(),
+        : RecordForm(opening, hostName(rows, "host"), "伺服器單據", hostDocsView(),
                      remote(rows, "where kind = 1")) {
         setContent(Column{tradeno(rows), field(hostDocs().note, "說明"), field(hostDocs().qty, "數量")}, {});
     }
@@ -70,8 +70,8 @@ public:
 class LinesHost : public RecordForm {
 public:
     LinesHost(const Opening& opening, Rows rows)
-        : RecordForm(opening, hostName(rows, "lines"), "伺服器單據明細", docsView(), remote(rows, {})) {
-        Lines& lines = draft().addLines(linesView(), {.isEmpty = without(hostLines().goodno)});
+        : RecordForm(opening, hostName(rows, "lines"), "伺服器單據明細", hostDocsView(), remote(rows, {})) {
+        Lines& lines = draft().addLines(hostLinesView(), {.isEmpty = without(hostLines().goodno)});
         setContent(Column{tradeno(rows), field(hostDocs().note, "說明"),
                           grid(lines, {field(hostLines().line_no, "項次").numbersLine(),
                                        field(hostLines().goodno, "貨品")})},
@@ -83,7 +83,7 @@ public:
 class RoomsHost : public GridForm {
 public:
     RoomsHost(const Opening& opening, Rows rows)
-        : GridForm(opening, hostName(rows, "rooms"), "伺服器庫別", roomsView(), hostRooms().stno,
+        : GridForm(opening, hostName(rows, "rooms"), "伺服器庫別", hostRoomsView(), hostRooms().stno,
                    rows == Rows::Server ? std::optional(RemoteView{}) : std::nullopt) {
         setColumns({field(hostRooms().stno, "庫別代號"), field(hostRooms().stname, "庫別名稱")});
     }
@@ -93,7 +93,7 @@ public:
 class QueryModeHost : public RecordForm {
 public:
     explicit QueryModeHost(const Opening& opening)
-        : RecordForm(opening, "querymode", "查詢模式", docsView()) {
+        : RecordForm(opening, "querymode", "查詢模式", hostDocsView()) {
         setContent(Column{field(hostDocs().tradeno, "單號").main(), field(hostDocs().note, "說明")}, {});
         findKeysLocally({.table = &hostDocs(),
                          .key = &hostDocs().tradeno,

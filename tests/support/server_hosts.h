@@ -39,6 +39,10 @@ struct HostRooms : Table {
 const HostDocs& hostDocs();
 const HostLines& hostLines();
 const HostRooms& hostRooms();
+/// The views of the screens: the documents, their lines, and the stock rooms.
+const View& hostDocsView();
+const View& hostLinesView();
+const View& hostRoomsView();
 
 /// The screens "serverhost", "serverlines" and "serverrooms" on the server, "storehost", "storelines" and
 /// "storerooms" on the store, and "querymode": the documents in the store's local query mode, with the

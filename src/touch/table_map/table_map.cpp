@@ -136,8 +136,7 @@ bool takeOrderLock(TableMapHost& host, const Condition& thisTable, const QString
 /// The ordering screen for the table, under the order lock unless this terminal already held it; the
 /// lock taken here is given back after.
 void orderUnderLock(TableMapHost& host, const TableButton& button, const QString& salesNo, bool held) {
-    Source& source = host.source();
-    const DiningTables& d = source.tables().tstable;
+    const DiningTables& d = host.source().tables().tstable;
     const Condition thisTable = d.areano == padded(host.pnowareano, 10).trimmed() &&
                                 d.tableno == padded(button.pnowtableno, 20).trimmed();
     const bool took = !held;
@@ -146,9 +145,11 @@ void orderUnderLock(TableMapHost& host, const TableButton& button, const QString
     host.orderingScreen(button.pnowtableno.trimmed(), host.now().time().toString("hh:mm"),
                         host.pnowareano.trimmed(), salesNo, host.paddmode);
     if (took) {
+        // The screen may have connected again to a server that was lost: the lock is released through
+        // the host's source as it is now.
         Record values(d);
         values.set(d.opmark, 0).set(d.opuser, QString());
-        atomically(host, [&] { source.updateWhere(d, thisTable, values, {d.opmark, d.opuser}); });
+        atomically(host, [&] { host.source().updateWhere(d, thisTable, values, {d.opmark, d.opuser}); });
     }
     host.paddmode = false;
     if (host.settings.orderSecondScreenOn())
@@ -234,7 +235,20 @@ void changeTable(TableMapHost& host, TableButton& button) {
     const QString target = button.pnowtableno.trimmed();
     if (host.msgbox("Y確定換桌至" + target + "?") == 6) {
         const DiningTables& d = t.tstable;
+        // The map may be older than the tables: the order and the target are read again in the unit, so
+        // that a table taken or an order moved by another terminal meanwhile is not overwritten.
+        QString refused;
         const bool changed = atomically(host, [&] {
+            const auto order = source.first(from(t.toutp).where(t.toutp.tradeno == host.poldtradeno));
+            const auto now = source.first(from(d).where(d.tableno == target));
+            if (!order || (*order)[t.toutp.deskno].trimmed() != host.poldtableno)
+                refused = "W本桌無點餐資料,不須執行換桌作業!";
+            else if (now && !(*now)[d.nowcond].trimmed().isEmpty())
+                refused = "W本桌不是空桌,無法執行換桌作業,請重新點選";
+            else if (now && (*now)[d.tablebind] == 1)
+                refused = "W本桌已併桌,無法執行換桌作業,請重新點選";
+            if (!refused.isEmpty())
+                return;
             moveOrder(source, host.poldtradeno, target);
             const auto from_ = source.first(from(d).where(d.tableno == host.poldtableno));
             Record moved(d);
@@ -249,7 +263,9 @@ void changeTable(TableMapHost& host, TableButton& button) {
             source.updateWhere(d, d.tableno == host.poldtableno, Record(d), fields);
             source.updateWhere(d, d.tableno == target, moved, fields);
         });
-        if (changed) {
+        if (changed && !refused.isEmpty()) {
+            host.msgbox(refused);
+        } else if (changed) {
             host.msgbox("S換桌完成!");
             if (host.poldtableno.left(1) == target.left(1))
                 if (TableButton* old = buttonFor(host, host.poldpkno)) {
@@ -336,16 +352,32 @@ void cancelSplit(TableMapHost& host, const Record& touched) {
     const int mother = asInt(touched[t.mpkno]);
     RowSet pieces =
         source.select(from(t).where(t.areano == area && t.mpkno == mother).orderBy({descending(t.tableno)}));
-    for (const Record& piece : pieces) {
-        const QString state = piece[t.nowcond].trimmed();
-        if (state == kDining || state == kAwaiting) {
-            host.msgbox("W桌位" + piece[t.tableno].trimmed() +
-                        (state == kDining ? "用餐中無法取消拆桌!" : "待結帳無法取消拆桌!"));
-            endCommand(host);
-            return;
+    // A piece with an open order keeps the split; its deletion would lose the order. The pieces are read
+    // again in the unit, since another terminal may order at one while the question is up.
+    const auto refusal = [&](const RowSet& rows) {
+        for (const Record& piece : rows) {
+            const QString state = piece[t.nowcond].trimmed();
+            const QString number = "W桌位" + piece[t.tableno].trimmed();
+            if (state == kDining)
+                return number + "用餐中無法取消拆桌!";
+            if (state == kAwaiting)
+                return number + "待結帳無法取消拆桌!";
+            if (state == kPaid && asInt(piece[t.pkno]) != mother)
+                return number + "已結帳無法取消拆桌!";
         }
+        return QString();
+    };
+    QString refused = refusal(pieces);
+    if (!refused.isEmpty()) {
+        host.msgbox(refused);
+        endCommand(host);
+        return;
     }
     const bool cancelled = atomically(host, [&] {
+        pieces = source.select(
+            from(t).where(t.areano == area && t.mpkno == mother).orderBy({descending(t.tableno)}));
+        if (!(refused = refusal(pieces)).isEmpty())
+            return;
         for (const Record& piece : pieces) {
             const int pkno = asInt(piece[t.pkno]);
             const Condition it = t.areano == area && t.pkno == pkno;
@@ -359,7 +391,9 @@ void cancelSplit(TableMapHost& host, const Record& touched) {
             }
         }
     });
-    if (!cancelled) {
+    if (!cancelled || !refused.isEmpty()) {
+        if (!refused.isEmpty())
+            host.msgbox(refused);
         endCommand(host);
         return;
     }

@@ -12,6 +12,10 @@
 
 #include <gmock/gmock.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace pdvex::test {
 namespace {
 
@@ -80,7 +84,13 @@ TEST(SystemDesktop, AMailDraftReachesTheMailProgramAsInertArguments) {
     const auto restore = qScopeGuard([&] { qputenv("PATH", searched); });
     qputenv("PATH", site.path("bin").toUtf8() + ':' + searched);
 
-    ASSERT_TRUE(SystemDesktop().compose({"--x@y.tw?bcc=z", "單&", "`a`\n", site.path("a b;$(c).pdf")}));
+    {
+#ifdef __SANITIZE_ADDRESS__
+        // The mail program's process is deleted when it has ended, which may be after the test.
+        const __lsan::ScopedDisabler leftToEnd;
+#endif
+        ASSERT_TRUE(SystemDesktop().compose({"--x@y.tw?bcc=z", "單&", "`a`\n", site.path("a b;$(c).pdf")}));
+    }
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(site.path("bin/xdg-email.got")); }, 30'000));
     EXPECT_EQ(QString(site.read("bin/xdg-email.got")),

@@ -1,0 +1,603 @@
+#pragma once
+
+// Workstations of the server mode, each a session with a connection of its own to the database server, which
+// take turns at random in one thread: opening, stepping through, editing, saving, deleting and undoing a few
+// documents with lines and the rows of a grid, through the Draft, Lines, saveTable, key queries and the
+// source of rows (ServerViews) that the record and grid screens of the server mode use. Between two turns of
+// one workstation others may save, so their changes meet. Meanwhile a thread of its own ends a workstation's
+// connection on the server now and then, in the middle of a save or between two, as a server that drops a
+// client does.
+//
+// The ledger knows, since the turns run one at a time, what each save that a workstation was told of
+// stored: the whole document or grid as the workstation holds it afterwards. A save that the server cut
+// off may or may not have been committed, so it adds what it tried as what may be stored. What the server
+// holds at the end is checked against it.
+
+#include "core/draft.h"
+#include "core/lines.h"
+#include "core/server_mode.h"
+#include "core/session.h"
+#include "framework/query_modes.h"
+#include "sample/dice.h"
+#include "support/fake_desktop.h"
+#include "support/scratch_server.h"
+#include "support/server_hosts.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace pdvex::test::server_crowd {
+
+enum class Presence { Absent, Present, Unknown };
+
+/// What may be stored under one key: whether the row is there, and the values that it may hold.
+struct Truth {
+    Presence presence = Presence::Absent;
+    std::set<QString> values;
+
+    void known(const QString& value) {
+        presence = Presence::Present;
+        values = {value};
+    }
+    void maybe(const QString& value) {
+        if (presence == Presence::Absent)
+            presence = Presence::Unknown;
+        values.insert(value);
+    }
+    void gone() {
+        presence = Presence::Absent;
+        values.clear();
+    }
+};
+
+struct DocTruth {
+    Truth header; ///< its note
+    /// Each line's goods, by the line: the goods that it was added with, which stay before a ':' when
+    /// they are changed. The line's number is its place, which a save may give anew.
+    std::map<QString, Truth> lines;
+};
+
+struct Ledger {
+    std::map<QString, DocTruth> docs;
+    std::map<QString, Truth> rooms; ///< each room's name
+    std::map<QString, int> counts;  ///< what was done and refused, by cause
+    QStringList uncaused;           ///< refusals without a cause
+    QStringList overwritten;        ///< changes saved over another's that their clerk never saw
+};
+
+/// The connections that the workstations hold now, which the server may end.
+class Connections {
+public:
+    void add(int pid) {
+        std::lock_guard lock(mutex_);
+        pids_.insert(pid);
+    }
+    void drop(int pid) {
+        std::lock_guard lock(mutex_);
+        pids_.erase(pid);
+    }
+    std::optional<int> any(int roll) const {
+        std::lock_guard lock(mutex_);
+        if (pids_.empty())
+            return std::nullopt;
+        return *std::next(pids_.begin(), roll % int(pids_.size()));
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::set<int> pids_;
+};
+
+const QStringList& docKeys() {
+    static const QStringList keys{"D1", "D2", "D3", "D4", "D5", "D6"};
+    return keys;
+}
+const QStringList& roomKeys() {
+    static const QStringList keys{"S1", "S2", "S3", "S4", "S5"};
+    return keys;
+}
+
+class ServerWorkstation {
+public:
+    ServerWorkstation(int number, const QString& folder, const ScratchServer& server,
+                      Connections& connections, Ledger& ledger)
+        : number_(number),
+          server_(server),
+          connections_(connections),
+          ledger_(ledger),
+          dice_(quint32(number * 7919)),
+          session_(folder, desktop_),
+          source_(session_, remote()),
+          keys_(session_, remote().keys) {
+        session_.server().prompts.say = [this](const QString& text) { said(text); };
+        connect();
+    }
+    ~ServerWorkstation() {
+        draft_.reset();
+        rooms_.reset();
+        disconnect();
+    }
+
+    /// One thing that a clerk does on the document or the grid screen.
+    void turn() {
+        const bool onRooms = rooms_ || (!draft_ && dice_.between(1, 100) <= 30);
+        try {
+            onRooms ? roomsTurn() : docTurn();
+        } catch (const Refusal& refusal) {
+            const QString message = refusal.message();
+            refused(message.contains("此編號已存在檔內") ? "number taken"
+                    : message.contains("重複")           ? "code repeated"
+                                                         : QString(),
+                    message);
+        } catch (const WriteConflict& conflict) {
+            refused(conflict.message().contains("已被其他使用者修改或刪除") ? "changed by another"
+                                                                            : QString(),
+                    conflict.message());
+        } catch (const NotCommitted& failure) {
+            // The server mode has told the clerk why; the typing stays for another save.
+            refused(alive() ? QString() : "not committed, connection gone", failure.message());
+            if (!alive())
+                reconnect();
+        } catch (const StoreError& failure) {
+            // A screen whose connection the server ended says so and closes; the clerk opens it again on
+            // a new connection. A failure on a connection that still answers has no cause.
+            if (alive()) {
+                refused({}, failure.message());
+            } else {
+                refused("connection gone", failure.message());
+                reconnect();
+            }
+        }
+        settle();
+    }
+
+private:
+    static RemoteView remote() { return {.keys = {.table = "outp", .key = "tradeno"}}; }
+
+    /// As the program connects, and as the screen takes the connection in use when it opens.
+    void connect() {
+        ServerMode& mode = session_.server();
+        mode.connectionId = mode.connect(server_.login());
+        ASSERT_GT(mode.connectionId, 0);
+        source_.open();
+        pid_ = mode.current()->select("SELECT pg_backend_pid()").rows.at(0).at(0)->toString().toInt();
+        connections_.add(pid_);
+    }
+    void disconnect() { connections_.drop(pid_); }
+    bool alive() {
+        try {
+            session_.server().current()->select("SELECT 1");
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    }
+
+    /// What the server mode tells the clerk: only what the program's texts say.
+    void said(const QString& text) {
+        static const QStringList known{
+            "W通道連結不成功(Set Trans. Error),請重存", "W存檔通道連結不成功(Set Commit. Error),請重存",
+            "C通道品質不良,請檢查通道<trans error>.....#", "C通道品質不良,請檢查通道<commimt error>...#"};
+        if (std::ranges::none_of(known, [&](const QString& each) { return text.startsWith(each); }))
+            ledger_.uncaused << QString("workstation %1 was told: %2").arg(number_).arg(text);
+        ++ledger_.counts["told: " + text.mid(1).section('#', 0, 0)];
+    }
+
+    void reconnect() {
+        draft_.reset();
+        rooms_.reset();
+        disconnect();
+        connect();
+    }
+
+    void refused(const QString& cause, const QString& message) {
+        if (cause.isEmpty()) {
+            ledger_.uncaused << QString("workstation %1: %2").arg(number_).arg(message);
+            ++ledger_.counts["refused without a cause"];
+        } else {
+            ++ledger_.counts["refused: " + cause];
+        }
+        // A save that was refused on a connection that is gone may have been committed all the same.
+        if (saving_ && cause.contains("connection gone"))
+            uncertain_ = true;
+        else
+            saving_ = {};
+    }
+    /// A save that changed a field over a change that its clerk never saw has lost that change.
+    void overwrites(const Truth& field, const QString& seen, const QString& what) {
+        if (field.presence == Presence::Present && field.values.size() == 1 && !field.values.contains(seen))
+            ledger_.overwritten << QString("workstation %1 wrote %2 over %3, having read %4")
+                                       .arg(number_)
+                                       .arg(what, *field.values.begin(), seen);
+    }
+    void did(const QString& what) { ++ledger_.counts[what]; }
+
+    /// What the save of this turn, if any, means for the ledger.
+    void settle() {
+        if (uncertain_ && saving_)
+            saving_();
+        saving_ = {};
+        uncertain_ = false;
+    }
+
+    /// Only the last value that the clerk typed into a field is saved.
+    void change(const QString& line, const QString& value) {
+        std::erase_if(changes_, [&](const auto& earlier) { return earlier.first == line; });
+        changes_.emplace_back(line, value);
+    }
+
+    QString fresh() { return QString("w%1-%2").arg(number_).arg(++serial_); }
+    Lines& lines() { return draft_->lines().front(); }
+    QString key() const { return draft_->header()[hostDocs().tradeno]; }
+
+    void open() {
+        draft_ = std::make_unique<Draft>(source_, hostDocsView());
+        draft_->requireKey();
+        draft_->addLines(hostLinesView(), {.isEmpty = without(hostLines().goodno)});
+        edited_ = false;
+        changes_.clear();
+    }
+
+    void docTurn() {
+        if (!draft_) {
+            open();
+            if (dice_.between(1, 100) <= 25)
+                return startNew();
+            return show(keys_.extreme(dice_.between(0, 1)), "opened");
+        }
+        const int roll = dice_.between(1, 100);
+        if (edited_) {
+            if (roll <= 70)
+                return save();
+            if (roll <= 85)
+                return undo();
+            return edit();
+        }
+        if (roll <= 30)
+            return step();
+        if (roll <= 80)
+            return edit();
+        if (roll <= 88)
+            return remove();
+        draft_.reset();
+        did("closed");
+    }
+
+    /// As the record bar moves: the key asked of the server's table, then its row.
+    void show(const KeyQueries::Answer& answer, const QString& what) {
+        if (answer.outcome == KeyQueries::Outcome::Unreachable)
+            throw StoreError("通道無法建立,請重新進入");
+        if (answer.outcome == KeyQueries::Outcome::None) {
+            did("found nothing");
+            return startNew(); // so the clerk adds one
+        }
+        if (!draft_->cursor().seek(hostDocs().tradeno, answer.key)) {
+            draft_.reset();
+            return did("found no row of key " + answer.key);
+        }
+        draft_->loadLines();
+        did(what);
+    }
+
+    void step() {
+        const bool below = dice_.between(0, 1);
+        const KeyQueries::Answer answer = keys_.neighbour(key(), below);
+        if (answer.outcome == KeyQueries::Outcome::None)
+            return did("stepped at an end");
+        show(answer, "stepped");
+    }
+
+    void startNew() {
+        draft_->startNew();
+        draft_->header()
+            .set(hostDocs().tradeno, docKeys().at(dice_.between(0, int(docKeys().size()) - 1)))
+            .set(hostDocs().note, fresh())
+            .set(hostDocs().qty, Value(dice_.between(1, 9)))
+            .set(hostDocs().kind, Value(1));
+        changes_ = {{QString(), draft_->header()[hostDocs().note]}};
+        for (int line = 1; line <= dice_.between(1, 2); ++line) {
+            const QString goods = fresh();
+            change(goods, goods);
+            lines().append().set(hostLines().line_no, Value(line)).set(hostLines().goodno, goods);
+        }
+        edited_ = true;
+        did("started a new document");
+    }
+
+    void edit() {
+        const int roll = dice_.between(1, 100);
+        const QString value = fresh();
+        if (roll <= 40 || lines().empty()) {
+            draft_->header().set(hostDocs().note, value);
+            change(QString(), value);
+        } else if (roll <= 75 || lines().size() >= 8) {
+            Record& line = lines()[dice_.between(0, lines().size() - 1)];
+            const QString id = line[hostLines().goodno].section(':', 0, 0);
+            line.set(hostLines().goodno, id + ':' + value);
+            change(id, id + ':' + value);
+        } else {
+            lines().append().set(hostLines().line_no, Value(lines().size())).set(hostLines().goodno, value);
+            change(value, value);
+        }
+        edited_ = true;
+        did("edited");
+    }
+
+    void undo() {
+        if (draft_->cursor().isNew()) {
+            draft_.reset();
+        } else {
+            const QString number = key();
+            draft_->revert();
+            if (!draft_->cursor().seek(hostDocs().tradeno, number))
+                draft_.reset();
+            else
+                draft_->loadLines();
+        }
+        edited_ = false;
+        changes_.clear();
+        did("undone");
+    }
+
+    void save() {
+        draft_->dropEmptyLines();
+        draft_->stampLines();
+        const QString number = key();
+        // What a save stores is this clerk's changes on what others stored: the rest is as it was. A save
+        // that the server cut off may have stored them or not.
+        // What the clerk last saw stored of each field, which a save may change only while it is so.
+        std::map<QString, QString> seen;
+        if (const Record* stored = draft_->cursor().stored())
+            seen[QString()] = (*stored)[hostDocs().note];
+        for (const Record& line : lines().stored())
+            seen[line[hostLines().goodno].section(':', 0, 0)] = line[hostLines().goodno];
+        const auto stores = [this, number, adding = draft_->cursor().isNew(), changes = changes_,
+                             seen](bool surely) {
+            DocTruth& truth = ledger_.docs[number];
+            if (adding && surely)
+                truth = {};
+            if (surely)
+                truth.header.presence = Presence::Present;
+            for (const auto& [line, value] : changes) {
+                Truth& field = line.isEmpty() ? truth.header : truth.lines[line];
+                if (surely && seen.contains(line))
+                    overwrites(field, seen.at(line), number + ' ' + (line.isEmpty() ? "note" : line));
+                surely ? field.known(value) : field.maybe(value);
+            }
+        };
+        saving_ = [stores] { stores(false); };
+        try {
+            draft_->save();
+        } catch (const WriteConflict&) {
+            // The typing stays over what is stored now; the clerk saves again or gives up.
+            if (dice_.between(0, 1))
+                edited_ = false, draft_.reset();
+            throw;
+        } catch (const Error&) {
+            draft_.reset();
+            throw;
+        }
+        saving_ = {};
+        stores(true);
+        changes_.clear();
+        edited_ = false;
+        did("saved");
+        // The screen shows what is stored now.
+        if (!draft_->cursor().seek(hostDocs().tradeno, number))
+            throw StoreError("saved but not found again: " + number);
+        draft_->loadLines();
+    }
+
+    void remove() {
+        const QString number = key();
+        saving_ = [this, number] {
+            DocTruth& truth = ledger_.docs[number];
+            truth.header.maybe({});
+            for (auto& [line, lineTruth] : truth.lines)
+                lineTruth.maybe({});
+        };
+        draft_->remove();
+        saving_ = {};
+        DocTruth& truth = ledger_.docs[number];
+        truth.header.gone();
+        truth.lines.clear();
+        draft_.reset();
+        did("deleted");
+    }
+
+    void roomsTurn() {
+        if (!rooms_) {
+            rooms_ = std::make_unique<Lines>(source_, hostRoomsView(),
+                                             LineRules{.isEmpty = without(hostRooms().stno)});
+            rooms_->requery();
+            return did("read the grid");
+        }
+        // One change a save: a room added, one whose code is blanked (it goes), or one renamed.
+        const int roll = dice_.between(1, 100);
+        QString code;
+        std::optional<QString> name = fresh();
+        if (roll <= 15 || rooms_->empty()) {
+            code = roomKeys().at(dice_.between(0, int(roomKeys().size()) - 1));
+            rooms_->append().set(hostRooms().stno, code).set(hostRooms().stname, *name);
+        } else if (roll <= 25) {
+            Record& row = (*rooms_)[dice_.between(0, rooms_->size() - 1)];
+            code = row[hostRooms().stno];
+            name.reset();
+            row.set(hostRooms().stno, QString());
+        } else if (roll <= 85) {
+            Record& row = (*rooms_)[dice_.between(0, rooms_->size() - 1)];
+            code = row[hostRooms().stno];
+            row.set(hostRooms().stname, *name);
+        } else {
+            rooms_.reset();
+            return did("undone");
+        }
+        rooms_->dropEmptyLines();
+        std::optional<QString> seen;
+        for (const Record& row : rooms_->stored()) {
+            if (row[hostRooms().stno] == code)
+                seen = row[hostRooms().stname];
+        }
+        const auto stores = [this, code, name, seen](bool surely) {
+            Truth& truth = ledger_.rooms[code];
+            if (surely && seen)
+                overwrites(truth, *seen, "room " + code);
+            if (!surely)
+                truth.maybe(name.value_or(QString()));
+            else if (name)
+                truth.known(*name);
+            else
+                truth.gone();
+        };
+        saving_ = [stores] { stores(false); };
+        Lines& rooms = *rooms_;
+        try {
+            saveTable(source_, rooms, [&] { refuseRepeated(source_, rooms, hostRooms().stno, "庫別代號"); });
+        } catch (const Error&) {
+            rooms_.reset();
+            throw;
+        }
+        saving_ = {};
+        stores(true);
+        rooms_.reset();
+        did("saved the grid");
+    }
+
+    int number_;
+    const ScratchServer& server_;
+    Connections& connections_;
+    Ledger& ledger_;
+    sample::Dice dice_;
+    FakeDesktop desktop_;
+    Session session_;
+    ServerViews source_;
+    KeyQueries keys_;
+    int pid_ = 0;
+    std::unique_ptr<Draft> draft_;
+    std::unique_ptr<Lines> rooms_;
+    bool edited_ = false;
+    /// The clerk's changes to the open document since it was read: its note (under no line) or a line's
+    /// goods.
+    std::vector<std::pair<QString, QString>> changes_;
+    int serial_ = 0;
+    std::function<void()> saving_;
+    bool uncertain_ = false;
+};
+
+/// Ends a workstation's connection on the server now and then, from a connection of its own, until it is
+/// destroyed; counts how often.
+class Cutter {
+public:
+    Cutter(const ScratchServer& server, Connections& connections)
+        : thread_([this, &server, &connections] {
+              ServerConnection own(server.login());
+              sample::Dice dice(5);
+              while (!stop_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(dice.between(20, 200)));
+                  if (const std::optional<int> pid = connections.any(dice.between(0, 1000))) {
+                      own.select(QString("SELECT pg_terminate_backend(%1)").arg(*pid));
+                      ++cuts_;
+                  }
+              }
+          }) {}
+    ~Cutter() {
+        stop_ = true;
+        thread_.join();
+    }
+    int cuts() const { return cuts_; }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> cuts_ = 0;
+    std::thread thread_;
+};
+
+/// Rows as stored: each key with its value.
+inline std::multimap<QString, QString> storedPairs(const ScratchServer& server, const QString& sql) {
+    std::multimap<QString, QString> pairs;
+    for (const QString& row : server.run(sql)) {
+        const QStringList values = row.split('|');
+        pairs.emplace(values.at(0), values.value(1));
+    }
+    return pairs;
+}
+
+inline void expect(const Truth& truth, const std::optional<QString>& stored, const QString& what) {
+    if (stored) {
+        EXPECT_NE(truth.presence, Presence::Absent)
+            << "stored though deleted or never saved: " << qPrintable(what);
+        EXPECT_TRUE(truth.values.contains(*stored))
+            << "lost update: " << qPrintable(what) << " holds " << qPrintable(*stored);
+    } else {
+        EXPECT_NE(truth.presence, Presence::Present) << "lost: " << qPrintable(what);
+    }
+}
+
+/// What the server holds agrees with the ledger; no document is stored without its lines or lines without
+/// their document; no key is stored twice.
+inline void expectAsTold(const ScratchServer& server, const Ledger& ledger) {
+    const auto headers = storedPairs(server, "SELECT trim(tradeno), trim(note) FROM outp");
+    const auto lines = storedPairs(server, "SELECT trim(tradeno) || '/' || line_no, trim(goodno) FROM outpi");
+    const auto rooms = storedPairs(server, "SELECT trim(stno), trim(stname) FROM rooms");
+    for (const auto* rows : {&headers, &lines, &rooms}) {
+        for (const auto& [key, value] : *rows)
+            EXPECT_EQ(rows->count(key), 1u) << "stored twice: " << qPrintable(key);
+    }
+    std::set<QString> withLines;
+    for (const auto& [key, value] : lines) {
+        const QString number = key.section('/', 0, 0);
+        withLines.insert(number);
+        EXPECT_TRUE(headers.contains(number)) << "a line without its document: " << qPrintable(key);
+    }
+    for (const auto& [number, note] : headers)
+        EXPECT_TRUE(withLines.contains(number)) << "a document without its lines: " << qPrintable(number);
+
+    const auto find = [](const auto& rows, const QString& key) -> std::optional<QString> {
+        const auto found = rows.find(key);
+        return found == rows.end() ? std::nullopt : std::optional(found->second);
+    };
+    std::set<QString> numbers;
+    for (const auto& [number, note] : headers)
+        numbers.insert(number);
+    for (const auto& [number, truth] : ledger.docs)
+        numbers.insert(number);
+    for (const QString& number : numbers) {
+        const auto known = ledger.docs.find(number);
+        const DocTruth truth = known == ledger.docs.end() ? DocTruth{} : known->second;
+        expect(truth.header, find(headers, number), "document " + number);
+        std::map<QString, QString> goods;
+        for (const auto& [key, value] : lines) {
+            if (key.section('/', 0, 0) == number) {
+                EXPECT_FALSE(goods.contains(value.section(':', 0, 0)))
+                    << "a line written over another: " << qPrintable(key + ' ' + value);
+                goods[value.section(':', 0, 0)] = value;
+            }
+        }
+        std::set<QString> ids;
+        for (const auto& [id, value] : goods)
+            ids.insert(id);
+        for (const auto& [id, lineTruth] : truth.lines)
+            ids.insert(id);
+        for (const QString& id : ids) {
+            const auto lineKnown = truth.lines.find(id);
+            expect(lineKnown == truth.lines.end() ? Truth{} : lineKnown->second, find(goods, id),
+                   "line " + id + " of " + number);
+        }
+    }
+    std::set<QString> codes;
+    for (const auto& [code, name] : rooms)
+        codes.insert(code);
+    for (const auto& [code, truth] : ledger.rooms)
+        codes.insert(code);
+    for (const QString& code : codes) {
+        const auto known = ledger.rooms.find(code);
+        expect(known == ledger.rooms.end() ? Truth{} : known->second, find(rooms, code), "room " + code);
+    }
+}
+
+} // namespace pdvex::test::server_crowd
