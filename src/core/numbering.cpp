@@ -35,7 +35,7 @@ QString stampOf(QDate date, Mode mode, const Settings& settings) {
 }
 
 QString next(const Numbering& numbering, Store& store, const Settings& settings, QDate date, Draw draw) {
-    const QString prefix = settings.at(numbering.places().prefix());
+    const QString prefix = settings.at(numbering.places.prefix());
     switch (const Mode mode = numbering.mode(settings)) {
     case Mode::Continuous:
         return getbotno(store, *numbering.counter, prefix, draw, numbering.digits);
@@ -87,7 +87,7 @@ QString getbotn(Store& store, const Field& counter, const QString& head, Draw dr
 }
 
 Mode Numbering::mode(const Settings& settings) const {
-    const QString mark = settings.at(places().mode());
+    const QString mark = settings.at(places.mode());
     if (mark == u"0")
         return Mode::Continuous;
     if (!period || mark < u"2")

@@ -27,21 +27,17 @@ QString getbotn(Store& store, const Field& counter, const QString& head, Draw dr
 
 /// How one kind of document is numbered:
 ///
-///     const Numbering kNumbering{.modeAt = Settings::kOrderNumberingAt.modeAt,
-///                                .prefixAt = Settings::kOrderNumberingAt.prefixAt,
-///                                .counter = &mseqno.cmdno, .period = &oseqno.seqno, .fixedHead = 'C'};
+///     const Numbering kNumbering{.places = Settings::kOrderNumberingAt, .counter = &mseqno.cmdno,
+///                                .period = &oseqno.seqno, .fixedHead = 'C'};
 struct Numbering {
     enum class Mode { Continuous, Typed, ByDay, ByMonth };
 
-    int modeAt;
-    int prefixAt;
+    NumberingPlaces places; ///< where the settings keep its mode and prefix
     const Text* counter;
-    const Text* period = nullptr;           ///< without one, every mode but '0' is Typed
-    char fixedHead = 0;                     ///< heads ByMonth numbers in place of the prefix
-    char settingsString = Settings::kFirst; ///< the string that the two positions are in
-    int digits = 5;                         ///< of a continuous serial
+    const Text* period = nullptr; ///< without one, every mode but '0' is Typed
+    char fixedHead = 0;           ///< heads ByMonth numbers in place of the prefix
+    int digits = 5;               ///< of a continuous serial
 
-    constexpr NumberingPlaces places() const { return {modeAt, prefixAt, settingsString}; }
     Mode mode(const Settings& settings) const;
     /// Whether the number is made from the document's date.
     bool isDated(const Settings& settings) const;

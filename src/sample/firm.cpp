@@ -25,7 +25,7 @@ Settings settingsOfFirm(Settings settings) {
     settings.set(Settings::kLotsAt, "1");
     // By month, since a large firm would run out of continuous numbers.
     for (const Numbering* numbering : {&kOrderNumbering, &kPickingNumbering, &kReceiptNumbering})
-        settings.set(numbering->places().mode(), "3");
+        settings.set(numbering->places.mode(), "3");
     return settings;
 }
 

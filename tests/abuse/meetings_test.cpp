@@ -916,8 +916,8 @@ TEST_F(Meetings, EveryNumberedDocumentGivesEachNumberOnceWhileTheCounterIsSetMea
     for (const NumberedDocument& document : numberedDocuments()) {
         for (const QString& mode : modes) {
             Settings settings = firm().settings();
-            settings.setmark(document.numbering.settingsString, document.numbering.modeAt, 1, mode);
-            settings.setmark(document.numbering.settingsString, document.numbering.prefixAt, 1, "Q");
+            settings.set(document.numbering.places.mode(), mode);
+            settings.set(document.numbering.places.prefix(), "Q");
             if (document.numbering.mode(settings) == Numbering::Mode::Typed)
                 continue;
             // A day has 99 numbers, shared by some documents: the dated modes run fewer orders.

@@ -23,8 +23,8 @@ struct Periods : Table {
     Text seqno{this, "seqno", 10};
 } const periods;
 
-const Numbering kOrders{241, 242, &counters.orders, &periods.seqno, 'C'};
-const Numbering kSlips{245, 246, &counters.slips, &periods.seqno};
+const Numbering kOrders{{241, 242}, &counters.orders, &periods.seqno, 'C'};
+const Numbering kSlips{{245, 246}, &counters.slips, &periods.seqno};
 const QDate kDay(2024, 1, 5);
 
 struct NumberingTest : testing::Test {

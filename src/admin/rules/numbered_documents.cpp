@@ -28,9 +28,7 @@ std::vector<NumberedDocument> numberedDocuments() {
         {"[09]託工扣款", kDeductionNumbering, all},
         {"[10]應付沖帳", kSettlementNumbering, {"流水號", "自定"}},
         {"[11]貨品類別序號",
-         {.modeAt = Settings::kKindNumberingAt.modeAt,
-          .prefixAt = Settings::kKindNumberingAt.prefixAt,
-          .counter = &baseqno.kindseqno},
+         {.places = Settings::kKindNumberingAt, .counter = &baseqno.kindseqno},
          {"流水號", "自行輸入"}},
     };
 }

@@ -104,8 +104,8 @@ private:
         Items rows{Row{note("單號名稱"), note("功能選擇"), note("起始字元"), note("目前編號")}};
         for (const NumberedDocument& document : numberedDocuments()) {
             const Numbering& scheme = document.numbering;
-            rows.push_back(Row{note(document.caption), choice(scheme.places().mode(), {}, document.modes),
-                               text(scheme.places().prefix()).width(2), counter(*scheme.counter)});
+            rows.push_back(Row{note(document.caption), choice(scheme.places.mode(), {}, document.modes),
+                               text(scheme.places.prefix()).width(2), counter(*scheme.counter)});
         }
         return Column(rows);
     }

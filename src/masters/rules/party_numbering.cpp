@@ -17,9 +17,7 @@ const PartyNumbering kSupplierNumbering{&db::sup.supno, &db::baseqno.supseqno, &
 namespace {
 
 Numbering serialsOf(const PartyNumbering& party) {
-    const NumberingPlaces& at = party.places.serials;
-    return {
-        .modeAt = at.modeAt, .prefixAt = at.prefixAt, .counter = party.counter, .settingsString = at.string};
+    return {.places = party.places.serials, .counter = party.counter};
 }
 
 /// Codes may have been typed or imported past the counter, which then catches up with them.

@@ -7,10 +7,8 @@ namespace pdvex {
 
 using namespace db;
 
-const Numbering kDeductionNumbering{.modeAt = Settings::kDeductionNumberingAt.modeAt,
-                                    .prefixAt = Settings::kDeductionNumberingAt.prefixAt,
-                                    .counter = &mseqno.outsseqno,
-                                    .period = &otsseqno.seqno};
+const Numbering kDeductionNumbering{
+    .places = Settings::kDeductionNumberingAt, .counter = &mseqno.outsseqno, .period = &otsseqno.seqno};
 
 Lines& addDeductionLines(Draft& draft) {
     return draft.addLines(ositem_v, {.isEmpty = withoutGoodsOrNumber(ositem.goodno, ositem.line_no),

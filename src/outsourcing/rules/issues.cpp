@@ -45,10 +45,8 @@ RowSet productsToMake(const RowSet& products) {
 
 } // namespace
 
-const Numbering kIssueNumbering{.modeAt = Settings::kIssueNumberingAt.modeAt,
-                                .prefixAt = Settings::kIssueNumberingAt.prefixAt,
-                                .counter = &mseqno.outmopno,
-                                .period = &omseqno.seqno};
+const Numbering kIssueNumbering{
+    .places = Settings::kIssueNumberingAt, .counter = &mseqno.outmopno, .period = &omseqno.seqno};
 
 IssueLines::IssueLines(Draft& draft)
     : materials(draft.addLines(outmopi_v, {.isEmpty = withoutGoodsOrNumber(outmopi.goodno, outmopi.line_no),

@@ -9,10 +9,8 @@ namespace pdvex {
 
 using namespace db;
 
-const Numbering kNoticeNumbering{.modeAt = Settings::kNoticeNumberingAt.modeAt,
-                                 .prefixAt = Settings::kNoticeNumberingAt.prefixAt,
-                                 .counter = &mseqno.outwno,
-                                 .period = &oseqno.seqno};
+const Numbering kNoticeNumbering{
+    .places = Settings::kNoticeNumberingAt, .counter = &mseqno.outwno, .period = &oseqno.seqno};
 
 NoticeLines::NoticeLines(Draft& draft)
     : products(draft.addLines(outworkp_v, {.isEmpty = withoutGoodsOrNumber(outworkp.prodno, outworkp.line_no),

@@ -47,10 +47,8 @@ Posting intoFirmStock(const Record& line, bool setsCost) {
 
 } // namespace
 
-const Numbering kSupplierReceiptNumbering{.modeAt = Settings::kSupplierReceiptNumberingAt.modeAt,
-                                          .prefixAt = Settings::kSupplierReceiptNumberingAt.prefixAt,
-                                          .counter = &mseqno.outinpno,
-                                          .period = &oiseqno.seqno};
+const Numbering kSupplierReceiptNumbering{
+    .places = Settings::kSupplierReceiptNumberingAt, .counter = &mseqno.outinpno, .period = &oiseqno.seqno};
 
 SupplierReceiptLines::SupplierReceiptLines(Draft& draft)
     : products(draft.addLines(outinpp_v, {.isEmpty = without(outinpp.goodno),

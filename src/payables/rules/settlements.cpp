@@ -39,9 +39,7 @@ void markIfTicked(Store& store, Record& deduction) {
 
 } // namespace
 
-const Numbering kSettlementNumbering{.modeAt = Settings::kSettlementNumberingAt.modeAt,
-                                     .prefixAt = Settings::kSettlementNumberingAt.prefixAt,
-                                     .counter = &mseqno.cashdno};
+const Numbering kSettlementNumbering{.places = Settings::kSettlementNumberingAt, .counter = &mseqno.cashdno};
 
 SettlementLines::SettlementLines(Draft& draft)
     : receipts(draft.addLines(cashotra_v, {.isEmpty = withoutEither(cashotra.inpno, cashotra.tpay)})),

@@ -9,8 +9,7 @@ namespace pdvex {
 
 using namespace db;
 
-const Numbering kInspectionReturnNumbering{.modeAt = Settings::kInspectionReturnNumberingAt.modeAt,
-                                           .prefixAt = Settings::kInspectionReturnNumberingAt.prefixAt,
+const Numbering kInspectionReturnNumbering{.places = Settings::kInspectionReturnNumberingAt,
                                            .counter = &mseqno.chkseqno,
                                            .period = &oseqno.seqno,
                                            .fixedHead = 'H'};

@@ -9,8 +9,7 @@ namespace pdvex {
 
 using namespace db;
 
-const Numbering kOrderNumbering{.modeAt = Settings::kOrderNumberingAt.modeAt,
-                                .prefixAt = Settings::kOrderNumberingAt.prefixAt,
+const Numbering kOrderNumbering{.places = Settings::kOrderNumberingAt,
                                 .counter = &mseqno.cmdno,
                                 .period = &oseqno.seqno,
                                 .fixedHead = 'C'};

@@ -22,10 +22,8 @@ RowSet linesFor(const RowSet& materials) {
 
 } // namespace
 
-const Numbering kPickingNumbering{.modeAt = Settings::kPickingNumberingAt.modeAt,
-                                  .prefixAt = Settings::kPickingNumberingAt.prefixAt,
-                                  .counter = &mseqno.mopno,
-                                  .period = &mopseqno.seqno};
+const Numbering kPickingNumbering{
+    .places = Settings::kPickingNumberingAt, .counter = &mseqno.mopno, .period = &mopseqno.seqno};
 
 Lines& addSlipLines(Draft& draft) {
     return draft.addLines(mopitem_v, {.isEmpty = without(mopitem.goodno)});

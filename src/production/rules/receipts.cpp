@@ -11,10 +11,8 @@ namespace pdvex {
 
 using namespace db;
 
-const Numbering kReceiptNumbering{.modeAt = Settings::kReceiptNumberingAt.modeAt,
-                                  .prefixAt = Settings::kReceiptNumberingAt.prefixAt,
-                                  .counter = &mseqno.inpseqno,
-                                  .period = &inpseqno.seqno};
+const Numbering kReceiptNumbering{
+    .places = Settings::kReceiptNumberingAt, .counter = &mseqno.inpseqno, .period = &inpseqno.seqno};
 
 ReceiptLines::ReceiptLines(Draft& draft)
     : products(draft.addLines(inpitem_v, {.isEmpty = without(inpitem.goodno)})),

@@ -16,10 +16,7 @@ namespace {
 using namespace db;
 
 /// `getbotno3`
-const Numbering kSerials{.modeAt = Settings::kKindNumberingAt.modeAt,
-                         .prefixAt = Settings::kKindNumberingAt.prefixAt,
-                         .counter = &baseqno.kindseqno,
-                         .digits = 4};
+const Numbering kSerials{.places = Settings::kKindNumberingAt, .counter = &baseqno.kindseqno, .digits = 4};
 
 const View& kindsAsStored() {
     static const View view = View("kind", from(kind)).updatable({kind.line_no});
