@@ -14,7 +14,7 @@ Dialog::Dialog(const Opening& opening, const QString& name, const QString& capti
 }
 
 void Dialog::setContent(const Item& content, const QString& okCaption) {
-    setBody(content, {}, Beside{gap(), okButton(okCaption), leaveButton(bilingual("取消", "Cancel"))});
+    setBody(content, {}, Beside{gap(), okButton(okCaption), closeButton(*this, bilingual("取消", "Cancel"))});
 }
 
 Command Dialog::okButton(const QString& caption) {
@@ -22,14 +22,6 @@ Command Dialog::okButton(const QString& caption) {
             .caption = caption.isEmpty() ? bilingual("確定", "OK") : caption,
             .icon = "check",
             .action = [this] { accept(); }};
-}
-
-Command Dialog::leaveButton(const QString& caption) {
-    return {.name = "Command2",
-            .caption = caption,
-            .icon = "close",
-            .action = [this] { finish(); },
-            .checksEntry = false};
 }
 
 bool Dialog::ask() {

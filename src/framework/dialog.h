@@ -4,7 +4,7 @@
 
 namespace pdvex {
 
-/// A modal form whose fields always take entry, with an OK and a Cancel button. Esc cancels.
+/// A modal form whose fields always take entry, with an OK and a Cancel button (closeButton). Esc cancels.
 /// All such small windows share one start program, `Scr_stdforms`.
 class Dialog : public Form {
 public:
@@ -21,8 +21,6 @@ public:
 protected:
     // For a dialog that arranges its own foot.
     Command okButton(const QString& caption = {});
-    /// Esc presses it.
-    Command leaveButton(const QString& caption);
 
 private:
     bool accepted_ = false;

@@ -331,4 +331,12 @@ void Form::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
+Command closeButton(Form& form, const QString& caption) {
+    return {.name = "Command2",
+            .caption = caption,
+            .icon = "close",
+            .action = [&form] { form.finish(); },
+            .checksEntry = false};
+}
+
 } // namespace pdvex

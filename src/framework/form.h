@@ -203,4 +203,8 @@ private:
     QHBoxLayout* appended_ = nullptr;
 };
 
+/// The button that closes the form without a look at the field in use: Cancel, or Leave. Esc presses it in
+/// a Dialog.
+Command closeButton(Form& form, const QString& caption);
+
 } // namespace pdvex

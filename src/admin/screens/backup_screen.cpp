@@ -19,11 +19,7 @@ public:
         setState(FormState::Editing);
         const Command confirm{
             .name = "Command1", .caption = "確定", .icon = "check", .action = [this] { backUp(); }};
-        const Command close{.name = "Command2",
-                            .caption = "離開",
-                            .icon = "close",
-                            .action = [this] { finish(); },
-                            .checksEntry = false};
+        const Command close = closeButton(*this, "離開");
         setBody(
             Column{
                 folderField(source_, "資料庫來源", "data"),

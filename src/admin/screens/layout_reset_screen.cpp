@@ -17,11 +17,8 @@ public:
         setOpensModal(true);
         const Command confirm{
             .name = "Command1", .icon = "check", .tip = "確定", .action = [this] { reset(); }};
-        const Command close{.name = "Command2",
-                            .icon = "close",
-                            .tip = "離開",
-                            .action = [this] { finish(); },
-                            .checksEntry = false};
+        Command close = closeButton(*this, {});
+        close.tip = "離開";
         setBody(note("系統需在專用模式下方可使用本功能，請確認無使用者使用"), {},
                 Beside{gap(), confirm, close});
     }

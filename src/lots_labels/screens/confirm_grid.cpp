@@ -17,11 +17,7 @@ std::optional<RowSet> confirmLabels(Workbench& bench, const ConfirmGrid& descrip
         window.finish();
     };
     const Command ok{.name = "Command1", .caption = "確定", .icon = "check", .action = confirm};
-    const Command cancel{.name = "Command2",
-                         .caption = "取消",
-                         .icon = "close",
-                         .action = [&] { window.finish(); },
-                         .checksEntry = false};
+    const Command cancel = closeButton(window, "取消");
     window.setBody(grid(lines, description.columns, {.visibleRows = 14}), {}, Beside{gap(), ok, cancel});
     if (!description.withCopyButton)
         window.control("Scmdbtn3")->widget()->hide();

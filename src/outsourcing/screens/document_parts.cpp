@@ -50,14 +50,6 @@ GridOptions numberedLines(const Field& lineNo, const Field& goodno, GridOptions 
     return options;
 }
 
-Command closeButton(Form& dialog, const QString& caption) {
-    return {.name = "Command2",
-            .caption = caption,
-            .icon = "close",
-            .action = [&dialog] { dialog.finish(); },
-            .checksEntry = false};
-}
-
 std::optional<QString> ask(Workbench& bench, const SupplierQuery& query) {
     const Entries columns{shown(query.number.field, query.number.caption), shown(query.supplier, "廠商代號"),
                           query.date};

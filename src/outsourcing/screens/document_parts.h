@@ -23,9 +23,6 @@ Entry lineAmount(const Pricing& pricing, const QString& caption);
 /// its cells is entered.
 GridOptions numberedLines(const Field& lineNo, const Field& goodno, GridOptions options = {});
 
-/// The button that closes a Dialog, as Esc does, without a look at the field in use.
-Command closeButton(Form& dialog, const QString& caption);
-
 /// The query dialog of a document, which finds it by number, or by period and supplier.
 struct SupplierQuery {
     QString name;

@@ -59,7 +59,7 @@ public:
             .name = "Command1", .caption = "匯入", .icon = "upload_file", .action = [this] { run(); }};
         setBody(Column{Beside{field(path_, "匯入檔案名稱").width(50).initially("C:\\TEMP\\"), browse},
                        field(handling_, "資料處理方式").options({"取代", "忽略"}).initially(1)},
-                {}, Beside{gap(), import, leaveButton("離開")});
+                {}, Beside{gap(), import, closeButton(*this, "離開")});
     }
 
 private:

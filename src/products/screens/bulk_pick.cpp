@@ -34,7 +34,7 @@ public:
                 {},
                 Beside{tickButton("allbtn", "全選", "check_box", true),
                        tickButton("nonebtn", "取消", "check_box_outline_blank", false), gap(), okButton(),
-                       leaveButton("離開")});
+                       closeButton(*this, "離開")});
     }
 
     std::optional<QStringList> pick() {

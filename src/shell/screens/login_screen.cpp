@@ -36,11 +36,7 @@ public:
         setState(FormState::Editing);
         const Command enter{
             .name = "Command1", .caption = "進入系統", .icon = "login", .action = [this] { tryLogin(); }};
-        const Command abandon{.name = "Command2",
-                              .caption = "放棄登入",
-                              .icon = "close",
-                              .action = [this] { finish(); },
-                              .checksEntry = false};
+        const Command abandon = closeButton(*this, "放棄登入");
         setBody(Column{banner(), shown(company_, "公司名稱").width(kWidth).computed([this](const Record&) {
                            return QString(settings().title).remove(u' ');
                        }),
