@@ -76,22 +76,18 @@ private:
     }
 
     Item materials() {
-        return Column{
-            grid(lines_.materials,
-                 {
-                     lineNumber(outinpi.line_no),
-                     field(outinpi.goodno, "材料品號"),
-                     ofGoods(goods.goodname, outinpi.goodno, "品名/規格"),
-                     ofGoods(goods.unit, outinpi.goodno, "單位"),
-                     field(outinpi.mopqty, "使用數量").mask(quantity_),
-                     field(outinpi.batchno, "批號"),
-                     field(outinpi.rem, "說   明"),
-                 },
-                 {.name = "xbrowse2", .visibleRows = 8}),
-            Beside{field(outinp.badmark, "考慮損耗率"),
-                   field(outinp.bomtype, "展料方式:").options({"單階計算", "尾階計算"}),
-                   fetchButton("explode", "計算", "組立開展", [this] { explodeBills(); })},
-        };
+        return receiptMaterials(grid(lines_.materials,
+                                     {
+                                         lineNumber(outinpi.line_no),
+                                         field(outinpi.goodno, "材料品號"),
+                                         ofGoods(goods.goodname, outinpi.goodno, "品名/規格"),
+                                         ofGoods(goods.unit, outinpi.goodno, "單位"),
+                                         field(outinpi.mopqty, "使用數量").mask(quantity_),
+                                         field(outinpi.batchno, "批號"),
+                                         field(outinpi.rem, "說   明"),
+                                     },
+                                     {.name = "xbrowse2", .visibleRows = 8}),
+                                fetchButton("explode", "計算", "組立開展", [this] { explodeBills(); }));
     }
 
     void afterNew() override { startSupplierReceipt(record().set(outinp.datadate, session().today())); }
@@ -116,11 +112,8 @@ private:
     }
 
     void explodeBills() {
-        if (lines_.materials.isFilled() && !confirmed("Y此進貨單的用料檔中已有資料,是否刪除重新抓入"))
-            return;
-        lines_.materials.replaceWith(materialsUsedUp(storedBills(store()), record(), lines_.products.rows(),
-                                                     settings().explosionDepth()));
-        lineGrid("xbrowse2").startAt();
+        if (explodeReceiptBills(store(), settings(), record(), lines_.products, lines_.materials))
+            lineGrid("xbrowse2").startAt();
     }
 
     const OlderReceiptLines lines_;

@@ -45,6 +45,22 @@ Column receiptLayout(Store& store, const Mask& amount, const Item& products, con
     };
 }
 
+Column receiptMaterials(const Item& grid, const Command& explode) {
+    using namespace db;
+    return Column{grid,
+                  Beside{field(outinp.badmark, "考慮損耗率"),
+                         field(outinp.bomtype, "展料方式:").options({"單階計算", "尾階計算"}), explode}};
+}
+
+bool explodeReceiptBills(Store& store, const Settings& settings, const Record& receipt, const Lines& products,
+                         Lines& materials) {
+    if (materials.isFilled() && !confirmed("Y此進貨單的用料檔中已有資料,是否刪除重新抓入"))
+        return false;
+    materials.replaceWith(
+        materialsUsedUp(storedBills(store), receipt, products.rows(), settings.explosionDepth()));
+    return true;
+}
+
 std::optional<QString> searchReceipts(Workbench& bench) {
     return ask(bench, SupplierQuery{"oinpsfmt", "入庫資料查詢處理", receiptNumber(), receiptDate(),
                                     db::outinp.supno, "lookoinp", "進貨單號瀏覽視窗"});
@@ -142,7 +158,7 @@ private:
     }
 
     Item materials() {
-        return Column{
+        return receiptMaterials(
             grid(lines_.materials,
                  {
                      lineNumber(outinpi.line_no),
@@ -154,10 +170,7 @@ private:
                      field(outinpi.rem, "說   明"),
                  },
                  numberedLines(outinpi.line_no, outinpi.goodno, {.name = "xbrowse2", .visibleRows = 8})),
-            Beside{field(outinp.badmark, "考慮損耗率"),
-                   field(outinp.bomtype, "展料方式:").options({"單階計算", "尾階計算"}),
-                   fetchButton("explode", "計算", "組立開展", [this] { explodeBills(); })},
-        };
+            fetchButton("explode", "計算", "組立開展", [this] { explodeBills(); }));
     }
 
     void afterNew() override { startSupplierReceipt(record().set(outinp.datadate, session().today())); }
@@ -175,11 +188,8 @@ private:
     }
 
     void explodeBills() {
-        if (lines_.materials.isFilled() && !confirmed("Y此進貨單的用料檔中已有資料,是否刪除重新抓入"))
-            return;
-        lines_.materials.replaceWith(materialsUsedUp(storedBills(store()), record(), lines_.products.rows(),
-                                                     settings().explosionDepth()));
-        lineGrid("xbrowse2").startAt();
+        if (explodeReceiptBills(store(), settings(), record(), lines_.products, lines_.materials))
+            lineGrid("xbrowse2").startAt();
     }
 
     void printBarcodes() {
