@@ -109,29 +109,29 @@ void MaintenancePanel::maintainListed(const QString& word) {
         runTyped(word.mid(1), true);
         return;
     }
-    setProgress(0);
-    try {
-        packAndReindex(host_.session(), list_, {.zap = word == u"ZAP", .atTable = atTable(word, true)},
-                       watcher());
-    } catch (const DatabaseInUse&) {
-        showInUse();
-        return;
-    }
-    setProgress(100);
-    msgbox(bilingual("S資料索引完成", "SCompletion of the data index"));
-    host_.finish();
+    runListed(
+        [&] {
+            packAndReindex(host_.session(), list_, {.zap = word == u"ZAP", .atTable = atTable(word, true)},
+                           watcher());
+        },
+        bilingual("S資料索引完成", "SCompletion of the data index"));
 }
 
 void MaintenancePanel::updateListed(const QString& word) {
+    runListed([&] { updateStructure(host_.session(), list_, word, watcher()); },
+              bilingual("S資料結構更新完成", "SData structure update is complete"));
+}
+
+void MaintenancePanel::runListed(const std::function<void()>& run, const QString& done) {
     setProgress(0);
     try {
-        updateStructure(host_.session(), list_, word, watcher());
+        run();
     } catch (const DatabaseInUse&) {
         showInUse();
         return;
     }
     setProgress(100);
-    msgbox(bilingual("S資料結構更新完成", "SData structure update is complete"));
+    msgbox(done);
     host_.finish();
 }
 

@@ -45,6 +45,9 @@ private:
     QString word() const;
     void maintainListed(const QString& word);
     void updateListed(const QString& word);
+    /// Runs over the listed tables with the progress bar, then says `done` and closes the host; a database
+    /// that another user holds stops it with a box and keeps the host open.
+    void runListed(const std::function<void()>& run, const QString& done);
 
     Form& host_;
     TableList list_;
