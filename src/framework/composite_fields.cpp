@@ -70,29 +70,6 @@ private:
     QSlider* slider_;
 };
 
-/// `photokey`: the picture of the record, or an empty frame.
-class Photo : public Control {
-public:
-    Photo(Form& form, const Field& field, QSize frame)
-        : Control(form, "photokey"), field_(field), label_(pictureFrame(form, "photokey", frame)) {}
-
-    QWidget* widget() const override { return label_; }
-    bool canEnter() const override { return false; }
-    void rewind() override { shown_.reset(); }
-    void refresh() override {
-        const QString stored = form_.recordWith(field_).value(field_).text();
-        if (stored == shown_)
-            return;
-        shown_ = stored;
-        label_->setPixmap(QPixmap::fromImage(photoOf(stored)));
-    }
-
-private:
-    Field field_;
-    QLabel* label_;
-    std::optional<QString> shown_;
-};
-
 void choosePhoto(Form& form, const Field& field) {
     QFileDialog dialog(&form, "請選一張圖形檔:", form.session().paths().resolve("jpg"), "BMP (*.bmp *.BMP)");
     dialog.setObjectName("photofile");
@@ -200,7 +177,8 @@ Item getphoto(const Field& pphofield, QSize frame) {
                               .icon = "zoom_in",
                               .action = [&form, pphofield] { enlargePhoto(form, pphofield); }};
         const Item picture([=](Form& on) {
-            return Item::Built{nullptr, on.add<Photo>(pphofield, frame).widget()};
+            return Item::Built{nullptr,
+                               on.add<FramedPicture>("photokey", pphofield, frame, photoOf).widget()};
         });
         Item::Built built =
             Column{note("照片處理"), picture, bar("photobar", {add, edit, enlarge}, Button::Look::Compact)}

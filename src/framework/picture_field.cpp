@@ -12,30 +12,6 @@
 namespace pdvex {
 namespace {
 
-/// An empty frame for a path that names no picture.
-class Picture : public Control {
-public:
-    Picture(Form& form, const Field& path, QSize frame)
-        : Control(form, "Image1"), path_(path), label_(pictureFrame(form, "Image1", frame)) {}
-
-    QWidget* widget() const override { return label_; }
-    bool canEnter() const override { return false; }
-    void rewind() override { shown_.reset(); }
-    void refresh() override {
-        const QString path = form_.recordWith(path_).value(path_).text().trimmed();
-        if (path == std::exchange(shown_, path))
-            return;
-        const std::optional<QString> file =
-            path.isEmpty() ? std::nullopt : form_.session().paths().find(path);
-        label_->setPixmap(file ? QPixmap::fromImage(QImage(*file)) : QPixmap());
-    }
-
-private:
-    Field path_;
-    QLabel* label_;
-    std::optional<QString> shown_;
-};
-
 void choosePicture(Form& form, const Field& path) {
     QFileDialog dialog(&form, "請選一張圖形檔:", form.session().paths().resolve("jpg"),
                        "JPG (*.jpg *.jpeg *.JPG)");
@@ -56,6 +32,25 @@ QLabel* pictureFrame(QWidget& parent, const QString& name, QSize frame) {
     return label;
 }
 
+FramedPicture::FramedPicture(Form& form, const QString& name, const Field& field, QSize frame,
+                             std::function<QImage(const QString&)> pictureOf)
+    : Control(form, name),
+      field_(field),
+      label_(pictureFrame(form, name, frame)),
+      pictureOf_(std::move(pictureOf)) {}
+
+QWidget* FramedPicture::widget() const {
+    return label_;
+}
+
+void FramedPicture::refresh() {
+    const QString text = form_.recordWith(field_).value(field_).text();
+    if (text == shown_)
+        return;
+    shown_ = text;
+    label_->setPixmap(QPixmap::fromImage(pictureOf_(text)));
+}
+
 Item pictureField(const Field& path, QSize frame) {
     const Entry pathField = field(path, bilingual("照片檔名", "ImagePath")).width(46);
     const auto build = [=](Form& form) {
@@ -64,7 +59,15 @@ Item pictureField(const Field& path, QSize frame) {
                              .action = [&form, path] { choosePicture(form, path); },
                              .enabled = [&form] { return form.isEntering(); }};
         const Item picture([=](Form& on) {
-            return Item::Built{new QLabel(&on), on.add<Picture>(path, frame).widget()};
+            // An empty frame for a path that names no picture.
+            const auto pictureOf = [&on](const QString& text) {
+                const QString named = text.trimmed();
+                const std::optional<QString> file =
+                    named.isEmpty() ? std::nullopt : on.session().paths().find(named);
+                return file ? QImage(*file) : QImage();
+            };
+            return Item::Built{new QLabel(&on),
+                               on.add<FramedPicture>("Image1", path, frame, pictureOf).widget()};
         });
         return Column{Beside{pathField, browse}, picture}.build(form);
     };
