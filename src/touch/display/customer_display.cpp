@@ -60,11 +60,12 @@ QString blanks(int count) {
 
 PoleSetup poleSetup(DisplayMember member, const Settings& s) {
     PoleSetup setup;
+    // Where `otherIsPrices`, every kind but the text is the price display.
     const auto kindOf = [&](const QString& kind, PoleLayout zero, int zeroWidth, bool otherIsPrices) {
         if (kind == u"0") {
             setup.layout = zero;
             setup.width = zeroWidth;
-        } else if (kind == u"1" || (otherIsPrices && kind != u"2")) {
+        } else if (kind == u"1" || otherIsPrices) {
             setup.layout = PoleLayout::Prices;
             setup.width = 20;
         } else if (kind == u"2") {
@@ -95,18 +96,10 @@ PoleSetup poleSetup(DisplayMember member, const Settings& s) {
     case DisplayMember::TileMP:
         setup.on = s.textTilePoleOn();
         kindOf(s.textTilePoleKind(), PoleLayout::Joined, 30, true);
-        if (setup.layout == PoleLayout::Digits8) {
-            setup.layout = PoleLayout::Prices;
-            setup.width = 20;
-        }
         break;
     case DisplayMember::TilePR:
         setup.on = s.processTilePoleOn();
         kindOf(s.processTilePoleKind(), PoleLayout::Joined, 30, true);
-        if (setup.layout == PoleLayout::Digits8) {
-            setup.layout = PoleLayout::Prices;
-            setup.width = 20;
-        }
         break;
     case DisplayMember::TileR:
         setup.on = s.rentalTilePoleOn();
