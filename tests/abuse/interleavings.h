@@ -24,6 +24,12 @@ struct Meeting {
     QStringList ran;
     std::vector<QString> refused; ///< by part, empty where nothing was refused
     QString order() const { return ran.join(", "); }
+    /// Whether each of the two clerks "A" and "B" opened `number` before the other saved it, so that the
+    /// later save meets a change that its clerk has not seen.
+    bool overlapped(const QString& number) const {
+        const auto at = [this](const QString& step) { return ran.indexOf(step); };
+        return !(at("A saves") < at("B opens " + number) || at("B saves") < at("A opens " + number));
+    }
 };
 
 /// Every order in which the parts' steps can interleave, each part's own steps in their order, as the index

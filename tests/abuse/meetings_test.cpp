@@ -262,9 +262,7 @@ TEST_F(Meetings, TwoRemarksOfOneReceiptAreNeverBothTakenWhenTheyOverlap) {
             meet({remarks("A", first, number, mine), remarks("B", second, number, theirs)}, order);
         SCOPED_TRACE(meeting.order().toStdString());
         // Where the second opened before the first saved, they overlap: the later save is refused.
-        const auto at = [&](const QString& step) { return meeting.ran.indexOf(step); };
-        const bool overlap =
-            !(at("A saves") < at("B opens " + number) || at("B saves") < at("A opens " + number));
+        const bool overlap = meeting.overlapped(number);
         const QString stored = (*store().find(outinp.inpno, number))[outinp.rem];
         if (!overlap) {
             EXPECT_THAT(meeting.refused, testing::Each(QString()));
@@ -825,9 +823,7 @@ TEST_F(LineMeetings, TwoClerksChangingOneValueOfALineAreRefusedAtTheLaterSaveWhi
                  worksOnLines("B", second, meeting.screen, number, meeting.set, {{"types", types("B")}})},
                 order);
             SCOPED_TRACE((meeting.name + ": " + met.order()).toStdString());
-            const auto at = [&](const QString& step) { return met.ran.indexOf(step); };
-            const bool overlap =
-                !(at("A saves") < at("B opens " + number) || at("B saves") < at("A opens " + number));
+            const bool overlap = met.overlapped(number);
             const int later = order.back();
             const QString side = later == 0 ? "A" : "B";
             if (!overlap) {
@@ -888,9 +884,7 @@ TEST_F(LineMeetings, ALineThatOneClerkDeletesAndAnotherChangesIsNeverLostUnseen)
                                      }}})},
                      order);
             SCOPED_TRACE((meeting.name + ": " + met.order()).toStdString());
-            const auto at = [&](const QString& step) { return met.ran.indexOf(step); };
-            const bool overlap =
-                !(at("A saves") < at("B opens " + number) || at("B saves") < at("A opens " + number));
+            const bool overlap = met.overlapped(number);
             if (!overlap) {
                 EXPECT_THAT(met.refused, testing::Each(QString()));
             } else {
