@@ -30,13 +30,7 @@ class Barcodes : public Story {
 protected:
     void SetUp() override {
         Story::SetUp();
-        given({{goods.goodno, "GEAR-01"},
-               {goods.goodname, "傳動齒輪"},
-               {goods.gbarcode, "4710001"},
-               {goods.kindno, "成品"},
-               {goods.listprice, 12.5_d},
-               {goods.supno, "S1"},
-               {goods.spec, "M2×40T"}});
+        given(labelledGoods());
         qputenv("PDVEX_RECORDED_CALLS", site.path("calls.txt").toLocal8Bit());
     }
 

@@ -4,6 +4,7 @@
 #include "framework/workbench.h"
 #include "output/preview/printers.h"
 #include "platform/report/page_painter.h"
+#include "schema/goods.h"
 
 namespace pdvex::test {
 namespace {
@@ -66,6 +67,13 @@ Printout printOut(Driver& driver, Workbench& bench, const QString& picture, Driv
     PrinterTray tray(bench, picture);
     driver.click("prtbtn", where);
     return tray.take();
+}
+
+std::vector<std::pair<Field, Value>> labelledGoods() {
+    using db::goods;
+    return {{goods.goodno, "GEAR-01"}, {goods.goodname, "傳動齒輪"}, {goods.gbarcode, "4710001"},
+            {goods.kindno, "成品"},    {goods.listprice, 12.5_d},    {goods.supno, "S1"},
+            {goods.spec, "M2×40T"}};
 }
 
 } // namespace pdvex::test

@@ -39,6 +39,9 @@ private:
     Printout printed_;
 };
 
+/// GEAR-01, a finished goods with a barcode, whose labels the label stories print: `given(labelledGoods())`.
+std::vector<std::pair<Field, Value>> labelledGoods();
+
 /// Clicks the print button of the dialog in front. No pages when a box came up instead.
 Printout printOut(Driver& driver, Workbench& bench, const QString& picture = {},
                   Driver::Where where = Driver::Where::current());

@@ -4,7 +4,7 @@
 #include "schema/goods.h"
 #include "schema/picking.h"
 #include "schema/resources.h"
-#include "support/story.h"
+#include "support/print_story.h"
 
 #include <QDir>
 #include <QProcess>
@@ -174,13 +174,7 @@ TEST_F(PrinterQueue, APickingSlipComesOutOfTheChosenPrinterOnItsPaper) {
 }
 
 TEST_F(PrinterQueue, GoodsLabelsComeOutOfTheChosenPrinter) {
-    given({{goods.goodno, "GEAR-01"},
-           {goods.goodname, "傳動齒輪"},
-           {goods.gbarcode, "4710001"},
-           {goods.kindno, "成品"},
-           {goods.listprice, 12.5_d},
-           {goods.supno, "S1"},
-           {goods.spec, "M2×40T"}});
+    given(labelledGoods());
     // The printer that a print bar chose holds for every print run that follows.
     perform([this] { bench().open("pmop"); });
     choosePrinter();
