@@ -12,11 +12,7 @@ int ScriptedHost::msgbox(const QString& text) {
         onBox(text);
     if (!text.startsWith('Y') && !text.startsWith('Z'))
         return 1;
-    if (answers.empty())
-        return 6;
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return nextOf(answers, 6);
 }
 
 void RestaurantHost::sizeAndSeasoningWindow(const OptionCall& call) {
@@ -41,20 +37,12 @@ void RestaurantHost::setMealWindow(const OptionCall& call) {
 
 Decimal RestaurantHost::quantityWindow() {
     opened << "qtyadd";
-    if (quantities.empty())
-        return 0;
-    const Decimal quantity = quantities.front();
-    quantities.pop_front();
-    return quantity;
+    return nextOf(quantities, Decimal(0));
 }
 
 Decimal RestaurantHost::itemQuantityWindow(const Decimal& present) {
     opened << (globals.mobile ? "mtqtyadd|" : "tqtyadd|") + plain(present);
-    if (itemQuantities.empty())
-        return present;
-    const Decimal quantity = itemQuantities.front();
-    itemQuantities.pop_front();
-    return quantity;
+    return nextOf(itemQuantities, present);
 }
 
 FlavourAnswer RestaurantHost::flavourWindow(const QString& menuNo, int itemNo, const QString&,
@@ -94,11 +82,7 @@ bool RestaurantHost::splitEditor(const QString& tableNo, const QString& area, in
 
 Decimal RestaurantHost::readWeight(const QString& code) {
     opened << "readweight|" + code;
-    if (weights.empty())
-        return 0;
-    const Decimal weight = weights.front();
-    weights.pop_front();
-    return weight;
+    return nextOf(weights, Decimal(0));
 }
 
 QString plain(const Decimal& number) {

@@ -20,6 +20,16 @@ namespace pdvex::touch::test {
 
 using pdvex::test::ScratchSite;
 
+/// The next answer of a script, taken from it, or `otherwise` when the script has run out.
+template <class T>
+T nextOf(std::deque<T>& script, T otherwise) {
+    if (script.empty())
+        return otherwise;
+    T next = std::move(script.front());
+    script.pop_front();
+    return next;
+}
+
 /// What the tests' hosts share: message boxes and the add-on window answered from a script, a clock, the
 /// windows opened written down, and the customer display's ports and folder.
 class ScriptedHost : public virtual OrderHost, public virtual DisplayHost {

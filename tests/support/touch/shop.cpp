@@ -6,11 +6,7 @@ Decimal ShopHost::readScale(int number) {
     opened << QString("readweight|%1").arg(number);
     if (scale)
         return scale->readWeight(QString("%1").arg(number, 2, 10, QChar('0')));
-    if (scaleReadings.empty())
-        return 0;
-    const Decimal weight = scaleReadings.front();
-    scaleReadings.pop_front();
-    return weight;
+    return nextOf(scaleReadings, Decimal(0));
 }
 
 void ShopHost::processOptionsForm(const QString& form, ProcessOptions& options) {
@@ -27,11 +23,7 @@ void ShopHost::composedGoodsForm(int serial) {
 
 Decimal ShopHost::peopleForm() {
     opened << "peopleadd|0|0|0";
-    if (people.empty())
-        return 0;
-    const Decimal count = people.front();
-    people.pop_front();
-    return count;
+    return nextOf(people, Decimal(0));
 }
 
 void ShopHost::lendingForm(const QString& goodsNo, const QString& member) {
