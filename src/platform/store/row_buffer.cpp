@@ -6,12 +6,13 @@
 namespace pdvex {
 
 RowBuffer::RowBuffer(RowSource& store, const View& view)
-    : store_(&store), view_(&view), shape_(view.query().shape()) {
+    : Records(view.query().shape()), store_(&store), view_(&view) {
     store.serves(view);
 }
 
 RowBuffer::RowBuffer(const RowSet& rows)
-    : shape_(std::make_shared<Shape>(rows.shape())), stored_(rows.begin(), rows.end()), rows_(stored_) {}
+    : Records(std::make_shared<Shape>(rows.shape()), {rows.begin(), rows.end()}),
+      stored_(rows.begin(), rows.end()) {}
 
 void RowBuffer::requery(const Value& parameter) {
     const RowSet read = store_->select(view_->query(parameter));

@@ -9,7 +9,7 @@ namespace pdvex {
 
 /// All rows of a view in memory, with their unsaved changes (table buffering): a document's lines, or a
 /// small table in a grid. A row keeps its identity however it is renumbered or moved.
-class RowBuffer {
+class RowBuffer : public Records {
 public:
     RowBuffer(RowSource& source, const View& view);
     /// Rows that belong to no table, such as a list to tick. They can be edited but not written.
@@ -24,22 +24,10 @@ public:
     /// The buffer is left as it is, because the transaction may yet fail; requery once it is committed.
     void write(WriteCheck check = WriteCheck::Forced) const;
 
-    int size() const { return int(rows_.size()); }
-    bool empty() const { return rows_.empty(); }
-    Record& operator[](int row) { return rows_[row]; }
-    const Record& operator[](int row) const { return rows_[row]; }
-    auto begin() { return rows_.begin(); }
-    auto end() { return rows_.end(); }
-    auto begin() const { return rows_.begin(); }
-    auto end() const { return rows_.end(); }
-
-    /// Adds a blank row. The reference lasts until the next row is added or removed.
-    Record& append() { return rows_.emplace_back(shape_); }
     /// Adds a blank row before `position`. A document's lines will then be stored in the order shown.
     Record& insert(int position);
     /// As with insert(), the lines will be stored in the order shown.
     void remove(int row);
-    void removeIf(const auto& test) { std::erase_if(rows_, test); }
     void clear() { rows_.clear(); }
 
     /// The rows as they stand, and as they were read.
@@ -48,7 +36,6 @@ public:
     /// Takes `stored` as the rows as they were read, and `rows` as they stand with their changes. A row
     /// is the same row in both by its id.
     void rebase(std::vector<Record> stored, std::vector<Record> rows);
-    const Shape& shape() const { return *shape_; }
     const View& view() const { return *view_; }
     /// Null for rows that belong to no table.
     RowSource* source() const { return store_; }
@@ -56,9 +43,7 @@ public:
 private:
     RowSource* store_ = nullptr;
     const View* view_ = nullptr;
-    ShapePtr shape_;
     std::vector<Record> stored_;
-    std::vector<Record> rows_;
     bool rearranged_ = false;
 };
 

@@ -16,13 +16,9 @@ struct SortKey {
 
 SortKey descending(const Field& field);
 
-/// Rows in memory: a query's result, a report's feed, a temporary table.
-class RowSet {
+/// Records of one shape in memory, in their order: what a RowSet and a RowBuffer hold.
+class Records {
 public:
-    explicit RowSet(const Fields& fields = {}) : shape_(std::make_shared<Shape>(fields)) {}
-    explicit RowSet(ShapePtr shape, std::vector<Record> rows = {})
-        : shape_(std::move(shape)), rows_(std::move(rows)) {}
-
     const Shape& shape() const { return *shape_; }
     const Fields& fields() const { return shape_->fields(); }
 
@@ -35,11 +31,28 @@ public:
     auto begin() const { return rows_.begin(); }
     auto end() const { return rows_.end(); }
 
-    /// Adds a blank row. The reference lasts until the next row is added.
+    /// Adds a blank row. The reference lasts until the next row is added or removed.
     Record& append() { return rows_.emplace_back(shape_); }
+    void removeIf(const auto& test) { std::erase_if(rows_, test); }
+
+protected:
+    explicit Records(ShapePtr shape, std::vector<Record> rows = {})
+        : shape_(std::move(shape)), rows_(std::move(rows)) {}
+
+    ShapePtr shape_;
+    std::vector<Record> rows_;
+};
+
+/// Rows in memory: a query's result, a report's feed, a temporary table.
+class RowSet : public Records {
+public:
+    explicit RowSet(const Fields& fields = {}) : Records(std::make_shared<Shape>(fields)) {}
+    explicit RowSet(ShapePtr shape, std::vector<Record> rows = {})
+        : Records(std::move(shape), std::move(rows)) {}
+
+    using Records::append;
     /// Adds a row with the values of `source`, matched by name.
     Record& append(const Record& source);
-    void removeIf(const auto& test) { std::erase_if(rows_, test); }
 
     /// Sorts as lists are shown (see compareForLists); equal rows keep their order.
     void sortBy(const std::vector<SortKey>& keys);
@@ -49,10 +62,6 @@ public:
     /// added up over all of them.
     RowSet totalledBy(const Fields& keys, const Fields& amounts) const;
     Decimal sum(const Field& field) const;
-
-private:
-    ShapePtr shape_;
-    std::vector<Record> rows_;
 };
 
 } // namespace pdvex
