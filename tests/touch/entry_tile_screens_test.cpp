@@ -1,3 +1,4 @@
+#include "support/touch/host_windows.h"
 #include "support/touch/shop.h"
 #include "touch/tiles/tile_view.h"
 
@@ -63,13 +64,7 @@ struct TwinAndEntryScreens : Shop {
         }
         columns->addLayout(grid, 3);
         auto* right = new QVBoxLayout;
-        saleLines = new QListWidget;
-        saleLines->setFont(big);
-        totals = new QLabel;
-        totals->setFont(big);
-        totals->setWordWrap(true);
-        right->addWidget(saleLines);
-        right->addWidget(totals);
+        addLinesAndTotals(*right, saleLines, totals, big, big);
         columns->addLayout(right, 2);
 
         entry.setWindowTitle("貨品輸入");
@@ -103,15 +98,9 @@ struct TwinAndEntryScreens : Shop {
     }
 
     void place(QGridLayout& grid, Tile& tile, const QString& name, int at, std::function<void()> touch) {
-        auto* view = new TileView(tile);
-        view->setObjectName(name);
-        view->priceMask = host.settings.priceMask();
-        view->onTouch = [this, touch = std::move(touch)] {
-            touch();
+        placeTile(grid, views, tile, name, at / 2, at % 2, std::move(touch), [this] {
             refreshAll();
-        };
-        views.push_back(view);
-        grid.addWidget(view, at / 2, at % 2);
+        })->priceMask = host.settings.priceMask();
     }
 
     void refreshAll() {

@@ -23,6 +23,17 @@ void screenshot(QWidget& shown, const QString& name) {
     shown.grab().save(QDir(folder).filePath(name + ".png"));
 }
 
+void addLinesAndTotals(QBoxLayout& column, QListWidget*& lines, QLabel*& totals, const QFont& linesFont,
+                       const QFont& totalsFont) {
+    lines = new QListWidget;
+    lines->setFont(linesFont);
+    totals = new QLabel;
+    totals->setFont(totalsFont);
+    totals->setWordWrap(true);
+    column.addWidget(lines);
+    column.addWidget(totals);
+}
+
 OrderingWindows::OrderingWindows(Restaurant& restaurant) : restaurant_(restaurant), host_(restaurant.host) {
     host_.addPad(pads::seasoningGroups, "gbtno", 4);
     host_.addPad(pads::seasoningItems, "gbtnoi", 4);
@@ -289,15 +300,9 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
         tile.kind = TileKind::Sales;
         std::tie(tile.pgoodno, tile.pgoodname, std::ignore, tile.ppath) = goods[i];
         tile.pprice = std::get<2>(goods[i]);
-        auto* view = new TileView(tile);
-        view->setObjectName(QString("thobj%1").arg(i + 1));
-        view->priceMask = host_.settings.priceMask();
-        view->onTouch = [this, &tile] {
+        place(*grid, tile, QString("thobj%1").arg(i + 1), int(i) / 4, int(i) % 4, [this, &tile] {
             touchGoodsTile(host_, tile);
-            refreshAll();
-        };
-        views.push_back(view);
-        grid->addWidget(view, int(i) / 4, int(i) % 4);
+        })->priceMask = host_.settings.priceMask();
     }
     columns->addLayout(grid, 3);
     auto* right = new QVBoxLayout;
@@ -341,14 +346,8 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
             tile.ptradeno = "L0000";
             tile.pbedate = QDate(2027, 1, 5);
         }
-        auto* view = new TileView(tile);
-        view->setObjectName(QString("gobj%1").arg(i + 1));
-        view->onTouch = [this, &tile] {
-            touchLendingTile(host_, tile, [this] { refreshAll(); });
-            refreshAll();
-        };
-        views.push_back(view);
-        lendingGrid->addWidget(view, i / 3, i % 3);
+        place(*lendingGrid, tile, QString("gobj%1").arg(i + 1), i / 3, i % 3,
+              [this, &tile] { touchLendingTile(host_, tile, [this] { refreshAll(); }); });
     }
     lendingGrid->setRowStretch(2, 1);
 
@@ -366,14 +365,8 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
         tile.kind = TileKind::Rental;
         tile.pgoodno = rentals[i].first;
         tile.pgoodname = rentals[i].second;
-        auto* view = new TileView(tile);
-        view->setObjectName(QString("thobjr%1").arg(i + 1));
-        view->onTouch = [this, &tile] {
-            touchRentalTile(host_, tile);
-            refreshAll();
-        };
-        views.push_back(view);
-        rentalGrid->addWidget(view, int(i) / 3, int(i) % 3);
+        place(*rentalGrid, tile, QString("thobjr%1").arg(i + 1), int(i) / 3, int(i) % 3,
+              [this, &tile] { touchRentalTile(host_, tile); });
     }
     rentalGrid->setRowStretch(2, 1);
     rentalColumns->addLayout(rentalGrid, 3);
@@ -394,24 +387,12 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
         Tile& tile = processTiles[i];
         tile.kind = TileKind::Process;
         std::tie(tile.pgoodno, tile.pgoodname) = processGoods[i];
-        auto* view = new TileView(tile);
-        view->setObjectName(QString("thobjpr%1").arg(i + 1));
-        view->onTouch = [this, &tile] {
-            touchProcessTile(host_, tile);
-            refreshAll();
-        };
-        views.push_back(view);
-        processGrid->addWidget(view, int(i) / 3, int(i) % 3);
+        place(*processGrid, tile, QString("thobjpr%1").arg(i + 1), int(i) / 3, int(i) % 3,
+              [this, &tile] { touchProcessTile(host_, tile); });
     }
     processColumns->addLayout(processGrid, 3);
     auto* processRight = new QVBoxLayout;
-    processLines = new QListWidget;
-    processLines->setFont(lineFont);
-    processTotals = new QLabel;
-    processTotals->setFont(big);
-    processTotals->setWordWrap(true);
-    processRight->addWidget(processLines);
-    processRight->addWidget(processTotals);
+    addLinesAndTotals(*processRight, processLines, processTotals, lineFont, big);
     processColumns->addLayout(processRight, 2);
 
     textScreen.setObjectName("points");
@@ -433,14 +414,8 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
         tile.pgoodname = name;
         tile.pprice = price;
         (kind == TextTile::Kind::Points ? tile.ppoint : tile.ptunitqty) = units;
-        auto* view = new TileView(tile);
-        view->setObjectName(QString("thobjm%1").arg(i + 1));
-        view->onTouch = [this, &tile] {
-            touchTextTile(host_, tile);
-            refreshAll();
-        };
-        views.push_back(view);
-        textGrid->addWidget(view, 0, i);
+        place(*textGrid, tile, QString("thobjm%1").arg(i + 1), 0, i,
+              [this, &tile] { touchTextTile(host_, tile); });
     }
     // The label of the tiles' parent, whose font size the tiles set.
     textTotals = new QLabel;
@@ -472,15 +447,9 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
         tile.kind = TileKind::Server;
         tile.pgoodno = onServer[i].first;
         tile.pgoodname = onServer[i].second;
-        auto* view = new TileView(tile);
-        view->setObjectName(QString("thobjs%1").arg(i + 1));
-        view->priceMask = host_.settings.priceMask();
-        view->onTouch = [this, &tile] {
+        place(*serverGrid, tile, QString("thobjs%1").arg(i + 1), int(i) / 3, int(i) % 3, [this, &tile] {
             touchServerSalesTile(host_, tile);
-            refreshAll();
-        };
-        views.push_back(view);
-        serverGrid->addWidget(view, int(i) / 3, int(i) % 3);
+        })->priceMask = host_.settings.priceMask();
     }
     serverColumns->addLayout(serverGrid, 3);
     auto* serverRight = new QVBoxLayout;
@@ -489,13 +458,7 @@ TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
     gphoto->setFixedSize(160, 120);
     gphoto->setScaledContents(true);
     serverRight->addWidget(gphoto, 0, Qt::AlignHCenter);
-    serverLines = new QListWidget;
-    serverLines->setFont(lineFont);
-    serverRight->addWidget(serverLines);
-    serverTotals = new QLabel;
-    serverTotals->setFont(big);
-    serverTotals->setWordWrap(true);
-    serverRight->addWidget(serverTotals);
+    addLinesAndTotals(*serverRight, serverLines, serverTotals, lineFont, big);
     serverColumns->addLayout(serverRight, 2);
     refreshAll();
 }

@@ -5,6 +5,8 @@
 #include "touch/table_map/table_map_view.h"
 #include "touch/tiles/tile_view.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QWidget>
@@ -17,6 +19,26 @@ namespace pdvex::touch::test {
 
 /// Saves `<name>.png` of the window in the folder that PDVEX_SCREENSHOTS names, if it is set.
 void screenshot(QWidget& shown, const QString& name);
+
+/// Puts a view of the tile, named, at its place in the grid and among `views`: a touch runs `touch`, then
+/// `refresh`.
+template <class AnyTile>
+TileView* placeTile(QGridLayout& grid, std::vector<QWidget*>& views, const AnyTile& tile, const QString& name,
+                    int row, int column, std::function<void()> touch, std::function<void()> refresh) {
+    auto* view = new TileView(tile);
+    view->setObjectName(name);
+    view->onTouch = [touch = std::move(touch), refresh = std::move(refresh)] {
+        touch();
+        refresh();
+    };
+    views.push_back(view);
+    grid.addWidget(view, row, column);
+    return view;
+}
+
+/// Adds a sale's lines, and under them its totals, which wrap, to the column beside a screen's tiles.
+void addLinesAndTotals(QBoxLayout& column, QListWidget*& lines, QLabel*& totals, const QFont& linesFont,
+                       const QFont& totalsFont);
 
 /// The three-pad ordering screen with its order, the seasoning window and the table map. Every key is a
 /// PadView's key, tapped as a finger would.
@@ -87,6 +109,12 @@ struct TileWindows {
     /// Draws every tile, the lines and the totals again from the host.
     void refreshAll();
     void tap(QWidget& screen, const QString& name);
+    /// placeTile() on these screens, which draw all again after each touch.
+    template <class AnyTile>
+    TileView* place(QGridLayout& grid, const AnyTile& tile, const QString& name, int row, int column,
+                    std::function<void()> touch) {
+        return placeTile(grid, views, tile, name, row, column, std::move(touch), [this] { refreshAll(); });
+    }
 
     std::vector<QWidget*> windows() {
         return {&sales, &lendingScreen, &rentalScreen, &processScreen, &textScreen, &serverScreen};
