@@ -2,6 +2,8 @@
 
 #include "core/language.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 
 namespace pdvex {
@@ -36,6 +38,14 @@ void Dialog::accept() {
 
 bool Dialog::keyPressed(const QKeyEvent& key) {
     return (key.key() == Qt::Key_Escape && press("Command2")) || Form::keyPressed(key);
+}
+
+QString chosenImportFile(QWidget& parent, const QString& folder, const QString& filter) {
+    QFileDialog dialog(&parent, "請選擇欲匯入之資料檔", folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::Accept, "開啟");
+    return dialog.exec() == QDialog::Accepted ? QDir::toNativeSeparators(dialog.selectedFiles().first())
+                                              : QString();
 }
 
 std::optional<Record> askFor(Workbench& bench, const QString& name, const QString& caption,

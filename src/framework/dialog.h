@@ -26,6 +26,10 @@ private:
     bool accepted_ = false;
 };
 
+/// Asks for an existing file to import, starting in `folder`: its path as the system writes paths, or empty
+/// when the user cancels.
+QString chosenImportFile(QWidget& parent, const QString& folder, const QString& filter = {});
+
 /// Asks for the values of the fields in `content`. Nothing when it is cancelled.
 std::optional<Record> askFor(Workbench& bench, const QString& name, const QString& caption,
                              const Item& content, const QString& okCaption = {});

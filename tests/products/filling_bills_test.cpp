@@ -3,6 +3,10 @@
 #include "products/rules/goods_selection.h"
 #include "support/doc_examples.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+
 namespace pdvex::test {
 namespace {
 
@@ -139,6 +143,30 @@ TEST_F(BillImport, WhateverFailsChangesNothing) {
     answer(site.path("upd/bills.csv"));
     answer("存檔不成功,請重存!");
     EXPECT_THAT(bills(), ElementsAre("DESK|852"));
+}
+
+TEST_F(BillImport, TheBrowseButtonPutsTheChosenFileInTheField) {
+    site.write("upd/bills.csv", "DESK,WOOD,1");
+    const QString typed = text("datapath");
+    const auto choose = [this](const QString& path) {
+        click("browsebtn");
+        auto* dialog = qobject_cast<QFileDialog*>(&front());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), "請選擇欲匯入之資料檔");
+        EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "開啟");
+        if (path.isEmpty())
+            return perform([=] { dialog->reject(); });
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(name);
+        perform([=] {
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    };
+    choose("");
+    EXPECT_EQ(text("datapath"), typed) << "a cancelled choice leaves the field alone";
+    choose(site.path("upd/bills.csv"));
+    EXPECT_EQ(text("datapath"), site.path("upd/bills.csv"));
 }
 
 TEST_F(BillImport, NeedsTheRightsToAddAndToEdit) {

@@ -7,7 +7,6 @@
 #include "platform/desktop/paths.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace pdvex {
@@ -25,15 +24,6 @@ struct FileTask {
     std::function<bool(const RowSet& rows)> work;
 };
 
-QString chooseTableFile(Form& form) {
-    QFileDialog dialog(&form, "請選擇欲匯入之資料檔", form.session().paths().programFolder(),
-                       "DBF (*.dbf *.DBF)");
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setLabelText(QFileDialog::Accept, "開啟");
-    return dialog.exec() == QDialog::Accepted ? QDir::toNativeSeparators(dialog.selectedFiles().first())
-                                              : QString();
-}
-
 /// Asks for a table file and works on its rows. True once that has succeeded.
 bool runOnFile(Workbench& bench, const FileTask& task) {
     const Paths& paths = bench.session().paths();
@@ -42,7 +32,11 @@ bool runOnFile(Workbench& bench, const FileTask& task) {
     const Command browse{.name = "browsebtn",
                          .caption = "瀏覽",
                          .icon = "folder_open",
-                         .action = [&] { dialog.record().set(path, chooseTableFile(dialog)); },
+                         .action =
+                             [&] {
+                                 dialog.record().set(path, chosenImportFile(dialog, paths.programFolder(),
+                                                                            "DBF (*.dbf *.DBF)"));
+                             },
                          .takesFocus = false};
     const auto run = [&] {
         const QString name = dialog.record()[path].trimmed();

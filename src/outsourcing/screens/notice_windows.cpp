@@ -14,8 +14,6 @@
 #include "schema/sales_orders.h"
 #include "schema/subcontractor_receipts.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace pdvex {
@@ -75,11 +73,8 @@ private:
     QString file() { return session().paths().resolve(record()[path_]); }
 
     void chooseFile() {
-        QFileDialog dialog(this, "請選擇欲匯入之資料檔", file());
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setLabelText(QFileDialog::Accept, "開啟");
-        if (dialog.exec() == QDialog::Accepted)
-            record().set(path_, QDir::toNativeSeparators(dialog.selectedFiles().first()));
+        if (const QString chosen = chosenImportFile(*this, file()); !chosen.isEmpty())
+            record().set(path_, chosen);
     }
 
     void import() {

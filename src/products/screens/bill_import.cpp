@@ -9,7 +9,6 @@
 #include "schema/bills.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace pdvex {
@@ -67,12 +66,10 @@ private:
 
     void chooseFile() {
         const QString folder = QFileInfo(chosenFile()).path();
-        QFileDialog dialog(this, "請選擇欲匯入之資料檔",
-                           QDir(folder).exists() ? folder : session().paths().programFolder());
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setLabelText(QFileDialog::Accept, "開啟");
-        if (dialog.exec() == QDialog::Accepted)
-            record().set(path_, QDir::toNativeSeparators(dialog.selectedFiles().first()));
+        const QString chosen =
+            chosenImportFile(*this, QDir(folder).exists() ? folder : session().paths().programFolder());
+        if (!chosen.isEmpty())
+            record().set(path_, chosen);
     }
 
     void run() {
