@@ -5,10 +5,7 @@
 #include "schema/orders.h"
 #include "support/story.h"
 
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QSlider>
-#include <QTest>
 
 namespace pdvex::test {
 namespace {
@@ -98,19 +95,7 @@ protected:
         picture.save(path, "BMP");
         return path;
     }
-    void chooseFile(const QString& path) {
-        auto* dialog = qobject_cast<QFileDialog*>(&front());
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "選擇");
-        if (path.isEmpty())
-            return perform([=] { dialog->reject(); });
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_TRUE(name);
-        perform([=] {
-            name->setText(path);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
-    }
+    void chooseFile(const QString& path) { answerFile("選擇", path); }
 };
 
 TEST_F(CompositeFields, SitOnAHostScreenAndFollowItsState) {

@@ -3,10 +3,6 @@
 #include "products/rules/goods_selection.h"
 #include "support/doc_examples.h"
 
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QTest>
-
 namespace pdvex::test {
 namespace {
 
@@ -150,18 +146,8 @@ TEST_F(BillImport, TheBrowseButtonPutsTheChosenFileInTheField) {
     const QString typed = text("datapath");
     const auto choose = [this](const QString& path) {
         click("browsebtn");
-        auto* dialog = qobject_cast<QFileDialog*>(&front());
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->windowTitle(), "請選擇欲匯入之資料檔");
-        EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "開啟");
-        if (path.isEmpty())
-            return perform([=] { dialog->reject(); });
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_TRUE(name);
-        perform([=] {
-            name->setText(path);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        EXPECT_EQ(title(), "請選擇欲匯入之資料檔");
+        answerFile("開啟", path);
     };
     choose("");
     EXPECT_EQ(text("datapath"), typed) << "a cancelled choice leaves the field alone";

@@ -289,6 +289,23 @@ void Driver::answer(const QString& text, const QString& button, Where where) {
     clickAt(*pressed, pressed->rect().center());
 }
 
+void Driver::answerFile(const QString& accept, const QString& path, Where where) {
+    auto* dialog = qobject_cast<QFileDialog*>(&front());
+    if (!dialog)
+        cannot("expected a file dialog, but found \"" + front().windowTitle() + '"', where);
+    if (dialog->labelText(QFileDialog::Accept) != accept)
+        cannot("the file dialog accepts with \"" + dialog->labelText(QFileDialog::Accept) + '"', where);
+    if (path.isEmpty())
+        return perform([=] { dialog->reject(); });
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!name)
+        cannot("the file dialog has no box for the name", where);
+    perform([=] {
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
 QWidget& Driver::front() const {
     QWidget* window = topWindow();
     if (!window)

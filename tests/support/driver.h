@@ -51,6 +51,9 @@ public:
     QMessageBox::Icon boxIcon() const;
     /// Expects a message box whose first line is this text, and answers it: "OK", "Yes", "No", "Cancel"...
     void answer(const QString& text, const QString& button = "OK", Where where = Where::current());
+    /// Expects a file dialog in front whose accept button says `accept`, and chooses `path` in it; an empty
+    /// path cancels it.
+    void answerFile(const QString& accept, const QString& path, Where where = Where::current());
 
     /// The modal window in front, else the active screen, else the main window.
     QWidget& front() const;
