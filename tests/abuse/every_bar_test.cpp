@@ -21,11 +21,13 @@
 namespace pdvex::test {
 namespace {
 
-/// Each screen of the menu opens on a firm at work and on a new one, and every print dialog previews and
-/// exports what it offers at first, once for each of its choices: no box that only a mistake of the
+/// Visits screens on a firm at work or on a new one: each opens, every print dialog previews and exports
+/// what it offers at first, once for each of its choices, and no box comes up that only a mistake of the
 /// program brings up. With PDVEX_SCREENSHOTS set, each screen and the first page of each preview are saved.
-class EveryBar : public Story, public testing::WithParamInterface<bool> {
+class ScreenVisits : public Story {
 protected:
+    explicit ScreenVisits(bool atWork) : atWork_(atWork) {}
+
     void visit(const std::vector<MenuBar>& bars) {
         for (const MenuBar& bar : bars) {
             visit(bar.bars);
@@ -67,13 +69,15 @@ protected:
 
     /// Makes the sample firm on a firm at work, and starts the program.
     void startFirm() {
-        if (GetParam())
+        if (atWork_)
             sample::makeFirm(session(), 30);
         restart();
     }
 
+    const bool atWork_;
+
 private:
-    QString picture(const QString& name) const { return (GetParam() ? "firm-" : "new-") + name; }
+    QString picture(const QString& name) const { return (atWork_ ? "firm-" : "new-") + name; }
     static qsizetype formsAlive() {
         const QWidgetList all = QApplication::allWidgets();
         return std::ranges::count_if(all,
@@ -122,12 +126,18 @@ private:
     }
 };
 
+/// Each screen of the menu.
+class EveryBar : public ScreenVisits, public testing::WithParamInterface<bool> {
+protected:
+    EveryBar() : ScreenVisits(GetParam()) {}
+};
+
 TEST_P(EveryBar, OpensPrintsAndExports) {
     startFirm();
     for (const MenuPad& pad : mainMenu())
         visit(pad.bars);
     EXPECT_GE(visited, 60);
-    if (GetParam()) {
+    if (atWork_) {
         EXPECT_GT(previewed, 40);
     }
 }
@@ -139,29 +149,42 @@ TEST_P(EveryBar, OpensTheScreensThatNoMenuReaches) {
     EXPECT_EQ(visited, 3);
 }
 
-/// The server mode's screens, over the program's connection to a database server: with documents and
-/// rooms at work, and on empty tables.
-class EveryServerScreen : public EveryBar {
+/// The screens that run over the store or over the program's connection to a database server, each on
+/// both sources: with documents and rooms at work, and on empty tables.
+class EveryServerScreen : public ScreenVisits, public testing::WithParamInterface<std::tuple<Rows, bool>> {
 protected:
-    EveryServerScreen() { addServerHosts(screens); }
-    ScratchServer server;
+    EveryServerScreen() : ScreenVisits(std::get<1>(GetParam())) { addServerHosts(screens); }
+    std::optional<ScratchServer> server;
 };
 
 TEST_P(EveryServerScreen, OpensAndCloses) {
+    const Rows rows = std::get<0>(GetParam());
     startFirm();
-    makeServerHostTables(server, GetParam());
-    perform([this] {
-        ServerMode& mode = session().server();
-        mode.connectionId = mode.connect(server.login());
-    });
-    for (const QString& name : serverHostNames())
+    if (rows == Rows::Server) {
+        server.emplace();
+        makeServerHostTables(*server, atWork_);
+        perform([this] {
+            ServerMode& mode = session().server();
+            mode.connectionId = mode.connect(server->login());
+        });
+    } else {
+        makeStoreHostTables(store(), atWork_);
+    }
+    const QStringList names = hostNames(rows);
+    for (const QString& name : names)
         visit(name);
-    EXPECT_EQ(visited, 3);
+    EXPECT_EQ(visited, names.size());
 }
 
 const auto firms = [](const auto& info) { return info.param ? "AtWork" : "New"; };
 INSTANTIATE_TEST_SUITE_P(Firms, EveryBar, testing::Bool(), firms);
-INSTANTIATE_TEST_SUITE_P(Firms, EveryServerScreen, testing::Bool(), firms);
+INSTANTIATE_TEST_SUITE_P(SourcesAndFirms, EveryServerScreen,
+                         testing::Combine(testing::Values(Rows::Local, Rows::Server), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Rows::Server ? "Server"
+                                                                                        : "Store") +
+                                    (std::get<1>(info.param) ? "AtWork" : "New");
+                         });
 
 } // namespace
 } // namespace pdvex::test
