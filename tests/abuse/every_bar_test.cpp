@@ -296,6 +296,46 @@ TEST_P(EveryOrderingWindow, TheTwoPadScreenOpensAndCloses) {
     expectNoMistake(host);
 }
 
+TEST_P(EveryOrderingWindow, TheSizeAndTastePadsOpenAndClose) {
+    const auto [server, atWork] = GetParam();
+    if (!serverMode(server))
+        return;
+    if (!atWork)
+        emptyTables();
+    const QString firm = QString(atWork ? "firm-" : "new-") + (server ? "server-" : "local-");
+    const auto shown = [](const PadWindow& pad, const char* key) {
+        const QWidget* first = pad.window.findChild<QWidget*>(key);
+        return first && first->isVisible();
+    };
+    {
+        // The beef noodles' sizes.
+        SizeWindow sizes(*this, "A1", 1, 1);
+        showEach({&sizes.window}, firm, [&] {
+            EXPECT_EQ(shown(sizes, "gbtns1"), atWork) << "the pad shows the sizes";
+            if (atWork) {
+                sizes.tap("gbtns1");
+                EXPECT_EQ(sizes.text->text(), "大碗　150");
+            }
+        });
+    }
+    host.order.lines.append()
+        .set(orderLines().goodname2, "紅茶")
+        .set(orderLines().tradeqty, 1)
+        .set(orderLines().saleprice, 30)
+        .set(orderLines().saleprice2, 30);
+    host.order.current = 0;
+    TasteWindow tastes(*this);
+    showEach({&tastes.window}, firm, [&] {
+        EXPECT_EQ(shown(tastes, "mbtn1"), atWork) << "the pad shows the tastes";
+        if (atWork) {
+            tastes.tap("nextbtn");
+            tastes.tap("mbtn2");
+            EXPECT_EQ(tastes.text->text(), "少鹽　$30");
+        }
+    });
+    expectNoMistake(host);
+}
+
 /// The tiles' host windows on the shop at work and on a new one, on the local tables and on the server's.
 class EveryTileWindow : public Shop {};
 
