@@ -226,15 +226,25 @@ void expectNoMistake(const ScriptedHost& host) {
 
 /// The ordering controls' host windows on the restaurant at work and on a new one, on the local tables
 /// and on the server's.
-class EveryOrderingWindow : public Restaurant, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+class EveryOrderingWindow : public Restaurant, public testing::WithParamInterface<std::tuple<bool, bool>> {
+protected:
+    /// Turns to the side, and empties the tables of a new restaurant. False when the test is skipped.
+    bool start() {
+        if (!serverMode(server))
+            return false;
+        if (!atWork)
+            emptyTables();
+        return true;
+    }
+
+    const bool server = std::get<0>(GetParam()), atWork = std::get<1>(GetParam());
+    /// What the names of the pictures begin with.
+    const QString firm = QString(atWork ? "firm-" : "new-") + (server ? "server-" : "local-");
+};
 
 TEST_P(EveryOrderingWindow, OpensAndCloses) {
-    const auto [server, atWork] = GetParam();
-    if (!serverMode(server))
+    if (!start())
         return;
-    if (!atWork)
-        emptyTables();
-    const QString side = server ? "server-" : "local-";
     {
         OrderingWindows windows(*this);
         windows.drawArea("A");
@@ -243,7 +253,7 @@ TEST_P(EveryOrderingWindow, OpensAndCloses) {
                 windows.window.findChildren<QWidget*>(QRegularExpression("^mbtn\\d+$"));
             return std::ranges::count_if(keys, &QWidget::isVisible);
         };
-        showEach(windows.windows(), (atWork ? "firm-" : "new-") + side, [&] {
+        showEach(windows.windows(), firm, [&] {
             EXPECT_EQ(keys() > 0, atWork) << "the menu pad shows the menus";
             EXPECT_EQ(host.tableButtons.empty(), !atWork) << "the map shows the tables";
             if (atWork) {
@@ -277,13 +287,10 @@ TEST_P(EveryOrderingWindow, OpensAndCloses) {
 }
 
 TEST_P(EveryOrderingWindow, TheTwoPadScreenOpensAndCloses) {
-    const auto [server, atWork] = GetParam();
-    if (!serverMode(server))
+    if (!start())
         return;
-    if (!atWork)
-        emptyTables();
     LightOrderingWindow light(*this);
-    showEach({&light.window}, QString(atWork ? "firm-" : "new-") + (server ? "server-" : "local-"), [&] {
+    showEach({&light.window}, firm, [&] {
         light.refresh({});
         const bool menus = light.window.findChild<QWidget*>("kbtn1")->isVisible();
         EXPECT_EQ(menus, atWork) << "the kind pad shows the light menus";
@@ -297,12 +304,8 @@ TEST_P(EveryOrderingWindow, TheTwoPadScreenOpensAndCloses) {
 }
 
 TEST_P(EveryOrderingWindow, TheSizeAndTastePadsOpenAndClose) {
-    const auto [server, atWork] = GetParam();
-    if (!serverMode(server))
+    if (!start())
         return;
-    if (!atWork)
-        emptyTables();
-    const QString firm = QString(atWork ? "firm-" : "new-") + (server ? "server-" : "local-");
     const auto shown = [](const PadWindow& pad, const char* key) {
         const QWidget* first = pad.window.findChild<QWidget*>(key);
         return first && first->isVisible();
