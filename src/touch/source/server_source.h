@@ -5,11 +5,12 @@
 
 namespace pdvex::touch {
 
-/// The server's twins over the server connection of server mode: their rows as every server table's,
-/// through ServerTables in the connection's dialect, with what a touch needs of them besides. A statement
-/// that the server refuses, or a server that is gone, is a SourceFailure. A unit of work (a Transaction) is
-/// a manual transaction of the connection, and nothing of one that met a failure stays; one begun while
-/// the host holds a transaction open on the connection is part of that, which the host ends.
+/// The server's twins over the server connection of server mode, read and written as the screens' server
+/// tables are, through ServerTables in the connection's dialect. What differs is the policy: a statement
+/// that the server refuses, or a server that is gone, is a SourceFailure, which the touch that met it
+/// tells of; and a unit of work (a Transaction) begun while the host holds a transaction open on the
+/// connection is part of that one, which the host ends. Otherwise a unit is a manual transaction of the
+/// connection, and nothing of one that met a failure stays.
 class ServerSource : public ServerRowSource {
 public:
     explicit ServerSource(ServerConnection& connection);
