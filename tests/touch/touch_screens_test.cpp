@@ -127,7 +127,7 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
 
     // Split the empty table into two pieces, then cancel it.
     host.onSplit = [&](RowSet& pieces) {
-        const Record mother = *host.source().first(from(t).where(t.tableno == "A02"));
+        const Record mother = *host.source().rows.first(from(t).where(t.tableno == "A02"));
         pieces.append()
             .set(t.tableno, "A02")
             .set(t.tbtop, mother[t.tbtop])
@@ -158,7 +158,7 @@ TEST_P(ScreensOnBothSides, TheTableMapShowsEachStateAndEveryCommandTapsThroughIt
     // Layout mode: a touch fills the host's fields.
     for (auto& [pkno, button] : host.tableButtons)
         button.prunmode = 1;
-    host.tableView = host.source().select(from(t).where(t.areano == "A").orderBy({t.pkno}));
+    host.tableView = host.source().rows.select(from(t).where(t.areano == "A").orderBy({t.pkno}));
     tapTable(5);
     EXPECT_THAT(host.layoutFields,
                 ElementsAre("0", "150", "110", "0", "Noto Sans CJK TC,14,", "A05", "", "5", "190", "150"))

@@ -165,7 +165,7 @@ void OrderingWindows::drawArea(const QString& area) {
     host_.pnowareano = area;
     host_.tableButtons.clear();
     const DiningTables& t = host_.source().tables().tstable;
-    for (const Record& row : host_.source().select(from(t).where(t.areano == area)))
+    for (const Record& row : host_.source().rows.select(from(t).where(t.areano == area)))
         host_.tableButtons[int(row[t.pkno].toInt())] = buttonOf(host_, t, row);
     for (auto& [pkno, button] : host_.tableButtons)
         showTableState(host_, button);
