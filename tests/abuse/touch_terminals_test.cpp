@@ -4,6 +4,7 @@
 #include "touch/pads/ordering.h"
 #include "touch/pads/pads.h"
 #include "touch/table_map/table_map.h"
+#include "touch/table_map/table_map_rules.h"
 
 #include <QRegularExpression>
 
@@ -114,9 +115,9 @@ protected:
     }
 
     void connect(Terminal& terminal) {
-        terminal.host.sources = {&local, nullptr};
+        terminal.host.sources = {&store, nullptr};
         terminal.link = otherTerminal();
-        terminal.host.sources.server = terminal.link.source.get();
+        terminal.host.sources.server = terminal.link.server.get();
         terminal.backend =
             terminal.link.connection->select("SELECT pg_backend_pid()").rows.front()[0]->toString();
     }
@@ -190,43 +191,42 @@ protected:
             ordered.emplace_back(QString("%1-%2").arg(terminal.name).arg(++terminal.serial),
                                  (line[l.tradeqty] * line[l.saleprice]).rounded(0));
         const bool cutMidway = dice_.percent(5);
-        Source& source = h.source();
         const Tables& s = t();
         try {
-            source.atomically([&] {
-                // An order at a member of a merge is the main table's.
-                const DiningTables& d = s.tstable;
-                const auto at = source.first(from(d).where(d.tableno == tableNo));
-                const QString desk = at && (*at)[d.tablebind] == 1 && !(*at)[d.btableno].trimmed().isEmpty()
-                                         ? (*at)[d.btableno].trimmed()
-                                         : tableNo;
-                const auto open = source.first(from(s.toutp).where(s.toutp.deskno == desk));
-                const QString trade = open ? (*open)[s.toutp.tradeno].trimmed()
-                                           : QString("%1-%2").arg(terminal.name).arg(++terminal.serial);
-                if (!open) {
-                    Record row(s.toutp);
-                    row.set(s.toutp.tradeno, trade).set(s.toutp.deskno, desk);
-                    source.insert(row);
-                }
-                Decimal sum;
-                for (const auto& [id, amount] : ordered) {
-                    Record row(storedLines());
-                    row.set(storedLines().tradeno, trade).set(storedLines().lineid, id);
-                    row.set(storedLines().amount, amount);
-                    source.insert(row);
-                    sum = sum + amount;
-                }
-                if (cutMidway)
-                    cut(terminal);
-                const auto table = source.first(from(d).where(d.tableno == desk));
-                Record values(d);
-                values.set(d.nowcond, "用餐中").set(d.inpeople, 2);
-                values.set(d.intime, table && !(*table)[d.intime].trimmed().isEmpty() ? (*table)[d.intime]
-                                                                                      : QString("12:30"));
-                values.set(d.tamount, (table ? (*table)[d.tamount] : Decimal()) + sum);
-                source.updateWhere(d, d.tableno == desk, values,
-                                   {d.nowcond, d.inpeople, d.intime, d.tamount});
-            });
+            RowSource& source = h.source().rows;
+            Transaction unit(source);
+            // An order at a member of a merge is the main table's.
+            const DiningTables& d = s.tstable;
+            const auto at = source.first(from(d).where(d.tableno == tableNo));
+            const QString desk = at && (*at)[d.tablebind] == 1 && !(*at)[d.btableno].trimmed().isEmpty()
+                                     ? (*at)[d.btableno].trimmed()
+                                     : tableNo;
+            const auto open = source.first(from(s.toutp).where(s.toutp.deskno == desk));
+            const QString trade = open ? (*open)[s.toutp.tradeno].trimmed()
+                                       : QString("%1-%2").arg(terminal.name).arg(++terminal.serial);
+            if (!open) {
+                Record row(s.toutp);
+                row.set(s.toutp.tradeno, trade).set(s.toutp.deskno, desk);
+                source.insert(row);
+            }
+            Decimal sum;
+            for (const auto& [id, amount] : ordered) {
+                Record row(storedLines());
+                row.set(storedLines().tradeno, trade).set(storedLines().lineid, id);
+                row.set(storedLines().amount, amount);
+                source.insert(row);
+                sum = sum + amount;
+            }
+            if (cutMidway)
+                cut(terminal);
+            const auto table = source.first(from(d).where(d.tableno == desk));
+            Record values(d);
+            values.set(d.nowcond, "用餐中").set(d.inpeople, 2);
+            values.set(d.intime, table && !(*table)[d.intime].trimmed().isEmpty() ? (*table)[d.intime]
+                                                                                  : QString("12:30"));
+            values.set(d.tamount, (table ? (*table)[d.tamount] : Decimal()) + sum);
+            source.updateAll(d, d.tableno == desk, values, {d.nowcond, d.inpeople, d.intime, d.tamount});
+            unit.commit();
             for (const auto& [id, amount] : ordered)
                 stored_[id] = amount;
             ++did_["ordered"];
@@ -265,7 +265,7 @@ protected:
         h.tableButtons.clear();
         const DiningTables& d = t().tstable;
         try {
-            for (const Record& row : h.source().select(from(d).where(d.areano == area)))
+            for (const Record& row : h.source().rows.select(from(d).where(d.areano == area)))
                 h.tableButtons[int(row[d.pkno].toInt())] = buttonOf(h, d, row);
         } catch (const SourceFailure&) {
             told(terminal, say::noChannel);
@@ -277,7 +277,7 @@ protected:
     std::optional<Record> rowOf(Terminal& terminal, int pkno) {
         const DiningTables& d = t().tstable;
         try {
-            return terminal.host.source().first(
+            return terminal.host.source().rows.first(
                 from(d).where(d.areano == terminal.host.pnowareano && d.pkno == pkno));
         } catch (const SourceFailure&) {
             told(terminal, say::noChannel);
@@ -293,13 +293,7 @@ protected:
 
     /// Runs a command's writes of the host program as one unit; a server that fails it is said.
     bool hostUnit(Terminal& terminal, const std::function<void()>& work) {
-        try {
-            terminal.host.source().atomically(work);
-            return true;
-        } catch (const SourceFailure&) {
-            told(terminal, say::noChannel);
-            return false;
-        }
+        return tablemap::atomically(terminal.host, work);
     }
 
     /// One command of a terminal, touch by touch; fails where the terminal was neither done nor told why.
@@ -360,13 +354,13 @@ protected:
             done = hostUnit(terminal, [&] {
                 Record bound(d);
                 bound.set(d.tablebind, 1).set(d.btableno, main);
-                h.source().updateWhere(d, d.tableno == main && d.tablebind == 0, bound,
-                                       {d.tablebind, d.btableno});
+                h.source().rows.updateAll(d, d.tableno == main && d.tablebind == 0, bound,
+                                          {d.tablebind, d.btableno});
                 for (const QString& pkno : picked)
-                    h.source().updateWhere(d,
-                                           d.areano == h.pnowareano && d.pkno == pkno.toInt() &&
-                                               d.tablebind == 0 && d.nowcond == QString(),
-                                           bound, {d.tablebind, d.btableno});
+                    h.source().rows.updateAll(d,
+                                              d.areano == h.pnowareano && d.pkno == pkno.toInt() &&
+                                                  d.tablebind == 0 && d.nowcond == QString(),
+                                              bound, {d.tablebind, d.btableno});
             });
             if (done)
                 ++did_["merged"];
@@ -403,13 +397,13 @@ protected:
             interlude(terminal);
             bool dining = false;
             done = hostUnit(terminal, [&] {
-                const auto row = h.source().first(from(d).where(d.tableno == number));
+                const auto row = h.source().rows.first(from(d).where(d.tableno == number));
                 dining = row && (*row)[d.nowcond].trimmed() == "用餐中" && (*row)[d.opmark] == 0;
                 if (!dining)
                     return;
                 Record paid(d);
                 paid.set(d.nowcond, "已結帳");
-                h.source().updateWhere(d, d.tableno == number, paid, {d.nowcond});
+                h.source().rows.updateAll(d, d.tableno == number, paid, {d.nowcond});
             });
             if (done && dining)
                 ++did_["paid"];
@@ -429,8 +423,8 @@ protected:
                 cleared = 0;
                 const Tables& s = t();
                 for (const QString& pkno : picked) {
-                    const auto row =
-                        h.source().first(from(d).where(d.areano == h.pnowareano && d.pkno == pkno.toInt()));
+                    const auto row = h.source().rows.first(
+                        from(d).where(d.areano == h.pnowareano && d.pkno == pkno.toInt()));
                     if (!row)
                         continue;
                     const QString state = (*row)[d.nowcond].trimmed();
@@ -438,15 +432,16 @@ protected:
                         continue;
                     const QString number = (*row)[d.tableno].trimmed();
                     for (const Record& open :
-                         h.source().select(from(s.toutp).where(s.toutp.deskno == number))) {
+                         h.source().rows.select(from(s.toutp).where(s.toutp.deskno == number))) {
                         Record settled(storedLines());
                         settled.set(storedLines().settled, 1);
-                        h.source().updateWhere(storedLines(), storedLines().tradeno == open[s.toutp.tradeno],
-                                               settled, {storedLines().settled});
+                        h.source().rows.updateAll(storedLines(),
+                                                  storedLines().tradeno == open[s.toutp.tradeno], settled,
+                                                  {storedLines().settled});
                     }
-                    h.source().removeWhere(s.toutp, s.toutp.deskno == number);
+                    h.source().rows.removeAll(s.toutp, s.toutp.deskno == number);
                     // Clearing the main table of a merge ends the merge.
-                    h.source().updateWhere(
+                    h.source().rows.updateAll(
                         d, d.tableno == number || (d.tablebind == 1 && d.btableno == number), Record(d),
                         {d.nowcond, d.intime, d.inpeople, d.tamount, d.prncond, d.tablebind, d.btableno});
                     ++cleared;
@@ -468,7 +463,7 @@ protected:
     /// Every line that a terminal was told is stored is there once, none that it was told is not; each
     /// table's amount is that of the lines of its open orders; every open order is at a table.
     void expectNothingLost() {
-        Source& source = *admin_.source;
+        RowSource& source = admin_.rows();
         const Tables& s = t();
         const StoredLines& l = storedLines();
         std::map<QString, Decimal> found;

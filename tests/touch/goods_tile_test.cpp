@@ -120,15 +120,15 @@ TEST_P(GoodsTile, BadInputIsSaidAndLeavesTheSaleAsItWas) {
 
 TEST_P(GoodsTile, TheOrderingControlsReadTheTilesGoodsOnTheServer) {
     // The controls declare fewer fields of the server's goods than the tiles; both read the one table.
-    Source& server = *host.sources.server;
+    const Source server = host.sources.current(true);
     changeGoods("B002", {{"listprice", 35}});
     EXPECT_EQ(keyPrice(server, "B002", 1), 35);
     const db::Goods& prices = serverTables().goods;
     Record row(prices);
     row.set(prices.goodno, "N001").set(prices.goodname, "新品").set(prices.listprice, 12);
-    server.insert(row);
+    server.rows.insert(row);
     const HostGoods& goods = serverShopTables().goods;
-    const auto full = server.first(from(goods).where(goods.goodno == QString("N001")));
+    const auto full = server.rows.first(from(goods).where(goods.goodno == QString("N001")));
     ASSERT_TRUE(full);
     EXPECT_EQ((*full)[goods.goodname].trimmed(), "新品");
     EXPECT_EQ((*full)[goods.listprice], 12);

@@ -30,12 +30,13 @@ struct LightTableMap : Restaurant {
         const AreaRows& a = host.source().tables().areaRows;
         Record row(a);
         row.set(a.ttime[n - 1], time).set(a.tmqty[n - 1], people).set(a.tamo[n - 1], amount);
-        host.source().updateWhere(a, a.areano == area, row, {a.ttime[n - 1], a.tmqty[n - 1], a.tamo[n - 1]});
+        host.source().rows.updateAll(a, a.areano == area, row,
+                                     {a.ttime[n - 1], a.tmqty[n - 1], a.tamo[n - 1]});
     }
 
     QString columns(const char* area, int n) {
         const AreaRows& a = host.source().tables().areaRows;
-        const Record row = *host.source().first(from(a).where(a.areano == area));
+        const Record row = *host.source().rows.first(from(a).where(a.areano == area));
         return row[a.ttime[n - 1]] + "|" + plain(row[a.tmqty[n - 1]]) + "|" + plain(row[a.tamo[n - 1]]);
     }
 };

@@ -200,7 +200,7 @@ TEST_P(SalesTiles, TheServerSalesTileReadsTheServerWhateverTheMode) {
     setting('4', 79, "4");
     host.clock = QDateTime(QDate(2026, 12, 29), QTime(10, 0));
     host.fields.customer = "M01";
-    sourceOf(st.endsales).removeWhere(st.endsales, st.endsales.goodno == QString("B002"));
+    sourceOf(st.endsales).removeAll(st.endsales, st.endsales.goodno == QString("B002"));
     touchServerSalesTile(host, tileOf("B002"));
     EXPECT_THAT(lines(), ElementsAre("B002|1|25|")); // the price list holds on its last day
     host.messages.clear();

@@ -86,8 +86,8 @@ TEST_F(ServerTwins, QueriesAndConditionsRunWithTheirValuesBoundAndTheirNamesQuot
 
     Record values(t);
     values.set(t.note, "改了").set(t.amount, 99).set(t.day, QDate(2026, 12, 29));
-    source->updateWhere(t, t.order == "A';--", values, {t.note, t.day});
-    source->removeWhere(t, t.order == "C");
+    EXPECT_EQ(source->updateAll(t, t.order == "A';--", values, {t.note, t.day}), 1);
+    EXPECT_EQ(source->removeAll(t, t.order == "C"), 1);
     EXPECT_THAT(stored(), ElementsAre("A';--|12.345|改了|2026-12-29", "B|7||-"));
     EXPECT_EQ(source->first(from(t).where(t.order == "A';--"))->value(t.day).date(), QDate(2026, 12, 29));
 }
@@ -110,40 +110,54 @@ TEST_F(ServerTwins, ARefusedStatementOrAServerThatIsGoneIsTheSourcesFailure) {
 }
 
 TEST_F(ServerTwins, AUnitIsOneTransactionThatLeavesNothingWhenAnyOfItFails) {
-    source->atomically([&] {
+    const auto unit = [&](const std::function<void()>& work) {
+        Transaction transaction(*source);
+        work();
+        transaction.commit();
+    };
+    unit([&] {
         add("A", 1);
-        source->atomically([&] { add("B", 2); });
+        unit([&] { add("B", 2); });
     });
     EXPECT_THAT(stored(), ElementsAre("A|1||-", "B|2||-"));
     EXPECT_FALSE(connection->isManual());
 
     // A statement the server refuses, half-way.
-    EXPECT_THROW(source->atomically([&] {
-        source->removeWhere(t, t.order == "A");
-        add("C", 3);
-        Record row(missing);
-        source->insert(row.set(missing.code, "X"));
-    }),
+    EXPECT_THROW(unit([&] {
+                     source->removeAll(t, t.order == "A");
+                     add("C", 3);
+                     Record row(missing);
+                     source->insert(row.set(missing.code, "X"));
+                 }),
                  SourceFailure);
     EXPECT_THAT(stored(), ElementsAre("A|1||-", "B|2||-"));
     EXPECT_FALSE(connection->isManual());
 
     // A failure of the press's own, after writes.
-    EXPECT_THROW(source->atomically([&] {
-        add("D", 4);
-        throw SourceFailure("refused");
-    }),
+    EXPECT_THROW(unit([&] {
+                     add("D", 4);
+                     throw SourceFailure("refused");
+                 }),
                  SourceFailure);
     add("E", 5);
     EXPECT_THAT(stored(), ElementsAre("A|1||-", "B|2||-", "E|5||-")) << "the next statement is on its own";
 
+    // Inside a transaction that the host holds open, a unit is part of it: the host ends it.
+    ASSERT_TRUE(connection->setManual(true));
+    unit([&] { add("G", 7); });
+    EXPECT_TRUE(connection->isManual());
+    connection->rollback();
+    ASSERT_TRUE(connection->setManual(false));
+    EXPECT_THAT(stored(), ElementsAre("A|1||-", "B|2||-", "E|5||-"));
+
     // The server ends the connection in the middle of the unit.
-    EXPECT_THROW(source->atomically([&] {
-        source->removeWhere(t, {});
-        const QString backend = connection->select("SELECT pg_backend_pid()").rows.front()[0]->toString();
-        scratch->run("SELECT pg_terminate_backend(" + backend + ", 5000)");
-        add("F", 6);
-    }),
+    EXPECT_THROW(unit([&] {
+                     source->removeAll(t);
+                     const QString backend =
+                         connection->select("SELECT pg_backend_pid()").rows.front()[0]->toString();
+                     scratch->run("SELECT pg_terminate_backend(" + backend + ", 5000)");
+                     add("F", 6);
+                 }),
                  SourceFailure);
     EXPECT_THAT(stored(), ElementsAre("A|1||-", "B|2||-", "E|5||-"));
 }

@@ -18,7 +18,7 @@ struct TableMap : Restaurant {
     void drawArea() {
         host.tableButtons.clear();
         const DiningTables& t = host.source().tables().tstable;
-        for (const Record& row : host.source().select(from(t).where(t.areano == host.pnowareano)))
+        for (const Record& row : host.source().rows.select(from(t).where(t.areano == host.pnowareano)))
             host.tableButtons[int(row[t.pkno].toInt())] = buttonOf(host, t, row);
     }
 
@@ -34,12 +34,12 @@ struct TableMap : Restaurant {
             row.set(t().field(name), value);
             changed.push_back(t().field(name));
         }
-        other.source->updateWhere(t(), t().tableno == number, row, changed);
+        other.rows().updateAll(t(), t().tableno == number, row, changed);
         drawArea();
     }
 
     QString field(const QString& number, const char* name) {
-        const auto row = host.source().first(from(t()).where(t().tableno == number));
+        const auto row = host.source().rows.first(from(t()).where(t().tableno == number));
         if (!row)
             return "(none)";
         const Value& value = row->at(row->shape().find(QString(name)));
@@ -156,7 +156,7 @@ TEST_P(MapOnBothSides, AChangeMovesTheOrderAndTheDinersAsOneUnit) {
     EXPECT_EQ(field("A04", "tamount"), "350.5");
     EXPECT_EQ(field("A01", "nowcond"), "");
     EXPECT_EQ(field("A01", "inpeople"), "0");
-    EXPECT_EQ(host.source().first(from(o))->value(o.deskno).text(), "A04");
+    EXPECT_EQ(host.source().rows.first(from(o))->value(o.deskno).text(), "A04");
     EXPECT_EQ(button(1).outline, TableButton::Outline::None);
 }
 
@@ -173,12 +173,13 @@ TEST_P(MapOnBothSides, ASplitAddsPiecesWithNewKeysAndItsCancelTakesThemBack) {
     touch(1);
     EXPECT_EQ(host.messages.last(), "WA01拆桌作業完成!");
     QStringList rows;
-    for (const Record& row : host.source().select(from(t()).where(t().mpkno == 1).orderBy({t().pkno})))
+    for (const Record& row : host.source().rows.select(from(t()).where(t().mpkno == 1).orderBy({t().pkno})))
         rows << QString("%1|%2|%3|%4|%5")
                     .arg(row[t().tableno], plain(row[t().pkno]), plain(row[t().line_no]),
                          plain(row[t().sonmark]), plain(row[t().tablebind]));
     EXPECT_THAT(rows, ElementsAre("A01|1|20|0|2", "A01-1|21|21|1|2", "A01-2|22|22|1|2"));
-    EXPECT_EQ(host.source().first(from(areas).where(areas.areano == "A"))->value(areas.imaxno).number(), 22);
+    EXPECT_EQ(host.source().rows.first(from(areas).where(areas.areano == "A"))->value(areas.imaxno).number(),
+              22);
     EXPECT_TRUE(host.tableButtons.contains(22));
 
     // A piece that awaits payment keeps the split; a piece that is not the mother asks for the mother.
@@ -196,7 +197,7 @@ TEST_P(MapOnBothSides, ASplitAddsPiecesWithNewKeysAndItsCancelTakesThemBack) {
     touch(1);
     EXPECT_THAT(host.messages.mid(host.messages.size() - 2),
                 ElementsAre("Y確定執行還原拆桌處理?", "S桌位併桌已取消完成!"));
-    EXPECT_EQ(host.source().count(t(), t().areano == "A"), 6);
+    EXPECT_EQ(host.source().rows.count(t(), t().areano == "A"), 6);
     EXPECT_EQ(field("A01", "kvmark"), "0");
     EXPECT_FALSE(host.tableButtons.contains(22));
 
@@ -208,7 +209,7 @@ TEST_P(MapOnBothSides, ASplitAddsPiecesWithNewKeysAndItsCancelTakesThemBack) {
     host.pcmdtype = 4;
     touch(2);
     EXPECT_EQ(host.messages.last(), "W放棄拆桌作業");
-    EXPECT_EQ(host.source().count(t(), t().areano == "A"), 6);
+    EXPECT_EQ(host.source().rows.count(t(), t().areano == "A"), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, MapOnBothSides, testing::Bool(),

@@ -5,16 +5,6 @@
 namespace pdvex {
 namespace {
 
-/// The server's refusal as the store's, which the screens tell of.
-template <class Request>
-auto guarded(const Request& request) {
-    try {
-        return request();
-    } catch (const ServerError& error) {
-        throw StoreError(error.message());
-    }
-}
-
 const Table& tableOf(const Record& row) {
     if (!row.shape().table())
         throw StoreError("暫存資料不屬於任何資料表,無法寫入");
@@ -29,6 +19,20 @@ const Table& tableOf(const Record& row) {
 
 ServerRowSource::ServerRowSource(std::function<ServerConnection*()> connection)
     : connection_(std::move(connection)) {}
+
+void ServerRowSource::failed(const ServerError& error) const {
+    throw StoreError(error.message());
+}
+
+template <class Request>
+auto ServerRowSource::guarded(const Request& request) const {
+    try {
+        return request();
+    } catch (const ServerError& error) {
+        failed(error);
+        throw;
+    }
+}
 
 ServerConnection& ServerRowSource::connection() const {
     ServerConnection* connection = connection_();
@@ -188,6 +192,11 @@ void ServerRowSource::update(const Record& read, const Record& changed, WriteChe
     // whose key this changes is another row when it is read again.
     if (guarded([&] { return ServerTables(connection()).updateWhere(table, *where, changed, columns); }) == 0)
         throwConflict(table);
+}
+
+qint64 ServerRowSource::updateAll(const Table& table, const Condition& where, const Record& values,
+                                  const Fields& changed) {
+    return guarded([&] { return ServerTables(connection()).updateWhere(table, where, values, changed); });
 }
 
 bool ServerRowSource::remove(const Record& row) {

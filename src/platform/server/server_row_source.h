@@ -14,8 +14,9 @@ namespace pdvex {
 /// fields of the views that a cursor or a buffer is made of), which this numbers the first time it sees
 /// them, so that a row read again is the same row. Twins that share those values are told apart by their
 /// place among them, but a write finds its row by those values and so reaches every twin; one that finds
-/// no row has met another workstation's change. Every failure of the server is a StoreError, a failed begin
-/// or commit of a transaction a NotCommitted.
+/// no row has met another workstation's change. Every failure of the server is a StoreError (failed()), a
+/// failed begin or commit of a transaction a NotCommitted. A table with no key fields gives rows without
+/// an identity, which are read, counted and written by conditions alone.
 class ServerRowSource : public RowSource {
 public:
     /// `connection` gives the connection to use now, or null when there is none.
@@ -32,6 +33,8 @@ public:
     RowId insert(const Record& row) override;
     void update(const Record& read, const Record& changed, WriteCheck check = WriteCheck::Forced,
                 const Fields& keyFields = {}) override;
+    qint64 updateAll(const Table& table, const Condition& where, const Record& values,
+                     const Fields& changed) override;
     bool remove(const Record& row) override;
     qint64 removeAll(const Table& table, const Condition& where = {}) override;
 
@@ -47,8 +50,15 @@ protected:
 
     /// Throws StoreError when there is no connection.
     ServerConnection& connection() const;
+    /// The server refused a statement or is gone: throws what the caller is told, by default a StoreError
+    /// with the server's words, which the screens tell of.
+    virtual void failed(const ServerError& error) const;
 
 private:
+    /// The request, with a ServerError as failed() makes it.
+    template <class Request>
+    auto guarded(const Request& request) const;
+
     struct Identity {
         const Table* table;
         std::vector<Value> values;

@@ -42,6 +42,10 @@ public:
     /// Sends the columns in which `changed` differs from `read`, the row as it was read.
     virtual void update(const Record& read, const Record& changed, WriteCheck check = WriteCheck::Forced,
                         const Fields& keyFields = {}) = 0;
+    /// Writes the `changed` fields of `values` into every row that matches, whatever else it holds; no row
+    /// is no failure. Gives how many it wrote.
+    virtual qint64 updateAll(const Table& table, const Condition& where, const Record& values,
+                             const Fields& changed) = 0;
     /// False when the row was gone already.
     virtual bool remove(const Record& row) = 0;
     virtual qint64 removeAll(const Table& table, const Condition& where = {}) = 0;

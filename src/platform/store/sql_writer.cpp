@@ -286,6 +286,16 @@ Statement SqlWriter::update(const Record& row, const std::vector<int>& columns) 
                      table);
 }
 
+Statement SqlWriter::update(const Table& table, const Condition& where, const Record& values,
+                            const Fields& changed) {
+    QStringList changes;
+    for (const Field& field : changed)
+        changes << quoted(field.name()) + " = " + bind(values.value(field));
+    return statement(QString("UPDATE %1 SET %2").arg(aliased(table), changes.join(", ")) +
+                         whereClause(from(table).where(where)),
+                     table);
+}
+
 Statement SqlWriter::remove(const Record& row) {
     const Table& table = *row.shape().table();
     return statement("DELETE FROM " + aliased(table) + " WHERE " + id(table) + " = " + bind(row.id()), table);

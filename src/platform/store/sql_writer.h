@@ -16,6 +16,8 @@ public:
     /// `values` holds one row after the other.
     Statement insert(const Table& table, const Fields& fields, std::vector<Value> values);
     Statement update(const Record& row, const std::vector<int>& columns);
+    /// The `changed` fields of `values` into every row that matches.
+    Statement update(const Table& table, const Condition& where, const Record& values, const Fields& changed);
     Statement remove(const Record& row);
     Statement remove(const Table& table, const Condition& where);
 

@@ -255,6 +255,13 @@ void Store::updateOrInsert(const std::optional<Record>& stored, const Record& ro
         insert(row);
 }
 
+qint64 Store::updateAll(const Table& table, const Condition& where, const Record& values,
+                        const Fields& changed) {
+    if (changed.empty())
+        return 0;
+    return write(SqlWriter(*driver_).update(table, where, values, changed)).affected;
+}
+
 bool Store::remove(const Record& row) {
     tableOf(row);
     return write(SqlWriter(*driver_).remove(row)).affected > 0;

@@ -78,6 +78,9 @@ public:
                 const Fields& keyFields = {}) override;
     /// update() from `stored`, or insert() when nothing was stored, as for the one row of a counter.
     void updateOrInsert(const std::optional<Record>& stored, const Record& row);
+    /// One statement for all the rows that match.
+    qint64 updateAll(const Table& table, const Condition& where, const Record& values,
+                     const Fields& changed) override;
     /// False when the row was gone already.
     bool remove(const Record& row) override;
     qint64 removeAll(const Table& table, const Condition& where = {}) override;

@@ -73,9 +73,9 @@ void totalOrder(OrderHost& host, const TotalsRule& rule) {
     f.grandTotal = f.tax + amount;
 }
 
-Decimal keyPrice(Source& source, const QString& goodsNo, const Decimal& rowPrice) {
+Decimal keyPrice(const Source& source, const QString& goodsNo, const Decimal& rowPrice) {
     const db::Goods& goods = source.tables().goods;
-    const auto master = source.first(from(goods).where(goods.goodno == goodsNo.trimmed()));
+    const auto master = source.rows.first(from(goods).where(goods.goodno == goodsNo.trimmed()));
     if (!master || (*master)[goods.listprice].isZero())
         return rowPrice;
     return (*master)[goods.listprice];

@@ -49,7 +49,7 @@ void totalOrder(OrderHost& host, const TotalsRule& rule);
 
 /// The price that a goods key shows: the goods master's list price, or the menu row's own when the goods
 /// is not on file or its master price is 0. Throws SourceFailure.
-Decimal keyPrice(Source& source, const QString& goodsNo, const Decimal& rowPrice);
+Decimal keyPrice(const Source& source, const QString& goodsNo, const Decimal& rowPrice);
 
 /// The items of a seasoning or set-meal group, in their order.
 Query groupItems(const GroupItems& items, const QString& group);

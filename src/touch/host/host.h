@@ -54,7 +54,7 @@ public:
     Sources sources;
     bool psqlquery = false; ///< server mode
 
-    Source& source() { return sources.current(psqlquery); }
+    Source source() const { return sources.current(psqlquery); }
 
     /// `msgbox`: the first character is the kind ('S', 'W', 'Y', ...). Gives 6 for Yes and 7 for No.
     virtual int msgbox(const QString& text) = 0;

@@ -49,14 +49,14 @@ void sizeChoice(PadHost& host, Key& touched) {
         key.selected = !c.smemo.trimmed().isEmpty() && key.serial == c.smemo.trimmed().toInt();
         refreshOptionKey(host, key);
     }
-    Source& source = host.source();
+    const Source source = host.source();
     const GoodsSizes& s = source.tables().tsmmgs;
     QString text;
-    for (const Record& size :
-         source.select(from(s)
-                           .where(s.kpkno == host.ptskno && s.tsmno == padded(host.ptsmenuno, 10).trimmed() &&
-                                  s.gpkno == host.ptsgno)
-                           .orderBy({s.line_no}))) {
+    for (const Record& size : source.rows.select(from(s)
+                                                     .where(s.kpkno == host.ptskno &&
+                                                            s.tsmno == padded(host.ptsmenuno, 10).trimmed() &&
+                                                            s.gpkno == host.ptsgno)
+                                                     .orderBy({s.line_no}))) {
         if (!c.smemo.contains(rightAligned(size[s.pkno], 10)))
             continue;
         text += "," + size[s.sizename].trimmed();
@@ -81,7 +81,7 @@ public:
           entry_(setMeal ? 35 : 30),
           key_(choiceKey(touched.groupCode.isEmpty() ? host.ptsgsno : touched.groupCode, touched.serial)),
           group_(key_.left(20)),
-          row_(source_.first(
+          row_(source_.rows.first(
               from(items_).where(items_.gtstno == group_.trimmed() && items_.pkno == touched.serial))),
           pad_(host.pad(container)) {}
 
@@ -150,14 +150,14 @@ public:
     void showTotals() {
         std::optional<Record> header;
         if (setMeal_)
-            header =
-                source_.first(from(t_.tststg).where(t_.tststg.gtstno == padded(host_.ptsgsno, 20).trimmed()));
+            header = source_.rows.first(
+                from(t_.tststg).where(t_.tststg.gtstno == padded(host_.ptsgsno, 20).trimmed()));
         const bool perUnit = header && (*header)[t_.tststg.addmark] == 1;
         QString text;
         Decimal sum;
         for (const Record& groupRow : groupsOfGoods()) {
             const QString code = groupRow.at(groupRow.shape().find(QString("gtstno"))).text();
-            for (const Record& item : source_.select(groupItems(items_, code))) {
+            for (const Record& item : source_.rows.select(groupItems(items_, code))) {
                 const int at = choices_.indexOf("," + choiceKey(code, asInt(item[items_.pkno])));
                 if (at < 0)
                     continue;
@@ -196,21 +196,21 @@ private:
     RowSet groupsOfGoods() {
         const QString menu = padded(host_.ptsmenuno, 10).trimmed();
         if (setMeal_)
-            return source_.select(from(t_.tsmmgp).where(t_.tsmmgp.tsmno == menu &&
-                                                        t_.tsmmgp.kpkno == host_.ptskno &&
-                                                        t_.tsmmgp.gpkno == host_.ptsgno));
+            return source_.rows.select(from(t_.tsmmgp).where(t_.tsmmgp.tsmno == menu &&
+                                                             t_.tsmmgp.kpkno == host_.ptskno &&
+                                                             t_.tsmmgp.gpkno == host_.ptsgno));
         if (host_.podatatype == u"0")
-            return source_.select(from(t_.tsmmgt).where(t_.tsmmgt.tsmno == menu &&
-                                                        t_.tsmmgt.kpkno == host_.ptskno &&
-                                                        t_.tsmmgt.gpkno == host_.ptsgno));
-        return source_.select(
+            return source_.rows.select(from(t_.tsmmgt).where(t_.tsmmgt.tsmno == menu &&
+                                                             t_.tsmmgt.kpkno == host_.ptskno &&
+                                                             t_.tsmmgt.gpkno == host_.ptsgno));
+        return source_.rows.select(
             from(t_.tsmmkt).where(t_.tsmmkt.tsmno == menu && t_.tsmmkt.kpkno == host_.ptskno));
     }
 
     PadHost& host_;
     Key& touched_;
     const bool setMeal_;
-    Source& source_;
+    const Source source_;
     const Tables& t_;
     const GroupItems& items_;
     QString& choices_;
@@ -232,7 +232,7 @@ bool itemChoice(PadHost& host, const QString& container, Key& touched, bool setM
 /// Puts the taste of the key into the choice string or takes it out, marks the pad and gives the
 /// names and the surcharge of the choice.
 std::pair<QString, Decimal> chooseTaste(PadHost& host, Pad& pad, Key& touched, QString& choices,
-                                        Source& source) {
+                                        const Source& source) {
     const QString code = padded(touched.tasteNo, 10);
     touched.selected = !touched.selected;
     if (touched.selected) {
@@ -252,7 +252,7 @@ std::pair<QString, Decimal> chooseTaste(PadHost& host, Pad& pad, Key& touched, Q
     const Tastes& t = source.tables().taste;
     QString names;
     Decimal sum;
-    for (const Record& taste : source.select(from(t).orderBy({t.tasteno}))) {
+    for (const Record& taste : source.rows.select(from(t).orderBy({t.tasteno}))) {
         if (!choices.contains("," + padded(taste[t.tasteno], 10)))
             continue;
         names += "," + taste[t.taname].trimmed();
@@ -334,7 +334,7 @@ bool touchFlavour(PadHost& host, int number) {
     Pad& pad = host.pad(pads::flavours);
     Key& touched = pad.key(number);
     // The flavour window always reads the local tastes.
-    Source& local = *host.sources.local;
+    const Source local = host.sources.current(false);
     QString choices = host.flavourMemo;
     const auto [names, sum] = chooseTaste(host, pad, touched, choices, local);
     for (Key& key : pad.keys)

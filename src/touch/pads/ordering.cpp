@@ -78,7 +78,7 @@ public:
     /// The menu's flags of the goods, and the seasonings of its kind when it has none of its own.
     void readMenuFlags() {
         const MenuGoods& g = t_.tsmmg;
-        row_ = source_.first(
+        row_ = source_.rows.first(
             from(g).where(g.tsmno == menu_ && g.kpkno == key_.kindNo && g.pkno == key_.goodsNo));
         setMeal_ = flag(g.pakmark);
         sizes_ = flag(g.sizeqty);
@@ -86,7 +86,8 @@ public:
         seasonings_ = flag(g.tstqty);
         if (seasonings_ == 0) {
             const MenuKinds& k = t_.tsmmk;
-            if (const auto kind = source_.first(from(k).where(k.tsmno == menu_ && k.pkno == key_.kindNo))) {
+            if (const auto kind =
+                    source_.rows.first(from(k).where(k.tsmno == menu_ && k.pkno == key_.kindNo))) {
                 seasonings_ = asInt((*kind)[k.tstqty]);
                 seasoningSource_ = "1";
             }
@@ -98,7 +99,7 @@ public:
     /// The goods master's list price and cost; a key's own price replaces the list price.
     void priceFromMaster() {
         if (const auto master =
-                source_.first(from(t_.goods).where(t_.goods.goodno == key_.goodsCode.trimmed()))) {
+                source_.rows.first(from(t_.goods).where(t_.goods.goodno == key_.goodsCode.trimmed()))) {
             price_ = (*master)[t_.goods.listprice];
             cost_ = s_.lineCostMark() == u"0" ? (*master)[t_.goods.scost] : (*master)[t_.goods.cost];
         }
@@ -237,9 +238,9 @@ private:
         const OrderLines& l = orderLines();
         const GoodsGroups& p = t_.tsmmgp;
         const GroupItems& i = t_.tststgi;
-        for (const Record& group : source_.select(
+        for (const Record& group : source_.rows.select(
                  from(p).where(p.tsmno == menu_ && p.kpkno == key_.kindNo && p.gpkno == key_.goodsNo))) {
-            for (const Record& item : source_.select(groupItems(i, group[p.gtstno]))) {
+            for (const Record& item : source_.rows.select(groupItems(i, group[p.gtstno]))) {
                 const QString choice = choiceKey(group[p.gtstno], asInt(item[i.pkno]));
                 const int at = chosen.indexOf(choice);
                 if (at < 0)
@@ -262,7 +263,7 @@ private:
         const OrderLines& l = orderLines();
         const db::Ctm& ctm = t_.ctm;
         const auto customer =
-            source_.first(from(ctm).where(ctm.ctmno == padded(host_.fields.customer, 10).trimmed()));
+            source_.rows.first(from(ctm).where(ctm.ctmno == padded(host_.fields.customer, 10).trimmed()));
         if (customer && !(*customer)[ctm.discrate].isZero())
             line.set(l.saleprice,
                      (line[l.saleprice] * (*customer)[ctm.discrate] / 100).rounded(s_.priceMask().decimals));
@@ -271,7 +272,7 @@ private:
     PadHost& host_;
     const Key& key_;
     const Settings& s_;
-    Source& source_;
+    const Source source_;
     const Tables& t_;
     const QString menu_;
     std::optional<Record> row_;
@@ -306,17 +307,17 @@ public:
 
     /// The menu's name and the goods' item on it.
     void readMenuItem() {
-        const auto menuRow = source_.first(from(t_.tsmenu).where(t_.tsmenu.tsmno == menu_));
+        const auto menuRow = source_.rows.first(from(t_.tsmenu).where(t_.tsmenu.tsmno == menu_));
         menuName_ = menuRow ? (*menuRow)[t_.tsmenu.tsmname] : QString();
         const MenuItems& i = t_.tsmenui;
-        item_ = source_.first(from(i).where(i.tsmno == menu_ && i.pkno == key_.goodsNo));
+        item_ = source_.rows.first(from(i).where(i.tsmno == menu_ && i.pkno == key_.goodsNo));
     }
 
     /// The flavour window for a goods that has flavours set, on a workstation.
     void askFlavour() {
         const MenuItems& i = t_.tsmenui;
         if (!source_.isServer() && s_.flavourWindowOn() && field(i.goodtype) == 1 &&
-            source_.count(t_.tsfset, t_.tsfset.tsmno == menu_ && t_.tsfset.pkno == key_.goodsNo) > 0) {
+            source_.rows.count(t_.tsfset, t_.tsfset.tsmno == menu_ && t_.tsfset.pkno == key_.goodsNo) > 0) {
             flavour_ = host_.flavourWindow(padded(key_.menuNo, 10), key_.goodsNo, {}, key_.goodsName, {});
             if (!flavour_.confirmed)
                 flavour_ = {};
@@ -342,7 +343,7 @@ public:
         price_ = field(i.saleprice);
         if (!source_.isServer() || s_.serverMemberPricing() == u"0")
             return;
-        const auto customer = source_.first(
+        const auto customer = source_.rows.first(
             from(t_.ctm).where(t_.ctm.ctmno == host_.order.header[orderHeader().ctmno].trimmed()));
         const Decimal rate = customer ? (*customer)[t_.ctm.discrate] : Decimal();
         if (s_.serverMemberPricing() == u"1" && !rate.isZero())
@@ -357,7 +358,8 @@ public:
             return;
         const OrderLines& l = orderLines();
         const SetMealGroups& g = t_.tststg;
-        for (const Record& row : source_.select(from(g).where(g.tsmno == menu_ && g.pkno == key_.goodsNo)))
+        for (const Record& row :
+             source_.rows.select(from(g).where(g.tsmno == menu_ && g.pkno == key_.goodsNo)))
             subLines_.append()
                 .set(l.goodname2, "-" + row[g.goodname].trimmed())
                 .set(l.listprice, row[g.saleprice])
@@ -444,7 +446,7 @@ private:
     const Key& key_;
     const LineMarks& marks_;
     const Settings& s_;
-    Source& source_;
+    const Source source_;
     const Tables& t_;
     const QString menu_;
     std::optional<Record> item_;

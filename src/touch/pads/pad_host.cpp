@@ -18,10 +18,10 @@ int pageCount(qint64 rows, int keys) {
     return int((rows + perPage - 1) / perPage);
 }
 
-RowSet pageRows(Source& source, Query query, int keys, int page) {
+RowSet pageRows(const Source& source, Query query, int keys, int page) {
     const int perPage = std::max(1, keys - 1);
     page = std::max(1, page);
-    RowSet rows = source.select(query.limit(perPage * page));
+    RowSet rows = source.rows.select(query.limit(perPage * page));
     int number = 0;
     rows.removeIf([&](const Record&) { return ++number <= perPage * (page - 1); });
     return rows;

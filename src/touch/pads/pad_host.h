@@ -111,7 +111,7 @@ struct FlavourAnswer {
 int pageCount(qint64 rows, int keys);
 /// Rows (page − 1)·(keys − 1) + 1 to page·(keys − 1) of the query's order: the page is cut out of the first
 /// page·(keys − 1) rows. Throws SourceFailure.
-RowSet pageRows(Source& source, Query query, int keys, int page);
+RowSet pageRows(const Source& source, Query query, int keys, int page);
 
 enum class Turn { Back, Next };
 /// Moves the current page one back or on, without wrapping around.

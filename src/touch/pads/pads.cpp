@@ -84,9 +84,9 @@ struct KindLook {
     QString font;
 };
 
-KindLook kindLook(Source& source, const QString& menu, int kind) {
+KindLook kindLook(const Source& source, const QString& menu, int kind) {
     const MenuKinds& k = source.tables().tsmmk;
-    const auto row = source.first(from(k).where(k.tsmno == menu.trimmed() && k.pkno == kind));
+    const auto row = source.rows.first(from(k).where(k.tsmno == menu.trimmed() && k.pkno == kind));
     return row ? KindLook{asInt((*row)[k.tskcolor]), (*row)[k.tskfont]} : KindLook{};
 }
 
@@ -156,7 +156,7 @@ void fillKindKey(PadHost& host, Key& key, const Record& row, const MenuKinds& k)
 }
 
 /// A goods key of the three-pad screen, priced from the goods master like every fill of it.
-void fillGoodsKey(PadHost& host, Source& source, Key& key, const Record& row, const MenuGoods& g,
+void fillGoodsKey(PadHost& host, const Source& source, Key& key, const Record& row, const MenuGoods& g,
                   const KindLook& kind) {
     key.caption = key.goodsName = row[g.goodname2];
     key.goodsCode = row[g.goodno];
@@ -242,12 +242,12 @@ void showFirstPage(PadHost& host, const QString& container, int pagerMode, const
 }
 
 /// Fills page 1 of the three-pad screen's goods pad with the goods of the current kind, `count` of them.
-void showKindGoods(PadHost& host, Source& source, qint64 count) {
+void showKindGoods(PadHost& host, const Source& source, qint64 count) {
     const Tables& t = source.tables();
     const int goods = host.pad(pads::goods).size();
     host.goodsPages = {pageCount(count, goods), 1};
     const KindLook look = kindLook(source, host.ptsmenuno, host.ptskno);
-    const RowSet read = source.select(goodsRows(t, host.ptsmenuno, host.ptskno).limit(goods - 1));
+    const RowSet read = source.rows.select(goodsRows(t, host.ptsmenuno, host.ptskno).limit(goods - 1));
     if (!read.empty())
         host.ptsgno = asInt(read[0][t.tsmmg.pkno]);
     showFirstPage(host, pads::goods, 3, read, host.goodsPages.pages,
@@ -312,22 +312,22 @@ void setPagerCaptions(PadHost& host, Pager pager, const QString& container) {
 bool selectMenu(PadHost& host, int number) {
     const Key key = host.pad(pads::menus).key(number);
     return reporting(host, [&] {
-        Source& source = host.source();
+        const Source source = host.source();
         const Tables& t = source.tables();
         host.ptsmenuno = key.menuNo;
         clearKeys(host, pads::kinds, host.looks.kindColour);
         clearKeys(host, pads::goods, host.looks.goodsColour, true);
         const int kinds = host.pad(pads::kinds).size();
-        host.kindPages = {pageCount(source.count(t.tsmmk, t.tsmmk.tsmno == host.ptsmenuno.trimmed()), kinds),
-                          1};
-        const RowSet kindRowsRead = source.select(kindRows(t, host.ptsmenuno).limit(kinds - 1));
+        host.kindPages = {
+            pageCount(source.rows.count(t.tsmmk, t.tsmmk.tsmno == host.ptsmenuno.trimmed()), kinds), 1};
+        const RowSet kindRowsRead = source.rows.select(kindRows(t, host.ptsmenuno).limit(kinds - 1));
         if (!kindRowsRead.empty())
             host.ptskno = asInt(kindRowsRead[0][t.tsmmk.pkno]);
         showFirstPage(host, pads::kinds, 2, kindRowsRead, host.kindPages.pages,
                       [&](Key& k, const Record& row) { fillKindKey(host, k, row, t.tsmmk); });
-        showKindGoods(
-            host, source,
-            source.count(t.tsmmg, t.tsmmg.tsmno == host.ptsmenuno.trimmed() && t.tsmmg.kpkno == host.ptskno));
+        showKindGoods(host, source,
+                      source.rows.count(t.tsmmg, t.tsmmg.tsmno == host.ptsmenuno.trimmed() &&
+                                                     t.tsmmg.kpkno == host.ptskno));
         host.refresh();
     });
 }
@@ -335,14 +335,14 @@ bool selectMenu(PadHost& host, int number) {
 bool selectLightMenu(PadHost& host, int number) {
     const Key key = host.pad(pads::kinds).key(number);
     return reporting(host, [&] {
-        Source& source = host.source();
+        const Source source = host.source();
         const Tables& t = source.tables();
         host.ptsmenuno = key.menuNo;
         clearKeys(host, pads::goods, host.looks.goodsColour);
         const int goods = host.pad(pads::goods).size();
         host.goodsPages.pages =
-            pageCount(source.count(t.tsmenui, t.tsmenui.tsmno == host.ptsmenuno.trimmed()), goods);
-        const RowSet read = source.select(lightGoodsRows(source, host.ptsmenuno).limit(goods - 1));
+            pageCount(source.rows.count(t.tsmenui, t.tsmenui.tsmno == host.ptsmenuno.trimmed()), goods);
+        const RowSet read = source.rows.select(lightGoodsRows(source, host.ptsmenuno).limit(goods - 1));
         if (!read.empty())
             host.ptsgno = asInt(read[0][t.tsmenui.pkno]);
         showFirstPage(host, pads::goods, 2, read, host.goodsPages.pages,
@@ -356,16 +356,16 @@ bool selectLightMenu(PadHost& host, int number) {
 bool selectKind(PadHost& host, int number) {
     const Key key = host.pad(pads::kinds).key(number);
     return reporting(host, [&] {
-        Source& source = host.source();
+        const Source source = host.source();
         const Tables& t = source.tables();
         host.ptsmenuno = key.menuNo;
         host.ptskno = key.kindNo;
         clearKeys(host, pads::goods, host.looks.goodsColour);
         // Only the goods with a name count for the pages of a kind.
         showKindGoods(host, source,
-                      source.count(t.tsmmg, t.tsmmg.tsmno == host.ptsmenuno.trimmed() &&
-                                                t.tsmmg.kpkno == host.ptskno &&
-                                                t.tsmmg.goodname2 != QString()));
+                      source.rows.count(t.tsmmg, t.tsmmg.tsmno == host.ptsmenuno.trimmed() &&
+                                                     t.tsmmg.kpkno == host.ptskno &&
+                                                     t.tsmmg.goodname2 != QString()));
         host.refresh();
     });
 }
@@ -375,7 +375,7 @@ bool selectGroup(PadHost& host, int number, bool setMeal) {
     const QString itemPad = setMeal ? pads::setMealItems : pads::seasoningItems;
     const Key key = host.pad(groupPad).key(number);
     return reporting(host, [&] {
-        Source& source = host.source();
+        const Source source = host.source();
         const GroupItems& items = setMeal ? source.tables().tststgi : source.tables().tststm;
         host.ptsgsno = key.groupCode;
         const QString group = padded(host.ptsgsno, 20);
@@ -383,8 +383,9 @@ bool selectGroup(PadHost& host, int number, bool setMeal) {
         const int n = host.pad(itemPad).size();
         const Text& name = setMeal ? items.pkgoodname : items.tstname;
         Paging& paging = setMeal ? host.setMealItemPages : host.seasoningItemPages;
-        paging = {pageCount(source.count(items, items.gtstno == group.trimmed() && name != QString()), n), 1};
-        const RowSet read = source.select(itemRows(items, group).limit(n - 1));
+        paging = {
+            pageCount(source.rows.count(items, items.gtstno == group.trimmed() && name != QString()), n), 1};
+        const RowSet read = source.rows.select(itemRows(items, group).limit(n - 1));
         if (!read.empty())
             host.ptsgxno = asInt(read[0][items.pkno]);
         // The pager shows only with a key to page.
@@ -401,8 +402,8 @@ struct PagedPad {
     Paging* paging = nullptr;
     int backColour = 0;
     bool keepLookOnBack = false; ///< the group pads' back button keeps the colours and fonts
-    std::function<Query(Source&)> rows;
-    std::function<void(Source&, Key&, const Record&)> fill;
+    std::function<Query(const Source&)> rows;
+    std::function<void(const Source&, Key&, const Record&)> fill;
 };
 
 /// The menu, kind or goods pad of the three-pad screen, or the menu or goods pad of the two-pad screen, by
@@ -412,25 +413,26 @@ std::optional<PagedPad> orderingPad(PadHost& host, bool light, int mode) {
     if (mode == 1)
         return PagedPad{light ? &host.kindPages : &host.menuPages,
                         light ? host.looks.kindColour : host.looks.menuColour, false,
-                        [light](Source& s) { return light ? lightMenuRows(s) : menuRows(s.tables()); },
-                        [h, light](Source& s, Key& k, const Record& row) {
+                        [light](const Source& s) { return light ? lightMenuRows(s) : menuRows(s.tables()); },
+                        [h, light](const Source& s, Key& k, const Record& row) {
                             fillMenuKey(*h, k, row, s.tables().tsmenu, light);
                         }};
     if (!light && mode == 2)
         return PagedPad{
             &host.kindPages, host.looks.kindColour, false,
-            [h](Source& s) { return kindRows(s.tables(), h->ptsmenuno); },
-            [h](Source& s, Key& k, const Record& row) { fillKindKey(*h, k, row, s.tables().tsmmk); }};
+            [h](const Source& s) { return kindRows(s.tables(), h->ptsmenuno); },
+            [h](const Source& s, Key& k, const Record& row) { fillKindKey(*h, k, row, s.tables().tsmmk); }};
     if (mode != (light ? 2 : 3))
         return std::nullopt;
     if (light)
-        return PagedPad{
-            &host.goodsPages, host.looks.goodsColour, false,
-            [h](Source& s) { return lightGoodsRows(s, h->ptsmenuno); },
-            [h](Source& s, Key& k, const Record& row) { fillLightGoodsKey(*h, k, row, s.tables().tsmenui); }};
+        return PagedPad{&host.goodsPages, host.looks.goodsColour, false,
+                        [h](const Source& s) { return lightGoodsRows(s, h->ptsmenuno); },
+                        [h](const Source& s, Key& k, const Record& row) {
+                            fillLightGoodsKey(*h, k, row, s.tables().tsmenui);
+                        }};
     return PagedPad{&host.goodsPages, host.looks.goodsColour, false,
-                    [h](Source& s) { return goodsRows(s.tables(), h->ptsmenuno, h->ptskno); },
-                    [h](Source& s, Key& k, const Record& row) {
+                    [h](const Source& s) { return goodsRows(s.tables(), h->ptsmenuno, h->ptskno); },
+                    [h](const Source& s, Key& k, const Record& row) {
                         fillGoodsKey(*h, s, k, row, s.tables().tsmmg, kindLook(s, h->ptsmenuno, h->ptskno));
                     }};
 }
@@ -441,17 +443,17 @@ std::optional<PagedPad> optionPad(PadHost& host, bool setMeal, int mode) {
     if (mode == 2)
         return PagedPad{
             setMeal ? &host.setMealGroupPages : &host.seasoningGroupPages, host.looks.kindColour, true,
-            [h, setMeal](Source& s) {
+            [h, setMeal](const Source& s) {
                 return setMeal ? setMealGroupRows(*h, s.tables()) : seasoningGroupRows(*h, s.tables());
             },
-            [setMeal](Source& s, Key& k, const Record& row) {
+            [setMeal](const Source& s, Key& k, const Record& row) {
                 const Tables& t = s.tables();
                 if (setMeal) {
                     k.caption = row[t.tsmmgp.pkname];
                     k.groupCode = row[t.tsmmgp.gtstno];
                 } else {
                     const QString code = row.at(row.shape().find(QString("gtstno"))).text();
-                    const auto named = s.first(from(t.tstst).where(t.tstst.gtstno == code));
+                    const auto named = s.rows.first(from(t.tstst).where(t.tstst.gtstno == code));
                     k.caption = named ? (*named)[t.tstst.gtstname] : QString();
                     k.groupCode = code;
                 }
@@ -460,10 +462,10 @@ std::optional<PagedPad> optionPad(PadHost& host, bool setMeal, int mode) {
     if (mode == 3)
         return PagedPad{setMeal ? &host.setMealItemPages : &host.seasoningItemPages, host.looks.optionColour,
                         false,
-                        [h, setMeal](Source& s) {
+                        [h, setMeal](const Source& s) {
                             return itemRows(setMeal ? s.tables().tststgi : s.tables().tststm, h->ptsgsno);
                         },
-                        [h, setMeal](Source& s, Key& k, const Record& row) {
+                        [h, setMeal](const Source& s, Key& k, const Record& row) {
                             fillItemKey(*h, k, row, setMeal ? s.tables().tststgi : s.tables().tststm,
                                         padded(h->ptsgsno, 20), setMeal);
                         }};
@@ -474,8 +476,8 @@ std::optional<PagedPad> optionPad(PadHost& host, bool setMeal, int mode) {
 PagedPad tastePad(PadHost& host) {
     PadHost* h = &host;
     return {&host.menuPages, host.looks.menuColour, false,
-            [](Source& s) { return from(s.tables().taste).orderBy({s.tables().taste.tasteno}); },
-            [h](Source& s, Key& k, const Record& row) {
+            [](const Source& s) { return from(s.tables().taste).orderBy({s.tables().taste.tasteno}); },
+            [h](const Source& s, Key& k, const Record& row) {
                 const Tastes& t = s.tables().taste;
                 twoPadLook(*h, k, true, asInt(row[t.tstcolor]), asInt(row[t.tstbcolor]), row[t.tstfont],
                            h->looks.menuColour);
@@ -539,7 +541,7 @@ bool turnPage(PadHost& host, Pager pager, const QString& container, Turn directi
                  pager == Pager::ThreePad && mode == 3);
     turn(*paged->paging, direction);
     return reporting(host, [&] {
-        Source& source = host.source();
+        const Source source = host.source();
         show(
             host, container, pageRows(source, paged->rows(source), pad.size(), paged->paging->current),
             [&](Key& k, const Record& row) { paged->fill(source, k, row); }, true);

@@ -46,14 +46,14 @@ std::pair<Decimal, Decimal> bySize(const Promotions& t, const std::vector<Record
     return {};
 }
 
-std::optional<Record> menuGoods(Source& source, const QString& menu, int goods) {
+std::optional<Record> menuGoods(const Source& source, const QString& menu, int goods) {
     const MenuGoods& g = source.tables().tsmmg;
-    return source.first(from(g).where(g.tsmno == menu.trimmed() && g.pkno == goods));
+    return source.rows.first(from(g).where(g.tsmno == menu.trimmed() && g.pkno == goods));
 }
 
-Decimal goodsCost(Source& source, const QString& goodsNo) {
+Decimal goodsCost(const Source& source, const QString& goodsNo) {
     const db::Goods& g = source.tables().goods;
-    const auto row = source.first(from(g).where(g.goodno == goodsNo.trimmed()));
+    const auto row = source.rows.first(from(g).where(g.goodno == goodsNo.trimmed()));
     return row ? (*row)[g.cost] : Decimal();
 }
 
@@ -225,7 +225,7 @@ private:
         if (rule[t.tradeqty] > 0 && rule[t.tradeqty] <= counted && counted > 0) {
             const Number chkmark("chkmark", 1), selqty("selqty", 14, 4);
             RowSet companions =
-                RowSet(source_.select(from(t).where(t.promno == rule[t.promno]).orderBy({t.line_no})))
+                RowSet(source_.rows.select(from(t).where(t.promno == rule[t.promno]).orderBy({t.line_no})))
                     .withFields({chkmark, selqty});
             const MenuGoods& g = tables_.tsmmg;
             for (Record& row : companions) {
@@ -233,7 +233,7 @@ private:
                 QString kindName;
                 if (item) {
                     const MenuKinds& k = tables_.tsmmk;
-                    const auto kind = source_.first(
+                    const auto kind = source_.rows.first(
                         from(k).where(k.tsmno == (*item)[g.tsmno] && k.pkno == (*item)[g.kpkno]));
                     kindName = kind ? (*kind)[k.mkdname] : QString();
                 }
@@ -268,7 +268,7 @@ private:
         if (rule == 4)
             where = where && t.dstype == 2;
         std::vector<Record> rows;
-        for (const Record& row : source_.select(from(t).where(where)))
+        for (const Record& row : source_.rows.select(from(t).where(where)))
             if (!windowed || t.window().holds(row, now_))
                 rows.push_back(row);
         return rows;
@@ -284,7 +284,7 @@ private:
 
     bool isHoliday() {
         if (!holiday_)
-            holiday_ = source_.count(tables_.holitem, tables_.holitem.holdate == today_) > 0;
+            holiday_ = source_.rows.count(tables_.holitem, tables_.holitem.holdate == today_) > 0;
         return *holiday_;
     }
 
@@ -293,7 +293,7 @@ private:
     PadHost& host_;
     const Press& press_;
     const Settings& s_;
-    Source& source_;
+    const Source source_;
     const Tables& tables_;
     const QDateTime now_;
     const QDate today_;

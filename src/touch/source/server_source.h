@@ -1,32 +1,29 @@
 #pragma once
 
-#include "platform/server/server_tables.h"
+#include "platform/server/server_row_source.h"
 #include "touch/source/source.h"
 
 namespace pdvex::touch {
 
-/// The server's twins over the server connection of server mode. Each query and condition of the rules
-/// becomes one statement in the connection's dialect, its values bound and its names quoted; a run as one
-/// unit is a manual transaction of the connection. A failure of the server, or a statement it refuses, is
-/// a SourceFailure, and nothing of a unit that met one stays. A server keeps no stored order: rows come in
-/// the query's order, and in the server's own where it gives none.
-class ServerSource : public Source {
+/// The server's twins over the server connection of server mode, read and written as the screens' server
+/// tables are, through ServerTables in the connection's dialect. What differs is the policy: a statement
+/// that the server refuses, or a server that is gone, is a SourceFailure, which the touch that met it
+/// tells of; and a unit of work (a Transaction) begun while the host holds a transaction open on the
+/// connection is part of that one, which the host ends. Otherwise a unit is a manual transaction of the
+/// connection, and nothing of one that met a failure stays.
+class ServerSource : public ServerRowSource {
 public:
-    explicit ServerSource(ServerConnection& connection) : connection_(connection), tables_(connection) {}
+    explicit ServerSource(ServerConnection& connection);
 
-    Side side() const override { return Side::Server; }
-    RowSet select(const Query& query) override;
-    qint64 count(const Table& table, const Condition& where) override;
-    void insert(const Record& row) override;
-    void updateWhere(const Table& table, const Condition& where, const Record& values,
-                     const Fields& changed) override;
-    void removeWhere(const Table& table, const Condition& where) override;
-    void atomically(const std::function<void()>& work) override;
+protected:
+    void failed(const ServerError& error) const override;
+    void begin(int depth) override;
+    void commit(int depth) override;
+    void rollback(int depth) noexcept override;
 
 private:
     ServerConnection& connection_;
-    ServerTables tables_;
-    int depth_ = 0; ///< units running inside a unit
+    bool joined_ = false; ///< the outermost unit is part of the host's transaction
 };
 
 } // namespace pdvex::touch

@@ -14,9 +14,9 @@ QString lightText(const TableMapHost& host, const QString& chinese, const QStrin
     return host.settings.english() ? english : chinese;
 }
 
-std::optional<Record> areaRow(Source& source, const QString& area) {
+std::optional<Record> areaRow(const Source& source, const QString& area) {
     const AreaRows& a = source.tables().areaRows;
-    return source.first(from(a).where(a.areano == area.trimmed()));
+    return source.rows.first(from(a).where(a.areano == area.trimmed()));
 }
 
 void lightOrder(TableMapHost& host, TableButton& button) {
@@ -24,7 +24,7 @@ void lightOrder(TableMapHost& host, TableButton& button) {
     host.orderingScreen(button.pnowtableno.trimmed(), host.now().time().toString("hh:mm"),
                         host.pnowareano.trimmed(), host.globals.nowUser, host.paddmode);
     host.paddmode = false;
-    Source& source = host.source();
+    const Source source = host.source();
     const AreaRows& a = source.tables().areaRows;
     const int n = button.ppkno;
     const auto row = areaRow(source, host.pnowareano);
@@ -48,7 +48,7 @@ void lightOrder(TableMapHost& host, TableButton& button) {
 }
 
 void lightChange(TableMapHost& host, TableButton& button) {
-    Source& source = host.source();
+    const Source source = host.source();
     const Tables& t = source.tables();
     const QString state = button.pnowcond.trimmed();
     const QString dining = lightText(host, "用餐中", "Dine In");
@@ -58,7 +58,8 @@ void lightChange(TableMapHost& host, TableButton& button) {
         if (!state.isEmpty() && state != dining)
             refusal = lightText(host, "W本桌" + state + ",無法執行換桌作業!",
                                 "WThe table" + state + ",can not change table!");
-        else if (!(order = source.first(from(t.toutp).where(t.toutp.deskno == button.pnowtableno.trimmed()))))
+        else if (!(order = source.rows.first(
+                       from(t.toutp).where(t.toutp.deskno == button.pnowtableno.trimmed()))))
             refusal = lightText(host, "W本桌無點餐資料,不須執行換桌作業!",
                                 "WThis table without order item,not required to perform change table!");
         pickTableToMove(host, button, refusal, order);
@@ -84,10 +85,10 @@ void lightChange(TableMapHost& host, TableButton& button) {
                 moved.set(a.tmqty[to - 1], (*source_)[a.tmqty[from_ - 1]]);
                 moved.set(a.tamo[to - 1], (*source_)[a.tamo[from_ - 1]]);
             }
-            source.updateWhere(a, a.areano == host.poldtableno.left(1), blank,
-                               {a.ttime[from_ - 1], a.tmqty[from_ - 1], a.tamo[from_ - 1]});
-            source.updateWhere(a, a.areano == target.left(1), moved,
-                               {a.ttime[to - 1], a.tmqty[to - 1], a.tamo[to - 1]});
+            source.rows.updateAll(a, a.areano == host.poldtableno.left(1), blank,
+                                  {a.ttime[from_ - 1], a.tmqty[from_ - 1], a.tamo[from_ - 1]});
+            source.rows.updateAll(a, a.areano == target.left(1), moved,
+                                  {a.ttime[to - 1], a.tmqty[to - 1], a.tamo[to - 1]});
         });
         if (changed) {
             host.msgbox(lightText(host, "S換桌完成!", "SIn other tables to complete!"));

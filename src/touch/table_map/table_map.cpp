@@ -20,14 +20,14 @@ QString holderText(const TableMapHost& host) {
     return host.globals.runId;
 }
 
-std::optional<Record> rowByKey(Source& source, const QString& area, int pkno) {
+std::optional<Record> rowByKey(const Source& source, const QString& area, int pkno) {
     const DiningTables& t = source.tables().tstable;
-    return source.first(from(t).where(t.areano == area.trimmed() && t.pkno == pkno));
+    return source.rows.first(from(t).where(t.areano == area.trimmed() && t.pkno == pkno));
 }
 
-std::optional<Record> rowByNumber(Source& source, const QString& area, const QString& tableNo) {
+std::optional<Record> rowByNumber(const Source& source, const QString& area, const QString& tableNo) {
     const DiningTables& t = source.tables().tstable;
-    return source.first(
+    return source.rows.first(
         from(t).where(t.areano == padded(area, 10).trimmed() && t.tableno == padded(tableNo, 20).trimmed()));
 }
 
@@ -57,13 +57,14 @@ void layoutMode(TableMapHost& host, TableButton& button) {
 /// The salesperson who orders: from the verification form when the settings ask for one, else the user's
 /// own; with the form's shift. A refusal when there is none.
 Verification salesperson(TableMapHost& host, bool& refused) {
-    Source& source = host.source();
+    const Source source = host.source();
     const Tables& t = source.tables();
     Verification answer;
     if (host.settings.salespersonVerified()) {
         answer = host.verificationForm(host.settings.salespersonForm());
     } else {
-        const auto user = source.first(from(t.psusermark).where(t.psusermark.logno == host.globals.nowUser));
+        const auto user =
+            source.rows.first(from(t.psusermark).where(t.psusermark.logno == host.globals.nowUser));
         answer.salesNo = user ? (*user)[t.psusermark.salesno] : QString();
     }
     if (answer.salesNo.trimmed().isEmpty()) {
@@ -76,7 +77,7 @@ Verification salesperson(TableMapHost& host, bool& refused) {
 /// On the server, the table's payment lock: toggled when the lock command is on, else it refuses more
 /// orders while it is set. True when it refuses the order.
 bool paymentLockRefuses(TableMapHost& host, const TableButton& button, const std::optional<Record>& row) {
-    Source& source = host.source();
+    const Source source = host.source();
     const DiningTables& d = source.tables().tstable;
     const bool locked = row && (*row)[d.paylock] == 1;
     const Condition thisTable =
@@ -87,7 +88,7 @@ bool paymentLockRefuses(TableMapHost& host, const TableButton& button, const std
         values.set(d.paylock, locked ? 0 : 1);
         // A toggle that cannot be written leaves the lock as it was: no box says otherwise, and the
         // table is not ordered.
-        if (!atomically(host, [&] { source.updateWhere(d, thisTable, values, {d.paylock}); })) {
+        if (!atomically(host, [&] { source.rows.updateAll(d, thisTable, values, {d.paylock}); })) {
             refused = true;
         } else if (locked) {
             host.msgbox("S " + button.pnowtableno.trimmed() + "用餐結帳鎖定已解鎖,目前可再加點餐!");
@@ -110,23 +111,23 @@ bool paymentLockRefuses(TableMapHost& host, const TableButton& button, const std
 /// Takes the table's order lock for this terminal, read again and taken in one step so that two
 /// terminals cannot both take it. False when it cannot be written or another terminal has it.
 bool takeOrderLock(TableMapHost& host, const Condition& thisTable, const QString& holder) {
-    Source& source = host.source();
+    const Source source = host.source();
     const DiningTables& d = source.tables().tstable;
     bool takenElsewhere = false;
     const bool written = atomically(host, [&] {
-        const auto now = source.first(from(d).where(thisTable));
+        const auto now = source.rows.first(from(d).where(thisTable));
         if (now && (*now)[d.opmark] == 1 && (*now)[d.opuser].trimmed() != holder) {
             takenElsewhere = true;
             return;
         }
         Record values(d);
         values.set(d.opmark, 1).set(d.opuser, holder);
-        source.updateWhere(d, thisTable, values, {d.opmark, d.opuser});
+        source.rows.updateAll(d, thisTable, values, {d.opmark, d.opuser});
     });
     if (!written)
         return false; // a lock that cannot be written refuses the order
     if (takenElsewhere) {
-        const auto now = source.first(from(d).where(thisTable));
+        const auto now = source.rows.first(from(d).where(thisTable));
         host.msgbox("S 目前此桌" + (now ? (*now)[d.opuser].trimmed() : QString()) + "已在點餐中");
         return false;
     }
@@ -149,7 +150,7 @@ void orderUnderLock(TableMapHost& host, const TableButton& button, const QString
         // the host's source as it is now.
         Record values(d);
         values.set(d.opmark, 0).set(d.opuser, QString());
-        atomically(host, [&] { host.source().updateWhere(d, thisTable, values, {d.opmark, d.opuser}); });
+        atomically(host, [&] { host.source().rows.updateAll(d, thisTable, values, {d.opmark, d.opuser}); });
     }
     host.paddmode = false;
     if (host.settings.orderSecondScreenOn())
@@ -163,7 +164,7 @@ void orderAtTable(TableMapHost& host, TableButton& button) {
         host.timerRunning = true;
         return;
     }
-    Source& source = host.source();
+    const Source source = host.source();
     const DiningTables& d = source.tables().tstable;
     bool refused = false;
     const Verification seller = salesperson(host, refused);
@@ -195,12 +196,12 @@ void gatherToClear(TableMapHost& host, TableButton& button) {
     appendToList(host, button.ppkno);
     if (button.ptablebind != 1)
         return;
-    Source& source = host.source();
+    const Source source = host.source();
     const DiningTables& t = source.tables().tstable;
     const QString number = button.pnowtableno.trimmed();
     for (const Record& row :
-         source.select(from(t).where(t.areano == host.pnowareano.trimmed() && t.tablebind == 1 &&
-                                     (t.btableno == number || t.tableno == number)))) {
+         source.rows.select(from(t).where(t.areano == host.pnowareano.trimmed() && t.tablebind == 1 &&
+                                          (t.btableno == number || t.tableno == number)))) {
         const int pkno = asInt(row[t.pkno]);
         if (inList(host.ppklist, pkno))
             continue;
@@ -211,7 +212,7 @@ void gatherToClear(TableMapHost& host, TableButton& button) {
 }
 
 void changeTable(TableMapHost& host, TableButton& button) {
-    Source& source = host.source();
+    const Source source = host.source();
     const Tables& t = source.tables();
     const QString state = button.pnowcond.trimmed();
     if (host.poldpkno == 0) {
@@ -221,7 +222,8 @@ void changeTable(TableMapHost& host, TableButton& button) {
             refusal = "W本桌" + state + ",無法執行換桌作業!";
         else if (button.ptablebind == 1)
             refusal = "W本桌已併桌,無法執行換桌作業!";
-        else if (!(order = source.first(from(t.toutp).where(t.toutp.deskno == button.pnowtableno.trimmed()))))
+        else if (!(order = source.rows.first(
+                       from(t.toutp).where(t.toutp.deskno == button.pnowtableno.trimmed()))))
             refusal = "W本桌無點餐資料,不須執行換桌作業!";
         pickTableToMove(host, button, refusal, order);
         return;
@@ -239,8 +241,8 @@ void changeTable(TableMapHost& host, TableButton& button) {
         // that a table taken or an order moved by another terminal meanwhile is not overwritten.
         QString refused;
         const bool changed = atomically(host, [&] {
-            const auto order = source.first(from(t.toutp).where(t.toutp.tradeno == host.poldtradeno));
-            const auto now = source.first(from(d).where(d.tableno == target));
+            const auto order = source.rows.first(from(t.toutp).where(t.toutp.tradeno == host.poldtradeno));
+            const auto now = source.rows.first(from(d).where(d.tableno == target));
             if (!order || (*order)[t.toutp.deskno].trimmed() != host.poldtableno)
                 refused = "W本桌無點餐資料,不須執行換桌作業!";
             else if (now && !(*now)[d.nowcond].trimmed().isEmpty())
@@ -250,7 +252,7 @@ void changeTable(TableMapHost& host, TableButton& button) {
             if (!refused.isEmpty())
                 return;
             moveOrder(source, host.poldtradeno, target);
-            const auto from_ = source.first(from(d).where(d.tableno == host.poldtableno));
+            const auto from_ = source.rows.first(from(d).where(d.tableno == host.poldtableno));
             Record moved(d);
             if (from_)
                 for (const Field* field :
@@ -260,8 +262,8 @@ void changeTable(TableMapHost& host, TableButton& button) {
                     moved.set(*field, from_->value(*field));
             const Fields fields{d.nowcond,  d.intime,  d.inpeople, d.tamount,
                                 d.btableno, d.prncond, d.savemark};
-            source.updateWhere(d, d.tableno == host.poldtableno, Record(d), fields);
-            source.updateWhere(d, d.tableno == target, moved, fields);
+            source.rows.updateAll(d, d.tableno == host.poldtableno, Record(d), fields);
+            source.rows.updateAll(d, d.tableno == target, moved, fields);
         });
         if (changed && !refused.isEmpty()) {
             host.msgbox(refused);
@@ -292,7 +294,7 @@ void merge(TableMapHost& host, TableButton& button, bool forPayment) {
             host.timerRunning = true;
         return;
     }
-    Source& source = host.source();
+    const Source source = host.source();
     const DiningTables& t = source.tables().tstable;
     const auto row = rowByKey(source, host.pnowareano, button.ppkno);
     if (!row) {
@@ -346,12 +348,12 @@ void drawPiece(TableMapHost& host, TableButton& b, const DiningTables& t, const 
 }
 
 void cancelSplit(TableMapHost& host, const Record& touched) {
-    Source& source = host.source();
+    const Source source = host.source();
     const DiningTables& t = source.tables().tstable;
     const QString area = host.pnowareano.trimmed();
     const int mother = asInt(touched[t.mpkno]);
-    RowSet pieces =
-        source.select(from(t).where(t.areano == area && t.mpkno == mother).orderBy({descending(t.tableno)}));
+    RowSet pieces = source.rows.select(
+        from(t).where(t.areano == area && t.mpkno == mother).orderBy({descending(t.tableno)}));
     // A piece with an open order keeps the split; its deletion would lose the order. The pieces are read
     // again in the unit, since another terminal may order at one while the question is up.
     const auto refusal = [&](const RowSet& rows) {
@@ -374,7 +376,7 @@ void cancelSplit(TableMapHost& host, const Record& touched) {
         return;
     }
     const bool cancelled = atomically(host, [&] {
-        pieces = source.select(
+        pieces = source.rows.select(
             from(t).where(t.areano == area && t.mpkno == mother).orderBy({descending(t.tableno)}));
         if (!(refused = refusal(pieces)).isEmpty())
             return;
@@ -383,11 +385,11 @@ void cancelSplit(TableMapHost& host, const Record& touched) {
             const Condition it = t.areano == area && t.pkno == pkno;
             if (pkno == mother) {
                 Record blank(t);
-                source.updateWhere(t, it, blank,
-                                   {t.kvmark, t.tablebind, t.acttop, t.actleft, t.actheight, t.actWidth,
-                                    t.nowcond, t.intime, t.inpeople, t.tamount});
+                source.rows.updateAll(t, it, blank,
+                                      {t.kvmark, t.tablebind, t.acttop, t.actleft, t.actheight, t.actWidth,
+                                       t.nowcond, t.intime, t.inpeople, t.tamount});
             } else {
-                source.removeWhere(t, it);
+                source.rows.removeAll(t, it);
             }
         }
     });
@@ -494,7 +496,7 @@ using DrawnPieces = std::vector<std::pair<int, Record>>;
 /// tables under the area's next keys. The tables to draw with their pieces; none when it failed.
 std::optional<DrawnPieces> writePieces(TableMapHost& host, const TableButton& button, const Record& mother,
                                        const RowSet& pieces) {
-    Source& source = host.source();
+    const Source source = host.source();
     const DiningTables& t = source.tables().tstable;
     const QString area = host.pnowareano.trimmed();
     const QString motherNo = mother[t.tableno].trimmed();
@@ -503,10 +505,10 @@ std::optional<DrawnPieces> writePieces(TableMapHost& host, const TableButton& bu
         int added = 0;
         drawn.clear();
         const Areas& a = source.tables().tsarea;
-        const auto areaRow = source.first(from(a).where(a.areano == area));
+        const auto areaRow = source.rows.first(from(a).where(a.areano == area));
         const int maxKey = areaRow ? asInt((*areaRow)[a.imaxno]) : 0;
         Decimal highestLine;
-        for (const Record& each : source.select(from(t).where(t.areano == area)))
+        for (const Record& each : source.rows.select(from(t).where(t.areano == area)))
             highestLine = std::max(highestLine, each[t.line_no]);
         for (const Record& piece : pieces) {
             if (piece[t.tableno].trimmed() == motherNo) {
@@ -515,21 +517,21 @@ std::optional<DrawnPieces> writePieces(TableMapHost& host, const TableButton& bu
                 values.set(t.acttop, piece[t.tbtop]).set(t.actleft, piece[t.tbleft]);
                 values.set(t.actheight, piece[t.tbHeight]).set(t.actWidth, piece[t.tbwidth]);
                 values.set(t.mtableno, motherNo).set(t.mpkno, button.ppkno);
-                source.updateWhere(t, t.areano == area && t.pkno == button.ppkno, values,
-                                   {t.sonmark, t.kvmark, t.tablebind, t.acttop, t.actleft, t.actheight,
-                                    t.actWidth, t.mtableno, t.mpkno});
+                source.rows.updateAll(t, t.areano == area && t.pkno == button.ppkno, values,
+                                      {t.sonmark, t.kvmark, t.tablebind, t.acttop, t.actleft, t.actheight,
+                                       t.actWidth, t.mtableno, t.mpkno});
                 drawn.emplace_back(button.ppkno, piece);
                 continue;
             }
             ++added;
-            source.insert(
+            source.rows.insert(
                 madePiece(t, mother, piece, area, button.ppkno, maxKey + added, highestLine + added));
             drawn.emplace_back(maxKey + added, piece);
         }
         if (added > 0) {
             Record values(a);
             values.set(a.imaxno, maxKey + added);
-            source.updateWhere(a, a.areano == area, values, {a.imaxno});
+            source.rows.updateAll(a, a.areano == area, values, {a.imaxno});
         }
     });
     if (!done)
@@ -538,7 +540,7 @@ std::optional<DrawnPieces> writePieces(TableMapHost& host, const TableButton& bu
 }
 
 void split(TableMapHost& host, TableButton& button) {
-    Source& source = host.source();
+    const Source source = host.source();
     const DiningTables& t = source.tables().tstable;
     const auto row = rowByKey(source, host.pnowareano.trimmed(), button.ppkno);
     if (const QString refusal = splitRefusal(t, row); !refusal.isEmpty()) {
@@ -640,7 +642,7 @@ TableButton buttonOf(const TableMapHost& host, const DiningTables& t, const Reco
 }
 
 void showTableState(TableMapHost& host, TableButton& button) {
-    Source& source = host.source();
+    const Source source = host.source();
     const DiningTables& t = source.tables().tstable;
     const auto row = rowByNumber(source, host.pnowareano, button.pnowtableno);
     if (!row)
@@ -665,11 +667,12 @@ void showTableState(TableMapHost& host, TableButton& button) {
     const Fields shared{t.nowcond, t.tamount, t.prncond, t.intime, t.inpeople};
     for (const Field& field : shared)
         values.set(field, row->value(field));
-    if (!atomically(host,
-                    [&] { source.updateWhere(t, t.areano == area && t.btableno == number, values, shared); }))
+    if (!atomically(host, [&] {
+            source.rows.updateAll(t, t.areano == area && t.btableno == number, values, shared);
+        }))
         return;
     const bool timed = (*row)[t.usetime] > 0;
-    for (const Record& member : source.select(from(t).where(t.areano == area && t.btableno == number))) {
+    for (const Record& member : source.rows.select(from(t).where(t.areano == area && t.btableno == number))) {
         TableButton* b = buttonFor(host, asInt(member[t.pkno]));
         if (!b)
             continue;

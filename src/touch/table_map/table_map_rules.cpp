@@ -51,16 +51,18 @@ void pickTableToMove(TableMapHost& host, TableButton& button, const QString& ref
     button.outline = TableButton::Outline::Pick;
 }
 
-void moveOrder(Source& source, const QString& tradeNo, const QString& tableNo) {
+void moveOrder(const Source& source, const QString& tradeNo, const QString& tableNo) {
     const OpenOrders& o = source.tables().toutp;
     Record desk(o);
     desk.set(o.deskno, tableNo);
-    source.updateWhere(o, o.tradeno == tradeNo, desk, {o.deskno});
+    source.rows.updateAll(o, o.tradeno == tradeNo, desk, {o.deskno});
 }
 
 bool atomically(TableMapHost& host, const std::function<void()>& work) {
     try {
-        host.source().atomically(work);
+        Transaction unit(host.source().rows);
+        work();
+        unit.commit();
         return true;
     } catch (const SourceFailure&) {
         host.msgbox(say::noChannel);

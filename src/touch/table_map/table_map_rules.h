@@ -36,7 +36,7 @@ void pickTableToMove(TableMapHost& host, TableButton& button, const QString& ref
                      const std::optional<Record>& order);
 
 /// Moves the open order to another table.
-void moveOrder(Source& source, const QString& tradeNo, const QString& tableNo);
+void moveOrder(const Source& source, const QString& tradeNo, const QString& tableNo);
 
 /// Runs the writes of a command as one unit; a failure takes them all back and is shown.
 bool atomically(TableMapHost& host, const std::function<void()>& work);

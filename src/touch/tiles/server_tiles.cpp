@@ -70,7 +70,7 @@ void TwinGoodsTouch::run() {
     if (terms.level < 0 || terms.level > 5)
         terms.level = 0;
     const QString goodsNo = resolvedGoodsNo(source_, g, code);
-    const auto row = source_.first(from(g).where(g.goodno == goodsNo));
+    const auto row = source_.rows.first(from(g).where(g.goodno == goodsNo));
     int at = -1;
     if (!row) {
         host_.msgbox(noSuchGoods(english_));
@@ -117,7 +117,8 @@ bool touchTwinGoodsTile(TileHost& host, const Tile& tile) {
 
 namespace {
 
-int processTouch(TileHost& host, Source& source, const QString& code, bool& processProduct, bool& cancelled) {
+int processTouch(TileHost& host, const Source& source, const QString& code, bool& processProduct,
+                 bool& cancelled) {
     const Settings& s = host.settings;
     const Decimals d = decimalsOf(s);
     const ShopTables& t = shopTables(source);
@@ -128,7 +129,7 @@ int processTouch(TileHost& host, Source& source, const QString& code, bool& proc
     Order& order = host.order;
     const CustomerTerms terms = customerTerms(source, t.ctm, host.fields.customer.trimmed());
     const QString goodsNo = resolvedGoodsNo(source, g, code);
-    const auto row = source.first(from(g).where(g.goodno == goodsNo));
+    const auto row = source.rows.first(from(g).where(g.goodno == goodsNo));
     processProduct = false;
     cancelled = false;
     if (!row) {
@@ -161,13 +162,13 @@ int processTouch(TileHost& host, Source& source, const QString& code, bool& proc
     }
     processProduct = true;
     // The steps are the local tables' also on the server.
-    Source& local = host.sources.current(false);
+    const Source local = host.sources.current(false);
     const ShopTables& lt = shopTables(local);
     ProcessOptions options;
     const ProcessOptions::Columns& c = ProcessOptions::columns();
-    for (const Record& step : local.select(from(lt.prbitem).where(lt.prbitem.goodno == goodsNo))) {
+    for (const Record& step : local.rows.select(from(lt.prbitem).where(lt.prbitem.goodno == goodsNo))) {
         const auto process =
-            local.first(from(lt.makei).where(lt.makei.mkno == step[lt.prbitem.mkno].trimmed()));
+            local.rows.first(from(lt.makei).where(lt.makei.mkno == step[lt.prbitem.mkno].trimmed()));
         options.steps.append()
             .set(c.goodno, step[lt.prbitem.goodno])
             .set(c.mkno, step[lt.prbitem.mkno])
@@ -225,7 +226,7 @@ bool touchProcessTile(TileHost& host, const Tile& tile) {
     const OrderHeader& h = orderHeader();
     Order& order = host.order;
     return keepingSale(host, [&] {
-        Source& source = host.source();
+        const Source source = host.source();
         bool processProduct = false, cancelled = false;
         const int at = processTouch(host, source, code, processProduct, cancelled);
         if (cancelled)
@@ -255,7 +256,7 @@ namespace {
 /// A server that failed while the tax was summed: the tile says it in its own words.
 struct TaxSumFailure {};
 
-bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
+bool serverSalesTouch(TileHost& host, const Source& source, const QString& code) {
     const Settings& s = host.settings;
     const Decimals d = decimalsOf(s);
     const ShopTables& t = shopTables(source);
@@ -272,7 +273,7 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
     CustomerTerms terms = customerTerms(source, t.ctm, customer);
     if (!s.tileDealerLevelsOn())
         terms.level = 0;
-    const auto row = source.first(from(g).where(g.goodno == goodsNo));
+    const auto row = source.rows.first(from(g).where(g.goodno == goodsNo));
     int at = -1;
     if (!row) {
         host.msgbox(noSuchGoods(false));
@@ -286,7 +287,8 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
         } else if (rule == u"4") {
             price = 0;
             const CustomerPrices& c = t.cgitem;
-            if (const auto listed = source.first(from(c).where(c.goodno == goodsNo && c.ctmno == customer)))
+            if (const auto listed =
+                    source.rows.first(from(c).where(c.goodno == goodsNo && c.ctmno == customer)))
                 if ((*listed)[c.edate].isNull() || (*listed)[c.edate] >= host.now().date())
                     price = (*listed)[c.saleprice];
         }
@@ -301,14 +303,14 @@ bool serverSalesTouch(TileHost& host, Source& source, const QString& code) {
             .set(l.stax, (*row)[g.stax]);
         at = order.lines.size() - 1;
         if (s.quantityBreaksOn())
-            if (const auto breaks = source.first(from(t.goods2).where(t.goods2.goodno == goodsNo))) {
+            if (const auto breaks = source.rows.first(from(t.goods2).where(t.goods2.goodno == goodsNo))) {
                 Record& current = order.lines[at];
                 const Decimal stepPrice =
                     breakPrice(*breaks, t.goods2.maxqty, t.goods2.mprice, current[l.tradeqty]).value_or(list);
                 current.set(l.saleprice, stepPrice).set(l.saleprice2, stepPrice).set(l.discrate, 100);
                 current.set(l.gamount, (current[l.tradeqty] * stepPrice).rounded(d.amount));
             }
-        if ((*row)[g.cobmk] == 1 && source.first(from(t.bom).where(t.bom.prodno == goodsNo)))
+        if ((*row)[g.cobmk] == 1 && source.rows.first(from(t.bom).where(t.bom.prodno == goodsNo)))
             appendComponents(source, t, s, order, goodsNo,
                              [&](Record& part, const Record&) { part.set(l.gamount, 0); });
     }
@@ -351,9 +353,7 @@ bool touchServerSalesTile(TileHost& host, const Tile& tile) {
         return true;
     const Order before = host.order;
     try {
-        if (!host.sources.server)
-            throw SourceFailure("the screen has no server");
-        if (serverSalesTouch(host, *host.sources.server, code) && host.settings.salesTileEditsLine())
+        if (serverSalesTouch(host, host.sources.current(true), code) && host.settings.salesTileEditsLine())
             host.editLine();
         return true;
     } catch (const SourceFailure&) {

@@ -30,9 +30,9 @@ bool touchTextTile(TileHost& host, const TextTile& tile) {
     const OrderLines& l = orderLines();
     Order& order = host.order;
     return keepingSale(host, [&] {
-        Source& source = points ? host.sources.current(false) : host.source();
+        const Source source = points ? host.sources.current(false) : host.source();
         const HostGoods& g = shopTables(source).goods;
-        const auto row = source.first(from(g).where(g.goodno == code));
+        const auto row = source.rows.first(from(g).where(g.goodno == code));
         if (row && (*row)[g.stopmark] == 1) {
             host.msgbox("S 此品項目前停用狀態,請選擇其它品項");
             return;
@@ -97,7 +97,7 @@ bool touchLendingTile(TileHost& host, LendingTile& t, const std::function<void()
     const bool server = t.kind == LendingTile::Kind::Server;
     const QString goodsNo = t.pgoodno.trimmed();
     try {
-        Source& source = host.sources.current(server);
+        const Source source = host.sources.current(server);
         const ShopTables& tables = shopTables(source);
         const HostGoods& g = tables.goods;
         if (t.pgstatus) {
@@ -105,7 +105,7 @@ bool touchLendingTile(TileHost& host, LendingTile& t, const std::function<void()
             host.lendingForm(goodsNo, t.pctmno);
             t.pgstatus = host.lChkmark;
             if (!t.pgstatus) {
-                if (const auto row = source.first(from(g).where(g.goodno == goodsNo))) {
+                if (const auto row = source.rows.first(from(g).where(g.goodno == goodsNo))) {
                     t.pctmno = (*row)[g.ctmno].trimmed();
                     t.ptradeno = (*row)[g.btradeno].trimmed();
                     t.pbedate = (*row)[g.bedate];
@@ -115,11 +115,11 @@ bool touchLendingTile(TileHost& host, LendingTile& t, const std::function<void()
                 }
                 if (server) {
                     const Members& m = tables.me_meb;
-                    const auto member = source.first(from(m).where(m.ctmno == t.pctmno));
+                    const auto member = source.rows.first(from(m).where(m.ctmno == t.pctmno));
                     t.pctmname = member ? (*member)[m.ctmname].trimmed() : QString();
                 } else {
                     const db::Ctm& c = tables.ctm;
-                    const auto member = source.first(from(c).where(c.ctmno == t.pctmno));
+                    const auto member = source.rows.first(from(c).where(c.ctmno == t.pctmno));
                     t.pctmname = member ? (*member)[c.ctmname].trimmed() : QString();
                 }
             }

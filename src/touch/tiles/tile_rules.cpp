@@ -5,22 +5,22 @@
 
 namespace pdvex::touch::tile {
 
-std::optional<Record> goodsOf(Source& source, const HostGoods& g, const QString& code) {
+std::optional<Record> goodsOf(const Source& source, const HostGoods& g, const QString& code) {
     if (code.isEmpty())
         return std::nullopt;
-    if (auto row = source.first(from(g).where(g.goodno == code)))
+    if (auto row = source.rows.first(from(g).where(g.goodno == code)))
         return row;
-    return source.first(from(g).where(g.gbarcode == code));
+    return source.rows.first(from(g).where(g.gbarcode == code));
 }
 
-QString resolvedGoodsNo(Source& source, const HostGoods& g, const QString& code) {
+QString resolvedGoodsNo(const Source& source, const HostGoods& g, const QString& code) {
     const auto row = goodsOf(source, g, code);
     return row ? (*row)[g.goodno].trimmed() : code;
 }
 
-CustomerTerms customerTerms(Source& source, const db::Ctm& c, const QString& customer) {
+CustomerTerms customerTerms(const Source& source, const db::Ctm& c, const QString& customer) {
     CustomerTerms terms;
-    if (const auto row = source.first(from(c).where(c.ctmno == customer))) {
+    if (const auto row = source.rows.first(from(c).where(c.ctmno == customer))) {
         terms.level = int((*row)[c.outside].toInt());
         if (!(*row)[c.discrate].isZero())
             terms.rate = (*row)[c.discrate] * Decimal::parse(u"0.01").value();
@@ -55,8 +55,8 @@ QString noSuchGoods(bool english) {
     return english ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入";
 }
 
-bool stoppedFromSale(TileHost& host, Source& source, const SaleStops& e, const QString& goodsNo) {
-    const auto stop = source.first(from(e).where(e.goodno == goodsNo));
+bool stoppedFromSale(TileHost& host, const Source& source, const SaleStops& e, const QString& goodsNo) {
+    const auto stop = source.rows.first(from(e).where(e.goodno == goodsNo));
     if (!stop)
         return false;
     const QDate today = host.now().date();
@@ -82,14 +82,15 @@ LineFields saleLine() {
     return {l.goodno, l.line_no, l.tradeqty, l.saleprice};
 }
 
-QString goodsName(Source& source, const QString& goodsNo) {
+QString goodsName(const Source& source, const QString& goodsNo) {
     const HostGoods& g = shopTables(source).goods;
-    const auto row = source.first(from(g).where(g.goodno == goodsNo));
+    const auto row = source.rows.first(from(g).where(g.goodno == goodsNo));
     return row ? (*row)[g.goodname].trimmed() : QString();
 }
 
-std::optional<DisplayLine> showLine(TileHost& host, Source& source, Order& doc, int at, const LineFields& f,
-                                    const Decimal& amount, std::optional<DisplayMember> pole) {
+std::optional<DisplayLine> showLine(TileHost& host, const Source& source, Order& doc, int at,
+                                    const LineFields& f, const Decimal& amount,
+                                    std::optional<DisplayMember> pole) {
     doc.current = at >= 0 && at < doc.lines.size() ? at : doc.lines.size() - 1;
     host.fields.grandTotal = host.fields.tax + amount;
     host.refreshGrid();
@@ -106,13 +107,13 @@ std::optional<DisplayLine> showLine(TileHost& host, Source& source, Order& doc, 
     return display;
 }
 
-std::pair<Decimal, Decimal> invoiceAmounts(Source& source, const Order& doc, int amountDecimals) {
+std::pair<Decimal, Decimal> invoiceAmounts(const Source& source, const Order& doc, int amountDecimals) {
     const OrderLines& l = orderLines();
     const HostGoods& g = shopTables(source).goods;
     Decimal taxable, zeroRated;
     for (const Record& line : doc.lines) {
         const Decimal lineAmount = (line[l.tradeqty] * line[l.saleprice]).rounded(amountDecimals);
-        const auto row = source.first(from(g).where(g.goodno == line[l.goodno].trimmed()));
+        const auto row = source.rows.first(from(g).where(g.goodno == line[l.goodno].trimmed()));
         const auto mark = [&](const Number& field) { return row && (*row)[field] == 1; };
         if (!mark(g.notaxmk))
             taxable += lineAmount;
@@ -128,8 +129,8 @@ Decimal percent(const Decimal& amount, const Decimal& rate, int decimals) {
     return (amount * rate * Decimal::parse(u"0.01").value()).rounded(decimals);
 }
 
-std::pair<Decimal, Decimal> setTaxAmounts(Source& source, Order& doc, const Decimal& amount, bool byLine,
-                                          int amountDecimals) {
+std::pair<Decimal, Decimal> setTaxAmounts(const Source& source, Order& doc, const Decimal& amount,
+                                          bool byLine, int amountDecimals) {
     const OrderHeader& h = orderHeader();
     const auto amounts = byLine ? invoiceAmounts(source, doc, amountDecimals) : std::pair{amount, Decimal()};
     doc.header.set(h.taxamount, amounts.first).set(h.taxamount0, amounts.second);
@@ -164,14 +165,14 @@ Record& appendLine(Order& doc, int lineNo, int serial, const QString& goodsNo, c
     return line;
 }
 
-void appendComponents(Source& source, const ShopTables& t, const Settings& s, Order& doc,
+void appendComponents(const Source& source, const ShopTables& t, const Settings& s, Order& doc,
                       const QString& product,
                       const std::function<void(Record& line, const Record& part)>& more) {
     const OrderLines& l = orderLines();
     const db::Bitem& b = t.bitem;
-    for (const Record& part : source.select(from(b).where(b.prodno == product).orderBy({b.line_no}))) {
+    for (const Record& part : source.rows.select(from(b).where(b.prodno == product).orderBy({b.line_no}))) {
         const QString partNo = part[b.goodno].trimmed();
-        const auto row = source.first(from(t.goods).where(t.goods.goodno == partNo));
+        const auto row = source.rows.first(from(t.goods).where(t.goods.goodno == partNo));
         const int serial = takeLineSerial(doc);
         Record& line = doc.lines.append();
         line.set(l.line_no, serial).set(l.goodno, partNo).set(l.tradeqty, part[b.bomqty]).set(l.saleprice, 0);

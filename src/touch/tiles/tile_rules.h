@@ -10,17 +10,17 @@
 namespace pdvex::touch::tile {
 
 /// The goods row of a code, sought by its code and then by its barcode.
-std::optional<Record> goodsOf(Source& source, const HostGoods& g, const QString& code);
+std::optional<Record> goodsOf(const Source& source, const HostGoods& g, const QString& code);
 
 /// The goods number that a code names: its goods' number, or the code itself when no goods has it.
-QString resolvedGoodsNo(Source& source, const HostGoods& g, const QString& code);
+QString resolvedGoodsNo(const Source& source, const HostGoods& g, const QString& code);
 
 /// The price terms of the sale's customer: its dealer level, and its discount as a fraction (1 = none).
 struct CustomerTerms {
     int level = 0;
     Decimal rate = 1;
 };
-CustomerTerms customerTerms(Source& source, const db::Ctm& c, const QString& customer);
+CustomerTerms customerTerms(const Source& source, const db::Ctm& c, const QString& customer);
 
 /// The goods' own discount as a fraction; 1 when it has none.
 Decimal goodsRateOf(const HostGoods& g, const Record& goods);
@@ -42,7 +42,7 @@ inline const QString kNoWeight = "S 讀取重量為0,請重試!";
 QString noSuchGoods(bool english);
 
 /// Whether the goods is stopped from sale today; says so when it is.
-bool stoppedFromSale(TileHost& host, Source& source, const SaleStops& e, const QString& goodsNo);
+bool stoppedFromSale(TileHost& host, const Source& source, const SaleStops& e, const QString& goodsNo);
 
 /// The picture of the goods just touched, on a host that shows one: the goods' own, else the logo.
 void showPhoto(TileHost& host, const HostGoods& g, const Record& goods);
@@ -57,22 +57,23 @@ struct LineFields {
 LineFields saleLine();
 
 /// The name of a goods number; empty when no goods has it.
-QString goodsName(Source& source, const QString& goodsNo);
+QString goodsName(const Source& source, const QString& goodsNo);
 
 /// Puts the touch's line under the cursor (the last line when the touch made none) and shows it on the
 /// host's fields, the grid and, for a member that is switched on, the pole display. Gives what was shown.
-std::optional<DisplayLine> showLine(TileHost& host, Source& source, Order& doc, int at, const LineFields& f,
-                                    const Decimal& amount, std::optional<DisplayMember> pole);
+std::optional<DisplayLine> showLine(TileHost& host, const Source& source, Order& doc, int at,
+                                    const LineFields& f, const Decimal& amount,
+                                    std::optional<DisplayMember> pole);
 
 /// The taxable and the zero-rated amount of a sale, line by line from the goods' tax marks.
-std::pair<Decimal, Decimal> invoiceAmounts(Source& source, const Order& doc, int amountDecimals);
+std::pair<Decimal, Decimal> invoiceAmounts(const Source& source, const Order& doc, int amountDecimals);
 
 /// `rate` per cent of the amount, rounded.
 Decimal percent(const Decimal& amount, const Decimal& rate, int decimals);
 
 /// Sets the sale's taxable and zero-rated amounts, line by line or the whole amount taxable, and gives them.
-std::pair<Decimal, Decimal> setTaxAmounts(Source& source, Order& doc, const Decimal& amount, bool byLine,
-                                          int amountDecimals);
+std::pair<Decimal, Decimal> setTaxAmounts(const Source& source, Order& doc, const Decimal& amount,
+                                          bool byLine, int amountDecimals);
 
 /// The goods' line that a touch increases: the first of its lines that is not a component; -1 when none.
 int lineOfGoods(const Order& doc, const QString& goodsNo, const QString& attached);
@@ -86,7 +87,7 @@ Record& appendLine(Order& doc, int lineNo, int serial, const QString& goodsNo, c
                    const Decimal& quantity, const Decimal& price);
 
 /// Appends a line for each component of an assembled product, at no price; `more` completes each.
-void appendComponents(Source& source, const ShopTables& t, const Settings& s, Order& doc,
+void appendComponents(const Source& source, const ShopTables& t, const Settings& s, Order& doc,
                       const QString& product,
                       const std::function<void(Record& line, const Record& part)>& more);
 
@@ -125,7 +126,7 @@ protected:
 
     TileHost& host_;
     const Settings& s_;
-    Source& source_;
+    const Source source_;
     const ShopTables& t_;
     const Tile& tile_;
     const Decimals d_;

@@ -42,9 +42,9 @@ void refreshTile(Tile& t, const TileHost& host) {
 
 namespace {
 
-std::optional<Record> currentPromotion(Source& source, const SalesPromotions& p, const QString& goods,
+std::optional<Record> currentPromotion(const Source& source, const SalesPromotions& p, const QString& goods,
                                        const QDateTime& now) {
-    for (const Record& row : source.select(from(p).where(p.goodno == goods)))
+    for (const Record& row : source.rows.select(from(p).where(p.goodno == goods)))
         if (p.window().holds(row, now))
             return row;
     return std::nullopt;
@@ -138,7 +138,8 @@ Decimal GoodsTouch::price(const Record& goods, const QString& customer, bool& pr
         price = 0;
         const CustomerPrices& c = t_.cgitem;
         const QDate today = host_.now().date();
-        for (const Record& row : source_.select(from(c).where(c.goodno == goodsNo && c.ctmno == customer)))
+        for (const Record& row :
+             source_.rows.select(from(c).where(c.goodno == goodsNo && c.ctmno == customer)))
             if (row[c.edate].isNull() || row[c.edate] >= today) {
                 price = row[c.saleprice];
                 preset = true;
@@ -148,7 +149,8 @@ Decimal GoodsTouch::price(const Record& goods, const QString& customer, bool& pr
         price = 0;
         const SavedSales& o = t_.opitem;
         std::optional<Record> latest;
-        for (const Record& row : source_.select(from(o).where(o.goodno == goodsNo && o.ctmno == customer)))
+        for (const Record& row :
+             source_.rows.select(from(o).where(o.goodno == goodsNo && o.ctmno == customer)))
             if (!latest || row[o.tradedate] > (*latest)[o.tradedate])
                 latest = row;
         if (latest) {
@@ -215,7 +217,7 @@ int GoodsTouch::enterLine(const Goods& goods, const Decimal& price, const QStrin
 void GoodsTouch::expand(const Goods& goods) {
     const QString product = goods.row[t_.goods.goodno].trimmed();
     if (!s_.assembliesEntered() || goods.row[t_.goods.cobmk] != 1 ||
-        !source_.first(from(t_.bom).where(t_.bom.prodno == product)))
+        !source_.rows.first(from(t_.bom).where(t_.bom.prodno == product)))
         return;
     const OrderLines& l = orderLines();
     appendComponents(source_, t_, s_, host_.order, product, [&](Record& line, const Record& part) {
@@ -330,7 +332,7 @@ void GoodsTouch::offerAddOn(const Goods& goods, const PromotedTouch& touch) {
     if (threshold <= 0 || threshold > counted)
         return;
     const QString addOnNo = (*row)[p2.goodno2].trimmed();
-    const auto addOn = source_.first(from(g).where(g.goodno == addOnNo));
+    const auto addOn = source_.rows.first(from(g).where(g.goodno == addOnNo));
     AddOnOffer offer;
     offer.mainGoodsName = goods.row[g.goodname].trimmed();
     offer.goodsNo = addOnNo;
@@ -428,7 +430,7 @@ void GoodsTouch::run() {
     // A stop looks at the goods the code resolved to, so that its barcode does not escape it.
     if (stoppedFromSale(host_, source_, t_.endsales, goodsNo))
         return;
-    const auto row = source_.first(from(g).where(g.goodno == goodsNo));
+    const auto row = source_.rows.first(from(g).where(g.goodno == goodsNo));
     int at = -1;
     if (!row) {
         host_.msgbox(noSuchGoods(false));
@@ -483,7 +485,7 @@ void touchEntryTile(TileHost& host, const Tile& tile) {
     if (code.isEmpty())
         return;
     const Settings& s = host.settings;
-    Source& source = host.sources.current(false);
+    const Source source = host.sources.current(false);
     const HostGoods& g = shopTables(source).goods;
     EntryFields& e = host.entry;
     try {
@@ -522,7 +524,7 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
         return;
     const Settings& s = host.settings;
     const Decimals d = decimalsOf(s);
-    Source& source = host.sources.current(false);
+    const Source source = host.sources.current(false);
     const ShopTables& t = shopTables(source);
     const HostGoods& g = t.goods;
     const RentalLines& l = rentalLines();
@@ -531,7 +533,7 @@ void touchRentalTile(TileHost& host, const Tile& tile) {
     try {
         const int level = customerTerms(source, t.ctm, host.fields.customer.trimmed()).level;
         const QString goodsNo = resolvedGoodsNo(source, g, code);
-        if (const auto row = source.first(from(g).where(g.goodno == goodsNo))) {
+        if (const auto row = source.rows.first(from(g).where(g.goodno == goodsNo))) {
             const Decimal price = !s.rentalDealerPrices() || level < 1 || level > 5
                                       ? (*row)[g.listprice]
                                       : (*row)[g.dealerPrice(level)];

@@ -53,6 +53,23 @@ TEST_F(Queries, TextsCompareByBytesAndWithCase) {
     EXPECT_EQ(rows[0][slip.slipno], "乙");
 }
 
+TEST_F(Queries, AnUpdateOfEveryRowThatMatchesWritesOnlyTheFieldsNamed) {
+    for (const char* code : {"A", "B", "C"})
+        store.insert(Record(item).set(item.code, code).set(item.name, code).set(item.quantity, 1));
+    Record values(item);
+    values.set(item.name, "x'--").set(item.quantity, 9);
+    const Query all = from(item).orderBy({item.code});
+    EXPECT_EQ(store.updateAll(item, item.code >= "B", values, {item.name}), 2);
+    EXPECT_EQ(column(all, item.name), "A x'-- x'--");
+    EXPECT_EQ(column(all, item.quantity), "1 1 1");
+    EXPECT_EQ(store.updateAll(item, item.code == "none", values, {item.quantity}), 0);
+    {
+        Transaction transaction(store);
+        store.updateAll(item, {}, values, {item.quantity});
+    }
+    EXPECT_EQ(column(all, item.quantity), "1 1 1") << "taken back with its transaction";
+}
+
 TEST_F(Queries, LookUpsCrossDatabasesAndTakeTheFirstRowOfACode) {
     store.insert(Record(item).set(item.code, "X").set(item.name, "first").set(item.quantity, 5));
     store.insert(Record(item).set(item.code, "X").set(item.name, "twin"));

@@ -127,18 +127,18 @@ void Restaurant::change(const Table& table, const Condition& where, Values value
         row.set(table.field(name), value);
         changed.push_back(table.field(name));
     }
-    host.source().updateWhere(table, where, row, changed);
+    host.source().rows.updateAll(table, where, row, changed);
 }
 
 void Restaurant::emptyTables() {
     for (const Database& database : {localTables().database(), localTables().lightDatabase(),
                                      Database{"st", {&db::goods, &db::ctm}, {}}})
         for (const Table* table : database.tables)
-            local.removeWhere(*table, {});
+            store.removeAll(*table);
     serverRows_.clear();
     if (twins_)
         for (const Table* table : serverTables().database().tables)
-            twins_->source().removeWhere(*table, {});
+            twins_->source().removeAll(*table);
 }
 
 bool Restaurant::serverMode(bool on) {
@@ -156,10 +156,10 @@ bool Restaurant::serverMode(bool on) {
 void Restaurant::connectServer() {
     twins_ = std::make_unique<ServerTwins>(std::vector<Database>{serverTables().database()});
     host.sources.server = &twins_->source();
-    twins_->source().atomically([&] {
-        for (const Record& row : serverRows_)
-            twins_->source().insert(row);
-    });
+    Transaction all(twins_->source());
+    for (const Record& row : serverRows_)
+        twins_->source().insert(row);
+    all.commit();
     serverRows_.clear();
 }
 
@@ -176,19 +176,18 @@ OtherTerminal Restaurant::otherTerminal() const {
     OtherTerminal other;
     if (host.psqlquery) {
         other.connection = twins_->connect();
-        other.source = std::make_unique<ServerSource>(*other.connection);
+        other.server = std::make_unique<ServerSource>(*other.connection);
     } else {
         other.store = otherWorkstation();
-        other.source = std::make_unique<StoreSource>(*other.store);
     }
     return other;
 }
 
-Restaurant::Restaurant() : store(locationOf(site)), local(store) {
+Restaurant::Restaurant() : store(locationOf(site)) {
     store.create(localTables().database());
     store.create({"st", {&db::goods, &db::ctm}, {}});
     store.create(localTables().lightDatabase());
-    host.sources = {&local, nullptr};
+    host.sources = {&store, nullptr};
     host.folder = site.folder();
     host.settings.setmark(Settings::kFirst, 250, 3, "000"); // whole quantities, prices and amounts
     host.looks.menuColour = colourOf(250, 240, 220);

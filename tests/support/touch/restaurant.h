@@ -83,7 +83,10 @@ public:
 struct OtherTerminal {
     std::unique_ptr<Store> store;
     std::unique_ptr<ServerConnection> connection;
-    std::unique_ptr<Source> source;
+    std::unique_ptr<ServerSource> server;
+
+    /// What it reads and writes: the server's twins over its connection, or its store.
+    RowSource& rows() const { return server ? static_cast<RowSource&>(*server) : *store; }
 };
 
 /// The restaurant on a scratch site, with a host in local mode; `serverMode()` switches it to the server's
@@ -113,7 +116,7 @@ public:
     /// The rows of a table of the current mode's side, in the order given.
     template <class T>
     RowSet rowsOf(const T Tables::*table, std::vector<SortKey> order = {}) {
-        return host.source().select(from(host.source().tables().*table).orderBy(std::move(order)));
+        return host.source().rows.select(from(host.source().tables().*table).orderBy(std::move(order)));
     }
     /// Removes every row of both sides, for a restaurant that opens for the first time.
     void emptyTables();
@@ -130,7 +133,7 @@ public:
 
     ScratchSite site;
     Store store;
-    StoreSource local;
+    const Source local{store, Side::Local};
     RestaurantHost host;
 
 private:

@@ -38,10 +38,10 @@ void ShopHost::returnForm(const QString& goodsNo, const QString& member, const Q
         onReturn(goodsNo);
 }
 
-Source& Shop::sourceOf(const Table& table) {
+RowSource& Shop::sourceOf(const Table& table) {
     if (table.databaseName() == Tables::kServerDatabase)
         return twins_->source();
-    return local;
+    return store;
 }
 
 void Shop::insert(const Table& table, Values values) {
@@ -61,17 +61,17 @@ void Shop::changeGoods(const QString& goodsNo, Values values) {
             row.set(t->goods.field(name), value);
             changed.push_back(t->goods.field(name));
         }
-        sourceOf(t->goods).updateWhere(t->goods, t->goods.goodno == goodsNo, row, changed);
+        sourceOf(t->goods).updateAll(t->goods, t->goods.goodno == goodsNo, row, changed);
     }
 }
 
 void Shop::emptyTables() {
     for (const Table* table : localShopTables().database().tables)
-        local.removeWhere(*table, {});
+        store.removeAll(*table);
     if (twins_)
         for (const Database& database : {serverShopTables().database(), serverTables().database()})
             for (const Table* table : database.tables)
-                twins_->source().removeWhere(*table, {});
+                twins_->source().removeAll(*table);
 }
 
 void Shop::SetUp() {
@@ -79,14 +79,14 @@ void Shop::SetUp() {
         ServerTwins::skipTest();
 }
 
-Shop::Shop() : store(site.location({ShopTables::kLocalDatabase})), local(store) {
+Shop::Shop() : store(site.location({ShopTables::kLocalDatabase})) {
     store.create(localShopTables().database());
     // The tiles' screens of both sides reach the server. The ordering controls read some of the same
     // twins with fewer fields, from the same tables.
     if (ServerTwins::configured())
         twins_ = std::make_unique<ServerTwins>(
             std::vector<Database>{serverShopTables().database(), serverTables().database()});
-    host.sources = {&local, twins_ ? &twins_->source() : nullptr};
+    host.sources = {&store, twins_ ? &twins_->source() : nullptr};
     host.psqlquery = GetParam() == Side::Server;
     host.folder = site.folder();
     host.settings.setmark(Settings::kFirst, 250, 3, "000");    // whole quantities, prices and amounts
@@ -141,7 +141,7 @@ void Shop::promote(const SalesPromotions ShopTables::*table, const QString& good
                    const std::vector<std::pair<const char*, Value>>& more) {
     for (const ShopTables* t : {&localShopTables(), &serverShopTables()}) {
         const SalesPromotions& p = t->*table;
-        sourceOf(p).removeWhere(p, p.goodno == goods);
+        sourceOf(p).removeAll(p, p.goodno == goods);
         Record row(p);
         row.set(p.goodno, goods).set(p.begdate, QDate(2026, 12, 1)).set(p.enddate, QDate(2026, 12, 31));
         row.set(p.beghour, 9).set(p.begmin, 0).set(p.endhour, 18).set(p.endmin, 30);

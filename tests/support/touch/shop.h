@@ -48,8 +48,8 @@ public:
         insert(serverShopTables().*table, values);
     }
     void insert(const Table& table, Values values);
-    /// The source that holds a table: the local store, or the server for the server's twins.
-    Source& sourceOf(const Table& table);
+    /// The rows that hold a table: the local store, or the server for the server's twins.
+    RowSource& sourceOf(const Table& table);
     /// Removes every row of both sides, for a shop that opens for the first time.
     void emptyTables();
     /// Changes fields of a goods row in the local table and its server twin.
@@ -71,7 +71,6 @@ public:
 
     ScratchSite site;
     Store store;
-    StoreSource local;
     ShopHost host;
 
 private:
