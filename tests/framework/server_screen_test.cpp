@@ -302,9 +302,7 @@ TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
          [&](Lines& lines) { lines[0].set(l.qty, 5); },
          {"1|G1|5", "2|G3|0"}},
     };
-    open("lines");
-    for (const LinesMeanwhile& meanwhile : cases) {
-        SCOPED_TRACE(meanwhile.what);
+    const auto threeLines = [&] {
         other().removeAll(l, l.tradeno == "A3");
         for (const auto& [number, goods] : {std::pair(1, "G1"), {2, "G2"}, {3, "G3"}}) {
             Record line(l);
@@ -314,6 +312,11 @@ TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
         click("尾筆");
         ASSERT_THAT(rows(), ElementsAre("1|G1", "2|G2", "3|G3"));
         click("修改");
+    };
+    open("lines");
+    for (const LinesMeanwhile& meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.what);
+        threeLines();
 
         // The other workstation reads the document as its screen would.
         Draft theirs(other(), hostDocsView());
@@ -360,6 +363,17 @@ TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
         EXPECT_THAT(stored({l.line_no, l.goodno, l.qty}, l.tradeno == "A3"),
                     testing::ElementsAreArray(expected));
     }
+
+    // With setting 26 at any other value the later lines keep their numbers, on either source.
+    setmark(26, "1");
+    click("離開");
+    open("lines");
+    threeLines();
+    clickCell(1, "貨品");
+    press(Qt::CTRL | Qt::Key_Y);
+    click("存檔");
+    EXPECT_THAT(rows(), ElementsAre("1|G1", "3|G3"));
+    EXPECT_THAT(stored({l.line_no, l.goodno}, l.tradeno == "A3"), ElementsAre("1|G1", "3|G3"));
 }
 
 TEST_P(Screens, AGridWritesOnlyWhatChangedAndMeetsAnotherWorkstationsChange) {
