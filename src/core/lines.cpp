@@ -99,18 +99,22 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
     const auto isPosted = [&](const Field& field) {
         return std::ranges::any_of(rules_.posted, [&](const Field& posted) { return posted.is(field); });
     };
+    // The line's own values: not its number, nor what a view shows of other tables.
+    const auto isOwnValue = [&](const Field& field) {
+        return field.table() == &view().table() && shape().find(field.name()) != place;
+    };
     // Whether someone else's values of a line, stored now, differ from what was read, and from this user's.
     const auto changedElsewhere = [&](const Record& stored, const Record& read, const Record& mine) {
         for (const Field& field : stored.shape().fields()) {
-            if (shape().find(field.name()) != place && !isPosted(field) &&
-                stored.value(field) != read.value(field) && stored.value(field) != mine.value(field))
+            if (isOwnValue(field) && !isPosted(field) && stored.value(field) != read.value(field) &&
+                stored.value(field) != mine.value(field))
                 return true;
         }
         return false;
     };
     const auto holdsTheSame = [&](const Record& one, const Record& other) {
         for (const Field& field : one.shape().fields()) {
-            if (shape().find(field.name()) != place && one.value(field) != other.value(field))
+            if (isOwnValue(field) && one.value(field) != other.value(field))
                 return false;
         }
         return true;
