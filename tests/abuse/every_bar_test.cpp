@@ -21,11 +21,13 @@
 namespace pdvex::test {
 namespace {
 
-/// Each screen of the menu opens on a firm at work and on a new one, and every print dialog previews and
-/// exports what it offers at first, once for each of its choices: no box that only a mistake of the
+/// Visits screens on a firm at work or on a new one: each opens, every print dialog previews and exports
+/// what it offers at first, once for each of its choices, and no box comes up that only a mistake of the
 /// program brings up. With PDVEX_SCREENSHOTS set, each screen and the first page of each preview are saved.
-class EveryBar : public Story, public testing::WithParamInterface<bool> {
+class ScreenVisits : public Story {
 protected:
+    explicit ScreenVisits(bool atWork) : atWork_(atWork) {}
+
     void visit(const std::vector<MenuBar>& bars) {
         for (const MenuBar& bar : bars) {
             visit(bar.bars);
@@ -67,13 +69,15 @@ protected:
 
     /// Makes the sample firm on a firm at work, and starts the program.
     void startFirm() {
-        if (GetParam())
+        if (atWork_)
             sample::makeFirm(session(), 30);
         restart();
     }
 
+    const bool atWork_;
+
 private:
-    QString picture(const QString& name) const { return (GetParam() ? "firm-" : "new-") + name; }
+    QString picture(const QString& name) const { return (atWork_ ? "firm-" : "new-") + name; }
     static qsizetype formsAlive() {
         const QWidgetList all = QApplication::allWidgets();
         return std::ranges::count_if(all,
@@ -122,12 +126,18 @@ private:
     }
 };
 
+/// Each screen of the menu.
+class EveryBar : public ScreenVisits, public testing::WithParamInterface<bool> {
+protected:
+    EveryBar() : ScreenVisits(GetParam()) {}
+};
+
 TEST_P(EveryBar, OpensPrintsAndExports) {
     startFirm();
     for (const MenuPad& pad : mainMenu())
         visit(pad.bars);
     EXPECT_GE(visited, 60);
-    if (GetParam()) {
+    if (atWork_) {
         EXPECT_GT(previewed, 40);
     }
 }
@@ -139,29 +149,42 @@ TEST_P(EveryBar, OpensTheScreensThatNoMenuReaches) {
     EXPECT_EQ(visited, 3);
 }
 
-/// The server mode's screens, over the program's connection to a database server: with documents and
-/// rooms at work, and on empty tables.
-class EveryServerScreen : public EveryBar {
+/// The screens that run over the store or over the program's connection to a database server, each on
+/// both sources: with documents and rooms at work, and on empty tables.
+class EveryServerScreen : public ScreenVisits, public testing::WithParamInterface<std::tuple<Rows, bool>> {
 protected:
-    EveryServerScreen() { addServerHosts(screens); }
-    ScratchServer server;
+    EveryServerScreen() : ScreenVisits(std::get<1>(GetParam())) { addServerHosts(screens); }
+    std::optional<ScratchServer> server;
 };
 
 TEST_P(EveryServerScreen, OpensAndCloses) {
+    const Rows rows = std::get<0>(GetParam());
     startFirm();
-    makeServerHostTables(server, GetParam());
-    perform([this] {
-        ServerMode& mode = session().server();
-        mode.connectionId = mode.connect(server.login());
-    });
-    for (const QString& name : serverHostNames())
+    if (rows == Rows::Server) {
+        server.emplace();
+        makeServerHostTables(*server, atWork_);
+        perform([this] {
+            ServerMode& mode = session().server();
+            mode.connectionId = mode.connect(server->login());
+        });
+    } else {
+        makeStoreHostTables(store(), atWork_);
+    }
+    const QStringList names = hostNames(rows);
+    for (const QString& name : names)
         visit(name);
-    EXPECT_EQ(visited, 3);
+    EXPECT_EQ(visited, names.size());
 }
 
 const auto firms = [](const auto& info) { return info.param ? "AtWork" : "New"; };
 INSTANTIATE_TEST_SUITE_P(Firms, EveryBar, testing::Bool(), firms);
-INSTANTIATE_TEST_SUITE_P(Firms, EveryServerScreen, testing::Bool(), firms);
+INSTANTIATE_TEST_SUITE_P(SourcesAndFirms, EveryServerScreen,
+                         testing::Combine(testing::Values(Rows::Local, Rows::Server), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Rows::Server ? "Server"
+                                                                                        : "Store") +
+                                    (std::get<1>(info.param) ? "AtWork" : "New");
+                         });
 
 } // namespace
 } // namespace pdvex::test
@@ -203,15 +226,25 @@ void expectNoMistake(const ScriptedHost& host) {
 
 /// The ordering controls' host windows on the restaurant at work and on a new one, on the local tables
 /// and on the server's.
-class EveryOrderingWindow : public Restaurant, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+class EveryOrderingWindow : public Restaurant, public testing::WithParamInterface<std::tuple<bool, bool>> {
+protected:
+    /// Turns to the side, and empties the tables of a new restaurant. False when the test is skipped.
+    bool start() {
+        if (!serverMode(server))
+            return false;
+        if (!atWork)
+            emptyTables();
+        return true;
+    }
+
+    const bool server = std::get<0>(GetParam()), atWork = std::get<1>(GetParam());
+    /// What the names of the pictures begin with.
+    const QString firm = QString(atWork ? "firm-" : "new-") + (server ? "server-" : "local-");
+};
 
 TEST_P(EveryOrderingWindow, OpensAndCloses) {
-    const auto [server, atWork] = GetParam();
-    if (!serverMode(server))
+    if (!start())
         return;
-    if (!atWork)
-        emptyTables();
-    const QString side = server ? "server-" : "local-";
     {
         OrderingWindows windows(*this);
         windows.drawArea("A");
@@ -220,7 +253,7 @@ TEST_P(EveryOrderingWindow, OpensAndCloses) {
                 windows.window.findChildren<QWidget*>(QRegularExpression("^mbtn\\d+$"));
             return std::ranges::count_if(keys, &QWidget::isVisible);
         };
-        showEach(windows.windows(), (atWork ? "firm-" : "new-") + side, [&] {
+        showEach(windows.windows(), firm, [&] {
             EXPECT_EQ(keys() > 0, atWork) << "the menu pad shows the menus";
             EXPECT_EQ(host.tableButtons.empty(), !atWork) << "the map shows the tables";
             if (atWork) {
@@ -254,13 +287,10 @@ TEST_P(EveryOrderingWindow, OpensAndCloses) {
 }
 
 TEST_P(EveryOrderingWindow, TheTwoPadScreenOpensAndCloses) {
-    const auto [server, atWork] = GetParam();
-    if (!serverMode(server))
+    if (!start())
         return;
-    if (!atWork)
-        emptyTables();
     LightOrderingWindow light(*this);
-    showEach({&light.window}, QString(atWork ? "firm-" : "new-") + (server ? "server-" : "local-"), [&] {
+    showEach({&light.window}, firm, [&] {
         light.refresh({});
         const bool menus = light.window.findChild<QWidget*>("kbtn1")->isVisible();
         EXPECT_EQ(menus, atWork) << "the kind pad shows the light menus";
@@ -268,6 +298,42 @@ TEST_P(EveryOrderingWindow, TheTwoPadScreenOpensAndCloses) {
             light.tap(pads::kinds, "kbtn1");
             light.tap(pads::goods, "gbtn1");
             EXPECT_FALSE(lines().isEmpty()) << "the first light menu's first item is ordered";
+        }
+    });
+    expectNoMistake(host);
+}
+
+TEST_P(EveryOrderingWindow, TheSizeAndTastePadsOpenAndClose) {
+    if (!start())
+        return;
+    const auto shown = [](const PadWindow& pad, const char* key) {
+        const QWidget* first = pad.window.findChild<QWidget*>(key);
+        return first && first->isVisible();
+    };
+    {
+        // The beef noodles' sizes.
+        SizeWindow sizes(*this, "A1", 1, 1);
+        showEach({&sizes.window}, firm, [&] {
+            EXPECT_EQ(shown(sizes, "gbtns1"), atWork) << "the pad shows the sizes";
+            if (atWork) {
+                sizes.tap("gbtns1");
+                EXPECT_EQ(sizes.text->text(), "大碗　150");
+            }
+        });
+    }
+    host.order.lines.append()
+        .set(orderLines().goodname2, "紅茶")
+        .set(orderLines().tradeqty, 1)
+        .set(orderLines().saleprice, 30)
+        .set(orderLines().saleprice2, 30);
+    host.order.current = 0;
+    TasteWindow tastes(*this);
+    showEach({&tastes.window}, firm, [&] {
+        EXPECT_EQ(shown(tastes, "mbtn1"), atWork) << "the pad shows the tastes";
+        if (atWork) {
+            tastes.tap("nextbtn");
+            tastes.tap("mbtn2");
+            EXPECT_EQ(tastes.text->text(), "少鹽　$30");
         }
     });
     expectNoMistake(host);

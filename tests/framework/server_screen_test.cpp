@@ -36,6 +36,8 @@ protected:
     }
 
     bool onServer() const { return GetParam() == Rows::Server; }
+    /// Saves the screen with what it shows now, named by its source.
+    void shot(const QString& moment) const { screenshot((onServer() ? "server-" : "store-") + moment); }
     void connect() {
         perform([this] {
             ServerMode& mode = session().server();
@@ -128,6 +130,7 @@ TEST_P(Screens, SaveAnEditAndANewRecord) {
     type("A5\n新\n7");
     click("存檔");
     EXPECT_EQ(text("tradeno"), "A5");
+    shot("host-saved");
     EXPECT_THAT(storedDocs(), ElementsAre("A1|改過", "A2|二", "A3|三", "A5|新"));
 
     // A blank number, and one that another workstation stored since it was typed, are refused, and the
@@ -144,6 +147,7 @@ TEST_P(Screens, SaveAnEditAndANewRecord) {
     Record taken(hostDocs());
     other().insert(taken.set(hostDocs().tradeno, "A7").set(hostDocs().note, "他人"));
     click("存檔");
+    shot("host-taken");
     answer("此編號已存在檔內");
     EXPECT_EQ(text("note"), "新");
     fill("tradeno", "A8");
@@ -158,7 +162,9 @@ TEST_P(Screens, ARefusedSaveStoresNothingAndBrowsesTheLastRecordWithEveryMoveOn)
     click("修改");
     fill("note", "改過");
     click("存檔");
+    shot("host-refused");
     answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+    shot("host-after-refused");
     EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
     EXPECT_EQ(text("tradeno"), "A3");
     EXPECT_TRUE(movesOn()) << "setting 64 is '0'";
@@ -175,6 +181,7 @@ TEST_P(Screens, ARefusedSaveOfLinesTakesBackTheHeaderAndSaysWhichWriteFailed) {
     fillCell(0, "貨品", "N");
     click("存檔");
     answer("存檔不成功!請檢查及重新輸入!(10111111111)");
+    shot("lines-after-refused");
     EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
     EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2"));
     EXPECT_TRUE(movesOn());
@@ -186,6 +193,7 @@ TEST_P(Screens, ARefusedDeleteStoresNothingAndShowsTheLastRecord) {
     click("首筆");
     click("刪除");
     answer("是否確定刪除?", "Yes");
+    shot("host-delete-refused");
     answer("存檔不成功!請重存!");
     EXPECT_EQ(text("tradeno"), "A3");
     EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
@@ -197,9 +205,11 @@ TEST_P(Screens, DeletingTheLastRecordShowsTheOneBefore) {
     click("尾筆");
     EXPECT_EQ(text("tradeno"), "A3");
     click("刪除");
+    shot("lines-delete");
     answer("是否確定刪除?", "No");
     click("刪除");
     answer("是否確定刪除?", "Yes");
+    shot("lines-deleted");
     EXPECT_EQ(text("tradeno"), "A2");
     EXPECT_FALSE(isEnabled("尾筆"));
     EXPECT_TRUE(isEnabled("首筆"));
@@ -244,6 +254,7 @@ TEST_P(Screens, LinesSaveWithTheirHeaderOverAnotherWorkstationsChanges) {
     click("存檔");
     answer("存檔不成功!請檢查及重新輸入!(01111111111)");
     EXPECT_THAT(rows(), ElementsAre("1|G7", "2|G5"));
+    shot("lines-conflict-kept");
     click("存檔"); // a second save decides
     EXPECT_THAT(stored({hostLines().tradeno, hostLines().line_no, hostLines().goodno}),
                 ElementsAre("A1|1|G9", "A3|1|G7", "A3|2|G5"));
@@ -386,6 +397,7 @@ TEST_P(Screens, AGridWritesOnlyWhatChangedAndMeetsAnotherWorkstationsChange) {
     Record added(hostRooms());
     other().insert(added.set(hostRooms().stno, "S4").set(hostRooms().stname, "新倉"));
     press(Qt::Key_F3);
+    shot("rooms-saved");
     answer("存檔完畢!");
     EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|總倉", "S2|他倉", "S4|新倉"));
     EXPECT_THAT(rows(), ElementsAre("S1|總倉", "S2|他倉", "S4|新倉"));
@@ -419,7 +431,7 @@ TEST_P(Screens, AGridWritesOnlyWhatChangedAndMeetsAnotherWorkstationsChange) {
     answer("存檔不成功!請重存!");
     EXPECT_THAT(rows(), ElementsAre("S1|我倉", "S5|新倉"));
     EXPECT_TRUE(isEnabled("修改"));
-    screenshot(onServer() ? "server-rooms" : "store-rooms");
+    shot("rooms");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, Screens, testing::Values(Rows::Local, Rows::Server), sourceName);
@@ -479,6 +491,7 @@ TEST_P(ServerScreen, DeletingTheLastRecordLeavesNewAndCloseUsable) {
     click("刪除");
     answer("是否確定刪除?", "Yes");
     answer("檔內無任何資料");
+    shot("host-emptied");
     EXPECT_EQ(text("tradeno"), "");
     EXPECT_TRUE(isEnabled("新增"));
     EXPECT_TRUE(isEnabled("離開"));
@@ -497,6 +510,7 @@ TEST_P(ServerScreen, ACommitThatTheServerRefusesKeepsTheEntryForAnotherSave) {
     click("修改");
     fill("note", "改過");
     click("存檔");
+    shot("host-commit-refused");
     answer("存檔通道連結不成功(Set Commit. Error),請重存");
     EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|三"));
     EXPECT_EQ(text("note"), "改過") << "the typing stays";

@@ -123,8 +123,13 @@ void addServerHosts(Registry& registry) {
     registry.addScreen<QueryModeHost>("querymode");
 }
 
-QStringList serverHostNames() {
-    return {"serverhost", "serverlines", "serverrooms"};
+QStringList hostNames(Rows rows) {
+    QStringList names;
+    for (const char* screen : {"host", "lines", "rooms"})
+        names << hostName(rows, screen);
+    if (rows == Rows::Local)
+        names << "querymode";
+    return names;
 }
 
 namespace {
@@ -155,8 +160,10 @@ void makeServerHostTables(const ScratchServer& server, bool withRows) {
         server.run(rows);
 }
 
-void makeStoreHostTables(Store& store) {
+void makeStoreHostTables(Store& store, bool withRows) {
     store.create(Database{"pd", {&hostDocs(), &hostLines(), &hostRooms()}});
+    if (!withRows)
+        return;
     const auto row = [](const Table& table, std::vector<std::pair<Field, Value>> values) {
         Record record(table);
         for (const auto& [field, value] : values)

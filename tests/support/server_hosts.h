@@ -49,8 +49,8 @@ const View& hostRoomsView();
 /// "storerooms" on the store, and "querymode": the documents in the store's local query mode, with the
 /// data-group filter, under those below C9.
 void addServerHosts(Registry& registry);
-/// The names of the server's screens.
-QStringList serverHostNames();
+/// The names of the screens over a source: "querymode" is only over the store.
+QStringList hostNames(Rows rows);
 /// The name of a host on either source: "host", "lines" or "rooms".
 QString hostName(Rows rows, const QString& screen);
 
@@ -58,6 +58,6 @@ QString hostName(Rows rows, const QString& screen);
 /// A2 and A3 of kind 1, lines of A3 and A1, and two stock rooms.
 void makeServerHostTables(const ScratchServer& server, bool withRows = true);
 /// The same tables and rows in the store.
-void makeStoreHostTables(Store& store);
+void makeStoreHostTables(Store& store, bool withRows = true);
 
 } // namespace pdvex::test

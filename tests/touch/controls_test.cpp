@@ -48,6 +48,39 @@ TEST_F(Controls, KeysKeepTheirPlacesWhenOthersAreHidden) {
     EXPECT_EQ(placeOf(3), all) << "a row of hidden keys keeps its height";
 }
 
+TEST_F(Controls, TheCaptionsOfARowLineUpWhetherOrNotAKeyShowsAPrice) {
+    Pad& pad = host.pad(pads::kinds);
+    for (const int number : {1, 2}) {
+        Key& key = pad.key(number);
+        key.visible = true;
+        key.caption = "少鹽";
+        key.foreColour = 0;
+        key.backColour = 16777215; // white, against the black caption
+    }
+    pad.key(1).priceText = "+5";
+    PadView view(host, pads::kinds, 3);
+    view.resize(600, 400);
+    view.show();
+    view.refreshKeys();
+    // The rows of the caption's dark pixels, above the foot of the price.
+    const auto captionRows = [&](const char* name) {
+        QWidget& key = *view.findChild<QWidget*>(name);
+        const QImage image = key.grab().toImage();
+        int top = -1, bottom = -1;
+        for (int y = 0; y < image.height() - 26; ++y)
+            for (int x = 10; x < image.width() - 10; ++x)
+                if (qGray(image.pixel(x, y)) < 80) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+        return std::pair(top, bottom);
+    };
+    const auto withPrice = captionRows("kbtn1");
+    ASSERT_GE(withPrice.first, 0);
+    EXPECT_EQ(withPrice, captionRows("kbtn2"));
+}
+
 TEST_F(Controls, ASalesTileWithoutGoodsPaintsNothing) {
     ShopHost host;
     for (const QString code : {"", "A001"}) {

@@ -206,49 +206,23 @@ TEST_F(TouchScreens, TheSetMealSizeTasteAndTwoPadScreensShowTheirChoices) {
     meal.window.hide();
 
     // The size pad of the beef noodles.
-    host.ptsmenuno = "A1";
-    host.ptsgno = 1;
-    host.addPad("sizes", "gbtns", 4);
-    Pad& sizes = host.pad(pads::menus);
-    host.addPad(pads::menus, "gbtns", 4);
-    const char* names[] = {"大碗", "小碗"};
-    for (int i : {1, 2}) {
-        Key& key = host.pad(pads::menus).key(i);
-        key.visible = true;
-        key.caption = names[i - 1];
-        key.serial = i;
-        key.price = i == 1 ? 150 : 0;
-        refreshOptionKey(host, key);
-    }
-    (void)sizes;
-    PadWindow size(host, "份量選擇", {{pads::menus, 4}});
+    SizeWindow size(*this, "A1", 1, 1);
     size.window.show();
-    size.tap(pads::menus, "gbtns1", [&](int key) {
-        touchOption(host, pads::menus, key);
-        size.refresh(host.choices.smemon + "　" + plain(host.choices.sizePrice));
-    });
+    size.tap("gbtns1");
     EXPECT_EQ(size.text->text(), "大碗　150");
     screenshot(size.window, "touch-sizes");
     size.window.hide();
 
-    // The taste pad on the line under the cursor.
-    host.addPad(pads::menus, "mbtn", 6);
-    host.menuPages = {3, 1};
-    host.pad(pads::menus).pagerMode = 1;
+    // The taste pad on the line under the cursor, on its second page.
     host.order.lines.append()
         .set(orderLines().goodname2, "紅茶")
         .set(orderLines().tradeqty, 1)
         .set(orderLines().saleprice2, 30);
     host.order.current = 0;
-    turnPage(host, Pager::Tastes, pads::menus, Turn::Next);
-    PadWindow tastes(host, "口味", {{pads::menus, 3}});
+    TasteWindow tastes(*this);
     tastes.window.show();
-    tastes.refresh({});
-    tastes.tap(pads::menus, "mbtn2", [&](int key) {
-        touchTaste(host, key);
-        tastes.refresh(host.order.lines[0][orderLines().rem] + "　$" +
-                       plain(host.order.lines[0][orderLines().saleprice]));
-    });
+    tastes.tap("nextbtn");
+    tastes.tap("mbtn2");
     EXPECT_EQ(tastes.text->text(), "少鹽　$30");
     screenshot(tastes.window, "touch-tastes");
     tastes.window.hide();

@@ -49,8 +49,11 @@ protected:
         font.setPointSize(k.fontSize > 0 ? k.fontSize : kCaptionSize);
         painter.setFont(font);
         painter.setPen(colourOfNumber(k.foreColour));
+        // A key with a foot leaves it as much room above the caption as below, so that the captions of
+        // a row stay on one line whether or not their keys show a price.
         const bool lower = !k.priceText.isEmpty() || !k.noteText.isEmpty();
-        const QRectF caption = body.adjusted(6, 4, -6, lower ? -22 : -4);
+        const qreal margin = lower ? 22 : 4;
+        const QRectF caption = body.adjusted(6, margin, -6, -margin);
         painter.drawText(caption, Qt::AlignCenter | Qt::TextWordWrap, k.caption);
         QFont small = this->font();
         small.setPointSize(10);

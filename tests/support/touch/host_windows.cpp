@@ -260,6 +260,81 @@ void LightOrderingWindow::tap(const QString& container, const QString& name) {
     });
 }
 
+namespace {
+
+PadHost& withSizePad(PadHost& host, const QString& menuNo, int kindNo, int goodsNo) {
+    host.addPad(pads::menus, "gbtns", 4);
+    host.ptsmenuno = menuNo;
+    host.ptskno = kindNo;
+    host.ptsgno = goodsNo;
+    const GoodsSizes& s = host.source().tables().tsmmgs;
+    int number = 0;
+    for (const Record& row :
+         host.source().select(from(s)
+                                  .where(s.tsmno == menuNo && s.kpkno == kindNo && s.gpkno == goodsNo)
+                                  .orderBy({s.line_no})))
+        if (++number < host.pad(pads::menus).size()) {
+            Key& key = host.pad(pads::menus).key(number);
+            key.visible = true;
+            key.caption = row[s.sizename];
+            key.serial = int(row[s.pkno].toInt());
+            key.price = row[s.listprice];
+            refreshOptionKey(host, key);
+        }
+    return host;
+}
+
+/// The taste pad's pages, as the host counts them when it opens the pad.
+PadHost& withTastePad(PadHost& host) {
+    host.addPad(pads::menus, "mbtn", 6);
+    const qsizetype tastes = host.source().select(from(host.source().tables().taste)).size();
+    const int rows = host.pad(pads::menus).size() - 1;
+    host.menuPages = {int((tastes + rows - 1) / rows), 1};
+    host.pad(pads::menus).pagerMode = 1;
+    turnPage(host, Pager::Tastes, pads::menus, Turn::Back);
+    return host;
+}
+
+} // namespace
+
+SizeWindow::SizeWindow(Restaurant& restaurant, const QString& menuNo, int kindNo, int goodsNo)
+    : PadWindow(withSizePad(restaurant.host, menuNo, kindNo, goodsNo), "份量選擇", {{pads::menus, 4}}),
+      restaurant_(restaurant) {
+    window.setObjectName("sizes");
+    window.resize(900, 400); // one row of keys
+    refresh({});
+}
+
+void SizeWindow::tap(const QString& name) {
+    RestaurantHost& host = restaurant_.host;
+    tap(pads::menus, name, [this, &host](int key) {
+        touchOption(host, pads::menus, key);
+        refresh(host.choices.smemon + "　" + plain(host.choices.sizePrice));
+    });
+}
+
+TasteWindow::TasteWindow(Restaurant& restaurant)
+    : PadWindow(withTastePad(restaurant.host), "口味", {{pads::menus, 3}}), restaurant_(restaurant) {
+    window.setObjectName("tastes");
+    views.front()->onPage = [this](Turn direction) {
+        turnPage(restaurant_.host, Pager::Tastes, pads::menus, direction);
+        showLine();
+    };
+    showLine();
+}
+
+void TasteWindow::tap(const QString& name) {
+    tap(pads::menus, name, [this](int key) {
+        touchTaste(restaurant_.host, key);
+        showLine();
+    });
+}
+
+void TasteWindow::showLine() {
+    const Record* line = restaurant_.host.order.currentLine();
+    refresh(line ? (*line)[orderLines().rem] + "　$" + plain((*line)[orderLines().saleprice]) : QString());
+}
+
 TileWindows::TileWindows(Shop& shop) : shop_(shop), host_(shop.host) {
     host_.files.clear();
     // A picture for the water.

@@ -78,6 +78,30 @@ private:
     Restaurant& restaurant_;
 };
 
+/// The size window of a menu item: a pad of its sizes, as the host fills it from the item's size rows, and
+/// the chosen size with its price under it.
+struct SizeWindow : PadWindow {
+    SizeWindow(Restaurant& restaurant, const QString& menuNo, int kindNo, int goodsNo);
+    /// Taps a size key.
+    void tap(const QString& name);
+    using PadWindow::tap;
+
+private:
+    Restaurant& restaurant_;
+};
+
+/// The taste pad on its first page, for the order line under the cursor, and that line under it.
+struct TasteWindow : PadWindow {
+    explicit TasteWindow(Restaurant& restaurant);
+    /// Taps a taste key or a key of the pager.
+    void tap(const QString& name);
+    using PadWindow::tap;
+
+private:
+    void showLine();
+    Restaurant& restaurant_;
+};
+
 /// The sales screen: a page of goods tiles, the sale's lines and its totals; beside it a lending screen, a
 /// rental screen, a sales screen of goods with process options, a page of points and timed-goods tiles, and a
 /// sales screen whose tiles read the server, with the goods' picture.
