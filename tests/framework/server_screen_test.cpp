@@ -352,7 +352,7 @@ TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
         press(Qt::CTRL | Qt::Key_Y);
         EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G3")) << "setting 26 is '0': the lines are numbered anew";
         if (&meanwhile == &cases[0])
-            screenshot(onServer() ? "server-lines-deleted" : "store-lines-deleted");
+            shot("lines-deleted");
         click("存檔");
         const bool refused =
             onServer() ? meanwhile.refusedOnServer.value_or(meanwhile.refused) : meanwhile.refused;
