@@ -84,6 +84,48 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
         return false;
     };
 
+    // A source that finds a line by its number (a server's, by document and line number) cannot follow a
+    // line that someone else's renumbering moved: another line may hold its number now. There, a line that
+    // this user changed is refused when someone else changed any of its values, and a line that this user
+    // deletes and that is gone is refused when what it held is now under another number.
+    const bool findsByNumber = place >= 0 && source() && [&] {
+        const Record* any = !wasRead.empty() ? &wasRead[0] : now.empty() ? nullptr : &now[0];
+        if (!any)
+            return false;
+        Record moved = *any;
+        moved.setAt(place, any->at(place) == Value(1) ? 2 : 1);
+        return source()->movesIdentity(*any, moved);
+    }();
+    const auto isPosted = [&](const Field& field) {
+        return std::ranges::any_of(rules_.posted, [&](const Field& posted) { return posted.is(field); });
+    };
+    // The line's own values: not its number, nor what a view shows of other tables.
+    const auto isOwnValue = [&](const Field& field) {
+        return field.table() == &view().table() && shape().find(field.name()) != place;
+    };
+    // Whether someone else's values of a line, stored now, differ from what was read, and from this user's.
+    const auto changedElsewhere = [&](const Record& stored, const Record& read, const Record& mine) {
+        for (const Field& field : stored.shape().fields()) {
+            if (isOwnValue(field) && !isPosted(field) && stored.value(field) != read.value(field) &&
+                stored.value(field) != mine.value(field))
+                return true;
+        }
+        return false;
+    };
+    const auto holdsTheSame = [&](const Record& one, const Record& other) {
+        for (const Field& field : one.shape().fields()) {
+            if (isOwnValue(field) && one.value(field) != other.value(field))
+                return false;
+        }
+        return true;
+    };
+    const auto movedElsewhere = [&](const Record& gone) {
+        return std::ranges::any_of(now, [&](const Record& line) {
+            const Record* wasThere = readById.value(line.id());
+            return holdsTheSame(line, gone) && (!wasThere || !holdsTheSame(*wasThere, gone));
+        });
+    };
+
     bool clean = true;
     std::vector<Record> lines;
     std::vector<size_t> added;
@@ -110,6 +152,8 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
             }
             continue;
         }
+        if (findsByNumber && differs(line, *before) && changedElsewhere(*stored, *before, line))
+            clean = false;
         Record kept = *stored;
         for (const Field& field : line.shape().fields()) {
             if (isPlace(field))
@@ -125,14 +169,18 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
         lines.push_back(std::move(kept));
     }
     for (const Record& before : wasRead) {
-        const Record* stored = nowById.value(before.id());
-        if (seen.contains(before.id()) || !stored)
+        if (seen.contains(before.id()))
             continue;
+        const Record* stored = nowById.value(before.id());
+        if (!stored) {
+            if (findsByNumber && movedElsewhere(before))
+                clean = false;
+            continue;
+        }
         // This user deletes a line that someone else has changed. What other documents post to it does
         // not count: they post to what is stored at their save.
         for (const Field& field : before.shape().fields()) {
-            if (stored->value(field) != before.value(field) && !isPlace(field) &&
-                std::ranges::none_of(rules_.posted, [&](const Field& posted) { return posted.is(field); }))
+            if (stored->value(field) != before.value(field) && !isPlace(field) && !isPosted(field))
                 clean = false;
         }
     }

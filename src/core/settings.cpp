@@ -126,10 +126,6 @@ void Settings::setmark(char k, int pos, int len, const QString& text) {
     string = padToWidth(string, pos - 1) + padToWidth(text, len) + after(string, last);
 }
 
-int Settings::number(int pos, int len) const {
-    return number({kFirst, pos, len});
-}
-
 int Settings::number(SettingPlace place) const {
     return int(Decimal::leading(at(place)).toInt());
 }

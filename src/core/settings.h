@@ -87,11 +87,6 @@ public:
     /// Writes the text, cut or filled with blanks to `len`. No other position moves.
     void setmark(char k, int pos, int len, const QString& text);
 
-    /// Whether this position of the first string holds that character.
-    bool is(int pos, char mark) const { return getmark(pos) == QLatin1Char(mark); }
-    /// The number that a run of the first string begins with; 0 for a blank one.
-    int number(int pos, int len = 1) const;
-
     /// What a place holds, as getnmark reads it; for the forms and tables that hold places.
     QString at(SettingPlace place) const { return getnmark(place.string, place.at, place.length); }
     /// The number that a place begins with; 0 for a blank one.

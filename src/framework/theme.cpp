@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QIconEngine>
 #include <QLibraryInfo>
@@ -234,7 +235,12 @@ void applyTheme() {
 
     QApplication::setStyle(new HouseStyle);
     QApplication::setPalette(housePalette());
-    QFont font({"Noto Sans CJK TC", "Microsoft JhengHei UI"});
+    // A font that names a second family sorts all installed fonts for its fallbacks when it is first used, so
+    // the second is named only where it is installed.
+    QStringList families{"Noto Sans CJK TC"};
+    if (const QString other = "Microsoft JhengHei UI"; QFontDatabase::families().contains(other))
+        families << other;
+    QFont font(families);
     font.setPixelSize(14);
     QApplication::setFont(font);
     QApplication::setWindowIcon(icon("precision_manufacturing"));

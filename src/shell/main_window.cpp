@@ -34,7 +34,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::showMenus() {
     for (const MenuPad& pad : mainMenu())
-        fill(*menuBar()->addMenu(pad.prompt), pad.bars);
+        fillWhenOpened(*menuBar()->addMenu(pad.prompt), pad.bars);
     openMenuForm();
 }
 
@@ -50,15 +50,24 @@ void MainWindow::openMenuForm() {
     menuForm_->lower();
 }
 
+/// A menu's bars are made when it first opens: most menus are never opened in a session.
+void MainWindow::fillWhenOpened(QMenu& menu, const std::vector<MenuBar>& bars) {
+    connect(
+        &menu, &QMenu::aboutToShow, this, [this, &menu, &bars] { fill(menu, bars); },
+        Qt::SingleShotConnection);
+}
+
 void MainWindow::fill(QMenu& menu, const std::vector<MenuBar>& bars) {
     for (const MenuBar& bar : bars) {
         if (!menu.isEmpty() && !bar.joinsPrevious)
             menu.addSeparator();
         if (!bar.bars.empty()) {
-            fill(*menu.addMenu(bar.prompt), bar.bars);
+            fillWhenOpened(*menu.addMenu(bar.prompt), bar.bars);
             continue;
         }
         QAction* action = menu.addAction(bar.prompt);
+        // It is made while the menu opens, too late for this opening's own signal.
+        action->setEnabled(isEnabled(bar));
         connect(&menu, &QMenu::aboutToShow, action,
                 [this, action, &bar] { action->setEnabled(isEnabled(bar)); });
         // Queued, so that a modal screen does not run inside the menu's own handling of the click.

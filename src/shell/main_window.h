@@ -22,6 +22,7 @@ public:
 
 private:
     void openMenuForm();
+    void fillWhenOpened(QMenu& menu, const std::vector<MenuBar>& bars);
     void fill(QMenu& menu, const std::vector<MenuBar>& bars);
     bool isEnabled(const MenuBar& bar) const;
     void run(const MenuBar& bar);

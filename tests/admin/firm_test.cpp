@@ -94,9 +94,9 @@ TEST_F(OneFirm, WhatOneWorkstationSetsTheOtherUsesAfterItsNextStartAndBothNumber
     EXPECT_EQ(second().settings().quantityMask().decimals, 2);
     EXPECT_FALSE(second().settings().lotsOn());
     EXPECT_EQ(orderNumberAt(second()), "C00002");
-    EXPECT_EQ(secondOnFile().number(250), 2);
+    EXPECT_EQ(secondOnFile().quantityMask().decimals, 2);
     second().shareFiles(); // as its next screen does
-    EXPECT_EQ(secondOnFile().number(250), 3);
+    EXPECT_EQ(secondOnFile().quantityMask().decimals, 3);
     EXPECT_EQ(firstItemIn(second_.filePath("rpt/mine.frx")), QRectF(10, 2, 30, 8));
 
     restartSecond();
@@ -126,14 +126,15 @@ TEST_F(OneFirm, ACopyChangedByHandGoesToTheFirmAndTheLaterSaveWins) {
     // Each save writes its whole set: the later one wins for every value.
     Settings first = session().settings();
     first.title = "第一台";
-    first.setmark(Settings::kFirst, 250, 1, "1");
+    first.set(Settings::kQuantityDecimalsAt, "1");
     session().saveSettings(first);
     Settings later = second().settings();
-    later.setmark(Settings::kFirst, 251, 1, "3");
+    later.set(Settings::kPriceDecimalsAt, "3");
     second().saveSettings(later);
     restart();
     EXPECT_EQ(session().settings().title, "從備份還原");
-    EXPECT_EQ(session().settings().getmark(250, 2), "23");
+    EXPECT_EQ(session().settings().quantityMask().decimals, 2);
+    EXPECT_EQ(session().settings().priceMask().decimals, 3);
 
     // A backup at one workstation holds the settings as the firm has them.
     session().saveSettings(first);

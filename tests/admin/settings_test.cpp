@@ -107,7 +107,7 @@ TEST_F(SettingsForms, TheDepthStepsToSixButTakesMoreWhenTyped) {
     press(Qt::Key_Up);
     press(Qt::Key_Up);
     saveParameters();
-    EXPECT_EQ(onFile().getmark(266, 2), "06");
+    EXPECT_EQ(onFile().at(Settings::kExplosionDepthAt), "06");
 
     menu("系統參數設定");
     click("mark266");
@@ -116,7 +116,7 @@ TEST_F(SettingsForms, TheDepthStepsToSixButTakesMoreWhenTyped) {
     saveParameters();
     menu("系統參數設定");
     saveParameters();
-    EXPECT_EQ(onFile().getmark(266, 2), "12");
+    EXPECT_EQ(onFile().at(Settings::kExplosionDepthAt), "12");
 }
 
 TEST_F(SettingsForms, TheTemporaryFolderChangesOnlyWhenOneIsTyped) {

@@ -165,7 +165,7 @@ TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
     EXPECT_EQ(saved().address, address);
     EXPECT_EQ(saved().eaddress1, english);
     EXPECT_EQ(saved().temppath, "work\\");
-    EXPECT_TRUE(saved().is(78, '1'));
+    EXPECT_TRUE(saved().pagesAsked());
     EXPECT_EQ(saved().getnmark('2', 4, 4), "0尺0") << "the character fills positions 5 and 6";
     restart();
     EXPECT_TRUE(isRunning()) << "no login any more";

@@ -1,3 +1,4 @@
+#include "core/draft.h"
 #include "core/server_mode.h"
 #include "framework/line_grid.h"
 #include "framework/workbench.h"
@@ -52,10 +53,10 @@ protected:
     /// Another workstation's rows: a session of its own, or a connection of its own to the server.
     RowSource& other() { return onServer() ? static_cast<RowSource&>(*otherServer) : workstation(2).store(); }
     /// The rows as stored, in the order of their first field, each as these fields joined by "|".
-    QStringList stored(const Fields& fields) {
+    QStringList stored(const Fields& fields, const Condition& where = {}) {
         QStringList rows;
         std::vector<SortKey> order(fields.begin(), fields.end());
-        for (const Record& row : other().select(from(*fields.at(0).table()).orderBy(order))) {
+        for (const Record& row : other().select(from(*fields.at(0).table()).where(where).orderBy(order))) {
             QStringList values;
             for (const Field& field : fields)
                 values << row.value(field).toString();
@@ -257,6 +258,133 @@ TEST_P(Screens, LinesSaveWithTheirHeaderOverAnotherWorkstationsChanges) {
     click("存檔"); // a second save decides
     EXPECT_THAT(stored({hostLines().tradeno, hostLines().line_no, hostLines().goodno}),
                 ElementsAre("A1|1|G9", "A3|1|G7", "A3|2|G5"));
+}
+
+/// What another workstation does to the lines of A3 (G1, G2 and G3), which it reads while this clerk
+/// deletes the middle one, and saves before this clerk's save or after it: the lines then stored, and
+/// whose save is refused. Where the server's differ, it finds a line by its number, which a deletion moves.
+struct LinesMeanwhile {
+    const char* what;
+    bool savesAfter;
+    std::function<void(Lines&)> edit;
+    QStringList stored;
+    bool refused = false;
+    std::optional<QStringList> storedOnServer = std::nullopt;
+    std::optional<bool> refusedOnServer = std::nullopt;
+};
+
+TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
+    const HostLines& l = hostLines();
+    const auto setGoods = [&](int row, const char* goods) {
+        return [=, &l](Lines& lines) { lines[row].set(l.goodno, goods); };
+    };
+    const auto deleteLast = [](Lines& lines) {
+        lines.remove(2);
+        lines.renumber();
+    };
+    const LinesMeanwhile cases[] = {
+        {"nothing", false, [](Lines&) {}, {"1|G1|0", "2|G3|0"}},
+        {"deletes the last line first", false, deleteLast, {"1|G1|0"}},
+        {"changes the last line first", false, setGoods(2, "G4"), {"1|G1|0", "2|G4|0"}},
+        {"changes the deleted line first", false, setGoods(1, "G5"), {"1|G1|0", "2|G5|0", "3|G3|0"}, true},
+        {"adds a line first",
+         false,
+         [&](Lines& lines) {
+             lines.append().set(l.goodno, "G7");
+             lines.renumber();
+         },
+         {"1|G1|0", "2|G3|0", "3|G7|0"}},
+        {"deletes the last line after", true, deleteLast, {"1|G1|0"}, false, {{"1|G1|0", "2|G3|0"}}, true},
+        {"changes the last line after",
+         true,
+         setGoods(2, "G6"),
+         {"1|G1|0", "2|G6|0"},
+         false,
+         {{"1|G1|0", "2|G3|0"}},
+         true},
+        {"changes the deleted line after", true, setGoods(1, "G5"), {"1|G1|0", "2|G3|0"}, true},
+        {"changes the deleted line's quantity after",
+         true,
+         [&](Lines& lines) { lines[1].set(l.qty, 5); },
+         {"1|G1|0", "2|G3|0"},
+         true},
+        {"changes the first line's quantity after",
+         true,
+         [&](Lines& lines) { lines[0].set(l.qty, 5); },
+         {"1|G1|5", "2|G3|0"}},
+    };
+    const auto threeLines = [&] {
+        other().removeAll(l, l.tradeno == "A3");
+        for (const auto& [number, goods] : {std::pair(1, "G1"), {2, "G2"}, {3, "G3"}}) {
+            Record line(l);
+            other().insert(line.set(l.tradeno, "A3").set(l.line_no, number).set(l.goodno, goods));
+        }
+        click("首筆");
+        click("尾筆");
+        ASSERT_THAT(rows(), ElementsAre("1|G1", "2|G2", "3|G3"));
+        click("修改");
+    };
+    open("lines");
+    for (const LinesMeanwhile& meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.what);
+        threeLines();
+
+        // The other workstation reads the document as its screen would.
+        Draft theirs(other(), hostDocsView());
+        Lines& theirLines = theirs.addLines(hostLinesView(), {.isEmpty = without(l.goodno)});
+        ASSERT_TRUE(theirs.cursor().seek(hostDocs().tradeno, "A3"));
+        theirs.loadLines();
+        meanwhile.edit(theirLines);
+        theirs.stampLines();
+        const auto theySave = [&] {
+            try {
+                theirs.save();
+                return true;
+            } catch (const WriteConflict&) {
+                return false;
+            }
+        };
+        if (!meanwhile.savesAfter) {
+            ASSERT_TRUE(theySave());
+        }
+
+        clickCell(1, "貨品");
+        press(Qt::CTRL | Qt::Key_Y);
+        EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G3")) << "setting 26 is '0': the lines are numbered anew";
+        if (&meanwhile == &cases[0])
+            shot("lines-deleted");
+        click("存檔");
+        const bool refused =
+            onServer() ? meanwhile.refusedOnServer.value_or(meanwhile.refused) : meanwhile.refused;
+        const QStringList& expected =
+            onServer() ? meanwhile.storedOnServer.value_or(meanwhile.stored) : meanwhile.stored;
+        if (meanwhile.savesAfter) {
+            EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G3"));
+            EXPECT_EQ(theySave(), !refused);
+        } else if (refused) {
+            answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+            EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G3")) << "the typing stays";
+            click("還原");
+        } else {
+            QStringList shown;
+            for (const QString& line : expected)
+                shown << line.section('|', 0, 1);
+            EXPECT_EQ(rows(), shown);
+        }
+        EXPECT_THAT(stored({l.line_no, l.goodno, l.qty}, l.tradeno == "A3"),
+                    testing::ElementsAreArray(expected));
+    }
+
+    // With setting 26 at any other value the later lines keep their numbers, on either source.
+    setmark(26, "1");
+    click("離開");
+    open("lines");
+    threeLines();
+    clickCell(1, "貨品");
+    press(Qt::CTRL | Qt::Key_Y);
+    click("存檔");
+    EXPECT_THAT(rows(), ElementsAre("1|G1", "3|G3"));
+    EXPECT_THAT(stored({l.line_no, l.goodno}, l.tradeno == "A3"), ElementsAre("1|G1", "3|G3"));
 }
 
 TEST_P(Screens, AGridWritesOnlyWhatChangedAndMeetsAnotherWorkstationsChange) {

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const char k : std::string_view(" 234567890abcdefghij"))
             for (int pos = 1; pos <= pdvex::Settings::kLength; pos += 37)
                 settings.getnmark(k, pos, 12);
-        settings.number(250);
+        settings.quantityMask();
         settings.explosionDepth();
         settings.dateForm();
         settings.setmark('2', 499, 4, "中文字");

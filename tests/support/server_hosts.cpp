@@ -147,7 +147,8 @@ void makeServerHostTables(const ScratchServer& server, bool withRows) {
     server.run(
         "CREATE TABLE outp (tradeno varchar(10), note varchar(20), qty numeric(13,3), kind int default 1, "
         "dtgno varchar(10) default '', delmark int default 0, deldate date)");
-    server.run("CREATE TABLE outpi (tradeno varchar(10), line_no int, goodno varchar(20))");
+    server.run(
+        "CREATE TABLE outpi (tradeno varchar(10), line_no int, goodno varchar(20), qty numeric(13,3) default 0)");
     server.run("CREATE TABLE rooms (stno varchar(10), stname varchar(20))");
     server.run(
         "CREATE TABLE syskvlog (datadate char(8), sysname char(20), tradeno char(20), starttime char(15), "

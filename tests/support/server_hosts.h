@@ -30,6 +30,7 @@ struct HostLines : Table {
     Text tradeno{this, "tradeno", 10};
     Number line_no{this, "line_no", 3};
     Text goodno{this, "goodno", 20};
+    Number qty{this, "qty", 13, 3}; ///< not on the screen
 };
 struct HostRooms : Table {
     HostRooms() : Table("pd", "rooms") {}

@@ -4,24 +4,40 @@
 #include "app/application/application.h"
 #include "core/session.h"
 #include "platform/values/text.h"
+#include "shell/menu_table.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace pdvex::test {
 namespace {
 
-/// The actions that lead to the prompt, the outermost first.
-QList<QAction*> pathTo(const QString& prompt, const QList<QAction*>& actions) {
-    for (QAction* action : actions) {
-        if (!action->menu() && action->text() == prompt)
-            return {action};
-        if (QList<QAction*> path =
-                action->menu() ? pathTo(prompt, action->menu()->actions()) : QList<QAction*>();
-            !path.isEmpty())
-            return QList{action} + path;
+/// The prompts that lead to the bar, the outermost first, as the menu table has them: a menu's own bars are
+/// there only once it has opened.
+QStringList promptsTo(const QString& prompt, const std::vector<MenuBar>& bars) {
+    for (const MenuBar& bar : bars) {
+        if (bar.bars.empty() && bar.prompt == prompt)
+            return {prompt};
+        if (const QStringList path = promptsTo(prompt, bar.bars); !path.isEmpty())
+            return QStringList{bar.prompt} + path;
     }
     return {};
+}
+
+QStringList promptsTo(const QString& prompt) {
+    for (const MenuPad& pad : mainMenu()) {
+        if (const QStringList path = promptsTo(prompt, pad.bars); !path.isEmpty())
+            return QStringList{pad.prompt} + path;
+    }
+    return {};
+}
+
+QAction* actionOf(const QString& prompt, const QList<QAction*>& actions) {
+    const auto found = std::ranges::find(actions, prompt, &QAction::text);
+    return found == actions.end() ? nullptr : *found;
 }
 
 } // namespace
@@ -75,15 +91,23 @@ void Story::setmark(int position, const QString& text, char settingsString) {
 }
 
 QAction& Story::openMenuTo(const QString& prompt, Where where) {
-    QMenuBar& bar = *application_->window().menuBar();
-    const QList<QAction*> path = pathTo(prompt, bar.actions());
-    if (path.isEmpty() || QApplication::activeModalWidget())
-        throw Error(
+    const auto cannotReach = [&] {
+        return Error(
             QString("%1:%2: cannot reach %3 %4").arg(where.file_name()).arg(where.line()).arg(prompt, box()));
-    perform([&] { bar.setActiveAction(path.first()); });
-    if (path.size() > 2)
-        choosePopup(path[1]->text(), where);
-    return *path.last();
+    };
+    QMenuBar& bar = *application_->window().menuBar();
+    const QStringList path = promptsTo(prompt);
+    QAction* pad = path.isEmpty() ? nullptr : actionOf(path.first(), bar.actions());
+    if (!pad || QApplication::activeModalWidget())
+        throw cannotReach();
+    perform([&] { bar.setActiveAction(pad); });
+    for (const QString& menu : path.mid(1, path.size() - 2))
+        choosePopup(menu, where);
+    const auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* action = open ? actionOf(prompt, open->actions()) : nullptr;
+    if (!action)
+        throw cannotReach();
+    return *action;
 }
 
 void Story::menu(const QString& prompt, Where where) {

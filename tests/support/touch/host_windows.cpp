@@ -281,9 +281,9 @@ PadHost& withSizePad(PadHost& host, const QString& menuNo, int kindNo, int goods
     const GoodsSizes& s = host.source().tables().tsmmgs;
     int number = 0;
     for (const Record& row :
-         host.source().select(from(s)
-                                  .where(s.tsmno == menuNo && s.kpkno == kindNo && s.gpkno == goodsNo)
-                                  .orderBy({s.line_no})))
+         host.source().rows.select(from(s)
+                                       .where(s.tsmno == menuNo && s.kpkno == kindNo && s.gpkno == goodsNo)
+                                       .orderBy({s.line_no})))
         if (++number < host.pad(pads::menus).size()) {
             Key& key = host.pad(pads::menus).key(number);
             key.visible = true;
@@ -298,7 +298,7 @@ PadHost& withSizePad(PadHost& host, const QString& menuNo, int kindNo, int goods
 /// The taste pad's pages, as the host counts them when it opens the pad.
 PadHost& withTastePad(PadHost& host) {
     host.addPad(pads::menus, "mbtn", 6);
-    const qsizetype tastes = host.source().select(from(host.source().tables().taste)).size();
+    const qsizetype tastes = host.source().rows.select(from(host.source().tables().taste)).size();
     const int rows = host.pad(pads::menus).size() - 1;
     host.menuPages = {int((tastes + rows - 1) / rows), 1};
     host.pad(pads::menus).pagerMode = 1;
