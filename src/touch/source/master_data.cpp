@@ -2,13 +2,17 @@
 
 namespace pdvex::touch {
 
+void declareQuantityBreaks(Table* table, std::deque<Number>& maxqty, std::deque<Number>& mprice) {
+    for (int n = 1; n <= 10; ++n) {
+        maxqty.emplace_back(table, "maxqty" + QString::number(n), 13, 3);
+        mprice.emplace_back(table, "mprice" + QString::number(n), 14, 4);
+    }
+}
+
 HostGoods::HostGoods(const QString& database, const QString& name) : db::Goods(database, name) {
     for (int n = 6; n <= 9; ++n)
         higherDealerPrices.emplace_back(this, "listprice" + QString::number(n), 14, 4);
-    for (int n = 1; n <= 10; ++n) {
-        maxqty.emplace_back(this, "maxqty" + QString::number(n), 13, 3);
-        mprice.emplace_back(this, "mprice" + QString::number(n), 14, 4);
-    }
+    declareQuantityBreaks(this, maxqty, mprice);
     for (int n = 1; n <= 5; ++n)
         shares.emplace_back(this, "gdrate" + QString::number(n), 8, 4);
 }

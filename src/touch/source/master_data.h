@@ -10,6 +10,10 @@
 /// schema's tables; the host's sales keep more columns in the goods, which only the host programs hold.
 namespace pdvex::touch {
 
+/// Declares a table's ten quantity breaks, `maxqty1` to `maxqty10` (0 = step not used), and their prices,
+/// `mprice1` to `mprice10`: columns of the host's goods, and of the server's table of breaks.
+void declareQuantityBreaks(Table* table, std::deque<Number>& maxqty, std::deque<Number>& mprice);
+
 /// `goods`: the schema's goods with the columns of the host's sales. A control that reads fewer fields
 /// just reads fewer.
 struct HostGoods : db::Goods {

@@ -1,5 +1,7 @@
 #include "touch/source/shop_tables.h"
 
+#include "touch/source/master_data.h"
+
 namespace pdvex::touch {
 namespace {
 
@@ -14,10 +16,7 @@ QString nameOf(Side side, const char* local) {
 } // namespace
 
 QuantityBreaks::QuantityBreaks(const QString& database, const QString& name) : Table(database, name) {
-    for (int n = 1; n <= 10; ++n) {
-        maxqty.emplace_back(this, "maxqty" + QString::number(n), 13, 3);
-        mprice.emplace_back(this, "mprice" + QString::number(n), 14, 4);
-    }
+    declareQuantityBreaks(this, maxqty, mprice);
 }
 
 #define TWIN(local) databaseOf(s), nameOf(s, local)
