@@ -152,8 +152,23 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
             }
             continue;
         }
-        if (findsByNumber && differs(line, *before) && changedElsewhere(*stored, *before, line))
+        if (findsByNumber && differs(line, *before) && changedElsewhere(*stored, *before, line)) {
+            // The line under its number may be another line now, moved there by someone else's
+            // renumbering or stored under a number used again. It stays as it is stored, and this user's
+            // line comes back after it as a new line: a second save stores both, and nothing that this user
+            // has not seen is written over.
             clean = false;
+            lines.push_back(*stored);
+            Record again = line;
+            again.setId(0);
+            for (const Field& field : rules_.posted)
+                again.set(field, field.emptyValue());
+            if (rules_.serial)
+                again.set(*rules_.serial, 0);
+            added.push_back(lines.size());
+            lines.push_back(std::move(again));
+            continue;
+        }
         Record kept = *stored;
         for (const Field& field : line.shape().fields()) {
             if (isPlace(field))
@@ -212,6 +227,10 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
         const int storedLast = merged[last];
         if (storedLast == wasLast) {
             merged.set(last, (*header_)[last]);
+            for (const size_t at : added) {
+                if (lines[at][serial] == 0)
+                    lines[at].set(serial, merged.add(last, 1)[last]);
+            }
         } else {
             // Others have drawn serials meanwhile: those that this edit gave are drawn again after theirs,
             // in the same order.

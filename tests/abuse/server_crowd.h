@@ -23,6 +23,8 @@
 #include "support/scratch_server.h"
 #include "support/server_hosts.h"
 
+#include <QSet>
+
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -49,6 +51,11 @@ struct Truth {
             presence = Presence::Unknown;
         values.insert(value);
     }
+    /// A deletion that the server cut off may or may not have been committed.
+    void mayBeGone() {
+        if (presence == Presence::Present)
+            presence = Presence::Unknown;
+    }
     void gone() {
         presence = Presence::Absent;
         values.clear();
@@ -68,6 +75,10 @@ struct Ledger {
     std::map<QString, int> counts;  ///< what was done and refused, by cause
     QStringList uncaused;           ///< refusals without a cause
     QStringList overwritten;        ///< changes saved over another's that their clerk never saw
+    /// Each document's saves and deletes in turn: who, what they read and wrote, what they were told, and
+    /// what the server held after, so that a loss can be followed to the turn that made it.
+    std::map<QString, QStringList> journal;
+    int turn = 0;
 };
 
 /// The connections that the workstations hold now, which the server may end.
@@ -125,7 +136,9 @@ public:
 
     /// One thing that a clerk does on the document or the grid screen.
     void turn() {
+        ++ledger_.turn;
         const bool onRooms = rooms_ || (!draft_ && dice_.between(1, 100) <= 30);
+        outcome_.clear();
         try {
             onRooms ? roomsTurn() : docTurn();
         } catch (const Refusal& refusal) {
@@ -153,6 +166,7 @@ public:
                 reconnect();
             }
         }
+        journal();
         settle();
     }
 
@@ -196,6 +210,7 @@ private:
     }
 
     void refused(const QString& cause, const QString& message) {
+        outcome_ = "refused: " + (cause.isEmpty() ? message : cause);
         if (cause.isEmpty()) {
             ledger_.uncaused << QString("workstation %1: %2").arg(number_).arg(message);
             ++ledger_.counts["refused without a cause"];
@@ -209,13 +224,53 @@ private:
             saving_ = {};
     }
     /// A save that changed a field over a change that its clerk never saw has lost that change.
-    void overwrites(const Truth& field, const QString& seen, const QString& what) {
+    void overwrites(const Truth& field, const QString& seen, const QString& what, const QString& journal) {
         if (field.presence == Presence::Present && field.values.size() == 1 && !field.values.contains(seen))
-            ledger_.overwritten << QString("workstation %1 wrote %2 over %3, having read %4")
+            ledger_.overwritten << QString("workstation %1 wrote %2 over %3, having read %4 in turn %5\n  %6")
                                        .arg(number_)
-                                       .arg(what, *field.values.begin(), seen);
+                                       .arg(what, *field.values.begin(), seen)
+                                       .arg(ledger_.turn)
+                                       .arg(ledger_.journal[journal].join("\n  "));
     }
-    void did(const QString& what) { ++ledger_.counts[what]; }
+    void did(const QString& what) {
+        ++ledger_.counts[what];
+        outcome_ = what;
+    }
+
+    /// The lines as "number=goods", in their order.
+    static QString described(const RowSet& rows) {
+        QStringList lines;
+        for (const Record& line : rows)
+            lines << QString("%1=%2").arg(line[hostLines().line_no].toString(), line[hostLines().goodno]);
+        return '[' + lines.join(' ') + ']';
+    }
+    /// What this turn's save or delete of a document read and wrote; its outcome follows in journal().
+    void attempts(const QString& number, const QString& what) {
+        attempt_ = {number, QString("turn %1 workstation %2 %3").arg(ledger_.turn).arg(number_).arg(what)};
+    }
+    void journal() {
+        if (!attempt_)
+            return;
+        const auto [number, what] = *attempt_;
+        attempt_.reset();
+        const QString told = outcome_ + (uncertain_ ? " (may be stored)" : "");
+        QStringList held;
+        try {
+            if (number == "rooms")
+                held = server_.run("SELECT trim(stno) || '=' || trim(stname) FROM rooms ORDER BY stno");
+            else
+                held = server_.run(
+                    QString("SELECT line_no || '=' || trim(goodno) FROM outpi WHERE trim(tradeno) = "
+                            "'%1' ORDER BY line_no")
+                        .arg(number));
+            if (number != "rooms" &&
+                server_.run(QString("SELECT 1 FROM outp WHERE trim(tradeno) = '%1'").arg(number)).isEmpty())
+                held.prepend("no header");
+        } catch (const Error& error) {
+            held << error.message();
+        }
+        ledger_.journal[number] << QString("%1: %2; the server holds [%3]").arg(what, told, held.join(' '));
+    }
 
     /// What the save of this turn, if any, means for the ledger.
     void settle() {
@@ -366,17 +421,22 @@ private:
             for (const auto& [line, value] : changes) {
                 Truth& field = line.isEmpty() ? truth.header : truth.lines[line];
                 if (surely && seen.contains(line))
-                    overwrites(field, seen.at(line), number + ' ' + (line.isEmpty() ? "note" : line));
+                    overwrites(field, seen.at(line), number + ' ' + (line.isEmpty() ? "note" : line), number);
                 surely ? field.known(value) : field.maybe(value);
             }
         };
         saving_ = [stores] { stores(false); };
+        attempts(number, QString("saves %1, read %2, writes %3")
+                             .arg(draft_->cursor().isNew() ? "a new document" : "an edit",
+                                  described(lines().stored()), described(lines().rows())));
         try {
             draft_->save();
         } catch (const WriteConflict&) {
             // The typing stays over what is stored now; the clerk saves again or gives up.
             if (dice_.between(0, 1))
                 edited_ = false, draft_.reset();
+            else
+                tellApart();
             throw;
         } catch (const Error&) {
             draft_.reset();
@@ -393,14 +453,36 @@ private:
         draft_->loadLines();
     }
 
+    /// A line that this clerk changed comes back from a refused save as a new line where the server, which
+    /// finds a line by its number, cannot tell whether the line under that number is still the same. Where
+    /// it comes back beside a line of the same goods (the same line changed by another, or it moved), the
+    /// clerk gives it goods of its own, so that the ledger can follow both: the other's stays as stored.
+    void tellApart() {
+        const auto idOf = [](const Record& line) { return line[hostLines().goodno].section(':', 0, 0); };
+        QSet<QString> held;
+        for (const Record& line : lines()) {
+            if (line.id() != 0)
+                held.insert(idOf(line));
+        }
+        for (Record& line : lines()) {
+            if (line.id() != 0 || !held.contains(idOf(line)))
+                continue;
+            std::erase_if(changes_, [&](const auto& earlier) { return earlier.first == idOf(line); });
+            const QString own = fresh();
+            line.set(hostLines().goodno, own);
+            change(own, own);
+        }
+    }
+
     void remove() {
         const QString number = key();
         saving_ = [this, number] {
             DocTruth& truth = ledger_.docs[number];
-            truth.header.maybe({});
+            truth.header.mayBeGone();
             for (auto& [line, lineTruth] : truth.lines)
-                lineTruth.maybe({});
+                lineTruth.mayBeGone();
         };
+        attempts(number, "deletes it, having read " + described(lines().stored()));
         draft_->remove();
         saving_ = {};
         DocTruth& truth = ledger_.docs[number];
@@ -446,15 +528,22 @@ private:
         const auto stores = [this, code, name, seen](bool surely) {
             Truth& truth = ledger_.rooms[code];
             if (surely && seen)
-                overwrites(truth, *seen, "room " + code);
+                overwrites(truth, *seen, "room " + code, "rooms");
             if (!surely)
-                truth.maybe(name.value_or(QString()));
+                name ? truth.maybe(*name) : truth.mayBeGone();
             else if (name)
                 truth.known(*name);
             else
                 truth.gone();
         };
         saving_ = [stores] { stores(false); };
+        QStringList read, written;
+        for (const Record& row : rooms_->stored())
+            read << row[hostRooms().stno] + '=' + row[hostRooms().stname];
+        for (const Record& row : *rooms_)
+            written << row[hostRooms().stno] + '=' + row[hostRooms().stname];
+        attempts("rooms",
+                 QString("saves the grid, read [%1], writes [%2]").arg(read.join(' '), written.join(' ')));
         Lines& rooms = *rooms_;
         try {
             saveTable(source_, rooms, [&] { refuseRepeated(source_, rooms, hostRooms().stno, "庫別代號"); });
@@ -487,6 +576,9 @@ private:
     int serial_ = 0;
     std::function<void()> saving_;
     bool uncertain_ = false;
+    /// The document that this turn saves or deletes, and how; what the turn came to.
+    std::optional<std::pair<QString, QString>> attempt_;
+    QString outcome_;
 };
 
 /// Ends a workstation's connection on the server now and then, from a connection of its own, until it is
@@ -527,15 +619,19 @@ inline std::multimap<QString, QString> storedPairs(const ScratchServer& server, 
     return pairs;
 }
 
-inline void expect(const Truth& truth, const std::optional<QString>& stored, const QString& what) {
+/// Whether what is stored may be so; a failure says what it is, with `history`.
+inline bool expect(const Truth& truth, const std::optional<QString>& stored, const QString& what,
+                   const QStringList& history = {}) {
+    const QString told = history.isEmpty() ? QString() : "\n  " + history.join("\n  ");
     if (stored) {
         EXPECT_NE(truth.presence, Presence::Absent)
-            << "stored though deleted or never saved: " << qPrintable(what);
+            << "stored though deleted or never saved: " << qPrintable(what) << qPrintable(told);
         EXPECT_TRUE(truth.values.contains(*stored))
-            << "lost update: " << qPrintable(what) << " holds " << qPrintable(*stored);
-    } else {
-        EXPECT_NE(truth.presence, Presence::Present) << "lost: " << qPrintable(what);
+            << "lost update: " << qPrintable(what) << " holds " << qPrintable(*stored) << qPrintable(told);
+        return truth.presence != Presence::Absent && truth.values.contains(*stored);
     }
+    EXPECT_NE(truth.presence, Presence::Present) << "lost: " << qPrintable(what) << qPrintable(told);
+    return truth.presence != Presence::Present;
 }
 
 /// What the server holds agrees with the ledger; no document is stored without its lines or lines without
@@ -569,7 +665,10 @@ inline void expectAsTold(const ScratchServer& server, const Ledger& ledger) {
     for (const QString& number : numbers) {
         const auto known = ledger.docs.find(number);
         const DocTruth truth = known == ledger.docs.end() ? DocTruth{} : known->second;
-        expect(truth.header, find(headers, number), "document " + number);
+        const auto logged = ledger.journal.find(number);
+        const QStringList history = logged == ledger.journal.end() ? QStringList() : logged->second;
+        if (!expect(truth.header, find(headers, number), "document " + number, history))
+            continue;
         std::map<QString, QString> goods;
         for (const auto& [key, value] : lines) {
             if (key.section('/', 0, 0) == number) {
@@ -585,8 +684,9 @@ inline void expectAsTold(const ScratchServer& server, const Ledger& ledger) {
             ids.insert(id);
         for (const QString& id : ids) {
             const auto lineKnown = truth.lines.find(id);
-            expect(lineKnown == truth.lines.end() ? Truth{} : lineKnown->second, find(goods, id),
-                   "line " + id + " of " + number);
+            if (!expect(lineKnown == truth.lines.end() ? Truth{} : lineKnown->second, find(goods, id),
+                        "line " + id + " of " + number, history))
+                break; // its history is told once
         }
     }
     std::set<QString> codes;
@@ -596,7 +696,9 @@ inline void expectAsTold(const ScratchServer& server, const Ledger& ledger) {
         codes.insert(code);
     for (const QString& code : codes) {
         const auto known = ledger.rooms.find(code);
-        expect(known == ledger.rooms.end() ? Truth{} : known->second, find(rooms, code), "room " + code);
+        const auto logged = ledger.journal.find("rooms");
+        expect(known == ledger.rooms.end() ? Truth{} : known->second, find(rooms, code), "room " + code,
+               logged == ledger.journal.end() ? QStringList() : logged->second);
     }
 }
 

@@ -608,6 +608,60 @@ TEST_P(ServerScreen, ALineThatAnotherWorkstationAddedMeanwhileKeepsItsNumber) {
     EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2", "3|G7", "4|G8"));
 }
 
+/// A line that this clerk changes, while another workstation puts another line under its number: it takes
+/// the first line away, so that the later lines move up, or it deletes the document and saves a new one
+/// under its key. The save is refused; the other's line stays, this clerk's comes back as a new line after
+/// it, and a second save stores both.
+TEST_P(ServerScreen, ALineChangedWhileAnotherTookItsNumberComesBackBesideTheOther) {
+    const HostLines& l = hostLines();
+    const auto store = [&](std::initializer_list<const char*> goods) {
+        other().removeAll(l, l.tradeno == "A3");
+        int number = 0;
+        for (const char* each : goods) {
+            Record line(l);
+            other().insert(line.set(l.tradeno, "A3").set(l.line_no, ++number).set(l.goodno, each));
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        QStringList shown;
+    } cases[] = {
+        {"takes the first line away",
+         [&] {
+             store({"G2", "G3"});
+         },
+         {"1|G2", "2|G3", "3|G8"}},
+        {"saves a new document under its key",
+         [&] {
+             other().removeAll(hostDocs(), hostDocs().tradeno == "A3");
+             Record header(hostDocs());
+             other().insert(header.set(hostDocs().tradeno, "A3").set(hostDocs().note, "新"));
+             store({"N1", "N2"});
+         },
+         {"1|N1", "2|N2", "3|G8"}},
+    };
+    open("lines");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        store({"G1", "G2", "G3"});
+        click("首筆");
+        click("尾筆");
+        ASSERT_THAT(rows(), ElementsAre("1|G1", "2|G2", "3|G3"));
+        click("修改");
+        fillCell(1, "貨品", "G8");
+        each.meanwhile();
+        click("存檔");
+        answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+        EXPECT_EQ(rows(), each.shown);
+        click("存檔");
+        QStringList stored;
+        for (const QString& row : each.shown)
+            stored << "A3|" + row;
+        EXPECT_EQ(this->stored({l.tradeno, l.line_no, l.goodno}, l.tradeno == "A3"), stored);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Server, ServerScreen, testing::Values(Rows::Server), sourceName);
 
 } // namespace
