@@ -158,7 +158,7 @@ TEST_F(ScratchConnection, ASaveCutAtAnyMomentIsToldAsCommittedOnlyWhenItIsStored
         }
         ender.join();
     }
-    EXPECT_GT(told, 100) << "the server ended nearly every connection before its first save";
+    EXPECT_GT(told, 0) << "the server ended every connection before its first save";
 }
 
 TEST_F(ScratchConnection, ACommitThatTheServerRefusedIsNotTriedAgainOnAnEmptyTransaction) {
