@@ -218,13 +218,17 @@ bool ServerConnection::canCommit() {
     try {
         // Not a mere probe: after a refused commit it would begin a new, empty transaction, whose commit
         // then succeeds although nothing is stored.
-        const ServerRows held = select(statements::heldTransaction(dialect_));
-        const std::optional<Value> cell =
-            held.rows.empty() || held.rows[0].empty() ? std::nullopt : held.rows[0][0];
-        return cell && !cell->isEmpty() && cell->toString().trimmed() != "0";
+        return holdsTransaction();
     } catch (const ServerError&) {
         return false;
     }
+}
+
+bool ServerConnection::holdsTransaction() {
+    const ServerRows held = select(statements::heldTransaction(dialect_));
+    const std::optional<Value> cell =
+        held.rows.empty() || held.rows[0].empty() ? std::nullopt : held.rows[0][0];
+    return cell && !cell->isEmpty() && cell->toString().trimmed() != "0";
 }
 
 bool ServerConnection::commit() {
@@ -233,9 +237,19 @@ bool ServerConnection::commit() {
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     if (!db.commit())
         return false;
+    // The driver's word is not enough. A driver that lost the connection while it tidied up after a
+    // statement takes it that no transaction is open, and answers for a commit that it never sent. The
+    // connection, now automatic, must answer and hold no transaction, which a lost one cannot.
+    bool confirmed = false;
+    try {
+        confirmed = !holdsTransaction();
+    } catch (const ServerError&) {
+    }
     // The driver switches to automatic as it commits; the mode stays manual until it is set back.
     manual_ = db.transaction();
-    return true;
+    // Nothing is tried again on the new transaction, which holds none of the writes.
+    failedInTransaction_ = !confirmed;
+    return confirmed;
 }
 
 void ServerConnection::rollback() {

@@ -75,8 +75,9 @@ public:
     /// automatic rolls back what is still open. False when the driver refused the switch.
     bool setManual(bool manual);
     bool isManual() const { return manual_; }
-    /// False, and nothing committed, when the server did not confirm it. A transaction in which a
-    /// statement failed, or that the server has ended, is never committed.
+    /// False when the server did not confirm it: nothing is committed, or (when the connection was lost as
+    /// it committed) it may be. A transaction in which a statement failed, or that the server has ended, is
+    /// never committed.
     bool commit();
     /// Whether a commit could still be tried: the transaction is open on the server and no statement
     /// of it failed.
@@ -87,6 +88,9 @@ private:
     /// The statement with its values bound, run. A refusal throws, and fails a transaction in progress.
     QSqlQuery run(const QString& statement, const std::vector<Value>& values);
     [[noreturn]] void refuse(const QSqlQuery& query);
+    /// Whether the server holds a transaction of this connection that has written. Throws ServerError when
+    /// the connection does not answer.
+    bool holdsTransaction();
 
     QString name_;
     Dialect dialect_ = Dialect::SqlServer;

@@ -2,7 +2,12 @@
 #include "platform/server/server_connection.h"
 #include "support/scratch_server.h"
 
+#include <QThread>
+
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
 
 namespace pdvex {
 namespace {
@@ -114,6 +119,46 @@ TEST_F(ScratchConnection, ATransactionThatTheServerEndedCannotBeCommitted) {
     EXPECT_FALSE(connection.commit());
     connection.setManual(false);
     EXPECT_THAT(server.run("SELECT code FROM t"), ElementsAre());
+}
+
+TEST_F(ScratchConnection, ASaveCutAtAnyMomentIsToldAsCommittedOnlyWhenItIsStored) {
+    // The server ends the connection while it saves over and over: before a statement, amid one, as the
+    // driver tidies up after one, or as it commits. The moments are spread over a few milliseconds.
+    server.run("CREATE TABLE t (code varchar(20))");
+    int told = 0;
+    for (int round = 0; round < 200; ++round) {
+        ServerConnection cut{server.login()};
+        const QString backend = texts(cut.select("SELECT pg_backend_pid()")).value(0);
+        std::atomic<bool> ready = false;
+        std::thread ender([&] {
+            ServerConnection own{server.login()};
+            ready = true;
+            QThread::usleep(200 + round * 7919 % 6000);
+            own.select("SELECT pg_terminate_backend(" + backend + ")");
+        });
+        while (!ready)
+            QThread::usleep(50);
+        try {
+            for (int save = 0; save < 40; ++save) {
+                const QString code = QString("%1-%2").arg(round).arg(save);
+                ASSERT_TRUE(cut.setManual(true));
+                cut.execute("INSERT INTO t VALUES (?)", {code});
+                cut.execute("UPDATE t SET code = code WHERE code = ?", {code});
+                const bool committed = cut.canCommit() && cut.commit();
+                cut.setManual(false);
+                if (committed) {
+                    ++told;
+                    EXPECT_THAT(server.run("SELECT code FROM t WHERE code = '" + code + "'"),
+                                ElementsAre(code))
+                        << "told as committed";
+                }
+            }
+        } catch (const ServerError&) {
+            // the connection is gone
+        }
+        ender.join();
+    }
+    EXPECT_GT(told, 0) << "the server ended every connection before its first save";
 }
 
 TEST_F(ScratchConnection, ACommitThatTheServerRefusedIsNotTriedAgainOnAnEmptyTransaction) {
