@@ -22,6 +22,8 @@ public:
     /// The widgets that get the keys and clicks.
     virtual QWidgetList parts() { return {widget()}; }
     virtual void takeFocus() { widget()->setFocus(); }
+    /// With the caret behind the text and nothing selected, so that what is typed next goes on from there.
+    virtual void takeFocusAtEnd() { takeFocus(); }
     virtual void setEnterable(bool) {}
     /// Keys that mean something here, and so don't move on.
     virtual bool wantsKey(int) const { return false; }

@@ -142,6 +142,11 @@ void LineEditor::takeFocus() {
         box_->end(false);
 }
 
+void LineEditor::takeFocusAtEnd() {
+    takeFocus();
+    box_->end(false);
+}
+
 bool LineEditor::wantsKey(int key) const {
     const bool whole = box_->selectedText() == box_->text();
     if (key == Qt::Key_Left)

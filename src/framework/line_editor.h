@@ -43,6 +43,7 @@ public:
 
     QWidget* widget() override { return box_; }
     void takeFocus() override;
+    void takeFocusAtEnd() override;
     void setEnterable(bool enterable) override;
     bool wantsKey(int key) const override;
     bool isLive() const override { return kind() == Value::Kind::Text; }

@@ -394,6 +394,10 @@ void LineGrid::contextMenu(QWidget* part, QPoint at) {
             takeTyped(*editor(), columns_[hit.column()], lines_[hit.row()]);
         columns_[hit.column()].rightClick(lines_[hit.row()]);
         form_.refresh();
+        // The hook may have opened a window, after which the cell would get the keys back with its caret
+        // at the start. What it put there is added to by typing.
+        if (editor())
+            editor()->takeFocusAtEnd();
     }
 }
 

@@ -86,6 +86,21 @@ TEST_F(Barcodes, APrintedLabelScans) {
     EXPECT_THAT(scanned, ElementsAre("CODE-39:GEAR-01", "CODE-39:" + longest, "CODE-39:" + longest));
 }
 
+TEST_F(Barcodes, TheFontLayoutSeesEachRowsCopies) {
+    site.write("rpt/lplabelg2.lbx", R"({"paper": [101, 38], "margins": [0, 0, 0, 0], "detail": {"height": 38,
+        "items": [{"label": "{goodno} 張數 {nw}", "at": [5, 2, 91, 7]}]}})");
+    given({{goods.goodno, "G1"}, {goods.goodname, "軸承"}});
+    PrinterTray tray(bench(), "nw");
+    menu("貨品條碼資料列印");
+    click("prtbtn");
+    fillCell(0, "列印數量", "0");
+    fillCell(1, "列印數量", "2");
+    click("確定");
+    click("print");
+    press(Qt::Key_Return);
+    EXPECT_THAT(tray.take().details, ElementsAre("G1 張數 2", "G1 張數 2"));
+}
+
 TEST_F(Barcodes, AReceiptWinsOverTheRangeAndWhatDoesNotFitIsRefused) {
     use(Csv);
     setmark(1, "1", '5');

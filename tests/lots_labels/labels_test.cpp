@@ -124,9 +124,26 @@ TEST_F(Labels, CustomersAreChosenByKindAddressAndUserField) {
     EXPECT_THAT(confirmed().pages, IsEmpty());
 }
 
+TEST_F(Labels, TheAddressWindowAppendsToTheCellAndTypingGoesOnBehind) {
+    for (const auto& [prompt, grid] :
+         {std::pair("客戶郵寄標籤處理", "plabbroc"), {"廠商郵寄標籤處理", "plabbros"}}) {
+        menu(prompt);
+        click("prtbtn");
+        fillCell(0, "地址", " 台北市南京東路5號 ");
+        rightClickCell(0, "地址");
+        EXPECT_EQ(title(), "地址輸入法");
+        for (const char* word : {"5", "樓"})
+            click(word);
+        screenshot(QString("getaddr-") + grid);
+        click("確定");
+        type("之1");
+        screenshot(QString(grid) + "-typed");
+        EXPECT_THAT(confirmed().text(), testing::HasSubstr("台北市南京東路5號5樓之1")) << prompt;
+        click("exitbtn");
+    }
+}
+
 TEST_F(Labels, TheGridFetchesAddressesAndPrintsWhatWasTyped) {
-    screens.addChooser("getaddr", {[](Workbench&, const QString&) { return std::optional<QString>("5樓"); }});
-    restart();
     menu("廠商郵寄標籤處理");
     click("prtbtn");
     for (const auto& [typed, address] : {std::pair("#4", "#4"), {"#3", "和美鎮工廠路2號"}}) {
@@ -134,9 +151,7 @@ TEST_F(Labels, TheGridFetchesAddressesAndPrintsWhatWasTyped) {
         clickCell(0, "列印數量");
         EXPECT_THAT(rows({"地址"}), ElementsAre(address));
     }
-    fillCell(0, "地址", "鹿港鎮中山路3號");
-    rightClickCell(0, "地址");
-    type("之1");
+    fillCell(0, "地址", "鹿港鎮中山路3號5樓之1");
 
     click("Scmdbtn3");
     fillCell(1, "廠商代號", "NEW");

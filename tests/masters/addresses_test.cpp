@@ -83,6 +83,7 @@ TEST_F(Addresses, ABadFileOrAStoppedImportLeavesTheTree) {
 
 TEST_F(Addresses, TickedRowsAreSavedAndACopiedOneBecomesANewNode) {
     givenTree();
+    given({{addr.serno, "100003"}, {addr.name, "連江縣"}, {addr.areano, "209"}, {addr.type, "0"}});
     menu("全省地址維護");
     doubleClick("county");
     pick(1);
@@ -98,6 +99,13 @@ TEST_F(Addresses, TickedRowsAreSavedAndACopiedOneBecomesANewNode) {
     answer("存檔完成,是否繼續", "Yes");
     EXPECT_THAT(tree(addr.fatherno == "200001"), ElementsAre("300002|200001|學士路|40401|1|單91號以下",
                                                              "300004|200001|育德路|40401|1|單91號以下"));
+    EXPECT_FALSE(isEnabled("存檔"));
+    doubleClick("county");
+    pick(2);
+    click("代入資料"); // a county without towns
+    answer("無此期間資料");
+    screenshot("addredit-nothing");
+    EXPECT_EQ(focus(), "county");
     EXPECT_FALSE(isEnabled("存檔"));
 
     doubleClick("county");

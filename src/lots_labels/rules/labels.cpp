@@ -27,13 +27,16 @@ void checkCopies(const Decimal& copies, const QString& code) {
         throw Refusal(QString("%1 列印數量須在 0 至 %2 之間").arg(code).arg(kMostCopies));
 }
 
-RowSet onePerCopy(const RowSet& rows, const Field& copies) {
+RowSet onePerCopy(const RowSet& rows, const Field& copies, CopiesShown shown) {
     RowSet labels(rows.fields());
     for (const Record& row : rows) {
         const qint64 count = std::max<qint64>(0, row.value(copies).number().toInt());
         checkCopies(count, row.at(0).text());
-        for (int copy = 0; copy < count; ++copy)
-            labels.append(row).set(copies, 0);
+        for (int copy = 0; copy < count; ++copy) {
+            Record& label = labels.append(row);
+            if (shown == CopiesShown::None)
+                label.set(copies, 0);
+        }
     }
     return labels;
 }

@@ -13,9 +13,13 @@ inline constexpr int kMostCopies = 9999;
 
 /// Throws a Refusal that names `code` unless the number is from 0 to kMostCopies.
 void checkCopies(const Decimal& copies, const QString& code);
-/// Each row as often as the whole part of its `copies` says, which is 0 in the result. The first column is
-/// the rows' code. Throws Refusal for more than kMostCopies of one.
-RowSet onePerCopy(const RowSet& rows, const Field& copies);
+/// What each label's row holds in `copies`: 0, as in the print tables of the mailing and goods labels, or
+/// the count of the row that it was repeated from, which the barcode layout may print.
+enum class CopiesShown { None, OfTheRow };
+
+/// Each row as often as the whole part of its `copies` says. The first column is the rows' code. Throws
+/// Refusal for more than kMostCopies of one.
+RowSet onePerCopy(const RowSet& rows, const Field& copies, CopiesShown shown = CopiesShown::None);
 
 struct CustomerChoice {
     Codes codes;

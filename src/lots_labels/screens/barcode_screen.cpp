@@ -131,8 +131,9 @@ private:
     void output(const RowSet& rows, const BarcodeSettings& how, NativeLibrary* library) {
         using enum BarcodeService;
         switch (how.service) {
-        case Layout:
-            if (RowSet labels = onePerCopy(rows, BarcodeColumns(how).nw); !labels.empty())
+        case Layout: // a label for each copy, each with its row's copies in `nw`, which a layout may print
+            if (RowSet labels = onePerCopy(rows, BarcodeColumns(how).nw, CopiesShown::OfTheRow);
+                !labels.empty())
                 runReport(bench(), {"lplabelg2", {std::move(labels)}}, {Output::Mode::Preview});
             return;
         case LabelView:

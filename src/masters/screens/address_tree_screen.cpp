@@ -103,7 +103,7 @@ private:
 
     void load() {
         const RowSet children = addressesUnder(store(), parentSerial());
-        canSave_ = true;
+        canSave_ = canSave_ || !children.empty(); // finding nothing leaves the save button as it was
         showNodes(children);
         if (children.empty()) {
             msgbox("W無此期間資料");
