@@ -11,6 +11,7 @@
 #include "platform/desktop/files.h"
 #include "platform/script/scope.h"
 #include "platform/store/store.h"
+#include "platform/values/text.h"
 
 #include <QDir>
 
@@ -68,6 +69,7 @@ void Session::shareFiles() const {
 
 void Session::logIn(const QString& user, RightsMatrix rights, bool hidePrices) {
     user_ = user;
+    loggedIn_ = true;
     rights_ = std::move(rights);
     hidePrices_ = hidePrices;
     loginTime_ = desktop_.now().time();
@@ -87,7 +89,7 @@ QString Session::tempfile(char kind) const {
 
 Scope Session::globals() const {
     Scope scope{{"_xtoday", today_},
-                {"_xnowuser", user_},
+                {"_xnowuser", loggedIn_ ? padToWidth(user_, kUserWidth) : user_},
                 {"_xverno", version()},
                 {"_xsysrunid", runId_},
                 {"_xsysidkey", exitKey_},

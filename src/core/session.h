@@ -57,6 +57,8 @@ public:
     /// `_xsysidkey`, the key of the log rows of the program's exits.
     const QString& exitKey() const { return exitKey_; }
 
+    /// Layouts and site programs read a user who logged in in `_xnowuser` filled with blanks to this width.
+    static constexpr int kUserWidth = 10;
     /// Until this is called the user is "SA" and has every right.
     void logIn(const QString& user, RightsMatrix rights, bool hidePrices = false);
     const QString& user() const { return user_; }
@@ -88,6 +90,7 @@ private:
     QString runId_;
     QString exitKey_;
     QString user_ = QStringLiteral("SA");
+    bool loggedIn_ = false;
     QTime loginTime_;
     bool hidePrices_ = false;
     RightsMatrix rights_;

@@ -70,7 +70,7 @@ TEST_F(PartyPrints, CustomersPrintInThreeLayoutsAndExportAsAList) {
     click("資料匯出");
     const QStringList lines = SavedSheet(desktop.opened.value(0)).lines();
     EXPECT_THAT(lines, Contains("客戶代號:從C1        至C3"));
-    EXPECT_THAT(lines, Contains("C1|宏達精密工業股份有限公司|04-23591234|04-23595678|01234567||c|N"));
+    EXPECT_THAT(lines, Contains("C1|宏達精密工業股份有限公司|04-23591234|second|01234567||c|N"));
 
     click("區域別");
     click("代號");
@@ -79,6 +79,26 @@ TEST_F(PartyPrints, CustomersPrintInThreeLayoutsAndExportAsAList) {
     fill("Getkey2", "Z9");
     click("印表列印");
     answer("無資料");
+}
+
+TEST_F(PartyPrints, ASitesOwnExportSeesTheCodesAndTheUserWithTheirBlanks) {
+    given({{sup.supno, "S1"}});
+    given({{sup.supno, "S22"}});
+    session().logIn("boss", {});
+    site.write("prg/ex_pctm.prg",
+               "writeText('held.txt', `[${cBctmno}][${cEctmno}][${lcUdcname1}][${_xnowuser}]`)");
+    site.write("prg/ex_psup.prg", "writeText('held.txt', `[${cBsupno}][${cEsupno}]`)");
+
+    menu("客戶資料建立系統");
+    click("列印");
+    click("資料匯出");
+    EXPECT_EQ(QString(site.read("held.txt")), "[C1        ][C3        ][                    ][boss      ]");
+    click("結束離開");
+
+    menu("廠商資料建立系統");
+    click("列印");
+    click("資料匯出");
+    EXPECT_EQ(QString(site.read("held.txt")), "[S1        ][S22       ]");
 }
 
 TEST_F(PartyPrints, SuppliersPrintInTwoLayoutsAndExportAsCsv) {

@@ -195,6 +195,16 @@ void Driver::rightClick(const QString& control, Where where) {
     clickAt(widget, hotSpot(widget), Qt::RightButton);
 }
 
+void Driver::doubleClickTitle(const QString& control, Where where) {
+    QWidget* window = reach(control, where).window();
+    perform([window] {
+        const QPointF title(window->width() / 2.0, -10); // above the window's own area
+        QMouseEvent click(QEvent::NonClientAreaMouseButtonDblClick, title, window->mapToGlobal(title),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &click);
+    });
+}
+
 void Driver::fill(const QString& control, const QString& text, Where where) {
     click(control, where);
     requireNoBox(where);
@@ -413,9 +423,14 @@ void Driver::screenshot(const QString& name) const {
     QWidgetList windows{topWindow()};
     while (windows.first()->parentWidget())
         windows.prepend(windows.first()->parentWidget()->window());
+    for (QWidget* floating : QApplication::topLevelWidgets()) {
+        const QWidget* owner = floating->parentWidget();
+        if (floating->windowType() == Qt::Tool && floating->isVisible() && owner &&
+            windows.contains(owner->window()))
+            windows.insert(windows.indexOf(owner->window()) + 1, floating);
+    }
+    const QPoint origin = windows.first()->geometry().topLeft();
     QPixmap picture = windows.takeFirst()->grab();
-    const QPoint origin =
-        windows.isEmpty() ? QPoint() : windows.first()->parentWidget()->window()->geometry().topLeft();
     QPainter painter(&picture);
     for (QWidget* window : windows) { // with a frame, which no window manager is here to draw
         const QRect frame = window->geometry().translated(-origin).adjusted(-1, -26, 1, 1);

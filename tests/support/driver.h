@@ -35,6 +35,8 @@ public:
     void click(const QString& control, Where where = Where::current());
     void doubleClick(const QString& control, Where where = Where::current());
     void rightClick(const QString& control, Where where = Where::current());
+    /// Double-clicks the title bar of the window that holds the control, as the window manager draws it.
+    void doubleClickTitle(const QString& control, Where where = Where::current());
     /// Picks a line of a drop-down list.
     void select(const QString& control, const QString& option, Where where = Where::current());
     /// A cell of the grid or list that is in view, by its row from 0 and its heading (blanks don't count).
@@ -69,7 +71,8 @@ public:
     QStringList rows(const QStringList& headings = {}) const;
     int currentRow() const;
 
-    /// Saves `<name>.png` of all windows in the folder that PDVEX_SCREENSHOTS names, if it is set.
+    /// Saves `<name>.png` of all windows in the folder that PDVEX_SCREENSHOTS names, if it is set: the one in
+    /// front, the windows below it and the tool windows that float above them.
     void screenshot(const QString& name) const;
 
 protected:

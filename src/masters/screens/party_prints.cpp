@@ -72,10 +72,11 @@ PrintJob customerJob(Form& form, const CodeRange& codes) {
                                       .salesman = asked[ctm.salesno].trimmed(),
                                       .userFields = matchingUserFields(customerUserFields(), asked),
                                       .order = Order(asked[kOrder])};
-    Scope variables{{"cPlaceno", selection.regions.isEmpty() ? QString() : selection.regions + ','},
-                    {"lcCkname", selection.kind.isEmpty() ? QString("全部") : selection.kind},
-                    {"lcSalesno", selection.salesman},
-                    {"lnOpkey2", asked[kOrder]}};
+    Scope variables = codes.asHeld(form);
+    variables.set("cPlaceno", selection.regions.isEmpty() ? QString() : selection.regions + ',')
+        .set("lcCkname", selection.kind.isEmpty() ? QString("全部") : selection.kind)
+        .set("lcSalesno", selection.salesman)
+        .set("lnOpkey2", asked[kOrder]);
     for (const UserField& user : customerUserFields()) {
         const Field& of = user.field();
         variables.set("lc" + of.name(), padToWidth(asked.value(of).text().trimmed(), of.width()));
@@ -97,7 +98,8 @@ void registerPartyPrints(Registry& registry) {
     const auto supplierJob = [=](Form& form) {
         const Record& asked = form.record();
         return listJob(asked, "rpsup",
-                       supplierList(form.store(), suppliers.in(form), asked[kAddress].trimmed()));
+                       supplierList(form.store(), suppliers.in(form), asked[kAddress].trimmed()),
+                       suppliers.asHeld(form));
     };
     addPrintDialog(registry,
                    {.name = "psup",

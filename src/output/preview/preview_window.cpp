@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 
 namespace pdvex {
@@ -34,6 +37,9 @@ QAction* addButton(QToolBar& bar, const QString& name, const QString& iconName, 
     bar.widgetForAction(button)->setObjectName(name);
     return button;
 }
+
+/// Between the floating toolbar and the foot of the window, clear of the paging bar.
+constexpr int kFloatingMargin = 72;
 
 QString percent(double zoom) {
     return QString::number(qRound(zoom * 100)) + '%';
@@ -59,7 +65,7 @@ QComboBox* newZoomList(PageView& view) {
 } // namespace
 
 PreviewWindow::PreviewWindow(const QString& name, const QString& caption, const Printers& printers,
-                             const report::Document& document)
+                             const report::Document& document, Toolbar toolbar)
     : QDialog(QApplication::activeWindow(),
               Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       view_(new PageView),
@@ -79,14 +85,34 @@ PreviewWindow::PreviewWindow(const QString& name, const QString& caption, const 
     })->setShortcut(QKeySequence::Print);
     addTool("quit", "logout", bilingual("結束", "Quit"), "結束", [this] { accept(); });
 
-    auto* column = new QVBoxLayout(this);
+    auto* pages = new QWidget;
+    auto* column = new QVBoxLayout(pages);
     column->setContentsMargins({});
     column->setSpacing(0);
-    column->addWidget(toolbar_);
+    if (toolbar == Toolbar::Docked)
+        column->addWidget(toolbar_);
     column->addWidget(findBar_ = makeFindBar());
     column->addWidget(view_, 1);
     column->addWidget(makePagingBar());
     findBar_->hide();
+
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins({});
+    if (toolbar == Toolbar::Docked) {
+        whole->addWidget(pages);
+    } else {
+        // Only a main window lets a bar float and be docked again, so one holds the pages here.
+        auto* frame = new QMainWindow;
+        frame->setWindowFlags(Qt::Widget); // which its constructor does not allow
+        frame->setCentralWidget(pages);
+        dock_ = named("tbrpreviewerDock", new QDockWidget(caption));
+        dock_->setWidget(toolbar_);
+        dock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+        dock_->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+        dock_->setAttribute(Qt::WA_ShowWithoutActivating); // the keys stay with the pages
+        frame->addDockWidget(Qt::TopDockWidgetArea, dock_);
+        whole->addWidget(frame);
+    }
 
     view_->changed = [this] { showPosition(); };
     view_->setDocument(document);
@@ -95,7 +121,12 @@ PreviewWindow::PreviewWindow(const QString& name, const QString& caption, const 
 
 QAction* PreviewWindow::addTool(const QString& name, const QString& iconName, const QString& label,
                                 const QString& tooltip, const std::function<void()>& action) {
-    QAction* tool = addButton(*toolbar_, name, iconName, label, action);
+    QAction* tool = addButton(*toolbar_, name, iconName, label, [this, action] {
+        action();
+        if (dock_ && isVisible()) // a click on the floating toolbar took the keys from the pages
+            activateWindow();
+    });
+    addAction(tool); // so that its key works while the toolbar floats
     tool->setToolTip(tooltip);
     toolbar_->widgetForAction(tool)->setMinimumWidth(56);
     return tool;
@@ -111,7 +142,18 @@ void PreviewWindow::run() {
         main = main->parentWidget()->window();
     setGeometry(main ? main->geometry() : screen()->availableGeometry());
     setWindowState(Qt::WindowMaximized);
+    if (dock_)
+        QTimer::singleShot(0, this, [this] { floatToolbar(); });
     exec();
+}
+
+void PreviewWindow::floatToolbar() {
+    dock_->setFloating(true);
+    // Over the foot of the pages, which leaves their heads in view, and as wide as its buttons.
+    const QRect area = geometry();
+    const QSize size = dock_->sizeHint().boundedTo(area.size());
+    dock_->setGeometry(
+        QRect({area.center().x() - size.width() / 2, area.bottom() - kFloatingMargin - size.height()}, size));
 }
 
 QToolBar* PreviewWindow::makeFindBar() {

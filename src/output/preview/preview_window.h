@@ -7,6 +7,7 @@
 #include <functional>
 
 class QComboBox;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -17,13 +18,17 @@ namespace pdvex {
 class PageView;
 class Printers;
 
-/// What both previews are made of: the pages, a toolbar above them that begins with find, print and quit,
-/// and a bar below for paging and zoom.
+/// What both previews are made of: the pages, a toolbar that begins with find, print and quit, and a bar
+/// below for paging and zoom.
 class PreviewWindow : public QDialog {
 public:
+    /// Where the toolbar opens: above the pages, or floating over them as a window of its own, which the
+    /// user may dock above (or below) them.
+    enum class Toolbar { Docked, Floating };
+
     /// Printing is always of this document, whatever is shown later.
     PreviewWindow(const QString& name, const QString& caption, const Printers& printers,
-                  const report::Document& document);
+                  const report::Document& document, Toolbar toolbar = Toolbar::Docked);
 
     PageView& view() const { return *view_; }
     QToolBar& toolbar() const { return *toolbar_; }
@@ -40,12 +45,14 @@ private:
 
     QToolBar* makeFindBar();
     QToolBar* makePagingBar();
+    void floatToolbar();
     void find(int direction);
     void closeFindBar();
     void showPosition();
 
     PageView* view_;
     QToolBar* toolbar_;
+    QDockWidget* dock_ = nullptr; ///< holds the toolbar while it may float
     QToolBar* findBar_;
     QLineEdit* words_;
     QLabel* found_;

@@ -37,8 +37,8 @@ void showPreview(const Printers& printers, const report::Document& document) {
 
 void showKvpreview(const Session& session, const Printers& printers, const report::Document& document) {
     report::Document opened; // only looked at: printing and converting stay with `document`
-    PreviewWindow window("kvpreview", bilingual("報表預覽器 V1.0", "Report Preview V1.0"), printers,
-                         document);
+    PreviewWindow window("kvpreview", bilingual("報表預覽器 V1.0", "Report Preview V1.0"), printers, document,
+                         PreviewWindow::Toolbar::Floating);
 
     window.toolbar().addSeparator();
     window.addTool("open", "folder_open", bilingual("開啟", "Open"), {}, [&] {

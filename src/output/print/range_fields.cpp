@@ -5,6 +5,7 @@
 #include "framework/field_control.h"
 #include "framework/form.h"
 #include "framework/messages.h"
+#include "platform/values/text.h"
 
 namespace pdvex {
 namespace {
@@ -84,6 +85,13 @@ void RangeFields::prepare(Form& form, const Entry& end, bool largest) const {
 
 Value RangeFields::valueIn(Form& form, const Entry& end) {
     return form.recordWith(end.field).value(end.field);
+}
+
+Scope CodeRange::asHeld(Form& form) const {
+    Scope ends;
+    for (const Entry* end : {&first, &last})
+        ends.set(Scope::nameOf(end->field), padToWidth(valueIn(form, *end).text(), end->field.width()));
+    return ends;
 }
 
 DateRange DateRange::initially(QDate from, QDate to) const {

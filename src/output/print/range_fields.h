@@ -52,6 +52,9 @@ struct CodeRange : RangeFields {
         : RangeFields(key, caption, picker) {}
 
     Codes in(Form& form) const { return {valueIn(form, first).text(), valueIn(form, last).text()}; }
+    /// The two ends as layouts and site programs read them where a dialog hands them over as it holds them
+    /// (`cBctmno`, `cEctmno`): each at the key's full width, trailing blanks included.
+    Scope asHeld(Form& form) const;
 };
 
 /// `pchoice_x`

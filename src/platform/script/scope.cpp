@@ -36,11 +36,13 @@ Scope& Scope::set(const QString& name, const Value& value) {
 
 Scope& Scope::setFields(const Record& row) {
     // Backwards, so that of two fields with one name the first holds, as it does in the record.
-    for (int index = row.shape().size() - 1; index >= 0; --index) {
-        const Field& field = row.shape().fields()[index];
-        set(typeLetter(field.kind()) + field.name().left(1).toUpper() + field.name().mid(1), row.at(index));
-    }
+    for (int index = row.shape().size() - 1; index >= 0; --index)
+        set(nameOf(row.shape().fields()[index]), row.at(index));
     return *this;
+}
+
+QString Scope::nameOf(const Field& field) {
+    return typeLetter(field.kind()) + field.name().left(1).toUpper() + field.name().mid(1);
 }
 
 Scope& Scope::merge(const Scope& other) {

@@ -7,6 +7,7 @@
 
 namespace pdvex {
 
+class Field;
 class Record;
 
 /// The variables that layouts and site programs find by name, whatever the case.
@@ -18,6 +19,8 @@ public:
     Scope& set(const QString& name, const Value& value);
     /// Adds each field under its type letter (c, n, d or l) and its name, as in `cTradeno`.
     Scope& setFields(const Record& row);
+    /// The name that setFields() gives the field.
+    static QString nameOf(const Field& field);
     /// Takes every variable of `other`; where both have one, that of `other` holds.
     Scope& merge(const Scope& other);
 

@@ -13,7 +13,7 @@ namespace {
 using namespace db;
 
 /// As much of an id as documents and the log record.
-constexpr int kShortId = 10;
+constexpr int kShortId = Session::kUserWidth;
 
 /// The user of exactly this id, or else the first whose id has the same short form.
 std::optional<Record> findUser(Store& store, const QString& id) {

@@ -62,6 +62,7 @@ TEST_F(PreviewTest, ThePlainPreviewPagesFindsAndPrintsButDoesNotConvert) {
         closed = true;
     });
     EXPECT_FALSE(isShown("XLS"));
+    EXPECT_EQ(find("tbrpreviewer").window(), &front());
     press(Qt::Key_PageDown);
     EXPECT_EQ(text("page"), "2");
     click("lastPage");
@@ -82,6 +83,32 @@ TEST_F(PreviewTest, ThePlainPreviewPagesFindsAndPrintsButDoesNotConvert) {
 
     click("quit");
     EXPECT_TRUE(closed);
+}
+
+TEST_F(PreviewTest, TheToolbarFloatsAboveThePagesUntilTheUserDocksIt) {
+    openKvpreview();
+    const QWidget& toolbar = find("tbrpreviewer");
+    ASSERT_NE(toolbar.window(), &front());
+    EXPECT_TRUE(toolbar.window()->isVisible());
+    EXPECT_EQ(toolbar.window()->windowTitle(), "報表預覽器 V1.0");
+    EXPECT_TRUE(front().geometry().contains(toolbar.window()->geometry()));
+    screenshot("kvpreview floating toolbar");
+
+    // The keys stay with the pages, and the toolbar's own keys still work.
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(text("page"), "2");
+    press(Qt::CTRL | Qt::Key_F);
+    type("丙\n");
+    EXPECT_EQ(text("page"), "3");
+    press(Qt::Key_Escape);
+
+    doubleClickTitle("tbrpreviewer");
+    EXPECT_EQ(toolbar.window(), &front());
+    EXPECT_LT(toolbar.mapTo(&front(), QPoint()).y(), find("page").mapTo(&front(), QPoint()).y());
+    screenshot("kvpreview docked toolbar");
+    click("TXT");
+    type("\n");
+    EXPECT_EQ(site.read("output.TXT"), "\uFEFF甲\r\n庚\r\n丙\r\n");
 }
 
 TEST_F(PreviewTest, EveryButtonWritesItsKindOfFile) {
@@ -150,6 +177,14 @@ TEST_F(PreviewTest, AnOpenedReportIsOnlyShownAndOutlastsAFailedOpen) {
     click("print");
     type("\n");
     EXPECT_EQ(printed(), "甲 庚 丙");
+}
+
+TEST_F(PreviewTest, AnyNameThatHoldsXmlIsReadAsXml) {
+    report::writeStoredReport(sampleReport({"丁", "戊"}), site.path("kept.xml"));
+    site.write("XmlReports/one.PDR", site.read("kept.xml"));
+    openKvpreview();
+    openFile("XmlReports/one.PDR");
+    EXPECT_EQ(text("pageCount"), "/ 2 頁");
 }
 
 TEST_F(PreviewTest, MailStartsAnEmptyMessageOrSaysWhyNot) {

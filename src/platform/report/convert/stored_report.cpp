@@ -12,8 +12,9 @@ namespace {
 
 constexpr QByteArrayView kSignature = "PDR1\n";
 
+/// The previewer reads any path that holds "XML", in a folder's name too, as XML; it is written so.
 bool isXml(const QString& path) {
-    return path.endsWith(".xml", Qt::CaseInsensitive);
+    return path.contains("XML", Qt::CaseInsensitive);
 }
 
 QByteArray unpacked(const QByteArray& file) {

@@ -2,8 +2,9 @@
 
 #include "platform/report/pages.h"
 
-/// A finished report kept in a file, to be opened again without its data. A file named `.xml` holds it as
-/// XML, and any other the same XML packed. Every failure is an Error that names the file.
+/// A finished report kept in a file, to be opened again without its data. A file whose path holds "xml"
+/// anywhere, in any case (`reports.xml`, `XmlReports/one.PDR`), holds it as XML, and any other the same XML
+/// packed. Every failure is an Error that names the file.
 namespace pdvex::report {
 
 /// The packed format's name, and its extension.

@@ -104,10 +104,13 @@ TEST_F(ConvertTest, PicturesAndBarcodesGoAlong) {
 
 TEST_F(ConvertTest, AStoredReportLooksAsItDid) {
     const Document original = drawing();
-    for (const QString name : {"xml/kept.PDR", "kept.XML"}) {
+    // A path that holds "xml" anywhere is kept as XML, since the previewer reads it so.
+    const std::pair<QString, bool> files[] = {
+        {"kept.PDR", false}, {"Xml/kept.PDR", true}, {"kept.XML", true}};
+    for (const auto& [name, asXml] : files) {
         site.write(name, "");
         writeStoredReport(original, site.path(name));
-        EXPECT_EQ(site.read(name).startsWith("<?xml"), name.endsWith("XML"));
+        EXPECT_EQ(site.read(name).startsWith("<?xml"), asXml) << name.toStdString();
 
         const Document read = readStoredReport(site.path(name));
         EXPECT_EQ(read.name, original.name);
