@@ -30,14 +30,21 @@ QString administer(const QString& sql) {
 
 namespace {
 
-/// Commits are synchronous; in memory they cost a test nothing.
-QString scratchPattern() {
-    return (QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath()) + "/pdvex-test.XXXXXX";
+/// In memory, where synchronous commits cost a test nothing. Its random name never holds "xml", which would
+/// make every stored report in it an XML file.
+QTemporaryDir scratchFolder() {
+    const QString pattern =
+        (QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath()) + "/pdvex-test.XXXXXX";
+    for (;;) {
+        QTemporaryDir folder(pattern);
+        if (!folder.path().contains("xml", Qt::CaseInsensitive))
+            return folder;
+    }
 }
 
 } // namespace
 
-ScratchSite::ScratchSite(Engine kind) : folder_(scratchPattern()) {
+ScratchSite::ScratchSite(Engine kind) : folder_(scratchFolder()) {
     if (kind == Engine::Sqlite)
         return;
     serverDatabase_ = "t" + QUuid::createUuid().toString(QUuid::Id128);
