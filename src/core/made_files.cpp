@@ -61,7 +61,7 @@ void MadeFiles::save() {
     changed_ = false;
 }
 
-void furnishShipped(const Paths& paths) {
+void furnishShipped(const Paths& paths, const std::set<QString>& firms) {
     MadeFiles made(paths);
     const QDir shipped(kShipped);
     for (QDirIterator files(shipped.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
@@ -72,7 +72,7 @@ void furnishShipped(const Paths& paths) {
         const QByteArray content = readFile(source);
         // A folder of an earlier version may hold it already: what this version ships stands for what the
         // program made there, so that a change of the site's shows as one.
-        if (const QString target = paths.resolve(name); !QFileInfo::exists(target)) {
+        if (const QString target = paths.resolve(name); !QFileInfo::exists(target) && !firms.contains(name)) {
             makeFolder(QFileInfo(target).path());
             writeFile(target, content);
         }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace pdvex {
 
@@ -41,7 +42,9 @@ private:
 /// a name of the site's own.
 std::optional<QByteArray> madeContent(const QString& name);
 
-/// Copies in the shipped layouts and programs that the program has not copied in before.
-void furnishShipped(const Paths& paths);
+/// Copies in the shipped layouts and programs that the program has not copied in before, but those of the
+/// firm's: a workstation that has exchanged one takes it from the firm, or goes without it where the firm has
+/// deleted it.
+void furnishShipped(const Paths& paths, const std::set<QString>& firms = {});
 
 } // namespace pdvex

@@ -21,8 +21,8 @@ namespace {
 /// The shipped files come first, so that the exchange sees them as the program made them: where the firm has
 /// its own of one, or has deleted it, the firm's stands.
 std::unique_ptr<SharedFiles> fetchSharedFiles(const QString& programFolder) {
-    furnishShipped(Paths(programFolder));
     auto shared = std::make_unique<SharedFiles>(programFolder);
+    furnishShipped(Paths(programFolder), shared->exchanged());
     shared->exchange();
     return shared;
 }

@@ -79,22 +79,31 @@ std::map<QString, QString> copiesIn(const Paths& paths) {
     return copies;
 }
 
+std::map<QString, Exchanged> readState(const QString& path) {
+    std::map<QString, Exchanged> exchanged;
+    if (!QFile::exists(path))
+        return exchanged;
+    const QJsonObject stored = QJsonDocument::fromJson(readFile(path)).object();
+    for (auto file = stored.begin(); file != stored.end(); ++file) {
+        const QJsonObject entry = file->toObject();
+        exchanged[file.key()] = {.version = entry["version"].toInt(),
+                                 .gone = entry["gone"].toBool(),
+                                 .hash = entry["hash"].toString(),
+                                 .size = entry["size"].toInteger(),
+                                 .modified = entry["modified"].toInteger()};
+    }
+    return exchanged;
+}
+
 class Exchange {
 public:
     Exchange(const Paths& paths, Store& store, FilesReport& report)
-        : paths_(paths), store_(store), report_(report), made_(paths), state_(paths.resolve(kStateFile)) {
-        if (QFile::exists(state_)) {
-            const QJsonObject stored = QJsonDocument::fromJson(readFile(state_)).object();
-            for (auto file = stored.begin(); file != stored.end(); ++file) {
-                const QJsonObject entry = file->toObject();
-                exchanged_[file.key()] = {.version = entry["version"].toInt(),
-                                          .gone = entry["gone"].toBool(),
-                                          .hash = entry["hash"].toString(),
-                                          .size = entry["size"].toInteger(),
-                                          .modified = entry["modified"].toInteger()};
-            }
-        }
-    }
+        : paths_(paths),
+          store_(store),
+          report_(report),
+          made_(paths),
+          state_(paths.resolve(kStateFile)),
+          exchanged_(readState(state_)) {}
 
     void run() {
         const std::map<QString, QString> copies = copiesIn(paths_);
@@ -419,6 +428,15 @@ void SharedFiles::exchange() {
     Store own(location_);
     own.createIfMissing(db::siteDatabase());
     Exchange(paths_, own, report_).run();
+}
+
+std::set<QString> SharedFiles::exchanged() const {
+    std::set<QString> names;
+    if (onServer()) {
+        for (const auto& [name, last] : readState(paths_.resolve(kStateFile)))
+            names.insert(name);
+    }
+    return names;
 }
 
 FilesReport SharedFiles::takeReport() {

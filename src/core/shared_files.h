@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <set>
+
 namespace pdvex {
 
 /// What the exchanges of the firm's files have to tell the workstation's user.
@@ -48,6 +50,8 @@ public:
     /// Throws a StoreError when the server fails, and an Error when the record of the exchanges cannot be
     /// written. A copy that cannot be read or written is left as it is, and named in the report.
     void exchange();
+    /// The files that this workstation has exchanged with the firm, whatever became of them since.
+    std::set<QString> exchanged() const;
     /// What the exchanges since the last call have to tell.
     FilesReport takeReport();
 

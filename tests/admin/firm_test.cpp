@@ -12,6 +12,8 @@
 #include "schema/parties.h"
 #include "support/story.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
@@ -341,6 +343,16 @@ TEST_F(OneFirm, ADeletedProgramOrLayoutStaysDeletedUntilALaterChange) {
     restartSecond();
     restart();
     EXPECT_FALSE(QFile::exists(second_.path("rpt/rpmop.frx")));
+    EXPECT_FALSE(QFile::exists(site.path("rpt/rpmop.frx")));
+
+    // Nor does a version that first ships it copy it in where the firm has deleted it.
+    second_session_.reset();
+    QJsonObject made = QJsonDocument::fromJson(second_.read("madefiles.json")).object();
+    made.remove("rpt/rpmop.frx");
+    second_.write("madefiles.json", QJsonDocument(made).toJson());
+    restartSecond();
+    EXPECT_FALSE(QFile::exists(second_.path("rpt/rpmop.frx")));
+    session().shareFiles();
     EXPECT_FALSE(QFile::exists(site.path("rpt/rpmop.frx")));
 }
 
