@@ -2,6 +2,7 @@
 
 #include "core/formats.h"
 #include "core/language.h"
+#include "core/made_files.h"
 #include "core/operation_log.h"
 #include "core/server_mode.h"
 #include "core/settings.h"
@@ -18,8 +19,11 @@
 namespace pdvex {
 namespace {
 
+/// The shipped files come first, so that the exchange sees them as the program made them: where the firm has
+/// its own of one, or has deleted it, the firm's stands.
 std::unique_ptr<SharedFiles> fetchSharedFiles(const QString& programFolder) {
     auto shared = std::make_unique<SharedFiles>(programFolder);
+    furnishShipped(Paths(programFolder), shared->exchanged());
     shared->exchange();
     return shared;
 }
@@ -40,7 +44,7 @@ Session::Session(const QString& programFolder, Desktop& desktop)
     furnishSite(*paths_, *settings_);
     store_ = openDatabases(*paths_, *settings_);
     shared_->useStore(*store_);
-    shared_->exchange(); // what the start has just furnished
+    shared_->exchange(); // the first settings, where the start has just made them
     log_ = std::make_unique<OperationLog>(*this);
     server_ = std::make_unique<ServerMode>(*this);
 }
@@ -65,6 +69,16 @@ void Session::changeSettings(const Settings& settings) {
 
 void Session::shareFiles() const {
     shared_->exchange();
+}
+
+QStringList Session::fileNotices() {
+    QStringList notices;
+    for (const QString& notice : shared_->takeReport().boxes()) {
+        if (!told_.contains(notice))
+            notices << notice;
+        told_.insert(notice);
+    }
+    return notices;
 }
 
 void Session::logIn(const QString& user, RightsMatrix rights, bool hidePrices) {

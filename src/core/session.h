@@ -3,6 +3,7 @@
 #include "core/rights.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QTime>
 
@@ -48,6 +49,9 @@ public:
     /// On a database server, sends the firm the settings file, layouts and site programs changed at this
     /// workstation, and fetches those changed at others. The settings in force stay until the next start.
     void shareFiles() const;
+    /// What the exchanges of those files have had to say since the last call, as message boxes; each only
+    /// once in a run.
+    QStringList fileNotices();
 
     /// The working date, `_xtoday`.
     QDate today() const { return today_; }
@@ -94,6 +98,7 @@ private:
     QTime loginTime_;
     bool hidePrices_ = false;
     RightsMatrix rights_;
+    QSet<QString> told_;
 };
 
 } // namespace pdvex

@@ -107,11 +107,15 @@ Settings Settings::load(const QString& path) {
 }
 
 void Settings::save(const QString& path) const {
+    writeFile(path, bytes());
+}
+
+QByteArray Settings::bytes() const {
     QJsonObject stored;
     for (const auto& [name, value] : variables())
         stored[name] =
             value.kind() == Value::Kind::Number ? QJsonValue(value.number().toInt()) : value.text();
-    writeFile(path, QJsonDocument(stored).toJson());
+    return QJsonDocument(stored).toJson();
 }
 
 QString Settings::getnmark(char k, int pos, int len) const {

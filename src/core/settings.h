@@ -77,6 +77,8 @@ public:
     static Settings load(const QString& path);
     /// Replaces the file as a whole, or throws and leaves it as it was.
     void save(const QString& path) const;
+    /// What save() writes.
+    QByteArray bytes() const;
 
     // Reads and writes by number, which site programs use. The program reads through the places below.
 

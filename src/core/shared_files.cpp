@@ -1,5 +1,7 @@
 #include "core/shared_files.h"
 
+#include "core/language.h"
+#include "core/made_files.h"
 #include "core/settings.h"
 #include "core/site.h"
 #include "platform/desktop/files.h"
@@ -7,7 +9,6 @@
 #include "platform/values/text.h"
 #include "schema/site_files.h"
 
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace pdvex {
 namespace {
@@ -29,14 +31,11 @@ constexpr char kStampForm[] = "yyyy-MM-ddTHH:mm:ss.zzz";
 /// A copy as it was when it last went to the firm or came from it.
 struct Exchanged {
     int version = 0;
+    bool gone = false; ///< the firm had deleted the file, and there was no copy
     QString hash;
     qint64 size = 0;
     qint64 modified = 0; ///< milliseconds since 1970, UTC
 };
-
-QString hashOf(const QByteArray& bytes) {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
 
 qint64 modifiedOf(const QString& path) {
     return QFileInfo(path).lastModified().toMSecsSinceEpoch();
@@ -47,19 +46,17 @@ qint64 changedAt(const Record& firm) {
     return QDateTime(stamp.date(), stamp.time(), Qt::UTC).toMSecsSinceEpoch();
 }
 
-/// False, with a warning, when a copy cannot be read or written. It is left as it is: the screen whose
-/// start exchanges the files must still open, and say itself what is wrong with the file.
-template <class Work>
-bool onCopy(Work work) {
-    try {
-        work();
-        return true;
-    } catch (const StoreError&) {
-        throw;
-    } catch (const Error& failure) {
-        qWarning("%s", qUtf8Printable(failure.message()));
-        return false;
-    }
+/// When a copy that is gone was deleted, as near as the folder that held it tells: a folder changes when a
+/// file in it goes.
+qint64 deletedAt(const QString& path) {
+    QFileInfo folder(QFileInfo(path).path());
+    while (!folder.exists() && folder.path() != folder.filePath())
+        folder = QFileInfo(folder.path());
+    return folder.lastModified().toMSecsSinceEpoch();
+}
+
+bool isSettingsFile(const QString& name) {
+    return name == QString(kSettingsFile).toLower();
 }
 
 /// The copies in the program folder, by their names in the firm.
@@ -82,28 +79,38 @@ std::map<QString, QString> copiesIn(const Paths& paths) {
     return copies;
 }
 
+std::map<QString, Exchanged> readState(const QString& path) {
+    std::map<QString, Exchanged> exchanged;
+    if (!QFile::exists(path))
+        return exchanged;
+    const QJsonObject stored = QJsonDocument::fromJson(readFile(path)).object();
+    for (auto file = stored.begin(); file != stored.end(); ++file) {
+        const QJsonObject entry = file->toObject();
+        exchanged[file.key()] = {.version = entry["version"].toInt(),
+                                 .gone = entry["gone"].toBool(),
+                                 .hash = entry["hash"].toString(),
+                                 .size = entry["size"].toInteger(),
+                                 .modified = entry["modified"].toInteger()};
+    }
+    return exchanged;
+}
+
 class Exchange {
 public:
-    Exchange(const Paths& paths, Store& store)
-        : paths_(paths), store_(store), state_(paths.resolve(kStateFile)) {
-        if (QFile::exists(state_)) {
-            const QJsonObject stored = QJsonDocument::fromJson(readFile(state_)).object();
-            for (auto file = stored.begin(); file != stored.end(); ++file) {
-                const QJsonObject entry = file->toObject();
-                exchanged_[file.key()] = {.version = entry["version"].toInt(),
-                                          .hash = entry["hash"].toString(),
-                                          .size = entry["size"].toInteger(),
-                                          .modified = entry["modified"].toInteger()};
-            }
-        }
-    }
+    Exchange(const Paths& paths, Store& store, FilesReport& report)
+        : paths_(paths),
+          store_(store),
+          report_(report),
+          made_(paths),
+          state_(paths.resolve(kStateFile)),
+          exchanged_(readState(state_)) {}
 
     void run() {
         const std::map<QString, QString> copies = copiesIn(paths_);
         // Only the versions: the files themselves travel when they have changed.
         std::map<QString, Record> firms;
-        for (Record& row :
-             store_.select(from(sitefile).only({sitefile.name, sitefile.version, sitefile.stamp})))
+        for (Record& row : store_.select(from(sitefile).only(
+                 {sitefile.name, sitefile.version, sitefile.stamp, sitefile.made, sitefile.gone})))
             firms.emplace(row[sitefile.name], std::move(row));
 
         std::set<QString> names;
@@ -114,29 +121,21 @@ public:
         for (const auto& each : exchanged_)
             names.insert(each.first);
 
+        // Before this exchange writes into the folders, which would make every deletion look recent.
+        for (const auto& [name, last] : exchanged_) {
+            if (!last.gone && !copies.contains(name))
+                deletedAt_[name] = deletedAt(paths_.resolve(name));
+        }
         for (const QString& name : names) {
             const auto copy = copies.find(name);
-            const auto inFirm = firms.find(name);
-            const Record* firm = inFirm == firms.end() ? nullptr : &inFirm->second;
-            const auto last = exchanged_.find(name);
-            if (copy == copies.end()) {
-                if (firm)
-                    fetch(name, paths_.resolve(name));
-                else if (last != exchanged_.end())
-                    forget(last);
-            } else if (!firm) {
-                sends_.push_back({name, copy->second, 0});
-            } else if (last == exchanged_.end()) {
-                // A workstation that joins the firm takes its files.
-                fetch(name, copy->second);
-            } else {
-                const bool changedHere = hasChanged(copy->second, last->second);
-                const bool changedThere = (*firm)[sitefile.version] != last->second.version;
-                if (changedThere && (!changedHere || changedAt(*firm) > modifiedOf(copy->second)))
-                    fetch(name, copy->second);
-                else if (changedHere)
-                    sends_.push_back({name, copy->second, (*firm)[sitefile.version]});
-            }
+            const auto firm = firms.find(name);
+            const File file{.name = name,
+                            .copy = copy == copies.end() ? std::nullopt : std::optional(copy->second),
+                            .firm = firm == firms.end() ? nullptr : &firm->second};
+            if (const auto last = exchanged_.find(name); last != exchanged_.end())
+                follow(file, last);
+            else
+                join(file);
         }
         if (!sends_.empty())
             sendAll();
@@ -145,6 +144,143 @@ public:
     }
 
 private:
+    struct File {
+        QString name;
+        std::optional<QString> copy; ///< its path, where there is one
+        const Record* firm;          ///< without the content; none where the firm never had it
+        QString path() const { return copy.value_or(QString()); }
+    };
+
+    /// Both have exchanged the file before: the side that changed it since wins, and where both did, the
+    /// later change.
+    void follow(const File& file, std::map<QString, Exchanged>::iterator last) {
+        if (!file.firm) {
+            if (file.copy)
+                sends_.push_back({file.name, *file.copy, 0});
+            else
+                forget(last);
+            return;
+        }
+        const Record& firm = *file.firm;
+        const bool changedHere =
+            file.copy ? last->second.gone || hasChanged(*file.copy, last->second) : !last->second.gone;
+        const bool changedThere = firm[sitefile.version] != last->second.version;
+        const auto changedHereAt = [&] {
+            return file.copy ? modifiedOf(*file.copy) : deletedAt_.at(file.name);
+        };
+        if (changedThere && (!changedHere || changedAt(firm) > changedHereAt()))
+            takeFirms(file);
+        else if (changedHere && !file.copy && isSettingsFile(file.name))
+            takeFirms(file); // no workstation runs without one
+        else if (changedHere)
+            sends_.push_back({file.name, file.path(), firm[sitefile.version]});
+    }
+
+    /// This folder has no record of the file: it joins the firm, or the file is new on one side.
+    void join(const File& file) {
+        if (!file.firm) {
+            if (file.copy)
+                sends_.push_back({file.name, *file.copy, 0});
+            return;
+        }
+        const Record& firm = *file.firm;
+        if (!file.copy) {
+            // The program made it here and the site deleted it, which the firm's as made does not undo.
+            if (!firm[sitefile.gone] && firm[sitefile.made] && made_.has(file.name) &&
+                !isSettingsFile(file.name))
+                sends_.push_back({file.name, QString(), firm[sitefile.version]});
+            else
+                takeFirms(file);
+            return;
+        }
+        QByteArray bytes;
+        if (!onCopy(file, [&] { bytes = readFile(*file.copy); }))
+            return;
+        const bool asMade = made_.isAsMade(file.name, bytes);
+        if (firm[sitefile.gone]) {
+            if (asMade || setAside(file))
+                takeFirms(file);
+            return;
+        }
+        const std::optional<Record> row = store_.first(from(sitefile).where(sitefile.name == file.name));
+        if (!row)
+            return;
+        const QByteArray theirs = contentOf(*row);
+        if (theirs == bytes)
+            remember(file.name, *file.copy, (*row)[sitefile.version], contentHash(bytes));
+        else if (firm[sitefile.made] && !asMade)
+            sends_.push_back({file.name, *file.copy, firm[sitefile.version]});
+        else if (asMade || setAside(file))
+            write(file, *row);
+    }
+
+    /// Makes the copy what the firm has: its content, or none.
+    void takeFirms(const File& file) {
+        if (!(*file.firm)[sitefile.gone]) {
+            if (const std::optional<Record> row =
+                    store_.first(from(sitefile).where(sitefile.name == file.name)))
+                write(file, *row);
+            return;
+        }
+        if (file.copy && !QFile::remove(*file.copy)) {
+            report_.unwritten << QString("%1: %2 %3")
+                                     .arg(file.name, bilingual("無法刪除", "cannot delete"),
+                                          QDir::toNativeSeparators(*file.copy));
+            return;
+        }
+        exchanged_[file.name] = {.version = (*file.firm)[sitefile.version], .gone = true};
+        dirty_ = true;
+    }
+
+    void write(const File& file, const Record& row) {
+        const QString path = file.copy.value_or(paths_.resolve(file.name));
+        const QByteArray bytes = contentOf(row);
+        const bool written = onCopy(file, [&] {
+            if (!QFileInfo(path).isFile() || readFile(path) != bytes) {
+                makeFolder(QFileInfo(path).path());
+                writeFile(path, bytes);
+            }
+        });
+        if (written)
+            remember(file.name, path, row[sitefile.version], contentHash(bytes));
+    }
+
+    /// Keeps the copy of a folder that joins, before the firm's replaces it.
+    bool setAside(const File& file) {
+        if (setAsideIn_.isEmpty()) {
+            const QString stem =
+                paths_.resolve("bak/joined-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+            setAsideIn_ = stem;
+            for (int more = 2; QFileInfo::exists(setAsideIn_); ++more)
+                setAsideIn_ = stem + '-' + QString::number(more);
+        }
+        const QString kept =
+            QDir(setAsideIn_).filePath(QDir(paths_.programFolder()).relativeFilePath(*file.copy));
+        if (!onCopy(file, [&] {
+                makeFolder(QFileInfo(kept).path());
+                writeFile(kept, readFile(*file.copy));
+            }))
+            return false;
+        report_.setAsideIn = setAsideIn_;
+        report_.setAside << file.name;
+        return true;
+    }
+
+    /// False when a copy cannot be read or written, which the report then names. The copy is left as it is:
+    /// the screen whose start exchanges the files must still open, and say itself what is wrong with it.
+    template <class Work>
+    bool onCopy(const File& file, Work work) {
+        try {
+            work();
+            return true;
+        } catch (const StoreError&) {
+            throw;
+        } catch (const Error& failure) {
+            report_.unwritten << file.name + ": " + failure.message();
+            return false;
+        }
+    }
+
     /// Whether the copy differs from what was last exchanged. A copy that was only touched counts as the
     /// same.
     bool hasChanged(const QString& path, Exchanged& last) {
@@ -152,8 +288,12 @@ private:
         if (file.size() == last.size && modifiedOf(path) == last.modified)
             return false;
         QString hash;
-        if (!onCopy([&] { hash = hashOf(readFile(path)); }))
+        try {
+            hash = contentHash(readFile(path));
+        } catch (const Error& failure) {
+            qWarning("%s", qUtf8Printable(failure.message()));
             return false;
+        }
         if (hash != last.hash)
             return true;
         last.size = file.size();
@@ -162,36 +302,30 @@ private:
         return false;
     }
 
-    void fetch(const QString& name, const QString& path) {
-        const std::optional<Record> row = store_.first(from(sitefile).where(sitefile.name == name));
-        if (!row)
-            return;
-        const QByteArray bytes = QByteArray::fromBase64((*row)[sitefile.content].toLatin1());
-        const QString hash = hashOf(bytes);
-        const bool written = onCopy([&] {
-            if (!QFileInfo(path).isFile() || hashOf(readFile(path)) != hash) {
-                makeFolder(QFileInfo(path).path());
-                writeFile(path, bytes);
-            }
-        });
-        if (written)
-            remember(name, path, (*row)[sitefile.version], hash);
+    static QByteArray contentOf(const Record& row) {
+        return QByteArray::fromBase64(row[sitefile.content].toLatin1());
     }
 
-    /// Sends the copies in one transaction. One that another workstation has changed since its `version`
-    /// stays here: the next exchange sees that both have changed.
+    /// Sends the copies and the deletions in one transaction. One that another workstation has changed since
+    /// its `version` stays here: the next exchange sees that both have changed.
     void sendAll() {
         const QString now = QDateTime::currentDateTimeUtc().toString(kStampForm);
-        std::vector<std::pair<Send, QByteArray>> read;
+        std::vector<std::pair<Send, std::optional<QByteArray>>> read;
         for (const Send& send : sends_) {
-            onCopy([&] {
+            if (send.path.isEmpty()) {
+                read.emplace_back(send, std::nullopt);
+                continue;
+            }
+            try {
                 // A damaged settings file would keep every workstation from starting.
-                if (send.name == QString(kSettingsFile).toLower())
+                if (isSettingsFile(send.name))
                     Settings::load(send.path);
                 read.emplace_back(send, readFile(send.path));
-            });
+            } catch (const Error& failure) {
+                qWarning("%s", qUtf8Printable(failure.message()));
+            }
         }
-        std::vector<std::pair<Send, QString>> sent;
+        std::vector<std::pair<Send, std::optional<QString>>> sent;
         Transaction transaction(store_);
         for (const auto& [send, bytes] : read) {
             const std::optional<Record> stored =
@@ -200,15 +334,23 @@ private:
                 continue;
             Record row = stored.value_or(Record(sitefile));
             row.set(sitefile.name, send.name)
-                .set(sitefile.content, QString::fromLatin1(bytes.toBase64()))
+                .set(sitefile.content, bytes ? QString::fromLatin1(bytes->toBase64()) : QString())
                 .set(sitefile.version, send.version + 1)
-                .set(sitefile.stamp, now);
+                .set(sitefile.stamp, now)
+                .set(sitefile.made, bytes && made_.isAsMade(send.name, *bytes))
+                .set(sitefile.gone, !bytes);
             store_.updateOrInsert(stored, row);
-            sent.emplace_back(send, hashOf(bytes));
+            sent.emplace_back(send, bytes ? std::optional(contentHash(*bytes)) : std::nullopt);
         }
         transaction.commit();
-        for (const auto& [send, hash] : sent)
-            remember(send.name, send.path, send.version + 1, hash);
+        for (const auto& [send, hash] : sent) {
+            if (hash) {
+                remember(send.name, send.path, send.version + 1, *hash);
+            } else {
+                exchanged_[send.name] = {.version = send.version + 1, .gone = true};
+                dirty_ = true;
+            }
+        }
     }
 
     void remember(const QString& name, const QString& path, int version, const QString& hash) {
@@ -224,28 +366,53 @@ private:
 
     void saveState() const {
         QJsonObject stored;
-        for (const auto& [name, last] : exchanged_)
-            stored[name] = QJsonObject{{"version", last.version},
-                                       {"hash", last.hash},
-                                       {"size", last.size},
-                                       {"modified", last.modified}};
+        for (const auto& [name, last] : exchanged_) {
+            if (last.gone)
+                stored[name] = QJsonObject{{"version", last.version}, {"gone", true}};
+            else
+                stored[name] = QJsonObject{{"version", last.version},
+                                           {"hash", last.hash},
+                                           {"size", last.size},
+                                           {"modified", last.modified}};
+        }
         writeFile(state_, QJsonDocument(stored).toJson());
     }
 
     const Paths& paths_;
     Store& store_;
+    FilesReport& report_;
+    const MadeFiles made_;
     const QString state_;
     std::map<QString, Exchanged> exchanged_;
     struct Send {
         QString name;
-        QString path;
-        int version; ///< the firm's, which the copy replaces; 0 when the firm has none
+        QString path; ///< empty for a deletion
+        int version;  ///< the firm's, which the copy replaces; 0 when the firm has none
     };
     std::vector<Send> sends_;
+    std::map<QString, qint64> deletedAt_; ///< of the copies that have gone since the last exchange
+    QString setAsideIn_;
     bool dirty_ = false;
 };
 
 } // namespace
+
+QStringList FilesReport::boxes() const {
+    QStringList boxes;
+    if (!setAside.isEmpty())
+        boxes << bilingual("S本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:\n",
+                           "SWhen this workstation joined the firm, these files had been changed both by the "
+                           "firm and here, and the firm's are in use:\n") +
+                     setAside.join('\n') +
+                     bilingual("\n本工作站原來的檔案存放在 ", "\nThis workstation's own are kept in ") +
+                     QDir::toNativeSeparators(setAsideIn);
+    if (!unwritten.isEmpty())
+        boxes << bilingual("W下列公司的檔案無法寫入本工作站,本工作站的檔案維持原狀:\n",
+                           "WThese files of the firm could not be written at this workstation, which keeps "
+                           "its own as they were:\n") +
+                     unwritten.join('\n');
+    return boxes;
+}
 
 SharedFiles::SharedFiles(const QString& programFolder)
     : paths_(programFolder),
@@ -255,12 +422,25 @@ void SharedFiles::exchange() {
     if (!onServer())
         return;
     if (store_) {
-        Exchange(paths_, *store_).run();
+        Exchange(paths_, *store_, report_).run();
         return;
     }
     Store own(location_);
     own.createIfMissing(db::siteDatabase());
-    Exchange(paths_, own).run();
+    Exchange(paths_, own, report_).run();
+}
+
+std::set<QString> SharedFiles::exchanged() const {
+    std::set<QString> names;
+    if (onServer()) {
+        for (const auto& [name, last] : readState(paths_.resolve(kStateFile)))
+            names.insert(name);
+    }
+    return names;
+}
+
+FilesReport SharedFiles::takeReport() {
+    return std::exchange(report_, {});
 }
 
 } // namespace pdvex

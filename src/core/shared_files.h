@@ -3,7 +3,24 @@
 #include "platform/desktop/paths.h"
 #include "platform/store/store.h"
 
+#include <QStringList>
+
+#include <set>
+
 namespace pdvex {
+
+/// What the exchanges of the firm's files have to tell the workstation's user.
+struct FilesReport {
+    /// The folder under `bak` that keeps files of this folder which the firm's replaced when it joined.
+    QString setAsideIn;
+    QStringList setAside; ///< their names
+    /// The firm's files that could not be written here, each with why; the copies stay as they were.
+    QStringList unwritten;
+
+    bool isEmpty() const { return setAside.isEmpty() && unwritten.isEmpty(); }
+    /// The message boxes that say so, in the language in force.
+    QStringList boxes() const;
+};
 
 /// The files that every workstation of a firm reads alike: the settings file, the layouts in `rpt` and the
 /// site programs in `prg`.
@@ -13,7 +30,13 @@ namespace pdvex {
 /// data (`sitefile`). Each workstation reads and writes copies in its own folder, as a single one does;
 /// exchange() brings the copies and the firm's files together. A copy changed here since the last exchange
 /// goes to the firm, one that another workstation changed comes here; where both changed, the later change
-/// wins. A workstation that joins a firm takes the firm's files over its own.
+/// wins. Deleting a layout or a program is a change too: the firm forgets it and the other workstations
+/// remove their copies. The settings file is never deleted: a workstation that lacks it takes the firm's.
+///
+/// A folder that joins a firm has no record of an exchange (`sharedfiles.json`). Of each file that both have
+/// and that differ, the folder's goes to the firm where the firm's is as the program made it (made_files.h),
+/// and the firm's comes here where the folder's is. Where both are a site's own, the firm's comes here and
+/// the folder's is set aside under `bak`. A file as the program made it never replaces a site's.
 class SharedFiles {
 public:
     /// On the server that `data/server.conf` names, if it names one.
@@ -24,13 +47,19 @@ public:
     /// From now on exchanges over the workstation's store, which must outlive this. Until then each exchange
     /// connects for itself, so that a workstation keeps only one connection to the server.
     void useStore(Store& store) { store_ = &store; }
-    /// Throws a StoreError when the server fails, and an Error when a copy cannot be read or written.
+    /// Throws a StoreError when the server fails, and an Error when the record of the exchanges cannot be
+    /// written. A copy that cannot be read or written is left as it is, and named in the report.
     void exchange();
+    /// The files that this workstation has exchanged with the firm, whatever became of them since.
+    std::set<QString> exchanged() const;
+    /// What the exchanges since the last call have to tell.
+    FilesReport takeReport();
 
 private:
     Paths paths_;
     StoreLocation location_;
     Store* store_ = nullptr;
+    FilesReport report_;
 };
 
 } // namespace pdvex

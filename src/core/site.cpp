@@ -1,11 +1,12 @@
 #include "core/site.h"
 
+#include "core/made_files.h"
 #include "core/settings.h"
 #include "platform/desktop/files.h"
 #include "platform/store/maintenance.h"
 #include "schema/databases.h"
 
-#include <QDirIterator>
+#include <QDir>
 
 namespace pdvex {
 namespace {
@@ -19,7 +20,11 @@ Settings openSettings(const Paths& paths) {
     const QString path = paths.resolve(kSettingsFile);
     if (!QFile::exists(path)) {
         makeFolder(paths.programFolder());
-        firstSettings().save(path);
+        const QByteArray first = firstSettings().bytes();
+        writeFile(path, first);
+        MadeFiles made(paths);
+        made.record(QString(kSettingsFile).toLower(), first);
+        made.save();
     }
     return Settings::load(path);
 }
@@ -38,16 +43,6 @@ void furnishSite(const Paths& paths, const Settings& settings) {
         makeFolder(paths.resolve(folder));
     // A mistyped temporary folder must not keep the user from the form that corrects it.
     QDir().mkpath(paths.resolve(settings.temppath));
-
-    const QDir shipped(":/shipped");
-    for (QDirIterator files(shipped.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QString source = files.next();
-        const QString target = paths.resolve(shipped.relativeFilePath(source));
-        if (!QFile::exists(target)) {
-            makeFolder(QFileInfo(target).path());
-            writeFile(target, readFile(source));
-        }
-    }
 }
 
 bool isLinked(const QString& database, const Settings& settings) {

@@ -20,7 +20,7 @@ Paths sitePaths(const QString& programFolder, const Settings& settings);
 /// The program's own part of it, `_xsyspath`.
 QStringList ownFolders();
 
-/// Makes the work folders, and copies in the shipped layouts and programs that are missing.
+/// Makes the work folders. The shipped layouts and programs come earlier (furnishShipped, made_files.h).
 void furnishSite(const Paths& paths, const Settings& settings);
 
 /// Whether the database is a linked program's, which we use but never create or rebuild.

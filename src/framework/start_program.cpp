@@ -66,6 +66,8 @@ int showProgramBox(const QString& text) {
 void runStartProgram(Form& form) {
     // A screen starts with the firm's layouts and programs as they are now.
     form.session().shareFiles();
+    for (const QString& notice : form.session().fileNotices())
+        msgbox(notice);
     const QString name = "prg\\" + form.startProgram() + ".prg";
     const QString path = form.session().paths().resolve(name);
     if (!QFileInfo::exists(path))

@@ -14,6 +14,8 @@ struct SiteFile : Table {
     Memo content{this, "content"};    ///< its bytes, in base64
     Integer version{this, "version"}; ///< 1 when it came, and one more with each change
     Text stamp{this, "stamp", 23};    ///< when it last changed, `yyyy-MM-ddTHH:mm:ss.zzz` in UTC
+    Logical made{this, "made"};       ///< as the program made it: nobody has changed it since
+    Logical gone{this, "gone"};       ///< a workstation deleted it; `content` is then empty
 
     Tag sitefilen{this, "sitefilen", {name}};
 };

@@ -1,20 +1,83 @@
 #include "admin/maintenance/folder_copy.h"
 #include "core/session.h"
+#include "core/shared_files.h"
 #include "framework/workbench.h"
 #include "output/designer/canvas.h"
 #include "output/designer/layout_designer.h"
+#include "platform/desktop/files.h"
 #include "platform/report/layout_file.h"
 #include "platform/script/scope.h"
 #include "production/rules/orders.h"
+#include "schema/goods.h"
+#include "schema/parties.h"
 #include "support/story.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
+#include <QUuid>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace pdvex::test {
 namespace {
 
+using testing::HasSubstr;
+
 constexpr char kLayout[] =
     R"({"detail": {"height": 15, "items": [{"field": "goodno", "at": [10, 2, 30, 8]}]}})";
+constexpr char kOrderLayout[] = "rpt/rpmanucmd.frx";
+constexpr char kOwnName[] = "大同精密工業";
+constexpr char kNoExport[] = "匯出格式檔未製作,檔名:ex_psup.prg  !以原始資料匯出EXCEL";
+
+/// A shipped layout under a title of the site's own.
+QByteArray retitled(const QByteArray& layout, const QString& title) {
+    return QString::fromUtf8(layout).replace("製 造 命 令 單", title).toUtf8();
+}
+
+/// The order layout in that folder, as text.
+std::string orderLayoutIn(const ScratchSite& folder) {
+    return folder.read(kOrderLayout).toStdString();
+}
+
+/// A firm in files as it runs before it moves: its own company name, three quantity decimals and an order
+/// layout of its own title.
+void keepAFirmInFiles(const ScratchSite& folder, Desktop& desktop) {
+    Session firm(folder.folder(), desktop);
+    Settings own = firm.settings();
+    own.title = kOwnName;
+    own.set(Settings::kQuantityDecimalsAt, "3");
+    firm.saveSettings(own);
+    folder.write(kOrderLayout, retitled(folder.read(kOrderLayout), "本廠製造命令單"));
+}
+
+Settings onFileIn(const ScratchSite& folder) {
+    return Settings::load(folder.path("sysinit.ovl"));
+}
+
+/// Runs the work on a disk that takes no file past 100 kB, as a full one takes none.
+template <class Work>
+void onAFullDisk(Work work) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{100'000, usual.rlim_max};
+    const auto signalled = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, signalled);
+    });
+    work();
+}
+
+/// File times lag the clock by up to a tick: this makes what follows later than what went before.
+void later() {
+    QThread::msleep(30);
+}
 
 /// One firm on the database server: this program, and a second workstation with a program folder and a
 /// connection of its own, set up as docs/administration.md tells.
@@ -24,17 +87,16 @@ protected:
         if (engine != Engine::Postgres)
             GTEST_SKIP() << "a firm in files has one program folder for all its workstations";
         Story::SetUp();
-        QDir(second_.path()).mkpath("data");
-        QFile::copy(site.path("data/server.conf"), second_.filePath("data/server.conf"));
+        second_.write("data/server.conf", site.read("data/server.conf"));
         restartSecond();
     }
 
     Session& second() { return *second_session_; }
     void restartSecond() {
         second_session_.reset();
-        second_session_.emplace(second_.path(), desktop);
+        second_session_.emplace(second_.folder(), desktop);
     }
-    Settings secondOnFile() const { return Settings::load(second_.filePath("sysinit.ovl")); }
+    Settings secondOnFile() const { return Settings::load(second_.path("sysinit.ovl")); }
 
     /// Picks an option by its number from 1; many groups have the same labels.
     void choose(const QString& group, int option) {
@@ -70,7 +132,7 @@ protected:
         return kOrderNumbering.take(workstation.store(), workstation.settings(), workstation.today());
     }
 
-    QTemporaryDir second_;
+    const ScratchSite second_{Engine::Sqlite}; ///< a program folder, which the server.conf joins to the firm
     std::optional<Session> second_session_;
 };
 
@@ -97,7 +159,7 @@ TEST_F(OneFirm, WhatOneWorkstationSetsTheOtherUsesAfterItsNextStartAndBothNumber
     EXPECT_EQ(secondOnFile().quantityMask().decimals, 2);
     second().shareFiles(); // as its next screen does
     EXPECT_EQ(secondOnFile().quantityMask().decimals, 3);
-    EXPECT_EQ(firstItemIn(second_.filePath("rpt/mine.frx")), QRectF(10, 2, 30, 8));
+    EXPECT_EQ(firstItemIn(second_.path("rpt/mine.frx")), QRectF(10, 2, 30, 8));
 
     restartSecond();
     EXPECT_EQ(second().settings().quantityMask().decimals, 3);
@@ -108,7 +170,7 @@ TEST_F(OneFirm, WhatOneWorkstationSetsTheOtherUsesAfterItsNextStartAndBothNumber
     EXPECT_EQ(orderNumberAt(session()), "C13010003");
 
     // A layout that the other changes is in use here from the next screen on, without a new start.
-    moveFirstItem(second(), second_.filePath("rpt/mine.frx"), {5, 3});
+    moveFirstItem(second(), second_.path("rpt/mine.frx"), {5, 3});
     EXPECT_EQ(firstItemIn(site.path("rpt/mine.frx")), QRectF(10, 2, 30, 8));
     menu("製造命令管理系統");
     EXPECT_EQ(firstItemIn(site.path("rpt/mine.frx")), QRectF(15, 5, 30, 8));
@@ -118,7 +180,7 @@ TEST_F(OneFirm, ACopyChangedByHandGoesToTheFirmAndTheLaterSaveWins) {
     // A settings file copied back from a backup, at the second workstation.
     Settings restored = secondOnFile();
     restored.title = "從備份還原";
-    restored.save(second_.filePath("sysinit.ovl"));
+    restored.save(second_.path("sysinit.ovl"));
     restartSecond();
     restart();
     EXPECT_EQ(session().settings().title, "從備份還原");
@@ -146,12 +208,293 @@ TEST_F(OneFirm, ACopyChangedByHandGoesToTheFirmAndTheLaterSaveWins) {
 
     // A damaged copy stays at its workstation, which alone cannot start.
     second_session_.reset();
-    QFile damaged(second_.filePath("sysinit.ovl"));
+    QFile damaged(second_.path("sysinit.ovl"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write("{\"_xsysmark\": ") > 0);
     damaged.close();
-    EXPECT_THROW(Session(second_.path(), desktop), Error);
+    EXPECT_THROW(Session(second_.folder(), desktop), Error);
     restart();
     EXPECT_EQ(session().settings().title, "第一台");
+}
+
+TEST_F(OneFirm, AFirmMovedBeforeOrAfterAnEmptyFolderJoinedKeepsItsSettingsAndLayouts) {
+    for (const bool movedFirst : {false, true}) {
+        SCOPED_TRACE(movedFirst ? "moved first" : "joined first");
+        const ScratchSite firm(Engine::Postgres); // an empty database
+        const ScratchSite moved(Engine::Sqlite), empty(Engine::Sqlite);
+        keepAFirmInFiles(moved, desktop);
+        std::vector<std::unique_ptr<Session>> started;
+        for (const ScratchSite* folder :
+             movedFirst ? std::array{&moved, &empty} : std::array{&empty, &moved}) {
+            folder->write("data/server.conf", firm.server().toUtf8());
+            started.push_back(std::make_unique<Session>(folder->folder(), desktop));
+            EXPECT_THAT(started.back()->fileNotices(), IsEmpty());
+        }
+        started.front()->shareFiles(); // at its next screen
+        for (const ScratchSite* folder : {&moved, &empty}) {
+            EXPECT_EQ(onFileIn(*folder).title, kOwnName);
+            EXPECT_EQ(onFileIn(*folder).quantityMask().decimals, 3);
+            EXPECT_THAT(orderLayoutIn(*folder), HasSubstr("本廠製造命令單"));
+        }
+        EXPECT_EQ(started[movedFirst ? 0 : 1]->settings().title, kOwnName);
+    }
+}
+
+TEST_F(OneFirm, AFolderThatJoinsSetsAsideWhatTheFirmChangedTooAndGivesTheFirmTheRest) {
+    // Meanwhile the firm has its own company name and its own order layout.
+    Settings firms = session().settings();
+    firms.title = "公司";
+    session().saveSettings(firms);
+    site.write(kOrderLayout, retitled(site.read(kOrderLayout), "公司製令單"));
+    session().shareFiles();
+
+    // The folder that moves has changed a layout that the firm has not, and deleted its supplier export,
+    // which a start in files no longer copies in again.
+    const ScratchSite moved(Engine::Sqlite);
+    keepAFirmInFiles(moved, desktop);
+    moved.write("rpt/rpmop.frx", moved.read("rpt/rpmop.frx").replace("領退料單", "本廠領退料單"));
+    ASSERT_TRUE(QFile::remove(moved.path("prg/ex_psup.prg")));
+    const QByteArray ownSettings = moved.read("sysinit.ovl"), ownLayout = moved.read(kOrderLayout);
+    Session(moved.folder(), desktop);
+    EXPECT_FALSE(QFile::exists(moved.path("prg/ex_psup.prg")));
+
+    moved.write("data/server.conf", site.read("data/server.conf"));
+    Session joined(moved.folder(), desktop);
+    const QStringList keptIn = QDir(moved.path("bak")).entryList({"joined-*"});
+    ASSERT_EQ(keptIn.size(), 1);
+    const QString kept = moved.path("bak/" + keptIn[0]);
+    EXPECT_THAT(joined.fileNotices(),
+                ElementsAre("S本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:\n"
+                            "rpt/rpmanucmd.frx\nsysinit.ovl\n本工作站原來的檔案存放在 " +
+                            kept));
+    EXPECT_EQ(readFile(kept + "/sysinit.ovl"), ownSettings);
+    EXPECT_EQ(readFile(kept + "/rpt/rpmanucmd.frx"), ownLayout);
+    EXPECT_EQ(joined.settings().title, "公司");
+    EXPECT_THAT(orderLayoutIn(moved), HasSubstr("公司製令單"));
+
+    session().shareFiles();
+    second().shareFiles();
+    for (const ScratchSite* folder : std::array<const ScratchSite*, 2>{&site, &second_}) {
+        EXPECT_THAT(folder->read("rpt/rpmop.frx").toStdString(), HasSubstr("本廠領退料單"));
+        EXPECT_FALSE(QFile::exists(folder->path("prg/ex_psup.prg")));
+        EXPECT_THAT(orderLayoutIn(*folder), HasSubstr("公司製令單"));
+    }
+    EXPECT_EQ(site.runTool("site", "SELECT gone FROM sitefile WHERE name = 'prg/ex_psup.prg'"), "t");
+}
+
+TEST_F(OneFirm, ADeletedProgramOrLayoutStaysDeletedUntilALaterChange) {
+    // The other workstation deletes the supplier export: this one's next screen lacks it too, and asks.
+    given({{db::sup.supno, "S1"}, {db::sup.supname, "永進熱處理"}});
+    ASSERT_TRUE(QFile::remove(second_.path("prg/ex_psup.prg")));
+    second().shareFiles();
+    menu("廠商資料建立系統");
+    click("列印");
+    EXPECT_FALSE(QFile::exists(site.path("prg/ex_psup.prg")));
+    click("資料匯出");
+    answer(kNoExport, "No");
+    answer("自動產生匯出格式檔:ex_psup.prg", "No");
+    click("prgsetbtn");
+    click("匯出程式調整(Export)");
+    click("Scmdbtn1");
+    answer("匯出檔(prg\\ex_psup.prg),不存在");
+    click("Scmdbtn2");
+
+    // Made again here, it is the later change, which the other takes.
+    click("資料匯出");
+    answer(kNoExport, "No");
+    answer("自動產生匯出格式檔:ex_psup.prg", "Yes");
+    answer("自生匯出格式檔:prg\\ex_psup.* 已完成,修改格式請至調整功能修改");
+    click("exitbtn");
+    click("離開");
+    menu("客戶資料建立系統");
+    click("離開");
+    second().shareFiles();
+    EXPECT_EQ(second_.read("prg/ex_psup.prg"), site.read("prg/stdrptexport.prg"));
+
+    // A deletion and a change at the other, in both orders: the later wins.
+    const QString layout = "rpt/rpworkline.frx";
+    ASSERT_TRUE(QFile::remove(second_.path(layout)));
+    second().shareFiles();
+    later();
+    site.write(layout, "{\"name\": \"本廠\"}");
+    session().shareFiles();
+    second().shareFiles();
+    EXPECT_EQ(second_.read(layout), "{\"name\": \"本廠\"}");
+
+    site.write(layout, "{\"name\": \"本廠二\"}");
+    session().shareFiles();
+    later();
+    ASSERT_TRUE(QFile::remove(second_.path(layout)));
+    second().shareFiles(); // which had not seen the change
+    perform([this] { bench().open("allrptset"); });
+    EXPECT_FALSE(QFile::exists(site.path(layout)));
+    click("Command1");
+    answer("重置已完成");
+    click("Command2");
+    EXPECT_FALSE(QFile::exists(site.path(layout)));
+    EXPECT_FALSE(QFile::exists(second_.path(layout)));
+
+    // One deleted while the other is not running is gone at the other's start, and stays gone.
+    second_session_.reset();
+    ASSERT_TRUE(QFile::remove(site.path("rpt/rpmop.frx")));
+    menu("客戶資料建立系統");
+    click("離開");
+    restartSecond();
+    EXPECT_FALSE(QFile::exists(second_.path("rpt/rpmop.frx")));
+    restartSecond();
+    restart();
+    EXPECT_FALSE(QFile::exists(second_.path("rpt/rpmop.frx")));
+    EXPECT_FALSE(QFile::exists(site.path("rpt/rpmop.frx")));
+
+    // Nor does a version that first ships it copy it in where the firm has deleted it.
+    second_session_.reset();
+    QJsonObject made = QJsonDocument::fromJson(second_.read("madefiles.json")).object();
+    made.remove("rpt/rpmop.frx");
+    second_.write("madefiles.json", QJsonDocument(made).toJson());
+    restartSecond();
+    EXPECT_FALSE(QFile::exists(second_.path("rpt/rpmop.frx")));
+    session().shareFiles();
+    EXPECT_FALSE(QFile::exists(site.path("rpt/rpmop.frx")));
+}
+
+TEST_F(OneFirm, AFirmsFileThatCannotBeWrittenIsToldAndLeavesTheCopyWhole) {
+    // The firm's order layout has grown past what a full disk still takes.
+    const QByteArray grown = QByteArray(150'000, ' ') + retitled(site.read(kOrderLayout), "公司製令單");
+    site.write(kOrderLayout, grown);
+    session().shareFiles();
+
+    // At a join.
+    const ScratchSite moved(Engine::Sqlite);
+    keepAFirmInFiles(moved, desktop);
+    const QByteArray own = moved.read(kOrderLayout);
+    moved.write("data/server.conf", site.read("data/server.conf"));
+    SharedFiles joining(moved.folder());
+    onAFullDisk([&] { joining.exchange(); });
+    const FilesReport told = joining.takeReport();
+    ASSERT_EQ(told.unwritten.size(), 1);
+    EXPECT_THAT(told.unwritten[0].toStdString(), HasSubstr("rpt/rpmanucmd.frx: 無法寫入檔案"));
+    EXPECT_THAT(
+        told.boxes().last().toStdString(),
+        testing::StartsWith("W下列公司的檔案無法寫入本工作站,本工作站的檔案維持原狀:\nrpt/rpmanucmd.frx: "));
+    EXPECT_EQ(moved.read(kOrderLayout), own);
+    EXPECT_THAT(QDir(moved.path("rpt")).entryList({"rpmanucmd*"}), ElementsAre("rpmanucmd.frx"));
+    joining.exchange();
+    EXPECT_EQ(moved.read(kOrderLayout), grown);
+    EXPECT_THAT(joining.takeReport().unwritten, IsEmpty());
+
+    // At a deletion that the firm's later change undoes.
+    ASSERT_TRUE(QFile::remove(second_.path(kOrderLayout)));
+    later();
+    site.write(kOrderLayout, grown + ' ');
+    session().shareFiles();
+    onAFullDisk([&] { second().shareFiles(); });
+    const QStringList notices = second().fileNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith("W下列公司的檔案無法寫入本工作站")) << notices[0].toStdString();
+    EXPECT_THAT(QDir(second_.path("rpt")).entryList({"rpmanucmd*"}), IsEmpty());
+    EXPECT_EQ(site.runTool("site", "SELECT gone FROM sitefile WHERE name = 'rpt/rpmanucmd.frx'"), "f");
+    second().shareFiles();
+    EXPECT_EQ(second_.read(kOrderLayout), grown + ' ');
+}
+
+/// A firm in files that moves to a database server as docs/administration.md tells, in which an empty
+/// program folder has started first. The workstations log in with a password from libpq's password file.
+class MovingAFirm : public Story {
+protected:
+    void SetUp() override {
+        if (engine != Engine::Postgres)
+            GTEST_SKIP() << "this is the move to a server";
+        const QString role = qEnvironmentVariable("PDVEX_TEST_SERVER_ROLE");
+        const QString host = scratchServer().section("host=", 1).section(' ', 0, 0);
+        const QString database = site.server().section("dbname=", 1);
+        ASSERT_EQ(administer(QString("ALTER DATABASE %1 OWNER TO %2").arg(database, role)), "");
+        line = QString("host=%1 dbname=%2 user=%3").arg(host, database, role).toUtf8();
+        passwords.write("pgpass",
+                        QString("%1:5432:%2:%3:%4\n")
+                            .arg(host, database, role, qEnvironmentVariable("PDVEX_TEST_SERVER_PASSWORD"))
+                            .toUtf8());
+        ASSERT_TRUE(QFile::setPermissions(passwords.path("pgpass"),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        qputenv("PGPASSFILE", passwords.path("pgpass").toUtf8());
+        QFile::remove(site.path("data/server.conf")); // until it moves
+        Story::SetUp();
+    }
+    void TearDown() override { qunsetenv("PGPASSFILE"); }
+
+    QByteArray line; ///< of server.conf
+    const ScratchSite passwords{Engine::Sqlite};
+};
+
+TEST_F(MovingAFirm, StepByStepAfterAnEmptyFolderStartedKeepsTheFirmsSettingsLayoutsAndData) {
+    given({{db::goods.goodno, "A1"}, {db::goods.goodname, "螺絲"}});
+    menu("公司抬頭設定");
+    type(QString(kOwnName) + '\n');
+    click("確  定");
+    answer("更新完成");
+    menu("系統參數設定");
+    click("mark250");
+    press(Qt::Key_Up);
+    click("Command1");
+    answer("系統參數更新完成,請關閉本系統,重新進入");
+    site.write(kOrderLayout, retitled(site.read(kOrderLayout), "本廠製造命令單"));
+
+    const ScratchSite empty(Engine::Sqlite);
+    empty.write("data/server.conf", line);
+    Session(empty.folder(), desktop);
+
+    // 1. Make a backup.
+    menu("系統資料索引");
+    fill("Getkey1", "@DO FORM pbackup");
+    click("執行維護");
+    click("確定");
+    answer("請確定其他人員已離開系統，以免造成資料的流失", "Yes");
+    answer("資料庫備份完成，請重新進入系統");
+    click("離開");
+    answer("完成DO FORM pbackup指令,請繼續<@QUIT結束>");
+    click("離開");
+    EXPECT_FALSE(isRunning());
+    // 2. The empty database is there; 3. its connection string goes into data/server.conf.
+    site.write("data/server.conf", line);
+    // 4. Start the program, and restore the backup.
+    restart();
+    menu("系統資料索引");
+    fill("Getkey1", "..\\bak\\");
+    click("結構更新");
+    answer("資料結構更新完成");
+    EXPECT_FALSE(isRunning());
+
+    restart();
+    screenshot("moved");
+    EXPECT_THAT(title().toStdString(), HasSubstr(std::string("公司名稱:") + kOwnName));
+    EXPECT_EQ(session().settings().quantityMask().decimals, 3);
+    EXPECT_THAT(orderLayoutIn(site), HasSubstr("本廠製造命令單"));
+    EXPECT_THAT(stored({db::goods.goodname}), ElementsAre("螺絲"));
+    const Session joined(empty.folder(), desktop);
+    EXPECT_EQ(joined.settings().title.trimmed(), kOwnName);
+    EXPECT_EQ(joined.settings().quantityMask().decimals, 3);
+    EXPECT_THAT(orderLayoutIn(empty), HasSubstr("本廠製造命令單"));
+}
+
+TEST_F(MovingAFirm, WhereTheOtherHasChangedTheSameLayoutTheStartSaysWhereTheFoldersOwnIsKept) {
+    const QByteArray own = retitled(site.read(kOrderLayout), "本廠製造命令單");
+    site.write(kOrderLayout, own);
+    const ScratchSite other(Engine::Sqlite);
+    other.write("data/server.conf", line);
+    Session(other.folder(), desktop).shareFiles();
+    other.write(kOrderLayout, retitled(other.read(kOrderLayout), "二廠製造命令單"));
+    Session(other.folder(), desktop);
+
+    site.write("data/server.conf", line);
+    restart();
+    const QStringList keptIn = QDir(site.path("bak")).entryList({"joined-*"});
+    ASSERT_EQ(keptIn.size(), 1);
+    screenshot("joined");
+    EXPECT_EQ(box(), "本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:\nrpt/rpmanucmd.frx\n"
+                     "本工作站原來的檔案存放在 " +
+                         site.path("bak/" + keptIn[0]));
+    answer(box().section('\n', 0, 0));
+    EXPECT_TRUE(isRunning());
+    EXPECT_THAT(orderLayoutIn(site), HasSubstr("二廠製造命令單"));
+    EXPECT_EQ(site.read("bak/" + keptIn[0] + "/rpt/rpmanucmd.frx"), own);
 }
 
 } // namespace

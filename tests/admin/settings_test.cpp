@@ -206,6 +206,11 @@ TEST_F(SettingsForms, AFailedWriteSaysSoAndKeepsTheEntryAndTheSettings) {
          {std::pair("系統參數設定", "啟動密碼"), std::pair("精靈參數設定", "啟動"),
           std::pair("公司抬頭設定", "xtitle")}) {
         menu(prompt);
+        // The firm's cannot be written here either, which the first screen's exchange says once.
+        if (engine == Engine::Postgres && prompt == QString("系統參數設定")) {
+            EXPECT_TRUE(box().contains("sysinit.ovl: 無法寫入檔案")) << box().toStdString();
+            answer(box().section(u'\n', 0, 0));
+        }
         const QString form = title();
         click(control);
         click("Command1");

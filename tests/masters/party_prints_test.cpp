@@ -115,5 +115,23 @@ TEST_F(PartyPrints, SuppliersPrintInTwoLayoutsAndExportAsCsv) {
     EXPECT_THAT(readFile(desktop.opened.value(0)).toStdString(), HasSubstr("永進熱處理"));
 }
 
+TEST_F(PartyPrints, ADeletedExportProgramStaysDeletedAndTheExportAsksForIt) {
+    given({{sup.supno, "S1"}, {sup.supname, "永進熱處理"}});
+    ASSERT_TRUE(QFile::remove(site.path("prg/ex_psup.prg")));
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        menu("廠商資料建立系統");
+        click("列印");
+        click("資料匯出");
+        answer("匯出格式檔未製作,檔名:ex_psup.prg  !以原始資料匯出EXCEL", "Yes");
+        EXPECT_THAT(readFile(desktop.opened.value(start)).toStdString(), HasSubstr("永進熱處理"));
+        click("prgsetbtn");
+        click("匯出程式調整(Export)");
+        click("Scmdbtn1");
+        answer("匯出檔(prg\\ex_psup.prg),不存在");
+        click("Scmdbtn2");
+    }
+}
+
 } // namespace
 } // namespace pdvex::test

@@ -26,11 +26,14 @@ namespace {
 
 /// The console edits this workstation's copy of the settings file, and must come up without the server.
 void shareFilesIfReachable(const QString& folder) {
+    SharedFiles files(folder);
     try {
-        SharedFiles(folder).exchange();
+        files.exchange();
     } catch (const Error& failure) {
         qWarning("the firm's files were not exchanged: %s", qUtf8Printable(failure.message()));
     }
+    for (const QString& notice : files.takeReport().boxes())
+        msgbox(notice);
 }
 
 } // namespace
@@ -50,6 +53,8 @@ bool Application::start() {
                 msgbox(failure);
         }
         window_->showMaximized();
+        for (const QString& notice : session_->fileNotices())
+            msgbox(notice);
         reportingErrors([this] { session_->log().archiveIfOvergrown({msgbox, confirmed}); });
         clearNotice();
         if (logIn()) {

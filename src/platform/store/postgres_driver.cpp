@@ -1,8 +1,12 @@
 #include "platform/store/driver.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <map>
 
 namespace pdvex {
 namespace {
@@ -28,27 +32,82 @@ QString keywordForm(const QString& server) {
     return words.join(' ');
 }
 
-/// Where the server is, as a user may be told: its host and port, and nothing of a password.
-QString whereIs(const QString& server) {
+/// The words of a connection string, each with its value unquoted.
+std::map<QString, QString> wordsOf(const QString& server) {
     static const QRegularExpression word(R"((\w+)\s*=\s*('(?:[^'\\]|\\.)*'|\S+))");
-    QString host;
-    QString port;
+    std::map<QString, QString> words;
     for (const QRegularExpressionMatch& match : word.globalMatch(keywordForm(server))) {
         QString value = match.captured(2);
         if (value.startsWith('\''))
             value = value.mid(1, value.size() - 2).replace("\\'", "'").replace("\\\\", "\\");
-        if (match.captured(1) == u"host")
-            host = value;
-        else if (match.captured(1) == u"port")
-            port = value;
+        words[match.captured(1)] = value;
     }
+    return words;
+}
+
+/// Where the server is, as a user may be told: its host and port, and nothing of a password.
+QString whereIs(const QString& server) {
+    std::map<QString, QString> words = wordsOf(server);
+    const QString& host = words["host"];
+    const QString& port = words["port"];
     return port.isEmpty() || host.isEmpty() ? host : host + ':' + port;
+}
+
+/// libpq's own words when the server asks for a password and it has none.
+constexpr char kNoPassword[] = "fe_sendauth: no password supplied";
+
+/// Where libpq looks for the password of a connection, as it does: the connection's `passfile`, else
+/// PGPASSFILE, else the user's own file.
+QString passwordFileOf(const QString& server) {
+    if (QString named = wordsOf(server)["passfile"]; !named.isEmpty())
+        return named;
+    if (QString named = qEnvironmentVariable("PGPASSFILE"); !named.isEmpty())
+        return named;
+#ifdef Q_OS_WIN
+    return QDir(qEnvironmentVariable("APPDATA")).filePath("postgresql/pgpass.conf");
+#else
+    return QDir::home().filePath(".pgpass");
+#endif
+}
+
+/// What to do about a server that asks for a password which libpq did not find. libpq says why it passed
+/// over a password file only on the terminal.
+QString passwordAdvice(const QString& server) {
+    std::map<QString, QString> words = wordsOf(server);
+    const auto part = [&](const QString& word, const QString& otherwise) {
+        const QString value = words[word].isEmpty() ? otherwise : words[word];
+        return QString(value).replace('\\', "\\\\").replace(':', "\\:");
+    };
+    const QString line =
+        QString("%1:%2:%3:%4:密碼")
+            .arg(part("host", "localhost"), part("port", "5432"), part("dbname", "*"), part("user", "*"));
+    const QString path = QDir::toNativeSeparators(passwordFileOf(server));
+    const QFileInfo file(passwordFileOf(server));
+    const QString where = QString("密碼應放在這台工作站使用者的 libpq 密碼檔 %1,一行如 %2,"
+                                  "且只有擁有者可以讀取(chmod 600 %1)")
+                              .arg(path, line);
+    if (!file.exists())
+        return QString("資料庫伺服器要求密碼,但找不到密碼檔 %1。").arg(path) + where;
+    if (!file.isFile())
+        return QString("密碼檔 %1 不是一般檔案,libpq 不予採用。").arg(path) + where;
+#ifndef Q_OS_WIN
+    constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (file.permissions() & kOthers)
+        return QString("密碼檔 %1 其他使用者也能存取,libpq 因此不予採用:請以 chmod 600 %1 "
+                       "設為只有擁有者可以讀寫。")
+            .arg(path);
+#endif
+    if (!file.isReadable())
+        return QString("密碼檔 %1 無法讀取。").arg(path) + where;
+    return QString("密碼檔 %1 中沒有這個連線的一行,請加上一行如 %2。").arg(path, line);
 }
 
 class PostgresDriver final : public Driver {
 public:
     PostgresDriver(const QString& server, QStringList databases)
-        : Driver("QPSQL"), databases_(std::move(databases)), where_(whereIs(server)) {
+        : Driver("QPSQL"), databases_(std::move(databases)), server_(server), where_(whereIs(server)) {
         connection().setConnectOptions("connect_timeout=10 options=-cclient_min_messages=warning " +
                                        keywordForm(server));
         ensureConnected();
@@ -141,8 +200,12 @@ private:
         forgetStatements();
         connection().close();
         exclusive_.clear();
-        if (!connection().open())
-            throw StoreError("無法連接資料庫伺服器:" + connection().lastError().databaseText().trimmed());
+        if (!connection().open()) {
+            QString failure = "無法連接資料庫伺服器:" + connection().lastError().databaseText().trimmed();
+            if (failure.contains(kNoPassword))
+                failure += '\n' + passwordAdvice(server_);
+            throw StoreError(failure);
+        }
         connected_ = true;
         for (const QString& database : databases_) {
             if (!useLock("pg_try_advisory_lock_shared", database)) {
@@ -183,6 +246,7 @@ private:
     }
 
     QStringList databases_;
+    QString server_;
     QString where_;
     QStringList exclusive_;
     bool connected_ = false;

@@ -1,6 +1,7 @@
 #include "sample_databases.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -211,6 +212,41 @@ TEST(Opening, SaysWhatIsWrongAndLeavesTheFileAlone) {
     EXPECT_THAT(open, failsNaming("st.dbc"));
     site.write("data/server.conf", "postgresql://clerk@127.0.0.1:1/firm");
     EXPECT_THAT(open, failsNaming("127.0.0.1"));
+}
+
+TEST(Opening, APasswordThatLibpqPassesOverIsToldWhereItGoesAndWhy) {
+    if (test::engine != test::Engine::Postgres)
+        GTEST_SKIP() << "files need no password";
+    const QString role = qEnvironmentVariable("PDVEX_TEST_SERVER_ROLE");
+    const QString password = qEnvironmentVariable("PDVEX_TEST_SERVER_PASSWORD");
+    const QString host = qEnvironmentVariable("PDVEX_TEST_SERVER").section("host=", 1).section(' ', 0, 0);
+    const QString server = QString("host=%1 dbname=postgres user=%2").arg(host, role);
+    const QTemporaryDir home;
+    const QString file = QDir(home.path()).filePath("pgpass");
+    qputenv("PGPASSFILE", file.toUtf8());
+    const auto give = [&](const QString& user, QFileDevice::Permissions mode) {
+        QFile lines(file);
+        ASSERT_TRUE(lines.open(QIODevice::WriteOnly));
+        lines.write(QString("%1:*:*:%2:%3\n").arg(host, user, password).toUtf8());
+        lines.close();
+        ASSERT_TRUE(lines.setPermissions(mode));
+    };
+    const auto open = [&] { Store({.server = server}); };
+    const QString line = host + ":5432:postgres:" + role + ":密碼";
+
+    EXPECT_THAT(open, failsNaming("fe_sendauth: no password supplied\n資料庫伺服器要求密碼,但找不到密碼檔 " +
+                                  file + "。密碼應放在這台工作站使用者的 libpq 密碼檔 " + file + ",一行如 " +
+                                  line + ",且只有擁有者可以讀取(chmod 600 " + file + ")"));
+    give(role,
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_THAT(open,
+                failsNaming("密碼檔 " + file + " 其他使用者也能存取,libpq 因此不予採用:請以 chmod 600 " +
+                            file + " 設為只有擁有者可以讀寫。"));
+    give("someone", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_THAT(open, failsNaming("密碼檔 " + file + " 中沒有這個連線的一行,請加上一行如 " + line + "。"));
+    give(role, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_NO_THROW(open());
+    qunsetenv("PGPASSFILE");
 }
 
 } // namespace
