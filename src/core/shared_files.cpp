@@ -427,6 +427,8 @@ void SharedFiles::exchange() {
     }
     Store own(location_);
     own.createIfMissing(db::siteDatabase());
+    // A firm that an earlier version moved to the server lacks the later columns.
+    own.addMissingColumns(db::sitefile);
     Exchange(paths_, own, report_).run();
 }
 

@@ -239,6 +239,22 @@ TEST_F(OneFirm, AFirmMovedBeforeOrAfterAnEmptyFolderJoinedKeepsItsSettingsAndLay
     }
 }
 
+TEST_F(OneFirm, AFirmThatAnEarlierVersionMovedStartsAndShares) {
+    const ScratchSite firm(Engine::Postgres);
+    const ScratchSite moved(Engine::Sqlite), joining(Engine::Sqlite);
+    keepAFirmInFiles(moved, desktop);
+    moved.write("data/server.conf", firm.server().toUtf8());
+    Session(moved.folder(), desktop).shareFiles();
+    // The firm's files as that version kept them.
+    firm.runTool("site", "ALTER TABLE sitefile DROP COLUMN made, DROP COLUMN gone");
+
+    joining.write("data/server.conf", firm.server().toUtf8());
+    Session(joining.folder(), desktop).shareFiles();
+    EXPECT_EQ(onFileIn(joining).title, kOwnName);
+    EXPECT_THAT(orderLayoutIn(joining), HasSubstr("本廠製造命令單"));
+    EXPECT_EQ(firm.runTool("site", "SELECT count(*) FROM sitefile WHERE made OR gone"), "0");
+}
+
 TEST_F(OneFirm, AFolderThatJoinsSetsAsideWhatTheFirmChangedTooAndGivesTheFirmTheRest) {
     // Meanwhile the firm has its own company name and its own order layout.
     Settings firms = session().settings();

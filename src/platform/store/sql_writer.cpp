@@ -305,15 +305,22 @@ Statement SqlWriter::remove(const Table& table, const Condition& where) {
     return statement("DELETE FROM " + aliased(table) + whereClause(from(table).where(where)), table);
 }
 
+QString SqlWriter::columnDefinition(const Field& field) const {
+    const QString order = field.kind() == Value::Kind::Text ? driver_.byteOrder() : QString();
+    return QString("%1 %2%3 NOT NULL DEFAULT %4")
+        .arg(quoted(field.name()), sqlType(field), order, emptyLiteral(field));
+}
+
 QString SqlWriter::createTable(const Table& table) const {
     QStringList columns;
-    for (const Field& field : table.fields()) {
-        const QString order = field.kind() == Value::Kind::Text ? driver_.byteOrder() : QString();
-        columns << QString("%1 %2%3 NOT NULL DEFAULT %4")
-                       .arg(quoted(field.name()), sqlType(field), order, emptyLiteral(field));
-    }
+    for (const Field& field : table.fields())
+        columns << columnDefinition(field);
     columns << quoted(kIdColumn) + ' ' + driver_.idDefinition();
     return QString("CREATE TABLE %1 (\n    %2\n)").arg(qualified(table), columns.join(",\n    "));
+}
+
+QString SqlWriter::addColumn(const Field& field) const {
+    return QString("ALTER TABLE %1 ADD COLUMN %2").arg(qualified(*field.table()), columnDefinition(field));
 }
 
 QString SqlWriter::createIndex(const Tag& tag) const {

@@ -22,6 +22,8 @@ public:
     Statement remove(const Table& table, const Condition& where);
 
     QString createTable(const Table& table) const;
+    /// Adds a declared field to the stored table, every row holding its empty value.
+    QString addColumn(const Field& field) const;
     QString createIndex(const Tag& tag) const;
     QString qualified(const QString& database, const QString& table) const;
 
@@ -31,6 +33,7 @@ private:
     QString id(const Table& table) const;
     QString column(const Field& field) const;
     QString emptyLiteral(const Field& field) const;
+    QString columnDefinition(const Field& field) const;
     QString bind(const Value& value);
     QString text(const Condition& condition);
     QString firstRowOf(const Table& table, const Condition& on);

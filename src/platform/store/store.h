@@ -91,6 +91,9 @@ public:
     void create(const Database& database, const Status& status = {});
     /// Creates it when it has no tables yet. Throws when it holds none but foreign ones.
     void createIfMissing(const Database& database, const Status& status = {});
+    /// Adds the fields that the declaration has and the stored table lacks, as a later version of the
+    /// program declares them, each row holding their empty value.
+    void addMissingColumns(const Table& table);
     QStringList tableNames(const QString& database);
     /// A table as the engine describes it, for one that has no declaration. Null when there is none.
     std::unique_ptr<Table> describe(const QString& database, const QString& table);

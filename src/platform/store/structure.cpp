@@ -83,6 +83,28 @@ void Store::createIfMissing(const Database& database, const Status& status) {
         throw StoreError(QString("%1 不是本系統的資料庫").arg(driver_->describe(database.name)));
 }
 
+void Store::addMissingColumns(const Table& table) {
+    const auto missing = [&] {
+        std::vector<const Field*> fields;
+        QStringList stored;
+        for (const auto& column : driver_->columns(table.databaseName(), table.tableName()).rows)
+            stored << column[0].toString().toLower();
+        for (const Field& field : table.fields()) {
+            if (!stored.contains(field.name().toLower()))
+                fields.push_back(&field);
+        }
+        return fields;
+    };
+    if (missing().empty())
+        return;
+    Transaction transaction(*this);
+    // Another workstation of the new version may have added them meanwhile.
+    for (const Field* field : missing())
+        runOnce(SqlWriter(*driver_).addColumn(*field), driver_->describe(table.databaseName()));
+    driver_->forgetStatements();
+    transaction.commit();
+}
+
 QStringList Store::tableNames(const QString& database) {
     QStringList names = driver_->tableNames(database);
     names.sort();
