@@ -760,8 +760,8 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
 /// The server stores a save, but its word for the commit is lost on the way: "存檔通道連結不成功(Set Commit.
 /// Error),請重存". The next save of the entry looks on the server first for what that one wrote, and where
 /// it is there says so and stores nothing twice: no second document under the next number, no line twice,
-/// and none of it where someone else has since changed the document. A commit that the server refused is not
-/// there, and the next save stores the entry once, under the number that it had.
+/// and none of it where someone else has since changed the document. (A commit that the server refused is
+/// not there, and the next save stores the entry: ACommitThatTheServerRefusesKeepsTheEntryForAnotherSave.)
 TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredAgain) {
     const HostLines& l = hostLines();
     // The server's answer that it holds no transaction any more, which confirms a commit, is lost once after
@@ -772,14 +772,8 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
     server->run("CREATE FUNCTION public.txid_current_if_assigned() RETURNS bigint AS $$ BEGIN "
                 "IF nextval('words') = 1 THEN RAISE EXCEPTION 'lost'; END IF; "
                 "RETURN pg_catalog.txid_current_if_assigned(); END $$ LANGUAGE plpgsql");
-    // And it refuses to commit a new document while `refusing` holds a row.
-    server->run("CREATE TABLE refusing (yes int)");
-    server->run(
-        "CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF EXISTS (SELECT 1 FROM refusing) THEN "
-        "RAISE EXCEPTION 'no'; END IF; RETURN NULL; END $$ LANGUAGE plpgsql");
-    server->run("CREATE CONSTRAINT TRIGGER at_commit AFTER INSERT ON outp DEFERRABLE INITIALLY DEFERRED "
-                "FOR EACH ROW EXECUTE FUNCTION refuse()");
-    const auto loseTheNextWord = [&] { server->run("ALTER SEQUENCE words RESTART"); };
+    // Through the other workstation's connection, whose statements are done when they return.
+    const auto loseTheNextWord = [&] { otherConnection->execute("ALTER SEQUENCE words RESTART"); };
     const auto backToA3 = [&] {
         other().removeAll(l, l.tradeno == "A3");
         for (const auto& [number, goods] : {std::pair(1, "G1"), {2, "G2"}}) {
@@ -811,26 +805,16 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
     const struct {
         const char* what;
         std::function<void()> enter;
-        bool commitRefused;
         std::function<void()> meanwhile; ///< before the second save
-        const char* told;                ///< by the second save
+        const char* told;                ///< by the second save, or the usual when empty
         QString number;
         QString note;
         QStringList lines;
     } cases[] = {
-        {"a new document whose commit the server refused",
-         addOne,
-         true,
-         [&] { server->run("DELETE FROM refusing"); },
-         nullptr,
-         "C00001",
-         "新",
-         {"1|N1", "2|N2"}},
-        {"a new document", addOne, false, [] {}, "", "C00002", "新", {"1|N1", "2|N2"}},
-        {"an edit", editA3, false, [] {}, "", "A3", "改過", {"1|G1", "2|G5", "3|G6"}},
+        {"a new document", addOne, [] {}, "", "C00001", "新", {"1|N1", "2|N2"}},
+        {"an edit", editA3, [] {}, "", "A3", "改過", {"1|G1", "2|G5", "3|G6"}},
         {"an edit that another workstation changes meanwhile",
          editA3,
-         false,
          [&] { change(hostDocs().tradeno == "A3", hostDocs().note, "他人"); },
          "",
          "A3",
@@ -838,7 +822,6 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
          {"1|G1", "2|G5", "3|G6"}},
         {"an edit typed on after the save",
          editA3,
-         false,
          [&] { fill("note", "再改"); },
          "上次存檔已存入伺服器,不再重複存檔;之後的修改未存,請重新修改",
          "A3",
@@ -850,22 +833,17 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         each.enter();
-        if (each.commitRefused)
-            server->run("INSERT INTO refusing VALUES (1)");
-        else
-            loseTheNextWord();
+        loseTheNextWord();
         click("存檔");
-        if (&each == &cases[1])
+        if (&each == &cases[0])
             shot("lines-commit-unconfirmed");
         answer("存檔通道連結不成功(Set Commit. Error),請重存");
         EXPECT_TRUE(isEnabled("存檔")) << "the entry stays";
         each.meanwhile();
         click("存檔");
-        if (each.told) {
-            if (&each == &cases[1])
-                shot("lines-found-stored");
-            answer(*each.told ? each.told : stored);
-        }
+        if (&each == &cases[0])
+            shot("lines-found-stored");
+        answer(*each.told ? each.told : stored);
         EXPECT_TRUE(isEnabled("修改")) << "stored, and browsing";
         EXPECT_EQ(text("tradeno"), each.number);
         EXPECT_EQ(text("note"), each.note);
@@ -874,8 +852,8 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
             lines << each.number + '|' + line;
         EXPECT_EQ(this->stored({l.tradeno, l.line_no, l.goodno}, l.tradeno == each.number), lines);
     }
-    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|改過", "C00001|新", "C00002|新"))
-        << "each document once, and none under a number of its own";
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|改過", "C00001|新"))
+        << "no second document under the next number";
 
     // The grid alike: a row that it added is not added twice.
     click("離開");
