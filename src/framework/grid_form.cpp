@@ -51,6 +51,10 @@ void GridForm::start() {
 }
 
 void GridForm::showStored() {
+    // The rows are given up, or stored.
+    unconfirmed_.reset();
+    if (server_)
+        server_->forgetUnconfirmed();
     setState(FormState::Browsing);
     lines_.revert();
     try {
@@ -83,9 +87,17 @@ void GridForm::save() {
     beforeSave();
     QString outcome = bilingual("S存檔完畢!", "SSave completed!");
     try {
-        saveTable(source(), lines_, [this] { checkStored(); });
+        // A save whose commit the server did not confirm may have been stored all the same: it is looked
+        // for first, so that nothing is stored twice.
+        const bool changedSince = !unconfirmed_ || !std::ranges::equal(lines_.rows(), *unconfirmed_);
+        if (server_ && server_->unconfirmed() && server_->storedAfterAll() != ServerRowSource::Found::None)
+            outcome = storedBeforeMessage(changedSince);
+        else
+            saveTable(source(), lines_, [this] { checkStored(); });
     } catch (const NotCommitted&) {
         // The server began or confirmed nothing, and has said so: the typing stays for another save.
+        if (server_ && server_->unconfirmed())
+            unconfirmed_ = lines_.rows();
         moveBackTo(wasActive);
         return;
     } catch (const WriteConflict& conflict) {

@@ -52,6 +52,8 @@ private:
     /// The server mode's rows; null for the store's.
     std::unique_ptr<ServerViews> server_;
     Lines lines_;
+    /// The rows as the last save wrote them, whose commit the server did not confirm.
+    std::optional<RowSet> unconfirmed_;
 };
 
 } // namespace pdvex

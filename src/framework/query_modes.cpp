@@ -91,7 +91,7 @@ KeyQueries::Answer KeyQueries::local(bool greatest, const std::optional<QString>
 namespace pdvex {
 
 ServerViews::ServerViews(Session& session, const RemoteView& view)
-    : ServerRowSource([this] { return session_.server().connection(handle_); }),
+    : ServerRowSource([this] { return connectionNow(); }),
       session_(session),
       handle_(session.server().connectionId),
       delmark_(view.delmark),
@@ -99,6 +99,26 @@ ServerViews::ServerViews(Session& session, const RemoteView& view)
 
 void ServerViews::open() {
     handle_ = session_.server().connectionId;
+}
+
+ServerConnection* ServerViews::connectionNow() {
+    ServerMode& server = session_.server();
+    ServerConnection* own = server.connection(handle_);
+    // Inside a transaction the connection stays what it is: what it began, it ends.
+    if (depth_ > 0 || handle_ == server.connectionId || !own)
+        return own;
+    ServerConnection* inUse = server.current();
+    if (inUse && own->isGone() && inUse->reachesSameAs(*own) && !inUse->isGone())
+        handle_ = server.connectionId;
+    return server.connection(handle_);
+}
+
+ServerRowSource::Found ServerViews::storedAfterAll() {
+    if (!unconfirmed_)
+        return Found::None;
+    const Found found = holds(*unconfirmed_);
+    unconfirmed_.reset();
+    return found;
 }
 
 bool ServerViews::marks(const Table& table) const {
@@ -122,6 +142,8 @@ void ServerViews::begin(int depth) {
         ServerRowSource::begin(depth);
         return;
     }
+    connectionNow();
+    writesBegin(depth);
     ServerMode& server = session_.server();
     before_ = server.connectionId;
     server.connectionId = handle_;
@@ -132,10 +154,16 @@ void ServerViews::begin(int depth) {
 }
 
 void ServerViews::commit(int depth) {
+    writesEnd(depth, false);
     if (depth > 0)
         return;
-    if (session_.server().sqlsetcomi(handle_) != 1)
+    if (session_.server().sqlsetcomi(handle_) != 1) {
+        // It may have been stored: the next save of the entry looks for it first.
+        if (!lastWrites().empty())
+            unconfirmed_ = lastWrites();
         throw NotCommitted(bilingual("存檔通道連結不成功", "The save is not confirmed"));
+    }
+    unconfirmed_.reset();
     end();
 }
 
@@ -144,6 +172,7 @@ void ServerViews::rollback(int depth) noexcept {
         ServerRowSource::rollback(depth);
         return;
     }
+    writesEnd(depth, true);
     // What the server did not confirm is taken back, so that nothing is left half-way.
     if (ServerConnection* connection = session_.server().connection(handle_))
         connection->rollback();
@@ -154,6 +183,15 @@ void ServerViews::end() {
     ServerMode& server = session_.server();
     server.sqlsettrans(handle_, 1);
     server.connectionId = before_;
+}
+
+QString storedBeforeMessage(bool changedSince) {
+    if (changedSince)
+        return bilingual("S上次存檔已存入伺服器,不再重複存檔;之後的修改未存,請重新修改",
+                         "SThe last save had reached the server, and is not stored twice; the changes made "
+                         "since are not stored, please make them again");
+    return bilingual("S存檔完畢!上次存檔已存入伺服器,不再重複存檔",
+                     "SSave success! The last save had reached the server, and is not stored twice");
 }
 
 } // namespace pdvex

@@ -86,6 +86,10 @@ struct RemoteView {
 /// that connection, `_xconnectionid` set to it meanwhile and restored after: it begins with `sqlsettrans` and
 /// commits with `sqlsetcomi`, which retry as the settings allow and tell the user of a failure. Nothing is
 /// stored unless the server confirmed the commit.
+///
+/// Once the server has ended its connection, it takes at its next command the connection in use, when that
+/// reaches the same database as the same user (as a site program connects again with `getcnt`); one to
+/// another database is never taken.
 class ServerViews : public ServerRowSource {
 public:
     ServerViews(Session& session, const RemoteView& view);
@@ -94,6 +98,16 @@ public:
     void open();
     /// The handle of the connection of its rows.
     int connectionId() const { return handle_; }
+
+    /// Whether the last transaction wrote and then went without the server's word for its commit, which
+    /// may have reached the server all the same.
+    bool unconfirmed() const { return unconfirmed_.has_value(); }
+    /// Looks on the server for what that transaction wrote, as it wrote it, and forgets it: whether it was
+    /// stored after all (Found::Some: and someone has changed it since). Throws StoreError, and forgets
+    /// nothing, when the server cannot tell.
+    Found storedAfterAll();
+    /// The entry that it wrote is given up.
+    void forgetUnconfirmed() { unconfirmed_.reset(); }
 
     bool remove(const Record& row) override;
     bool removesForGood(const Table& table) const override { return !marks(table); }
@@ -107,12 +121,20 @@ private:
     bool marks(const Table& table) const;
     /// The manual transaction is over: automatic again, and `_xconnectionid` as it was.
     void end();
+    /// Its own connection, or the one in use in place of one that the server has ended.
+    ServerConnection* connectionNow();
 
     Session& session_;
     int handle_;
+    std::optional<Writes> unconfirmed_;
     int before_ = 0;
     const Field* delmark_;
     const Field* deldate_;
 };
+
+/// What a save says that found its entry stored by an earlier save whose commit went unconfirmed, and so
+/// stores it no second time; `changedSince`: the entry was changed after that save, and the changes are not
+/// stored.
+QString storedBeforeMessage(bool changedSince);
 
 } // namespace pdvex

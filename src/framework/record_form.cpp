@@ -10,6 +10,19 @@
 #include <QApplication>
 
 namespace pdvex {
+namespace {
+
+bool sameEntry(const Document& one, const Document& other) {
+    if (!(one.header == other.header) || one.lines.size() != other.lines.size())
+        return false;
+    for (size_t i = 0; i < one.lines.size(); ++i) {
+        if (!std::ranges::equal(one.lines[i], other.lines[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 RecordForm::RecordForm(const Opening& opening, const QString& name, const QString& caption, const View& view)
     : Form(opening, name, caption), draft_(store(), view) {
@@ -187,6 +200,10 @@ bool RecordForm::toLast(bool withWhere) {
 /// Shows the cursor's row with its stored lines, browsing.
 void RecordForm::showStored(Edge edge) {
     edge_ = edge;
+    // The entry is given up, or stored.
+    unconfirmed_.reset();
+    if (server_)
+        server_->forgetUnconfirmed();
     draft_.revert();
     enterState(FormState::Browsing);
     draft_.loadLines();
@@ -292,8 +309,26 @@ void RecordForm::save() {
     Control* const wasActive = activeControl();
     dropActive(); // its line may be about to go
     draft_.dropEmptyLines();
+    // A save of this entry whose commit the server did not confirm may have been stored all the same. It is
+    // looked for first, so that nothing is stored twice; when it is not there, the entry is saved as then,
+    // under the number that it was written with.
+    const bool again = server_ && server_->unconfirmed();
+    if (again) {
+        const bool changedSince = !unconfirmed_ || !sameEntry(entry(), *unconfirmed_);
+        try {
+            if (server_->storedAfterAll() != ServerRowSource::Found::None) {
+                setState(FormState::Browsing);
+                msgbox(storedBeforeMessage(changedSince));
+                saved(0, wasNew, !changedSince);
+                return;
+            }
+        } catch (const StoreError& failure) {
+            writeFailed(failure, wasActive);
+            return;
+        }
+    }
     beforeSave();
-    if (wasNew && numbering_ && numbering_->mode(settings()) != Numbering::Mode::Typed)
+    if (wasNew && !again && numbering_ && numbering_->mode(settings()) != Numbering::Mode::Typed)
         record().set(draft_.key(),
                      numbering_->take(store(), settings(), numberDate_ ? record()[*numberDate_] : QDate()));
     draft_.stampLines();
@@ -310,25 +345,18 @@ void RecordForm::save() {
         return;
     } catch (const NotCommitted&) {
         // The server began or confirmed nothing, and has said so: the entry stays for another save.
+        if (server_ && server_->unconfirmed())
+            unconfirmed_ = entry();
         moveBackTo(wasActive);
         return;
     } catch (const StoreError& failure) {
-        if (server_ && settings().entryKeptAfterFailedWrite()) {
-            // The entry stays, so that it can be put right and saved again, its lines numbered anew.
-            for (Lines& lines : draft_.lines())
-                lines.renumber();
-            refresh();
-            moveBackTo(wasActive);
-            saveFailed(failure, false);
-            return;
-        }
-        draft_.revert();
-        setState(FormState::Browsing);
-        saveFailed(failure, true);
-        showStored();
+        writeFailed(failure, wasActive);
         return;
     }
+    saved(id, wasNew);
+}
 
+void RecordForm::saved(RowId id, bool wasNew, bool mayGoOn) {
     // It is stored: whatever fails from here on, it must not be saved again.
     setState(FormState::Browsing);
     // A server's row whose key this save changed is found by its new key.
@@ -336,8 +364,31 @@ void RecordForm::save() {
     if (!draft_.cursor().goTo(id) && !(keys_ && draft_.cursor().seek(draft_.key(), saved)))
         draft_.cursor().last();
     showStored();
-    if (goesOnAfterSave(wasNew))
+    if (mayGoOn && goesOnAfterSave(wasNew))
         press(wasNew ? "newbtn" : "editbtn");
+}
+
+void RecordForm::writeFailed(const StoreError& failure, Control* wasActive) {
+    if (server_ && settings().entryKeptAfterFailedWrite()) {
+        // The entry stays, so that it can be put right and saved again, its lines numbered anew.
+        for (Lines& lines : draft_.lines())
+            lines.renumber();
+        refresh();
+        moveBackTo(wasActive);
+        saveFailed(failure, false);
+        return;
+    }
+    draft_.revert();
+    setState(FormState::Browsing);
+    saveFailed(failure, true);
+    showStored();
+}
+
+Document RecordForm::entry() const {
+    Document now{draft_.header()};
+    for (const Lines& lines : draft_.lines())
+        now.lines.push_back(lines.rows());
+    return now;
 }
 
 bool RecordForm::goesOnAfterSave(bool) {

@@ -91,6 +91,13 @@ private:
     void startNew();
     void startEdit();
     void save();
+    /// The save of the entry ends, stored; `id` is that of its row when known. Unless `mayGoOn` is false,
+    /// the user is asked whether to go on.
+    void saved(RowId id, bool wasNew, bool mayGoOn = true);
+    /// The write of the entry failed; the source has not said why.
+    void writeFailed(const StoreError& failure, Control* wasActive);
+    /// The entry as a save would write it.
+    Document entry() const;
     void remove();
     void undo();
     void print(const QString& dialog);
@@ -116,6 +123,8 @@ private:
     const Numbering* numbering_ = nullptr;
     const Date* numberDate_ = nullptr;
     Edge edge_ = Edge::None;
+    /// The entry as the last save wrote it, whose commit the server did not confirm.
+    std::optional<Document> unconfirmed_;
 };
 
 } // namespace pdvex

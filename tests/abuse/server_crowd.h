@@ -6,7 +6,9 @@
 // source of rows (ServerViews) that the record and grid screens of the server mode use. Between two turns of
 // one workstation others may save, so their changes meet. Meanwhile a thread of its own ends a workstation's
 // connection on the server now and then, in the middle of a save or between two, as a server that drops a
-// client does.
+// client does. The workstation then connects again, as its site program would, and its source takes that
+// connection at its next command; a document whose save was cut off stays, as setting 64 keeps it, and is
+// saved again (looked for first when its commit went unconfirmed).
 //
 // The ledger knows, since the turns run one at a time, what each save that a workstation was told of
 // stored: the whole document or grid as the workstation holds it afterwards. A save that the server cut
@@ -137,6 +139,7 @@ public:
     /// One thing that a clerk does on the document or the grid screen.
     void turn() {
         ++ledger_.turn;
+        kept_ = false;
         const bool onRooms = rooms_ || (!draft_ && dice_.between(1, 100) <= 30);
         outcome_.clear();
         try {
@@ -173,12 +176,14 @@ public:
 private:
     static RemoteView remote() { return {.keys = {.table = "outp", .key = "tradeno"}}; }
 
-    /// As the program connects, and as the screen takes the connection in use when it opens.
-    void connect() {
+    /// As the program connects, and as the screen takes the connection in use when it opens. Connected
+    /// again, the screen's source takes the new connection itself.
+    void connect(bool again = false) {
         ServerMode& mode = session_.server();
         mode.connectionId = mode.connect(server_.login());
         ASSERT_GT(mode.connectionId, 0);
-        source_.open();
+        if (!again)
+            source_.open();
         pid_ = mode.current()->select("SELECT pg_backend_pid()").rows.at(0).at(0)->toString().toInt();
         connections_.add(pid_);
     }
@@ -203,10 +208,11 @@ private:
     }
 
     void reconnect() {
-        draft_.reset();
+        if (!kept_)
+            draft_.reset();
         rooms_.reset();
         disconnect();
-        connect();
+        connect(true);
     }
 
     void refused(const QString& cause, const QString& message) {
@@ -291,6 +297,8 @@ private:
     QString key() const { return draft_->header()[hostDocs().tradeno]; }
 
     void open() {
+        source_.forgetUnconfirmed();
+        keptUnconfirmed_ = false;
         draft_ = std::make_unique<Draft>(source_, hostDocsView());
         draft_->requireKey();
         draft_->addLines(hostLinesView(), {.isEmpty = without(hostLines().goodno)});
@@ -384,6 +392,8 @@ private:
     }
 
     void undo() {
+        keptUnconfirmed_ = false;
+        source_.forgetUnconfirmed();
         if (draft_->cursor().isNew()) {
             draft_.reset();
         } else {
@@ -429,6 +439,20 @@ private:
         attempts(number, QString("saves %1, read %2, writes %3")
                              .arg(draft_->cursor().isNew() ? "a new document" : "an edit",
                                   described(lines().stored()), described(lines().rows())));
+        // A save whose commit went unconfirmed may be stored: it is looked for first, and then not saved
+        // twice. What was typed after it is not stored; what it may have stored stays as it may be.
+        const bool lookFirst = keptUnconfirmed_ && source_.unconfirmed();
+        keptUnconfirmed_ = false;
+        if (lookFirst && source_.storedAfterAll() != ServerRowSource::Found::None) {
+            saving_ = {};
+            changes_.clear();
+            edited_ = false;
+            did("found stored");
+            if (!draft_->cursor().seek(hostDocs().tradeno, number))
+                throw StoreError("found stored but not found again: " + number);
+            draft_->loadLines();
+            return;
+        }
         try {
             draft_->save();
         } catch (const WriteConflict&) {
@@ -437,6 +461,19 @@ private:
                 edited_ = false, draft_.reset();
             else
                 tellApart();
+            throw;
+        } catch (const NotCommitted&) {
+            // The typing stays for another save.
+            kept_ = true;
+            keptUnconfirmed_ = source_.unconfirmed();
+            throw;
+        } catch (const StoreError&) {
+            // On a connection that the server ended, setting 64 keeps the entry, its lines numbered anew.
+            kept_ = !alive();
+            if (kept_)
+                lines().renumber();
+            else
+                draft_.reset();
             throw;
         } catch (const Error&) {
             draft_.reset();
@@ -576,6 +613,9 @@ private:
     int serial_ = 0;
     std::function<void()> saving_;
     bool uncertain_ = false;
+    /// This turn's save was cut off, and the document stays for another save; its commit went unconfirmed.
+    bool kept_ = false;
+    bool keptUnconfirmed_ = false;
     /// The document that this turn saves or deletes, and how; what the turn came to.
     std::optional<std::pair<QString, QString>> attempt_;
     QString outcome_;

@@ -22,6 +22,7 @@ protected:
         Story::SetUp();
         setmark(104, "1");
         setmark(113, "1");
+        setmark(241, "1"); // the number of a new document on the lines host is typed
         if (onServer()) {
             server.emplace();
             makeServerHostTables(*server);
@@ -38,10 +39,11 @@ protected:
     bool onServer() const { return GetParam() == Rows::Server; }
     /// Saves the screen with what it shows now, named by its source.
     void shot(const QString& moment) const { screenshot((onServer() ? "server-" : "store-") + moment); }
-    void connect() {
-        perform([this] {
+    /// As a site program connects, `_xconnectionid = getcnt(...)`.
+    void connect(const std::optional<ServerLogin>& login = std::nullopt) {
+        perform([&, this] {
             ServerMode& mode = session().server();
-            mode.connectionId = mode.connect(server->login());
+            mode.connectionId = mode.connect(login.value_or(server->login()));
         });
     }
     void open(const QString& screen) {
@@ -660,6 +662,215 @@ TEST_P(ServerScreen, ALineChangedWhileAnotherTookItsNumberComesBackBesideTheOthe
             stored << "A3|" + row;
         EXPECT_EQ(this->stored({l.tradeno, l.line_no, l.goodno}, l.tradeno == "A3"), stored);
     }
+}
+
+/// The server ends the screen's connection as it saves; with setting 64 at '1' the entry stays. A connection
+/// that the site's program then opens to another database is not taken for the screen; once it connects
+/// again to the screen's, the screen takes that connection at its next command, and the entry saves as a
+/// first save would have, with its lines. The grid alike.
+TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgain) {
+    const HostLines& l = hostLines();
+    ScratchServer elsewhere;
+    makeServerHostTables(elsewhere);
+    const auto endTheScreensConnection = [&] {
+        const ServerRows backend = session().server().current()->select("SELECT pg_backend_pid()");
+        server->run("SELECT pg_terminate_backend(" + backend.rows.at(0).at(0)->toString() + ", 5000)");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> enter;
+        QString number;
+        QStringList lines;
+    } cases[] = {
+        {"a new document",
+         [&] {
+             click("新增");
+             type("A6\n新\n");
+             fillCell(0, "貨品", "N1");
+             press(Qt::Key_Down);
+             fillCell(1, "貨品", "N2");
+         },
+         "A6",
+         {"1|N1", "2|N2"}},
+        {"an edited one",
+         [&] {
+             click("首筆");
+             click("下筆");
+             click("下筆");
+             click("修改");
+             fill("note", "改過");
+             fillCell(1, "貨品", "G5");
+         },
+         "A3",
+         {"1|G1", "2|G5"}},
+    };
+    setmark(64, "1");
+    open("lines");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.enter();
+        endTheScreensConnection();
+        click("存檔");
+        if (&each == &cases[0])
+            shot("lines-kept-after-the-connection-ended");
+        answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+        EXPECT_EQ(rows(), each.lines) << "the entry stays";
+
+        connect(elsewhere.login());
+        click("存檔");
+        answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+        EXPECT_THAT(elsewhere.run("SELECT tradeno, note FROM outp WHERE note <> '一' AND note <> '二' AND "
+                                  "note <> '三'"),
+                    IsEmpty())
+            << "nothing is saved in another database";
+
+        connect();
+        click("存檔");
+        EXPECT_TRUE(isEnabled("修改")) << "stored, and browsing";
+        if (&each == &cases[0])
+            shot("lines-saved-on-the-new-connection");
+        EXPECT_THAT(stored({hostDocs().tradeno, hostDocs().note}, hostDocs().tradeno == each.number),
+                    ElementsAre(each.number + (&each == &cases[0] ? "|新" : "|改過")));
+        QStringList lines;
+        for (const QString& line : each.lines)
+            lines << each.number + '|' + line;
+        EXPECT_EQ(stored({l.tradeno, l.line_no, l.goodno}, l.tradeno == each.number), lines);
+    }
+
+    // The grid reads its rows again on the connection in use.
+    click("離開");
+    open("rooms");
+    click("修改");
+    fillCell(0, "庫別名稱", "總倉");
+    endTheScreensConnection();
+    press(Qt::Key_F3);
+    answer("存檔不成功!請重存!");
+    answer("通道無法建立,請重新進入");
+    connect();
+    click("修改");
+    click("還原");
+    EXPECT_THAT(rows(), ElementsAre("S1|一倉", "S2|二倉"));
+    click("修改");
+    fillCell(0, "庫別名稱", "總倉");
+    press(Qt::Key_F3);
+    answer("存檔完畢!");
+    EXPECT_THAT(stored({hostRooms().stno, hostRooms().stname}), ElementsAre("S1|總倉", "S2|二倉"));
+}
+
+/// The server stores a save, but its word for the commit is lost on the way: "存檔通道連結不成功(Set Commit.
+/// Error),請重存". The next save of the entry looks on the server first for what that one wrote, and where
+/// it is there says so and stores nothing twice: no second document under the next number, no line twice,
+/// and none of it where someone else has since changed the document. (A commit that the server refused is
+/// not there, and the next save stores the entry: ACommitThatTheServerRefusesKeepsTheEntryForAnotherSave.)
+TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredAgain) {
+    const HostLines& l = hostLines();
+    // The server's answer that it holds no transaction any more, which confirms a commit, is lost once after
+    // each loseTheNextWord(), on connections that open from now on.
+    server->run("ALTER DATABASE " + server->login().database + " SET search_path = public, pg_catalog");
+    server->run("CREATE SEQUENCE words");
+    server->run("SELECT nextval('words')");
+    server->run("CREATE FUNCTION public.txid_current_if_assigned() RETURNS bigint AS $$ BEGIN "
+                "IF nextval('words') = 1 THEN RAISE EXCEPTION 'lost'; END IF; "
+                "RETURN pg_catalog.txid_current_if_assigned(); END $$ LANGUAGE plpgsql");
+    // Through the other workstation's connection, whose statements are done when they return.
+    const auto loseTheNextWord = [&] { otherConnection->execute("ALTER SEQUENCE words RESTART"); };
+    const auto backToA3 = [&] {
+        other().removeAll(l, l.tradeno == "A3");
+        for (const auto& [number, goods] : {std::pair(1, "G1"), {2, "G2"}}) {
+            Record line(l);
+            other().insert(line.set(l.tradeno, "A3").set(l.line_no, number).set(l.goodno, goods));
+        }
+        change(hostDocs().tradeno == "A3", hostDocs().note, "三");
+        click("首筆");
+        click("下筆");
+        click("下筆");
+        ASSERT_EQ(text("tradeno"), "A3");
+    };
+    const auto editA3 = [&] {
+        backToA3();
+        click("修改");
+        fill("note", "改過");
+        fillCell(1, "貨品", "G5");
+        press(Qt::Key_Down);
+        fillCell(2, "貨品", "G6");
+    };
+    const auto addOne = [&] {
+        click("新增");
+        type("新\n");
+        fillCell(0, "貨品", "N1");
+        press(Qt::Key_Down);
+        fillCell(1, "貨品", "N2");
+    };
+    const QString stored = "存檔完畢!上次存檔已存入伺服器,不再重複存檔";
+    const struct {
+        const char* what;
+        std::function<void()> enter;
+        std::function<void()> meanwhile; ///< before the second save
+        const char* told;                ///< by the second save, or the usual when empty
+        QString number;
+        QString note;
+        QStringList lines;
+    } cases[] = {
+        {"a new document", addOne, [] {}, "", "C00001", "新", {"1|N1", "2|N2"}},
+        {"an edit", editA3, [] {}, "", "A3", "改過", {"1|G1", "2|G5", "3|G6"}},
+        {"an edit that another workstation changes meanwhile",
+         editA3,
+         [&] { change(hostDocs().tradeno == "A3", hostDocs().note, "他人"); },
+         "",
+         "A3",
+         "他人",
+         {"1|G1", "2|G5", "3|G6"}},
+        {"an edit typed on after the save",
+         editA3,
+         [&] { fill("note", "再改"); },
+         "上次存檔已存入伺服器,不再重複存檔;之後的修改未存,請重新修改",
+         "A3",
+         "改過",
+         {"1|G1", "2|G5", "3|G6"}},
+    };
+    setmark(241, "0"); // numbered by the program
+    open("lines");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.enter();
+        loseTheNextWord();
+        click("存檔");
+        if (&each == &cases[0])
+            shot("lines-commit-unconfirmed");
+        answer("存檔通道連結不成功(Set Commit. Error),請重存");
+        EXPECT_TRUE(isEnabled("存檔")) << "the entry stays";
+        each.meanwhile();
+        click("存檔");
+        if (&each == &cases[0])
+            shot("lines-found-stored");
+        answer(*each.told ? each.told : stored);
+        EXPECT_TRUE(isEnabled("修改")) << "stored, and browsing";
+        EXPECT_EQ(text("tradeno"), each.number);
+        EXPECT_EQ(text("note"), each.note);
+        QStringList lines;
+        for (const QString& line : each.lines)
+            lines << each.number + '|' + line;
+        EXPECT_EQ(this->stored({l.tradeno, l.line_no, l.goodno}, l.tradeno == each.number), lines);
+    }
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|改過", "C00001|新"))
+        << "no second document under the next number";
+
+    // The grid alike: a row that it added is not added twice.
+    click("離開");
+    open("rooms");
+    click("修改");
+    clickCell(1, "庫別代號");
+    press(Qt::Key_Down);
+    fillCell(2, "庫別代號", "S3");
+    fillCell(2, "庫別名稱", "三倉");
+    loseTheNextWord();
+    press(Qt::Key_F3);
+    answer("存檔通道連結不成功(Set Commit. Error),請重存");
+    press(Qt::Key_F3);
+    answer(stored);
+    EXPECT_THAT(rows(), ElementsAre("S1|一倉", "S2|二倉", "S3|三倉"));
+    EXPECT_THAT(this->stored({hostRooms().stno, hostRooms().stname}),
+                ElementsAre("S1|一倉", "S2|二倉", "S3|三倉"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ServerScreen, testing::Values(Rows::Server), sourceName);

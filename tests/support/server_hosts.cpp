@@ -1,9 +1,11 @@
 #include "support/server_hosts.h"
 
+#include "core/numbering.h"
 #include "framework/grid_form.h"
 #include "framework/line_grid.h"
 #include "framework/record_form.h"
 #include "platform/store/store.h"
+#include "schema/counters.h"
 
 namespace pdvex::test {
 
@@ -66,7 +68,7 @@ public:
     }
 };
 
-/// The lines of a document.
+/// The lines of a document, numbered as manufacturing orders are.
 class LinesHost : public RecordForm {
 public:
     LinesHost(const Opening& opening, Rows rows)
@@ -76,6 +78,8 @@ public:
                           grid(lines, {field(hostLines().line_no, "項次").numbersLine(),
                                        field(hostLines().goodno, "貨品")})},
                    {});
+        static const Numbering numbering{.places = Settings::kOrderNumberingAt, .counter = &db::mseqno.cmdno};
+        numberBy(numbering);
     }
 };
 

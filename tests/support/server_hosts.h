@@ -45,9 +45,9 @@ const View& hostDocsView();
 const View& hostLinesView();
 const View& hostRoomsView();
 
-/// The screens "serverhost", "serverlines" and "serverrooms" on the server, "storehost", "storelines" and
-/// "storerooms" on the store, and "querymode": the documents in the store's local query mode, with the
-/// data-group filter, under those below C9.
+/// The screens "serverhost", "serverlines" (numbered by setting 241) and "serverrooms" on the server,
+/// "storehost", "storelines" and "storerooms" on the store, and "querymode": the documents in the store's
+/// local query mode, with the data-group filter, under those below C9.
 void addServerHosts(Registry& registry);
 /// The names of the screens over a source: "querymode" is only over the store.
 QStringList hostNames(Rows rows);

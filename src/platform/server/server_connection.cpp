@@ -126,7 +126,8 @@ int ServerRows::column(const QString& name) const {
 }
 
 ServerConnection::ServerConnection(const ServerLogin& login)
-    : name_("server-" + QUuid::createUuid().toString(QUuid::Id128)) {
+    : name_("server-" + QUuid::createUuid().toString(QUuid::Id128)), reaches_(login) {
+    reaches_.password.clear();
     if (!QSqlDatabase::isDriverAvailable("QODBC"))
         throw ServerError("ODBC 驅動程式未安裝");
     QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", name_);
@@ -172,6 +173,7 @@ QSqlQuery ServerConnection::run(const QString& statement, const std::vector<Valu
 
 void ServerConnection::refuse(const QSqlQuery& query) {
     failedInTransaction_ = manual_;
+    mayBeGone_ = true;
     throw ServerError("伺服器拒絕指令: " + query.lastError().text());
 }
 
@@ -204,6 +206,7 @@ bool ServerConnection::setManual(bool manual) {
     failedInTransaction_ = false;
     if (manual) {
         manual_ = db.transaction();
+        mayBeGone_ = mayBeGone_ || !manual_;
         return manual_;
     }
     // The driver goes back to automatic as it rolls back; a connection that is gone has nothing open.
@@ -235,8 +238,10 @@ bool ServerConnection::commit() {
     if (!manual_ || failedInTransaction_)
         return false;
     QSqlDatabase db = QSqlDatabase::database(name_, false);
-    if (!db.commit())
+    if (!db.commit()) {
+        mayBeGone_ = true;
         return false;
+    }
     // The driver's word is not enough. A driver that lost the connection while it tidied up after a
     // statement takes it that no transaction is open, and answers for a commit that it never sent. The
     // connection, now automatic, must answer and hold no transaction, which a lost one cannot.
@@ -249,6 +254,7 @@ bool ServerConnection::commit() {
     manual_ = db.transaction();
     // Nothing is tried again on the new transaction, which holds none of the writes.
     failedInTransaction_ = !confirmed;
+    mayBeGone_ = mayBeGone_ || !confirmed;
     return confirmed;
 }
 
@@ -259,6 +265,30 @@ void ServerConnection::rollback() {
     db.rollback();
     failedInTransaction_ = false;
     manual_ = db.transaction();
+}
+
+bool ServerConnection::reachesSameAs(const ServerConnection& other) const {
+    const ServerLogin& mine = reaches_;
+    const ServerLogin& theirs = other.reaches_;
+    const auto same = [](const QString& one, const QString& another, Qt::CaseSensitivity cases) {
+        return one.trimmed().compare(another.trimmed(), cases) == 0;
+    };
+    return same(mine.driver, theirs.driver, Qt::CaseInsensitive) &&
+           same(mine.server, theirs.server, Qt::CaseInsensitive) &&
+           same(mine.database, theirs.database, Qt::CaseSensitive) &&
+           same(mine.user, theirs.user, Qt::CaseSensitive);
+}
+
+bool ServerConnection::isGone() {
+    if (gone_ || !mayBeGone_ || manual_)
+        return gone_;
+    try {
+        holdsTransaction();
+        mayBeGone_ = false;
+    } catch (const ServerError&) {
+        gone_ = true;
+    }
+    return gone_;
 }
 
 namespace statements {

@@ -84,6 +84,13 @@ public:
     bool canCommit();
     void rollback();
 
+    /// Whether another connection reaches the same database of the same server as the same user, as their
+    /// logins name them: the driver and the server in any case, the database and the user exactly.
+    bool reachesSameAs(const ServerConnection& other) const;
+    /// Whether the server has ended it: something failed on it, and it no longer answers. Asked only
+    /// between transactions, where asking begins none.
+    bool isGone();
+
 private:
     /// The statement with its values bound, run. A refusal throws, and fails a transaction in progress.
     QSqlQuery run(const QString& statement, const std::vector<Value>& values);
@@ -93,9 +100,14 @@ private:
     bool holdsTransaction();
 
     QString name_;
+    /// The driver, the server, the database and the user of its login; never the password.
+    ServerLogin reaches_;
     Dialect dialect_ = Dialect::SqlServer;
     bool manual_ = false;
     bool failedInTransaction_ = false;
+    /// Something failed since it last answered; once it no longer does, it is gone for good.
+    bool mayBeGone_ = false;
+    bool gone_ = false;
 };
 
 /// The statements that differ by server, written once per dialect. The names are quoted; `where` is a

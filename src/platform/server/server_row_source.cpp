@@ -145,11 +145,12 @@ qint64 ServerRowSource::count(const Table& table, const Condition& where) {
 }
 
 RowId ServerRowSource::insert(const Record& row) {
-    tableOf(row);
+    const Table& table = tableOf(row);
     guarded([&] {
         ServerTables(connection()).insert(row);
         return 0;
     });
+    wrote(Write::Kind::Holds, row, row.shape().fields(), whereValues(row).value_or(whereAll(table, row)));
     return idOf(row);
 }
 
@@ -192,8 +193,10 @@ void ServerRowSource::update(const Record& read, const Record& changed, WriteChe
     // whose key this changes is another row when it is read again.
     if (guarded([&] { return ServerTables(connection()).updateWhere(table, *where, changed, columns); }) == 0)
         throwConflict(table);
+    wrote(Write::Kind::Holds, changed, columns, whereValues(changed).value_or(*where));
 }
 
+// Not noted among the writes: rows changed by a condition alone cannot be told from others' afterwards.
 qint64 ServerRowSource::updateAll(const Table& table, const Condition& where, const Record& values,
                                   const Fields& changed) {
     return guarded([&] { return ServerTables(connection()).updateWhere(table, where, values, changed); });
@@ -203,14 +206,144 @@ bool ServerRowSource::remove(const Record& row) {
     const std::optional<Condition> where = whereValues(row);
     if (!where)
         throw StoreError(QString("%1 沒有可刪除的資料").arg(tableOf(row).tableName()));
-    return guarded([&] { return ServerTables(connection()).removeWhere(tableOf(row), *where); }) > 0;
+    const bool removed =
+        guarded([&] { return ServerTables(connection()).removeWhere(tableOf(row), *where); }) > 0;
+    wrote(Write::Kind::NoRow, row, {}, *where);
+    return removed;
 }
 
 qint64 ServerRowSource::removeAll(const Table& table, const Condition& where) {
-    return guarded([&] { return ServerTables(connection()).removeWhere(table, where); });
+    const qint64 removed = guarded([&] { return ServerTables(connection()).removeWhere(table, where); });
+    wrote(Write::Kind::NoRows, Record(table), {}, where);
+    return removed;
+}
+
+Condition ServerRowSource::whereAll(const Table& table, const Record& row) {
+    Condition where;
+    for (const Field& field : row.shape().fields()) {
+        if (field.table() == &table)
+            where = where && field == row.value(field);
+    }
+    return where;
+}
+
+QString ServerRowSource::identityName(const Record& row) const {
+    const Table& table = tableOf(row);
+    const Fields* keys = keysOf(table);
+    QString name = table.tableName();
+    for (const Field& field : keys ? *keys : row.shape().fields()) {
+        if (field.table() == &table)
+            name += QChar(0x1f) + row.value(field).toString();
+    }
+    return name;
+}
+
+void ServerRowSource::wrote(Write::Kind kind, const Record& row, Fields columns, Condition where) {
+    if (depth_ == 0)
+        return; // a statement on its own is committed as it runs
+    const Table& table = tableOf(row);
+    std::erase_if(columns, [&](const Field& field) { return field.table() != &table; });
+    writes_.push_back({kind, &table, row, std::move(columns), std::move(where)});
+}
+
+void ServerRowSource::writesBegin(int depth) {
+    if (depth == 0) {
+        writes_.clear();
+        savepoints_.clear();
+    } else {
+        savepoints_.push_back(writes_.size());
+    }
+}
+
+void ServerRowSource::writesEnd(int depth, bool rolledBack) {
+    if (depth == 0 || savepoints_.empty())
+        return;
+    if (rolledBack)
+        writes_.erase(writes_.begin() + std::ptrdiff_t(savepoints_.back()), writes_.end());
+    savepoints_.pop_back();
+}
+
+ServerRowSource::Found ServerRowSource::holds(const Writes& writes) {
+    // What the writes leave at the end: the last write of a row decides, a later one's columns over an
+    // earlier one's; a deletion by a condition leaves only rows that are written after it.
+    struct Expected {
+        const Write* write;
+        Record values;
+        Fields columns;
+        bool moved = false; ///< the values of a row deleted before it, under another identity
+    };
+    std::vector<Expected> expected;
+    QHash<QString, size_t> byName;
+    std::vector<const Write*> conditions;
+    for (const Write& write : writes) {
+        if (write.kind == Write::Kind::NoRows) {
+            conditions.push_back(&write);
+            continue;
+        }
+        const QString name = identityName(write.row);
+        const auto known = byName.constFind(name);
+        if (known != byName.cend() && write.kind == Write::Kind::Holds &&
+            expected[*known].write->kind == Write::Kind::Holds) {
+            Expected& earlier = expected[*known];
+            for (const Field& column : write.columns) {
+                if (std::ranges::none_of(earlier.columns, [&](const Field& f) { return f.is(column); }))
+                    earlier.columns.push_back(column);
+                earlier.values.set(column, write.row.value(column));
+            }
+            continue;
+        }
+        Expected now{&write, write.row, write.columns};
+        const Fields* keys = keysOf(*write.table);
+        const auto isKey = [&](const Field& field) {
+            return keys && std::ranges::any_of(*keys, [&](const Field& key) { return key.is(field); });
+        };
+        now.moved = write.kind == Write::Kind::Holds && std::ranges::any_of(writes, [&](const Write& other) {
+                        if (&other == &write)
+                            return false;
+                        if (other.kind != Write::Kind::NoRow || other.table != write.table)
+                            return false;
+                        return std::ranges::all_of(write.columns, [&](const Field& column) {
+                            return isKey(column) || (other.row.shape().find(column) >= 0 &&
+                                                     other.row.value(column) == write.row.value(column));
+                        });
+                    });
+        if (known != byName.cend())
+            expected[*known] = std::move(now);
+        else
+            byName.insert(name, expected.size()), expected.push_back(std::move(now));
+    }
+
+    return guarded([&] {
+        ServerTables tables(connection());
+        bool all = true;
+        bool some = false;
+        for (const Expected& each : expected) {
+            const Table& table = *each.write->table;
+            if (each.write->kind == Write::Kind::NoRow) {
+                all = all && tables.count(table, each.write->where) == 0;
+                continue;
+            }
+            const RowSet rows = tables.select(from(table).only(each.columns).where(each.write->where));
+            const bool held = std::ranges::any_of(rows, [&](const Record& row) {
+                return std::ranges::all_of(each.columns, [&](const Field& column) {
+                    return row.value(column) == each.values.value(column);
+                });
+            });
+            all = all && held;
+            some = some || (held && !each.moved);
+        }
+        for (const Write* deletion : conditions) {
+            for (const Record& row : tables.select(from(*deletion->table).where(deletion->where))) {
+                const auto known = byName.constFind(identityName(row));
+                all = all && known != byName.cend() && expected[*known].write->kind == Write::Kind::Holds;
+            }
+        }
+        return all ? Found::All : some ? Found::Some : Found::None;
+    });
 }
 
 void ServerRowSource::begin(int depth) {
+    writesBegin(depth);
     ServerConnection& server = connection();
     if (depth == 0) {
         if (!server.setManual(true))
@@ -221,6 +354,7 @@ void ServerRowSource::begin(int depth) {
 }
 
 void ServerRowSource::commit(int depth) {
+    writesEnd(depth, false);
     if (depth > 0)
         return; // what an inner transaction wrote waits for the outer commit
     ServerConnection& server = connection();
@@ -230,6 +364,7 @@ void ServerRowSource::commit(int depth) {
 }
 
 void ServerRowSource::rollback(int depth) noexcept {
+    writesEnd(depth, true);
     ServerConnection* server = connection_();
     if (!server)
         return;

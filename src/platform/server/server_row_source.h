@@ -19,6 +19,26 @@ namespace pdvex {
 /// an identity, which are read, counted and written by conditions alone.
 class ServerRowSource : public RowSource {
 public:
+    /// One write of a transaction, as it can be looked for on the server afterwards: the row of that
+    /// identity holds these columns' values, or there is no such row, or none that matches the condition.
+    struct Write {
+        enum class Kind { Holds, NoRow, NoRows };
+        Kind kind;
+        const Table* table;
+        Record row;     ///< as written, or as it was deleted
+        Fields columns; ///< those that it wrote
+        Condition where;
+    };
+    using Writes = std::vector<Write>;
+    /// How much of some writes the server holds now.
+    enum class Found {
+        None,
+        /// Some row holds what one of them wrote into it, a row that no other write of theirs deleted;
+        /// others are not as written, so that someone has changed them since.
+        Some,
+        All,
+    };
+
     /// `connection` gives the connection to use now, or null when there is none.
     explicit ServerRowSource(std::function<ServerConnection*()> connection);
 
@@ -38,6 +58,11 @@ public:
     bool remove(const Record& row) override;
     qint64 removeAll(const Table& table, const Condition& where = {}) override;
 
+    /// The writes of the last outermost transaction, committed or not, in their order.
+    const Writes& lastWrites() const { return writes_; }
+    /// Looks for them on the server as they were written. Throws StoreError when it cannot tell.
+    Found holds(const Writes& writes);
+
     void serves(const View& view) override;
     bool keepsWrittenOrder() const override { return false; }
     bool movesIdentity(const Record& read, const Record& changed) const override;
@@ -47,6 +72,11 @@ protected:
     void begin(int depth) override;
     void commit(int depth) override;
     void rollback(int depth) noexcept override;
+
+    /// The writes that a transaction of that depth makes from now on are noted; those of an inner one that
+    /// is rolled back are forgotten. Only the outermost transaction's are kept.
+    void writesBegin(int depth);
+    void writesEnd(int depth, bool rolledBack);
 
     /// Throws StoreError when there is no connection.
     ServerConnection& connection() const;
@@ -71,11 +101,18 @@ private:
     /// The rows of that identity, by the values that it was read with.
     std::optional<Condition> whereIdentity(RowId id) const;
     std::optional<Condition> whereValues(const Record& row) const;
+    /// Every value of the row that is of the table.
+    static Condition whereAll(const Table& table, const Record& row);
+    /// Its table and its key values, or all its values where the table has no key fields.
+    QString identityName(const Record& row) const;
+    void wrote(Write::Kind kind, const Record& row, Fields columns, Condition where = {});
 
     std::function<ServerConnection*()> connection_;
     std::vector<std::pair<const Table*, Fields>> keys_;
     QHash<QString, RowId> ids_;
     std::vector<Identity> identities_;
+    Writes writes_;
+    std::vector<size_t> savepoints_;
 };
 
 } // namespace pdvex
