@@ -13,7 +13,8 @@ namespace {
 using SameLine = std::function<bool(const Record& read, const Record& now)>;
 
 /// The pairs (i, j) of the longest sequence of rows read[i] and now[j], in the order of both, that `same`
-/// takes for one line. Of equal rows the earlier is paired with the earlier.
+/// takes for one line. The rows with which both begin or end alike are paired first; of equal rows in
+/// between, the earlier with the earlier.
 std::vector<std::pair<size_t, size_t>> inOrder(const std::vector<const Record*>& read,
                                                const std::vector<const Record*>& now, const SameLine& same) {
     // Most lines are as they were read: the rows that begin and end both alike are paired at once.
@@ -52,21 +53,15 @@ std::vector<std::pair<size_t, size_t>> inOrder(const std::vector<const Record*>&
     return pairs;
 }
 
-/// The lines as read, found again among those stored now.
-struct Refound {
-    /// Each line as read that is found, by its id as read.
-    QHash<RowId, const Record*> now;
-    /// Lines as read that are not found, where others' lines that no line as read is found as stand
-    /// between the lines found before and after them: one of those may be the line, changed.
-    QSet<RowId> amongOthers;
-};
-
+/// The lines as read, by their ids, as they are stored now; those not found are not there.
+///
 /// A line is found by its identity as the source keeps it. A line that is not, because a save that kept the
 /// lines in order stored it anew, or because the source finds a line by its number and that number holds
-/// another line now, is found by what it holds (`same`), one to one and in order, since a renumbering keeps
-/// the order of lines. Where the source finds lines by their number, lines still not found between two
-/// that are, as many as read as stored, are taken for the same lines changed by others.
-Refound findAgain(const RowSet& read, const RowSet& now, int place, bool byNumber, const SameLine& same) {
+/// another line now, is found by what it holds (`same`), one to one and in the order of the lines, which a
+/// renumbering keeps. Where the source finds lines by their number, lines still not found between two that
+/// are, as many read as stored, are taken for the same lines changed by others, in their order.
+QHash<RowId, const Record*> findAgain(const RowSet& read, const RowSet& now, int place, bool byNumber,
+                                      const SameLine& same) {
     const auto ordered = [&](const RowSet& rows) {
         std::vector<const Record*> all;
         for (const Record& row : rows)
@@ -90,11 +85,11 @@ Refound findAgain(const RowSet& read, const RowSet& now, int place, bool byNumbe
             }
         }
     }
-    Refound found;
     const auto foundNow = [&] {
+        QHash<RowId, const Record*> found;
         for (size_t i = 0; i < readRows.size(); ++i) {
             if (readFound[i])
-                found.now.insert(readRows[i]->id(), nowRows[*readFound[i]]);
+                found.insert(readRows[i]->id(), nowRows[*readFound[i]]);
         }
         return found;
     };
@@ -122,7 +117,7 @@ Refound findAgain(const RowSet& read, const RowSet& now, int place, bool byNumbe
     }
 
     // Each stretch of lines as read that are not found, between two that are (or an end).
-    for (size_t first = 0; first < readRows.size();) {
+    for (size_t first = 0; byNumber && first < readRows.size();) {
         if (readFound[first]) {
             ++first;
             continue;
@@ -137,13 +132,9 @@ Refound findAgain(const RowSet& read, const RowSet& now, int place, bool byNumbe
             if (!nowTaken[j])
                 others.push_back(j);
         }
-        for (size_t i = first; i < end; ++i) {
-            if (byNumber && others.size() == end - first) {
-                readFound[i] = others[i - first];
-                nowTaken[others[i - first]] = true;
-            } else if (!others.empty()) {
-                found.amongOthers.insert(readRows[i]->id());
-            }
+        for (size_t i = first; others.size() == end - first && i < end; ++i) {
+            readFound[i] = others[i - first];
+            nowTaken[others[i - first]] = true;
         }
         first = end;
     }
@@ -260,12 +251,38 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
         }
         return true;
     };
-    const Refound found = findAgain(wasRead, now, place, findsByNumber, holdsTheSame);
+    const QHash<RowId, const Record*> found = findAgain(wasRead, now, place, findsByNumber, holdsTheSame);
+    QSet<RowId> foundIds;
+    for (const Record* line : found)
+        foundIds.insert(line->id());
+    // Lines of others that no line as read is found as: added, or changed past finding.
+    const bool othersLeft =
+        std::ranges::any_of(now, [&](const Record& line) { return !foundIds.contains(line.id()); });
 
-    bool clean = true;
+    // Where lines are found by their number, a line that this user deleted and that is found holding other
+    // values may be another line, which this user has not seen: it stays, in its place.
+    QSet<RowId> mine;
+    for (const Record& line : *this)
+        mine.insert(line.id());
+    std::vector<const Record*> keptBack;
+    for (const Record& before : wasRead) {
+        const Record* stored = found.value(before.id());
+        if (findsByNumber && !mine.contains(before.id()) && stored && !holdsTheSame(*stored, before))
+            keptBack.push_back(&before);
+    }
+    const auto placeOf = [&](const Record& read) { return read.at(place).number(); };
+    std::ranges::stable_sort(keptBack, {}, [&](const Record* read) { return placeOf(*read); });
+
+    bool clean = keptBack.empty();
     std::vector<Record> lines;
     std::vector<size_t> added;
     QSet<RowId> seen;
+    size_t nextBack = 0;
+    const auto keepBackUntil = [&](const Record* before) {
+        for (; nextBack < keptBack.size() && (!before || placeOf(*keptBack[nextBack]) < placeOf(*before));
+             ++nextBack)
+            lines.push_back(*found.value(keptBack[nextBack]->id()));
+    };
     for (const Record& line : *this) {
         const Record* before = seen.contains(line.id()) ? nullptr : readById.value(line.id());
         if (!before) { // a copy of a line is a new line
@@ -274,7 +291,8 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
             continue;
         }
         seen.insert(line.id());
-        const Record* stored = found.now.value(line.id());
+        keepBackUntil(before);
+        const Record* stored = found.value(line.id());
         if (!stored) {
             // Someone else deleted it. Lines that this user left alone stay deleted; a changed one comes
             // back as a new line, without what other documents had posted to it. Where lines are found by
@@ -322,13 +340,14 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
         }
         lines.push_back(std::move(kept));
     }
+    keepBackUntil(nullptr);
     for (const Record& before : wasRead) {
-        if (seen.contains(before.id()))
+        if (seen.contains(before.id()) || std::ranges::find(keptBack, &before) != keptBack.end())
             continue;
-        const Record* stored = found.now.value(before.id());
+        const Record* stored = found.value(before.id());
         if (!stored) {
-            // Someone else deleted it, or changed it into one of the lines that stand where it stood.
-            if (found.amongOthers.contains(before.id()))
+            // Someone else deleted it, or changed it into one of the lines that no line as read is found as.
+            if (othersLeft)
                 clean = false;
             continue;
         }
@@ -339,9 +358,6 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
                 clean = false;
         }
     }
-    QSet<RowId> foundIds;
-    for (const Record* line : found.now)
-        foundIds.insert(line->id());
     std::vector<Record> theirs;
     for (const Record& line : now) {
         if (!foundIds.contains(line.id()))

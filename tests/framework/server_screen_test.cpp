@@ -294,8 +294,8 @@ TEST_P(Screens, LinesSaveWithTheirHeaderOverAnotherWorkstationsChanges) {
 /// What another workstation does to the lines of A3 (G1, G2 and G3), which it reads while this clerk
 /// deletes the middle one, and saves before this clerk's save or after it: the lines then stored, and
 /// whose save is refused, and what this clerk's screen shows after a refusal. The server finds a line by
-/// its number, which a deletion or an insertion moves, and finds it again by what it holds; where that
-/// leaves it unsure, it keeps the other's line.
+/// its number, which a deletion or an insertion moves, and finds it again by what it holds; a line that
+/// this clerk deleted and that another changed may be another line there, so it stays on the screen.
 struct LinesMeanwhile {
     const char* what;
     bool savesAfter;
@@ -331,7 +331,13 @@ TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
         {"nothing", false, [](Lines&) {}, {"1|G1|0", "2|G3|0"}},
         {"deletes the last line first", false, deleteLast, {"1|G1|0"}},
         {"changes the last line first", false, setGoods(2, "G4"), {"1|G1|0", "2|G4|0"}},
-        {"changes the deleted line first", false, setGoods(1, "G5"), {"1|G1|0", "2|G5|0", "3|G3|0"}, true},
+        {"changes the deleted line first",
+         false,
+         setGoods(1, "G5"),
+         {"1|G1|0", "2|G5|0", "3|G3|0"},
+         true,
+         {"1|G1", "2|G3"},
+         {{"1|G1", "2|G5", "3|G3"}}},
         {"adds a line first",
          false,
          [&](Lines& lines) {
@@ -449,6 +455,8 @@ TEST_P(Screens, AChangedLineThatAnotherWorkstationMovedIsFoundAgain) {
         click("存檔");
         const QStringList& shown = onServer() ? each.shownOnServer.value_or(each.shown) : each.shown;
         if (each.refused || (onServer() && each.shownOnServer)) {
+            if (each.shownOnServer)
+                shot("lines-changed-line-not-found");
             answer("存檔不成功!請檢查及重新輸入!(01111111111)");
             EXPECT_EQ(rows(), shown) << "the typing stays";
             click("存檔");
