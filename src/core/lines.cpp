@@ -8,6 +8,140 @@
 #include <algorithm>
 
 namespace pdvex {
+namespace {
+
+using SameLine = std::function<bool(const Record& read, const Record& now)>;
+
+/// The pairs (i, j) of the longest sequence of rows read[i] and now[j], in the order of both, that `same`
+/// takes for one line. The rows with which both begin or end alike are paired first; of equal rows in
+/// between, the earlier with the earlier.
+std::vector<std::pair<size_t, size_t>> inOrder(const std::vector<const Record*>& read,
+                                               const std::vector<const Record*>& now, const SameLine& same) {
+    // Most lines are as they were read: the rows that begin and end both alike are paired at once.
+    size_t head = 0;
+    while (head < read.size() && head < now.size() && same(*read[head], *now[head]))
+        ++head;
+    size_t tail = 0;
+    while (tail < read.size() - head && tail < now.size() - head &&
+           same(*read[read.size() - 1 - tail], *now[now.size() - 1 - tail]))
+        ++tail;
+    const size_t rows = read.size() - head - tail;
+    const size_t width = now.size() - head - tail + 1;
+    std::vector<char> equal(rows * width, 0);
+    std::vector<int> longest((rows + 1) * width, 0); // of the rows from (i, j) on
+    for (size_t i = rows; i-- > 0;) {
+        for (size_t j = width - 1; j-- > 0;) {
+            equal[i * width + j] = same(*read[head + i], *now[head + j]);
+            longest[i * width + j] = equal[i * width + j]
+                                         ? longest[(i + 1) * width + j + 1] + 1
+                                         : std::max(longest[(i + 1) * width + j], longest[i * width + j + 1]);
+        }
+    }
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t i = 0; i < head; ++i)
+        pairs.emplace_back(i, i);
+    for (size_t i = 0, j = 0; i < rows && j + 1 < width;) {
+        if (equal[i * width + j])
+            pairs.emplace_back(head + i++, head + j++);
+        else if (longest[(i + 1) * width + j] >= longest[i * width + j + 1])
+            ++i;
+        else
+            ++j;
+    }
+    for (size_t k = tail; k-- > 0;)
+        pairs.emplace_back(read.size() - 1 - k, now.size() - 1 - k);
+    return pairs;
+}
+
+/// The lines as read, by their ids, as they are stored now; those not found are not there.
+///
+/// A line is found by its identity as the source keeps it. A line that is not, because a save that kept the
+/// lines in order stored it anew, or because the source finds a line by its number and that number holds
+/// another line now, is found by what it holds (`same`), one to one and in the order of the lines, which a
+/// renumbering keeps. Where the source finds lines by their number, lines still not found between two that
+/// are, as many read as stored, are taken for the same lines changed by others, in their order.
+QHash<RowId, const Record*> findAgain(const RowSet& read, const RowSet& now, int place, bool byNumber,
+                                      const SameLine& same) {
+    const auto ordered = [&](const RowSet& rows) {
+        std::vector<const Record*> all;
+        for (const Record& row : rows)
+            all.push_back(&row);
+        if (place >= 0)
+            std::ranges::stable_sort(all, {}, [&](const Record* row) { return row->at(place).number(); });
+        return all;
+    };
+    const std::vector<const Record*> readRows = ordered(read);
+    const std::vector<const Record*> nowRows = ordered(now);
+    std::vector<std::optional<size_t>> readFound(readRows.size());
+    std::vector<bool> nowTaken(nowRows.size(), false);
+    if (!byNumber) {
+        QHash<RowId, size_t> nowById;
+        for (size_t j = 0; j < nowRows.size(); ++j)
+            nowById.insert(nowRows[j]->id(), j);
+        for (size_t i = 0; i < readRows.size(); ++i) {
+            if (const auto found = nowById.constFind(readRows[i]->id()); found != nowById.cend()) {
+                readFound[i] = *found;
+                nowTaken[*found] = true;
+            }
+        }
+    }
+    const auto foundNow = [&] {
+        QHash<RowId, const Record*> found;
+        for (size_t i = 0; i < readRows.size(); ++i) {
+            if (readFound[i])
+                found.insert(readRows[i]->id(), nowRows[*readFound[i]]);
+        }
+        return found;
+    };
+    if (place < 0) // rows without a place, such as a small table's, are found by their identity alone
+        return foundNow();
+    std::vector<size_t> readLeft;
+    std::vector<size_t> nowLeft;
+    for (size_t i = 0; i < readRows.size(); ++i) {
+        if (!readFound[i])
+            readLeft.push_back(i);
+    }
+    for (size_t j = 0; j < nowRows.size(); ++j) {
+        if (!nowTaken[j])
+            nowLeft.push_back(j);
+    }
+    const auto rowsOf = [](const std::vector<const Record*>& rows, const std::vector<size_t>& at) {
+        std::vector<const Record*> picked;
+        for (const size_t each : at)
+            picked.push_back(rows[each]);
+        return picked;
+    };
+    for (const auto& [i, j] : inOrder(rowsOf(readRows, readLeft), rowsOf(nowRows, nowLeft), same)) {
+        readFound[readLeft[i]] = nowLeft[j];
+        nowTaken[nowLeft[j]] = true;
+    }
+
+    // Each stretch of lines as read that are not found, between two that are (or an end).
+    for (size_t first = 0; byNumber && first < readRows.size();) {
+        if (readFound[first]) {
+            ++first;
+            continue;
+        }
+        size_t end = first;
+        while (end < readRows.size() && !readFound[end])
+            ++end;
+        const size_t after = first == 0 ? 0 : *readFound[first - 1] + 1;
+        const size_t before = end == readRows.size() ? nowRows.size() : *readFound[end];
+        std::vector<size_t> others;
+        for (size_t j = after; j < before; ++j) {
+            if (!nowTaken[j])
+                others.push_back(j);
+        }
+        for (size_t i = first; others.size() == end - first && i < end; ++i) {
+            readFound[i] = others[i - first];
+            nowTaken[others[i - first]] = true;
+        }
+        first = end;
+    }
+    return foundNow();
+}
+
+} // namespace
 
 LineTest without(const Field& field) {
     return [field](const Record& line) { return line.value(field).isEmpty(); };
@@ -59,10 +193,7 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
     if (!view().sendsUpdates())
         return true;
     const RowSet wasRead = stored();
-    QHash<RowId, const Record*> nowById;
     QHash<RowId, const Record*> readById;
-    for (const Record& row : now)
-        nowById.insert(row.id(), &row);
     for (const Record& row : wasRead)
         readById.insert(row.id(), &row);
     const Fields& keys = view().keyFields();
@@ -85,9 +216,9 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
     };
 
     // A source that finds a line by its number (a server's, by document and line number) cannot follow a
-    // line that someone else's renumbering moved: another line may hold its number now. There, a line that
-    // this user changed is refused when someone else changed any of its values, and a line that this user
-    // deletes and that is gone is refused when what it held is now under another number.
+    // line that someone else's renumbering moved: another line may hold its number now. There a line is
+    // found again by what it holds (see findAgain), and one that this user changed is refused when someone
+    // else changed any of its values, since it may be another line.
     const bool findsByNumber = place >= 0 && source() && [&] {
         const Record* any = !wasRead.empty() ? &wasRead[0] : now.empty() ? nullptr : &now[0];
         if (!any)
@@ -112,24 +243,46 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
         }
         return false;
     };
+    // What a line holds: its own values but what other documents post to it.
     const auto holdsTheSame = [&](const Record& one, const Record& other) {
         for (const Field& field : one.shape().fields()) {
-            if (isOwnValue(field) && one.value(field) != other.value(field))
+            if (isOwnValue(field) && !isPosted(field) && one.value(field) != other.value(field))
                 return false;
         }
         return true;
     };
-    const auto movedElsewhere = [&](const Record& gone) {
-        return std::ranges::any_of(now, [&](const Record& line) {
-            const Record* wasThere = readById.value(line.id());
-            return holdsTheSame(line, gone) && (!wasThere || !holdsTheSame(*wasThere, gone));
-        });
-    };
+    const QHash<RowId, const Record*> found = findAgain(wasRead, now, place, findsByNumber, holdsTheSame);
+    QSet<RowId> foundIds;
+    for (const Record* line : found)
+        foundIds.insert(line->id());
+    // Lines of others that no line as read is found as: added, or changed past finding.
+    const bool othersLeft =
+        std::ranges::any_of(now, [&](const Record& line) { return !foundIds.contains(line.id()); });
 
-    bool clean = true;
+    // Where lines are found by their number, a line that this user deleted and that is found holding other
+    // values may be another line, which this user has not seen: it stays, in its place.
+    QSet<RowId> mine;
+    for (const Record& line : *this)
+        mine.insert(line.id());
+    std::vector<const Record*> keptBack;
+    for (const Record& before : wasRead) {
+        const Record* stored = found.value(before.id());
+        if (findsByNumber && !mine.contains(before.id()) && stored && !holdsTheSame(*stored, before))
+            keptBack.push_back(&before);
+    }
+    const auto placeOf = [&](const Record& read) { return read.at(place).number(); };
+    std::ranges::stable_sort(keptBack, {}, [&](const Record* read) { return placeOf(*read); });
+
+    bool clean = keptBack.empty();
     std::vector<Record> lines;
     std::vector<size_t> added;
     QSet<RowId> seen;
+    size_t nextBack = 0;
+    const auto keepBackUntil = [&](const Record* before) {
+        for (; nextBack < keptBack.size() && (!before || placeOf(*keptBack[nextBack]) < placeOf(*before));
+             ++nextBack)
+            lines.push_back(*found.value(keptBack[nextBack]->id()));
+    };
     for (const Record& line : *this) {
         const Record* before = seen.contains(line.id()) ? nullptr : readById.value(line.id());
         if (!before) { // a copy of a line is a new line
@@ -138,25 +291,29 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
             continue;
         }
         seen.insert(line.id());
-        const Record* stored = nowById.value(line.id());
+        keepBackUntil(before);
+        const Record* stored = found.value(line.id());
         if (!stored) {
             // Someone else deleted it. Lines that this user left alone stay deleted; a changed one comes
-            // back as a new line, without what other documents had posted to it.
+            // back as a new line, without what other documents had posted to it. Where lines are found by
+            // their number, the lines that others added go before it when it ends the lines, and keep
+            // their numbers.
             if (differs(line, *before)) {
                 clean = false;
                 Record again = line;
                 again.setId(0);
                 for (const Field& field : rules_.posted)
                     again.set(field, field.emptyValue());
+                if (findsByNumber)
+                    added.push_back(lines.size());
                 lines.push_back(std::move(again));
             }
             continue;
         }
         if (findsByNumber && differs(line, *before) && changedElsewhere(*stored, *before, line)) {
-            // The line under its number may be another line now, moved there by someone else's
-            // renumbering or stored under a number used again. It stays as it is stored, and this user's
-            // line comes back after it as a new line: a second save stores both, and nothing that this user
-            // has not seen is written over.
+            // The line found may be another line, which someone else put in its place. It stays as it is
+            // stored, and this user's line comes back after it as a new line: a second save stores both,
+            // and nothing that this user has not seen is written over.
             clean = false;
             lines.push_back(*stored);
             Record again = line;
@@ -183,12 +340,14 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
         }
         lines.push_back(std::move(kept));
     }
+    keepBackUntil(nullptr);
     for (const Record& before : wasRead) {
-        if (seen.contains(before.id()))
+        if (seen.contains(before.id()) || std::ranges::find(keptBack, &before) != keptBack.end())
             continue;
-        const Record* stored = nowById.value(before.id());
+        const Record* stored = found.value(before.id());
         if (!stored) {
-            if (findsByNumber && movedElsewhere(before))
+            // Someone else deleted it, or changed it into one of the lines that no line as read is found as.
+            if (othersLeft)
                 clean = false;
             continue;
         }
@@ -201,8 +360,8 @@ bool Lines::catchUp(const RowSet& now, const Record& read, Record& merged) {
     }
     std::vector<Record> theirs;
     for (const Record& line : now) {
-        if (!readById.contains(line.id()))
-            theirs.push_back(line); // someone else added it
+        if (!foundIds.contains(line.id()))
+            theirs.push_back(line); // someone else added it, or changed it past finding
     }
     // They follow this user's lines, unless a source that finds a row by its place would then take one of
     // them for another line, once numbered anew after this user's: they go before the lines that this

@@ -286,7 +286,7 @@ private:
         uncertain_ = false;
     }
 
-    /// Only the last value that the clerk typed into a field is saved.
+    /// Only the last value that the clerk typed into a field is saved; a line's empty value deletes it.
     void change(const QString& line, const QString& value) {
         std::erase_if(changes_, [&](const auto& earlier) { return earlier.first == line; });
         changes_.emplace_back(line, value);
@@ -372,23 +372,56 @@ private:
         did("started a new document");
     }
 
+    /// A line is deleted, or put in the middle, as the grid does: the later lines move. The first line stays
+    /// where it is, so that no document is left without lines, whoever else deletes one meanwhile.
     void edit() {
+        enum class Edit { Note, Goods, Deletion, Insertion, Addition };
         const int roll = dice_.between(1, 100);
+        Edit edit = roll <= 30   ? Edit::Note
+                    : roll <= 55 ? Edit::Goods
+                    : roll <= 75 ? Edit::Deletion
+                    : roll <= 88 ? Edit::Insertion
+                                 : Edit::Addition;
+        if (lines().empty())
+            edit = Edit::Note;
+        else if (lines().size() == 1 && edit != Edit::Note)
+            edit = edit == Edit::Deletion ? Edit::Goods : Edit::Addition;
+        else if (lines().size() >= 8 && (edit == Edit::Insertion || edit == Edit::Addition))
+            edit = Edit::Goods;
         const QString value = fresh();
-        if (roll <= 40 || lines().empty()) {
+        switch (edit) {
+        case Edit::Note:
             draft_->header().set(hostDocs().note, value);
             change(QString(), value);
-        } else if (roll <= 75 || lines().size() >= 8) {
+            break;
+        case Edit::Goods: {
             Record& line = lines()[dice_.between(0, lines().size() - 1)];
             const QString id = line[hostLines().goodno].section(':', 0, 0);
             line.set(hostLines().goodno, id + ':' + value);
             change(id, id + ':' + value);
-        } else {
+            break;
+        }
+        case Edit::Deletion: {
+            const int row = dice_.between(1, lines().size() - 1);
+            change(lines()[row][hostLines().goodno].section(':', 0, 0), {});
+            lines().remove(row);
+            lines().renumber();
+            break;
+        }
+        case Edit::Insertion:
+            lines().insert(dice_.between(1, lines().size() - 1)).set(hostLines().goodno, value);
+            lines().renumber();
+            change(value, value);
+            break;
+        case Edit::Addition:
             lines().append().set(hostLines().line_no, Value(lines().size())).set(hostLines().goodno, value);
             change(value, value);
+            break;
         }
         edited_ = true;
-        did("edited");
+        did(edit == Edit::Deletion    ? "deleted a line"
+            : edit == Edit::Insertion ? "inserted a line"
+                                      : "edited");
     }
 
     void undo() {
@@ -430,9 +463,15 @@ private:
                 truth.header.presence = Presence::Present;
             for (const auto& [line, value] : changes) {
                 Truth& field = line.isEmpty() ? truth.header : truth.lines[line];
+                const bool deleted = !line.isEmpty() && value.isEmpty();
                 if (surely && seen.contains(line))
-                    overwrites(field, seen.at(line), number + ' ' + (line.isEmpty() ? "note" : line), number);
-                surely ? field.known(value) : field.maybe(value);
+                    overwrites(field, seen.at(line),
+                               number + ' ' + (line.isEmpty() ? "note" : line) + (deleted ? " deleted" : ""),
+                               number);
+                if (deleted)
+                    surely ? field.gone() : field.mayBeGone();
+                else
+                    surely ? field.known(value) : field.maybe(value);
             }
         };
         saving_ = [stores] { stores(false); };
@@ -494,6 +533,7 @@ private:
     /// finds a line by its number, cannot tell whether the line under that number is still the same. Where
     /// it comes back beside a line of the same goods (the same line changed by another, or it moved), the
     /// clerk gives it goods of its own, so that the ledger can follow both: the other's stays as stored.
+    /// A line that this clerk deleted and that the screen shows again, as another stored it, is kept.
     void tellApart() {
         const auto idOf = [](const Record& line) { return line[hostLines().goodno].section(':', 0, 0); };
         QSet<QString> held;
@@ -501,6 +541,9 @@ private:
             if (line.id() != 0)
                 held.insert(idOf(line));
         }
+        std::erase_if(changes_, [&](const auto& change) {
+            return !change.first.isEmpty() && change.second.isEmpty() && held.contains(change.first);
+        });
         for (Record& line : lines()) {
             if (line.id() != 0 || !held.contains(idOf(line)))
                 continue;

@@ -94,6 +94,37 @@ protected:
     bool movesOn() const {
         return isEnabled("首筆") && isEnabled("上筆") && isEnabled("下筆") && isEnabled("尾筆");
     }
+    /// A3 holds the lines G1, G2 and G3, and the screen edits it.
+    void editThreeLines() {
+        const HostLines& l = hostLines();
+        other().removeAll(l, l.tradeno == "A3");
+        for (const auto& [number, goods] : {std::pair(1, "G1"), {2, "G2"}, {3, "G3"}}) {
+            Record line(l);
+            other().insert(line.set(l.tradeno, "A3").set(l.line_no, number).set(l.goodno, goods));
+        }
+        click("首筆");
+        click("尾筆");
+        ASSERT_THAT(rows(), ElementsAre("1|G1", "2|G2", "3|G3"));
+        click("修改");
+    }
+    /// The other workstation reads A3 as its screen would and does this to its lines. Gives its save, which
+    /// is false where it is refused as changed by another.
+    std::function<bool()> otherEdits(const std::function<void(Lines&)>& edit) {
+        const auto theirs = std::make_shared<Draft>(other(), hostDocsView());
+        Lines& lines = theirs->addLines(hostLinesView(), {.isEmpty = without(hostLines().goodno)});
+        EXPECT_TRUE(theirs->cursor().seek(hostDocs().tradeno, "A3"));
+        theirs->loadLines();
+        edit(lines);
+        theirs->stampLines();
+        return [theirs] {
+            try {
+                theirs->save();
+                return true;
+            } catch (const WriteConflict&) {
+                return false;
+            }
+        };
+    }
 
     std::optional<ScratchServer> server;
     std::optional<ServerConnection> otherConnection;
@@ -264,31 +295,51 @@ TEST_P(Screens, LinesSaveWithTheirHeaderOverAnotherWorkstationsChanges) {
 
 /// What another workstation does to the lines of A3 (G1, G2 and G3), which it reads while this clerk
 /// deletes the middle one, and saves before this clerk's save or after it: the lines then stored, and
-/// whose save is refused. Where the server's differ, it finds a line by its number, which a deletion moves.
+/// whose save is refused, and what this clerk's screen shows after a refusal. The server finds a line by
+/// its number, which a deletion or an insertion moves, and finds it again by what it holds; a line that
+/// this clerk deleted and that another changed may be another line there, so it stays on the screen.
 struct LinesMeanwhile {
     const char* what;
     bool savesAfter;
     std::function<void(Lines&)> edit;
     QStringList stored;
     bool refused = false;
-    std::optional<QStringList> storedOnServer = std::nullopt;
-    std::optional<bool> refusedOnServer = std::nullopt;
+    QStringList kept = {"1|G1", "2|G3"};
+    std::optional<QStringList> keptOnServer = std::nullopt;
 };
+
+/// What another workstation's grid does: deletes a line and numbers the others anew, or puts a line of
+/// these goods before a row.
+std::function<void(Lines&)> deletesLine(int row) {
+    return [=](Lines& lines) {
+        lines.remove(row);
+        lines.renumber();
+    };
+}
+std::function<void(Lines&)> insertsLine(int before, const char* goods) {
+    return [=](Lines& lines) {
+        lines.insert(before).set(hostLines().goodno, goods);
+        lines.renumber();
+    };
+}
 
 TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
     const HostLines& l = hostLines();
     const auto setGoods = [&](int row, const char* goods) {
         return [=, &l](Lines& lines) { lines[row].set(l.goodno, goods); };
     };
-    const auto deleteLast = [](Lines& lines) {
-        lines.remove(2);
-        lines.renumber();
-    };
+    const auto deleteLast = deletesLine(2);
     const LinesMeanwhile cases[] = {
         {"nothing", false, [](Lines&) {}, {"1|G1|0", "2|G3|0"}},
         {"deletes the last line first", false, deleteLast, {"1|G1|0"}},
         {"changes the last line first", false, setGoods(2, "G4"), {"1|G1|0", "2|G4|0"}},
-        {"changes the deleted line first", false, setGoods(1, "G5"), {"1|G1|0", "2|G5|0", "3|G3|0"}, true},
+        {"changes the deleted line first",
+         false,
+         setGoods(1, "G5"),
+         {"1|G1|0", "2|G5|0", "3|G3|0"},
+         true,
+         {"1|G1", "2|G3"},
+         {{"1|G1", "2|G5", "3|G3"}}},
         {"adds a line first",
          false,
          [&](Lines& lines) {
@@ -296,14 +347,22 @@ TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
              lines.renumber();
          },
          {"1|G1|0", "2|G3|0", "3|G7|0"}},
-        {"deletes the last line after", true, deleteLast, {"1|G1|0"}, false, {{"1|G1|0", "2|G3|0"}}, true},
-        {"changes the last line after",
-         true,
-         setGoods(2, "G6"),
-         {"1|G1|0", "2|G6|0"},
+        {"deletes the first line first", false, deletesLine(0), {"1|G3|0"}},
+        {"inserts a line in the middle first", false, insertsLine(1, "G7"), {"1|G1|0", "2|G3|0", "3|G7|0"}},
+        {"deletes the first line and changes the deleted one first",
          false,
-         {{"1|G1|0", "2|G3|0"}},
-         true},
+         [&](Lines& lines) {
+             lines[1].set(l.qty, 5);
+             deletesLine(0)(lines);
+         },
+         {"1|G2|5", "2|G3|0"},
+         true,
+         {"1|G3"},
+         {{"1|G3", "2|G2"}}},
+        {"deletes the last line after", true, deleteLast, {"1|G1|0"}},
+        {"changes the last line after", true, setGoods(2, "G6"), {"1|G1|0", "2|G6|0"}},
+        {"deletes the first line after", true, deletesLine(0), {"1|G3|0"}},
+        {"inserts a line in the middle after", true, insertsLine(1, "G7"), {"1|G1|0", "2|G7|0", "3|G3|0"}},
         {"changes the deleted line after", true, setGoods(1, "G5"), {"1|G1|0", "2|G3|0"}, true},
         {"changes the deleted line's quantity after",
          true,
@@ -315,37 +374,11 @@ TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
          [&](Lines& lines) { lines[0].set(l.qty, 5); },
          {"1|G1|5", "2|G3|0"}},
     };
-    const auto threeLines = [&] {
-        other().removeAll(l, l.tradeno == "A3");
-        for (const auto& [number, goods] : {std::pair(1, "G1"), {2, "G2"}, {3, "G3"}}) {
-            Record line(l);
-            other().insert(line.set(l.tradeno, "A3").set(l.line_no, number).set(l.goodno, goods));
-        }
-        click("首筆");
-        click("尾筆");
-        ASSERT_THAT(rows(), ElementsAre("1|G1", "2|G2", "3|G3"));
-        click("修改");
-    };
     open("lines");
     for (const LinesMeanwhile& meanwhile : cases) {
         SCOPED_TRACE(meanwhile.what);
-        threeLines();
-
-        // The other workstation reads the document as its screen would.
-        Draft theirs(other(), hostDocsView());
-        Lines& theirLines = theirs.addLines(hostLinesView(), {.isEmpty = without(l.goodno)});
-        ASSERT_TRUE(theirs.cursor().seek(hostDocs().tradeno, "A3"));
-        theirs.loadLines();
-        meanwhile.edit(theirLines);
-        theirs.stampLines();
-        const auto theySave = [&] {
-            try {
-                theirs.save();
-                return true;
-            } catch (const WriteConflict&) {
-                return false;
-            }
-        };
+        editThreeLines();
+        const std::function<bool()> theySave = otherEdits(meanwhile.edit);
         if (!meanwhile.savesAfter) {
             ASSERT_TRUE(theySave());
         }
@@ -356,22 +389,22 @@ TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
         if (&meanwhile == &cases[0])
             shot("lines-deleted");
         click("存檔");
-        const bool refused =
-            onServer() ? meanwhile.refusedOnServer.value_or(meanwhile.refused) : meanwhile.refused;
-        const QStringList& expected =
-            onServer() ? meanwhile.storedOnServer.value_or(meanwhile.stored) : meanwhile.stored;
+        const QStringList& expected = meanwhile.stored;
         if (meanwhile.savesAfter) {
             EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G3"));
-            EXPECT_EQ(theySave(), !refused);
-        } else if (refused) {
+            EXPECT_EQ(theySave(), !meanwhile.refused);
+        } else if (meanwhile.refused) {
             answer("存檔不成功!請檢查及重新輸入!(01111111111)");
-            EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G3")) << "the typing stays";
+            EXPECT_EQ(rows(), onServer() ? meanwhile.keptOnServer.value_or(meanwhile.kept) : meanwhile.kept)
+                << "the typing stays";
             click("還原");
         } else {
             QStringList shown;
             for (const QString& line : expected)
                 shown << line.section('|', 0, 1);
             EXPECT_EQ(rows(), shown);
+            if (QString(meanwhile.what) == "deletes the first line first")
+                shot("lines-deleted-after-a-move");
         }
         EXPECT_THAT(stored({l.line_no, l.goodno, l.qty}, l.tradeno == "A3"),
                     testing::ElementsAreArray(expected));
@@ -381,12 +414,58 @@ TEST_P(Screens, DeletingALineMeetsAnotherWorkstationsChangesOfTheLines) {
     setmark(26, "1");
     click("離開");
     open("lines");
-    threeLines();
+    editThreeLines();
     clickCell(1, "貨品");
     press(Qt::CTRL | Qt::Key_Y);
     click("存檔");
     EXPECT_THAT(rows(), ElementsAre("1|G1", "3|G3"));
     EXPECT_THAT(stored({l.line_no, l.goodno}, l.tradeno == "A3"), ElementsAre("1|G1", "3|G3"));
+}
+
+/// This clerk changes the goods of A3's second line (G1, G2, G3) while another workstation moves the lines,
+/// which the server finds by their number: the line is found again by what it holds, and the changes merge
+/// as on the store. A change that then meets no line is refused with the typing kept, and a second save
+/// stores it; on the server beside what the other stored, since a line whose values another changed cannot
+/// be told from another line there.
+TEST_P(Screens, AChangedLineThatAnotherWorkstationMovedIsFoundAgain) {
+    const HostLines& l = hostLines();
+    const struct {
+        const char* what;
+        std::function<void(Lines&)> edit;
+        QStringList shown;
+        bool refused = false;
+        std::optional<QStringList> shownOnServer = std::nullopt;
+    } cases[] = {
+        {"takes the first line away", deletesLine(0), {"1|G8", "2|G3"}},
+        {"puts a line before it", insertsLine(0, "N"), {"1|G1", "2|G8", "3|G3", "4|N"}},
+        {"takes it away", deletesLine(1), {"1|G1", "2|G8", "3|G3"}, true},
+        {"takes the first line away and changes its quantity",
+         [&](Lines& lines) {
+             lines[1].set(l.qty, 5);
+             deletesLine(0)(lines);
+         },
+         {"1|G8", "2|G3"},
+         false,
+         {{"1|G8", "2|G3", "3|G2"}}},
+    };
+    open("lines");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        editThreeLines();
+        fillCell(1, "貨品", "G8");
+        ASSERT_TRUE(otherEdits(each.edit)());
+        click("存檔");
+        const QStringList& shown = onServer() ? each.shownOnServer.value_or(each.shown) : each.shown;
+        if (each.refused || (onServer() && each.shownOnServer)) {
+            if (each.shownOnServer)
+                shot("lines-changed-line-not-found");
+            answer("存檔不成功!請檢查及重新輸入!(01111111111)");
+            EXPECT_EQ(rows(), shown) << "the typing stays";
+            click("存檔");
+        }
+        EXPECT_EQ(rows(), shown);
+        EXPECT_EQ(stored({l.line_no, l.goodno}, l.tradeno == "A3"), shown);
+    }
 }
 
 TEST_P(Screens, AGridWritesOnlyWhatChangedAndMeetsAnotherWorkstationsChange) {
@@ -610,10 +689,9 @@ TEST_P(ServerScreen, ALineThatAnotherWorkstationAddedMeanwhileKeepsItsNumber) {
     EXPECT_THAT(rows(), ElementsAre("1|G1", "2|G2", "3|G7", "4|G8"));
 }
 
-/// A line that this clerk changes, while another workstation puts another line under its number: it takes
-/// the first line away, so that the later lines move up, or it deletes the document and saves a new one
-/// under its key. The save is refused; the other's line stays, this clerk's comes back as a new line after
-/// it, and a second save stores both.
+/// A line that this clerk changes, while another workstation deletes the document and saves a new one under
+/// its key, whose lines take the numbers of the old. The save is refused; the other's lines stay, this
+/// clerk's comes back as a new line after them, and a second save stores both.
 TEST_P(ServerScreen, ALineChangedWhileAnotherTookItsNumberComesBackBesideTheOther) {
     const HostLines& l = hostLines();
     const auto store = [&](std::initializer_list<const char*> goods) {
@@ -629,11 +707,6 @@ TEST_P(ServerScreen, ALineChangedWhileAnotherTookItsNumberComesBackBesideTheOthe
         std::function<void()> meanwhile;
         QStringList shown;
     } cases[] = {
-        {"takes the first line away",
-         [&] {
-             store({"G2", "G3"});
-         },
-         {"1|G2", "2|G3", "3|G8"}},
         {"saves a new document under its key",
          [&] {
              other().removeAll(hostDocs(), hostDocs().tradeno == "A3");
