@@ -760,7 +760,8 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
 /// The server stores a save, but its word for the commit is lost on the way: "存檔通道連結不成功(Set Commit.
 /// Error),請重存". The next save of the entry looks on the server first for what that one wrote, and where
 /// it is there says so and stores nothing twice: no second document under the next number, no line twice,
-/// and none of it where someone else has since changed the document. (A commit that the server refused is
+/// and none of it where someone else has since changed the document; what the clerk typed since is saved
+/// over it, as an edit of what it stored. (A commit that the server refused is
 /// not there, and the next save stores the entry: ACommitThatTheServerRefusesKeepsTheEntryForAnotherSave.)
 TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredAgain) {
     const HostLines& l = hostLines();
@@ -802,6 +803,7 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
         fillCell(1, "貨品", "N2");
     };
     const QString stored = "存檔完畢!上次存檔已存入伺服器,不再重複存檔";
+    const char* const typedOn = "存檔完畢!上次存檔已存入伺服器,之後的修改也已存入";
     const struct {
         const char* what;
         std::function<void()> enter;
@@ -820,13 +822,29 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
          "A3",
          "他人",
          {"1|G1", "2|G5", "3|G6"}},
+        // What the clerk typed after the save is saved over what it stored, as an edit of it.
         {"an edit typed on after the save",
          editA3,
-         [&] { fill("note", "再改"); },
-         "上次存檔已存入伺服器,不再重複存檔;之後的修改未存,請重新修改",
+         [&] {
+             fill("note", "再改");
+             fillCell(2, "貨品", "G7");
+         },
+         typedOn,
          "A3",
-         "改過",
-         {"1|G1", "2|G5", "3|G6"}},
+         "再改",
+         {"1|G1", "2|G5", "3|G7"}},
+        {"a new document typed on after the save",
+         addOne,
+         [&] {
+             fill("note", "新改");
+             fillCell(1, "貨品", "N9");
+             press(Qt::Key_Down);
+             fillCell(2, "貨品", "N3");
+         },
+         typedOn,
+         "C00002",
+         "新改",
+         {"1|N1", "2|N9", "3|N3"}},
     };
     setmark(241, "0"); // numbered by the program
     open("lines");
@@ -843,6 +861,8 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
         click("存檔");
         if (&each == &cases[0])
             shot("lines-found-stored");
+        if (&each == &cases[std::size(cases) - 1])
+            shot("lines-typed-on-found-stored");
         answer(*each.told ? each.told : stored);
         EXPECT_TRUE(isEnabled("修改")) << "stored, and browsing";
         EXPECT_EQ(text("tradeno"), each.number);
@@ -852,7 +872,7 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
             lines << each.number + '|' + line;
         EXPECT_EQ(this->stored({l.tradeno, l.line_no, l.goodno}, l.tradeno == each.number), lines);
     }
-    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|改過", "C00001|新"))
+    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|再改", "C00001|新", "C00002|新改"))
         << "no second document under the next number";
 
     // The grid alike: a row that it added is not added twice.
@@ -871,6 +891,23 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
     EXPECT_THAT(rows(), ElementsAre("S1|一倉", "S2|二倉", "S3|三倉"));
     EXPECT_THAT(this->stored({hostRooms().stno, hostRooms().stname}),
                 ElementsAre("S1|一倉", "S2|二倉", "S3|三倉"));
+
+    // And what is typed after such a save is saved over it: a row that it added, and one that it left.
+    click("修改");
+    clickCell(2, "庫別代號");
+    press(Qt::Key_Down);
+    fillCell(3, "庫別代號", "S4");
+    fillCell(3, "庫別名稱", "四倉");
+    loseTheNextWord();
+    press(Qt::Key_F3);
+    answer("存檔通道連結不成功(Set Commit. Error),請重存");
+    fillCell(3, "庫別名稱", "四號倉");
+    fillCell(0, "庫別名稱", "總倉");
+    press(Qt::Key_F3);
+    answer(typedOn);
+    const auto rooms = ElementsAre("S1|總倉", "S2|二倉", "S3|三倉", "S4|四號倉");
+    EXPECT_THAT(rows(), rooms);
+    EXPECT_THAT(this->stored({hostRooms().stno, hostRooms().stname}), rooms);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ServerScreen, testing::Values(Rows::Server), sourceName);
