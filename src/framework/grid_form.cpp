@@ -57,6 +57,7 @@ void GridForm::showStored() {
         server_->forgetUnconfirmed();
     setState(FormState::Browsing);
     lines_.revert();
+    unread_ = false;
     try {
         lines_.requery();
     } catch (const StoreError& failure) {
@@ -64,6 +65,7 @@ void GridForm::showStored() {
             throw;
         qWarning("server: %s", qUtf8Printable(failure.message()));
         lines_.reset();
+        unread_ = true;
         msgbox(bilingual("W通道無法建立,請重新進入", "WConnection can not be established, please re-enter"));
     }
     rewind();
@@ -71,6 +73,13 @@ void GridForm::showStored() {
 }
 
 void GridForm::edit() {
+    // Rows that could not be read are read first, on the connection that the screen takes now where its
+    // own is gone; they are edited only once read.
+    if (unread_) {
+        showStored();
+        if (unread_)
+            return;
+    }
     setState(FormState::Editing);
     moveToFirst();
 }

@@ -737,7 +737,8 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
         EXPECT_EQ(stored({l.tradeno, l.line_no, l.goodno}, l.tradeno == each.number), lines);
     }
 
-    // The grid reads its rows again on the connection in use.
+    // The grid, which could not read its rows again, reads them at its next command on the connection in
+    // use, as a fresh read would.
     click("離開");
     open("rooms");
     click("修改");
@@ -746,10 +747,13 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
     press(Qt::Key_F3);
     answer("存檔不成功!請重存!");
     answer("通道無法建立,請重新進入");
+    EXPECT_THAT(rows(), IsEmpty());
     connect();
     click("修改");
-    click("還原");
     EXPECT_THAT(rows(), ElementsAre("S1|一倉", "S2|二倉"));
+    EXPECT_TRUE(isEnabled("存檔")) << "and editing";
+    shot("rooms-read-on-the-new-connection");
+    click("還原");
     click("修改");
     fillCell(0, "庫別名稱", "總倉");
     press(Qt::Key_F3);
