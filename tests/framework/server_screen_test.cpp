@@ -770,15 +770,24 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
 TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredAgain) {
     const HostLines& l = hostLines();
     // The server's answer that it holds no transaction any more, which confirms a commit, is lost once after
-    // each loseTheNextWord(), on connections that open from now on.
+    // each loseTheNextWord(), on connections that open from now on. The answer is taken before the count:
+    // nextval gives the transaction an id of its own whenever it logs the sequence (after a checkpoint, say),
+    // which would pass for a transaction still open.
     server->run("ALTER DATABASE " + server->login().database + " SET search_path = public, pg_catalog");
     server->run("CREATE SEQUENCE words");
     server->run("SELECT nextval('words')");
-    server->run("CREATE FUNCTION public.txid_current_if_assigned() RETURNS bigint AS $$ BEGIN "
-                "IF nextval('words') = 1 THEN RAISE EXCEPTION 'lost'; END IF; "
-                "RETURN pg_catalog.txid_current_if_assigned(); END $$ LANGUAGE plpgsql");
-    // Through the other workstation's connection, whose statements are done when they return.
+    server->run("CREATE FUNCTION public.txid_current_if_assigned() RETURNS bigint AS $$ DECLARE "
+                "held bigint := pg_catalog.txid_current_if_assigned(); BEGIN "
+                "IF nextval('words') = 1 THEN RAISE EXCEPTION 'lost'; END IF; RETURN held; END $$ "
+                "LANGUAGE plpgsql");
     const auto loseTheNextWord = [&] { otherConnection->execute("ALTER SEQUENCE words RESTART"); };
+    // And it refuses to commit a new document while `refusing` holds a row.
+    server->run("CREATE TABLE refusing (yes int)");
+    server->run(
+        "CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF EXISTS (SELECT 1 FROM refusing) THEN "
+        "RAISE EXCEPTION 'no'; END IF; RETURN NULL; END $$ LANGUAGE plpgsql");
+    server->run("CREATE CONSTRAINT TRIGGER at_commit AFTER INSERT ON outp DEFERRABLE INITIALLY DEFERRED "
+                "FOR EACH ROW EXECUTE FUNCTION refuse()");
     const auto backToA3 = [&] {
         other().removeAll(l, l.tradeno == "A3");
         for (const auto& [number, goods] : {std::pair(1, "G1"), {2, "G2"}}) {
@@ -811,16 +820,27 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
     const struct {
         const char* what;
         std::function<void()> enter;
+        bool commitRefused;
         std::function<void()> meanwhile; ///< before the second save
-        const char* told;                ///< by the second save, or the usual when empty
+        const char* told;                ///< by the second save, or the usual when empty; none when null
         QString number;
         QString note;
         QStringList lines;
     } cases[] = {
-        {"a new document", addOne, [] {}, "", "C00001", "新", {"1|N1", "2|N2"}},
-        {"an edit", editA3, [] {}, "", "A3", "改過", {"1|G1", "2|G5", "3|G6"}},
+        // Not there: the next save stores it once, under the number that it had.
+        {"a new document whose commit the server refused",
+         addOne,
+         true,
+         [&] { server->run("DELETE FROM refusing"); },
+         nullptr,
+         "C00001",
+         "新",
+         {"1|N1", "2|N2"}},
+        {"a new document", addOne, false, [] {}, "", "C00002", "新", {"1|N1", "2|N2"}},
+        {"an edit", editA3, false, [] {}, "", "A3", "改過", {"1|G1", "2|G5", "3|G6"}},
         {"an edit that another workstation changes meanwhile",
          editA3,
+         false,
          [&] { change(hostDocs().tradeno == "A3", hostDocs().note, "他人"); },
          "",
          "A3",
@@ -829,6 +849,7 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
         // What the clerk typed after the save is saved over what it stored, as an edit of it.
         {"an edit typed on after the save",
          editA3,
+         false,
          [&] {
              fill("note", "再改");
              fillCell(2, "貨品", "G7");
@@ -839,6 +860,7 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
          {"1|G1", "2|G5", "3|G7"}},
         {"a new document typed on after the save",
          addOne,
+         false,
          [&] {
              fill("note", "新改");
              fillCell(1, "貨品", "N9");
@@ -846,7 +868,7 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
              fillCell(2, "貨品", "N3");
          },
          typedOn,
-         "C00002",
+         "C00003",
          "新改",
          {"1|N1", "2|N9", "3|N3"}},
     };
@@ -855,19 +877,23 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         each.enter();
-        loseTheNextWord();
+        if (each.commitRefused)
+            server->run("INSERT INTO refusing VALUES (1)");
+        else
+            loseTheNextWord();
         click("存檔");
-        if (&each == &cases[0])
+        if (&each == &cases[1])
             shot("lines-commit-unconfirmed");
         answer("存檔通道連結不成功(Set Commit. Error),請重存");
         EXPECT_TRUE(isEnabled("存檔")) << "the entry stays";
         each.meanwhile();
         click("存檔");
-        if (&each == &cases[0])
+        if (&each == &cases[1])
             shot("lines-found-stored");
         if (&each == &cases[std::size(cases) - 1])
             shot("lines-typed-on-found-stored");
-        answer(*each.told ? each.told : stored);
+        if (each.told)
+            answer(*each.told ? each.told : stored);
         EXPECT_TRUE(isEnabled("修改")) << "stored, and browsing";
         EXPECT_EQ(text("tradeno"), each.number);
         EXPECT_EQ(text("note"), each.note);
@@ -876,7 +902,8 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
             lines << each.number + '|' + line;
         EXPECT_EQ(this->stored({l.tradeno, l.line_no, l.goodno}, l.tradeno == each.number), lines);
     }
-    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|再改", "C00001|新", "C00002|新改"))
+    EXPECT_THAT(storedDocs(),
+                ElementsAre("A1|一", "A2|二", "A3|再改", "C00001|新", "C00002|新", "C00003|新改"))
         << "no second document under the next number";
 
     // The grid alike: a row that it added is not added twice.
