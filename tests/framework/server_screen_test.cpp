@@ -39,11 +39,11 @@ protected:
     bool onServer() const { return GetParam() == Rows::Server; }
     /// Saves the screen with what it shows now, named by its source.
     void shot(const QString& moment) const { screenshot((onServer() ? "server-" : "store-") + moment); }
-    /// As a site program connects, `_xconnectionid = getcnt(...)`.
-    void connect(const std::optional<ServerLogin>& login = std::nullopt) {
-        perform([&, this] {
+    /// Connects to the scratch server, as a site program would, and takes that connection as the one in use.
+    void connect() {
+        perform([this] {
             ServerMode& mode = session().server();
-            mode.connectionId = mode.connect(login.value_or(server->login()));
+            mode.connectionId = mode.connect(server->login());
         });
     }
     void open(const QString& screen) {
@@ -664,14 +664,27 @@ TEST_P(ServerScreen, ALineChangedWhileAnotherTookItsNumberComesBackBesideTheOthe
     }
 }
 
-/// The server ends the screen's connection as it saves; with setting 64 at '1' the entry stays. A connection
-/// that the site's program then opens to another database is not taken for the screen; once it connects
-/// again to the screen's, the screen takes that connection at its next command, and the entry saves as a
-/// first save would have, with its lines. The grid alike.
+/// The server ends the screen's connection as it saves; with setting 64 at '1' the entry stays. The clerk
+/// opens another screen meanwhile, whose start program connects, `_xconnectionid = getcnt(...)`: to another
+/// database, which the first screen does not take, and then to the screen's own, which it takes at its next
+/// command, so that the entry saves as a first save would have, with its lines. The grid alike.
 TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgain) {
     const HostLines& l = hostLines();
     ScratchServer elsewhere;
     makeServerHostTables(elsewhere);
+    // The scratch server trusts this login, which getcnt gives with the session's user.
+    perform([&] {
+        session().logIn("pdvex", {});
+        session().server().rememberPassword("secret");
+    });
+    const auto connectThroughAnotherScreen = [&](const ScratchServer& to) {
+        site.write("prg/Scr_serverhost.prg", QString("_xconnectionid = getcnt('%1', '%2');")
+                                                 .arg(to.login().server, to.login().database)
+                                                 .toUtf8());
+        perform([&] { bench().open("serverhost", Rights()); });
+        ASSERT_EQ(title(), "伺服器單據");
+        click("離開");
+    };
     const auto endTheScreensConnection = [&] {
         const ServerRows backend = session().server().current()->select("SELECT pg_backend_pid()");
         server->run("SELECT pg_terminate_backend(" + backend.rows.at(0).at(0)->toString() + ", 5000)");
@@ -716,7 +729,8 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
         answer("存檔不成功!請檢查及重新輸入!(01111111111)");
         EXPECT_EQ(rows(), each.lines) << "the entry stays";
 
-        connect(elsewhere.login());
+        connectThroughAnotherScreen(elsewhere);
+        ASSERT_EQ(title(), "伺服器單據明細") << "back on the first screen";
         click("存檔");
         answer("存檔不成功!請檢查及重新輸入!(01111111111)");
         EXPECT_THAT(elsewhere.run("SELECT tradeno, note FROM outp WHERE note <> '一' AND note <> '二' AND "
@@ -724,7 +738,7 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
                     IsEmpty())
             << "nothing is saved in another database";
 
-        connect();
+        connectThroughAnotherScreen(*server);
         click("存檔");
         EXPECT_TRUE(isEnabled("修改")) << "stored, and browsing";
         if (&each == &cases[0])
@@ -748,7 +762,8 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
     answer("存檔不成功!請重存!");
     answer("通道無法建立,請重新進入");
     EXPECT_THAT(rows(), IsEmpty());
-    connect();
+    connectThroughAnotherScreen(*server);
+    ASSERT_EQ(title(), "伺服器庫別");
     click("修改");
     EXPECT_THAT(rows(), ElementsAre("S1|一倉", "S2|二倉"));
     EXPECT_TRUE(isEnabled("存檔")) << "and editing";
