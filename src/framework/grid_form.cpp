@@ -57,6 +57,7 @@ void GridForm::showStored() {
         server_->forgetUnconfirmed();
     setState(FormState::Browsing);
     lines_.revert();
+    unread_ = false;
     try {
         lines_.requery();
     } catch (const StoreError& failure) {
@@ -64,6 +65,7 @@ void GridForm::showStored() {
             throw;
         qWarning("server: %s", qUtf8Printable(failure.message()));
         lines_.reset();
+        unread_ = true;
         msgbox(bilingual("W通道無法建立,請重新進入", "WConnection can not be established, please re-enter"));
     }
     rewind();
@@ -71,6 +73,13 @@ void GridForm::showStored() {
 }
 
 void GridForm::edit() {
+    // Rows that could not be read are read first, on the connection that the screen takes now where its
+    // own is gone; they are edited only once read.
+    if (unread_) {
+        showStored();
+        if (unread_)
+            return;
+    }
     setState(FormState::Editing);
     moveToFirst();
 }
@@ -88,16 +97,26 @@ void GridForm::save() {
     QString outcome = bilingual("S存檔完畢!", "SSave completed!");
     try {
         // A save whose commit the server did not confirm may have been stored all the same: it is looked
-        // for first, so that nothing is stored twice.
-        const bool changedSince = !unconfirmed_ || !std::ranges::equal(lines_.rows(), *unconfirmed_);
-        if (server_ && server_->unconfirmed() && server_->storedAfterAll() != ServerRowSource::Found::None)
+        // for first, so that nothing is stored twice. Where it is there, what the user has typed since is
+        // saved over it.
+        const bool changedSince = unconfirmed_ && !std::ranges::equal(lines_.rows(), *unconfirmed_);
+        if (server_ && server_->unconfirmed() && unconfirmed_ &&
+            server_->storedAfterAll() != ServerRowSource::Found::None) {
             outcome = storedBeforeMessage(changedSince);
-        else
+            if (changedSince) {
+                server_->takeAsRead(lines_, *unconfirmed_);
+                unconfirmed_.reset();
+                saveTable(source(), lines_, [this] { checkStored(); });
+            }
+        } else {
             saveTable(source(), lines_, [this] { checkStored(); });
+        }
     } catch (const NotCommitted&) {
         // The server began or confirmed nothing, and has said so: the typing stays for another save.
-        if (server_ && server_->unconfirmed())
+        if (server_ && server_->unconfirmed()) {
+            lines_.tellNewRowsApart();
             unconfirmed_ = lines_.rows();
+        }
         moveBackTo(wasActive);
         return;
     } catch (const WriteConflict& conflict) {

@@ -54,6 +54,8 @@ private:
     Lines lines_;
     /// The rows as the last save wrote them, whose commit the server did not confirm.
     std::optional<RowSet> unconfirmed_;
+    /// The server could not give the rows at the last read: the grid shows none.
+    bool unread_ = false;
 };
 
 } // namespace pdvex

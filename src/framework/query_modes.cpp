@@ -121,6 +121,27 @@ ServerRowSource::Found ServerViews::storedAfterAll() {
     return found;
 }
 
+void ServerViews::takeAsRead(RowBuffer& rows, const RowSet& written) {
+    const RowSet read = asRead(written);
+    QHash<RowId, RowId> ids;
+    for (int row = 0; row < read.size(); ++row)
+        ids.insert(written[row].id(), read[row].id());
+    std::vector<Record> now;
+    for (Record row : rows) {
+        // A row that the save did not write is new.
+        row.setId(ids.value(row.id(), 0));
+        now.push_back(std::move(row));
+    }
+    rows.rebase({read.begin(), read.end()}, std::move(now));
+}
+
+void ServerViews::takeAsRead(Cursor& cursor, const Record& written) {
+    const Record read = asRead(RowSet(written.sharedShape(), {written}))[0];
+    Record now = cursor.record();
+    now.setId(read.id());
+    cursor.rebase(read, std::move(now));
+}
+
 bool ServerViews::marks(const Table& table) const {
     return delmark_ && delmark_->table() == &table && session_.settings().deletesMarked();
 }
@@ -187,9 +208,9 @@ void ServerViews::end() {
 
 QString storedBeforeMessage(bool changedSince) {
     if (changedSince)
-        return bilingual("S上次存檔已存入伺服器,不再重複存檔;之後的修改未存,請重新修改",
-                         "SThe last save had reached the server, and is not stored twice; the changes made "
-                         "since are not stored, please make them again");
+        return bilingual("S存檔完畢!上次存檔已存入伺服器,之後的修改也已存入",
+                         "SSave success! The last save had reached the server, and the changes made since "
+                         "are saved over it");
     return bilingual("S存檔完畢!上次存檔已存入伺服器,不再重複存檔",
                      "SSave success! The last save had reached the server, and is not stored twice");
 }

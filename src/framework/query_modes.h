@@ -2,6 +2,8 @@
 
 #include "platform/server/server_row_source.h"
 #include "platform/store/condition.h"
+#include "platform/store/cursor.h"
+#include "platform/store/row_buffer.h"
 
 #include <QString>
 
@@ -108,6 +110,12 @@ public:
     Found storedAfterAll();
     /// The entry that it wrote is given up.
     void forgetUnconfirmed() { unconfirmed_.reset(); }
+    /// Takes what that transaction wrote, once found stored, as what was read, so that what the user has
+    /// changed since is saved as a change of the stored rows. `written` is what the buffer or the cursor
+    /// held as it was written, new rows told apart (RowBuffer::tellNewRowsApart()); those rows, and the
+    /// ones that stand for them now, get the ids that reading them from the server gives.
+    void takeAsRead(RowBuffer& rows, const RowSet& written);
+    void takeAsRead(Cursor& cursor, const Record& written);
 
     bool remove(const Record& row) override;
     bool removesForGood(const Table& table) const override { return !marks(table); }
@@ -133,8 +141,8 @@ private:
 };
 
 /// What a save says that found its entry stored by an earlier save whose commit went unconfirmed, and so
-/// stores it no second time; `changedSince`: the entry was changed after that save, and the changes are not
-/// stored.
+/// stores it no second time; `changedSince`: the entry was changed after that save, and the changes are
+/// stored over it.
 QString storedBeforeMessage(bool changedSince);
 
 } // namespace pdvex

@@ -311,20 +311,32 @@ void RecordForm::save() {
     draft_.dropEmptyLines();
     // A save of this entry whose commit the server did not confirm may have been stored all the same. It is
     // looked for first, so that nothing is stored twice; when it is not there, the entry is saved as then,
-    // under the number that it was written with.
+    // under the number that it was written with. Where it is there, what the user has typed since is saved
+    // over it, as an edit of what that save wrote.
+    if (server_ && server_->unconfirmed() && !unconfirmed_)
+        server_->forgetUnconfirmed(); // what it wrote was not this entry
     const bool again = server_ && server_->unconfirmed();
+    bool storedBefore = false;
     if (again) {
-        const bool changedSince = !unconfirmed_ || !sameEntry(entry(), *unconfirmed_);
+        const bool changedSince = !sameEntry(entry(), *unconfirmed_);
         try {
-            if (server_->storedAfterAll() != ServerRowSource::Found::None) {
-                setState(FormState::Browsing);
-                msgbox(storedBeforeMessage(changedSince));
-                saved(0, wasNew, !changedSince);
-                return;
-            }
+            storedBefore = server_->storedAfterAll() != ServerRowSource::Found::None;
         } catch (const StoreError& failure) {
             writeFailed(failure, wasActive);
             return;
+        }
+        if (storedBefore && !changedSince) {
+            setState(FormState::Browsing);
+            msgbox(storedBeforeMessage(false));
+            saved(0, wasNew);
+            return;
+        }
+        if (storedBefore) {
+            server_->takeAsRead(draft_.cursor(), unconfirmed_->header);
+            for (size_t i = 0; i < draft_.lines().size(); ++i)
+                server_->takeAsRead(draft_.lines()[i], unconfirmed_->lines.at(i));
+            unconfirmed_.reset();
+            setState(FormState::Editing);
         }
     }
     beforeSave();
@@ -344,19 +356,25 @@ void RecordForm::save() {
         msgbox(withReason(conflictMessage(), conflict));
         return;
     } catch (const NotCommitted&) {
-        // The server began or confirmed nothing, and has said so: the entry stays for another save.
-        if (server_ && server_->unconfirmed())
+        // The server began or confirmed nothing, and has said so: the entry stays for another save. Its new
+        // lines are told apart, so that each is known by what that save wrote of it, should it be stored.
+        if (server_ && server_->unconfirmed()) {
+            for (Lines& lines : draft_.lines())
+                lines.tellNewRowsApart();
             unconfirmed_ = entry();
+        }
         moveBackTo(wasActive);
         return;
     } catch (const StoreError& failure) {
         writeFailed(failure, wasActive);
         return;
     }
+    if (storedBefore)
+        msgbox(storedBeforeMessage(true));
     saved(id, wasNew);
 }
 
-void RecordForm::saved(RowId id, bool wasNew, bool mayGoOn) {
+void RecordForm::saved(RowId id, bool wasNew) {
     // It is stored: whatever fails from here on, it must not be saved again.
     setState(FormState::Browsing);
     // A server's row whose key this save changed is found by its new key.
@@ -364,7 +382,7 @@ void RecordForm::saved(RowId id, bool wasNew, bool mayGoOn) {
     if (!draft_.cursor().goTo(id) && !(keys_ && draft_.cursor().seek(draft_.key(), saved)))
         draft_.cursor().last();
     showStored();
-    if (mayGoOn && goesOnAfterSave(wasNew))
+    if (goesOnAfterSave(wasNew))
         press(wasNew ? "newbtn" : "editbtn");
 }
 

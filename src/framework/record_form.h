@@ -91,9 +91,8 @@ private:
     void startNew();
     void startEdit();
     void save();
-    /// The save of the entry ends, stored; `id` is that of its row when known. Unless `mayGoOn` is false,
-    /// the user is asked whether to go on.
-    void saved(RowId id, bool wasNew, bool mayGoOn = true);
+    /// The save of the entry ends, stored; `id` is that of its row when known.
+    void saved(RowId id, bool wasNew);
     /// The write of the entry failed; the source has not said why.
     void writeFailed(const StoreError& failure, Control* wasActive);
     /// The entry as a save would write it.

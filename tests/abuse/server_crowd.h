@@ -8,7 +8,7 @@
 // connection on the server now and then, in the middle of a save or between two, as a server that drops a
 // client does. The workstation then connects again, as its site program would, and its source takes that
 // connection at its next command; a document whose save was cut off stays, as setting 64 keeps it, and is
-// saved again (looked for first when its commit went unconfirmed).
+// saved again (looked for first when its commit went unconfirmed, and what was typed since saved over it).
 //
 // The ledger knows, since the turns run one at a time, what each save that a workstation was told of
 // stored: the whole document or grid as the workstation holds it afterwards. A save that the server cut
@@ -446,6 +446,33 @@ private:
         draft_->dropEmptyLines();
         draft_->stampLines();
         const QString number = key();
+        // A save whose commit went unconfirmed may be stored: it is looked for first, and then not saved
+        // twice; what it may have stored stays as it may be. What was typed after it is saved over it, as an
+        // edit of what it wrote, as the screens do.
+        const bool lookFirst = keptUnconfirmed_ && source_.unconfirmed() && written_;
+        keptUnconfirmed_ = false;
+        if (lookFirst && source_.storedAfterAll() != ServerRowSource::Found::None) {
+            if (draft_->header() == written_->header &&
+                std::ranges::equal(lines().rows(), written_->lines[0])) {
+                saving_ = {};
+                changes_.clear();
+                edited_ = false;
+                written_.reset();
+                did("found stored");
+                if (!draft_->cursor().seek(hostDocs().tradeno, number))
+                    throw StoreError("found stored but not found again: " + number);
+                draft_->loadLines();
+                return;
+            }
+            source_.takeAsRead(draft_->cursor(), written_->header);
+            source_.takeAsRead(lines(), written_->lines[0]);
+            // Only what was typed since is this save's change; what others stored since stays theirs.
+            std::erase_if(changes_, [&](const auto& change) {
+                return std::ranges::find(writtenChanges_, change) != writtenChanges_.end();
+            });
+            ++ledger_.counts["found stored, saves what was typed since"];
+        }
+        written_.reset();
         // What a save stores is this clerk's changes on what others stored: the rest is as it was. A save
         // that the server cut off may have stored them or not.
         // What the clerk last saw stored of each field, which a save may change only while it is so.
@@ -478,20 +505,6 @@ private:
         attempts(number, QString("saves %1, read %2, writes %3")
                              .arg(draft_->cursor().isNew() ? "a new document" : "an edit",
                                   described(lines().stored()), described(lines().rows())));
-        // A save whose commit went unconfirmed may be stored: it is looked for first, and then not saved
-        // twice. What was typed after it is not stored; what it may have stored stays as it may be.
-        const bool lookFirst = keptUnconfirmed_ && source_.unconfirmed();
-        keptUnconfirmed_ = false;
-        if (lookFirst && source_.storedAfterAll() != ServerRowSource::Found::None) {
-            saving_ = {};
-            changes_.clear();
-            edited_ = false;
-            did("found stored");
-            if (!draft_->cursor().seek(hostDocs().tradeno, number))
-                throw StoreError("found stored but not found again: " + number);
-            draft_->loadLines();
-            return;
-        }
         try {
             draft_->save();
         } catch (const WriteConflict&) {
@@ -505,6 +518,11 @@ private:
             // The typing stays for another save.
             kept_ = true;
             keptUnconfirmed_ = source_.unconfirmed();
+            if (keptUnconfirmed_) {
+                lines().tellNewRowsApart();
+                written_ = Document{draft_->header(), {lines().rows()}};
+                writtenChanges_ = changes_;
+            }
             throw;
         } catch (const StoreError&) {
             // On a connection that the server ended, setting 64 keeps the entry, its lines numbered anew.
@@ -659,6 +677,9 @@ private:
     /// This turn's save was cut off, and the document stays for another save; its commit went unconfirmed.
     bool kept_ = false;
     bool keptUnconfirmed_ = false;
+    /// The document as that save wrote it, and the clerk's changes then.
+    std::optional<Document> written_;
+    std::vector<std::pair<QString, QString>> writtenChanges_;
     /// The document that this turn saves or deletes, and how; what the turn came to.
     std::optional<std::pair<QString, QString>> attempt_;
     QString outcome_;

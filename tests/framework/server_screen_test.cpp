@@ -39,11 +39,11 @@ protected:
     bool onServer() const { return GetParam() == Rows::Server; }
     /// Saves the screen with what it shows now, named by its source.
     void shot(const QString& moment) const { screenshot((onServer() ? "server-" : "store-") + moment); }
-    /// As a site program connects, `_xconnectionid = getcnt(...)`.
-    void connect(const std::optional<ServerLogin>& login = std::nullopt) {
-        perform([&, this] {
+    /// Connects to the scratch server, as a site program would, and takes that connection as the one in use.
+    void connect() {
+        perform([this] {
             ServerMode& mode = session().server();
-            mode.connectionId = mode.connect(login.value_or(server->login()));
+            mode.connectionId = mode.connect(server->login());
         });
     }
     void open(const QString& screen) {
@@ -737,14 +737,27 @@ TEST_P(ServerScreen, ALineChangedWhileAnotherTookItsNumberComesBackBesideTheOthe
     }
 }
 
-/// The server ends the screen's connection as it saves; with setting 64 at '1' the entry stays. A connection
-/// that the site's program then opens to another database is not taken for the screen; once it connects
-/// again to the screen's, the screen takes that connection at its next command, and the entry saves as a
-/// first save would have, with its lines. The grid alike.
+/// The server ends the screen's connection as it saves; with setting 64 at '1' the entry stays. The clerk
+/// opens another screen meanwhile, whose start program connects, `_xconnectionid = getcnt(...)`: to another
+/// database, which the first screen does not take, and then to the screen's own, which it takes at its next
+/// command, so that the entry saves as a first save would have, with its lines. The grid alike.
 TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgain) {
     const HostLines& l = hostLines();
     ScratchServer elsewhere;
     makeServerHostTables(elsewhere);
+    // The scratch server trusts this login, which getcnt gives with the session's user.
+    perform([&] {
+        session().logIn("pdvex", {});
+        session().server().rememberPassword("secret");
+    });
+    const auto connectThroughAnotherScreen = [&](const ScratchServer& to) {
+        site.write("prg/Scr_serverhost.prg", QString("_xconnectionid = getcnt('%1', '%2');")
+                                                 .arg(to.login().server, to.login().database)
+                                                 .toUtf8());
+        perform([&] { bench().open("serverhost", Rights()); });
+        ASSERT_EQ(title(), "伺服器單據");
+        click("離開");
+    };
     const auto endTheScreensConnection = [&] {
         const ServerRows backend = session().server().current()->select("SELECT pg_backend_pid()");
         server->run("SELECT pg_terminate_backend(" + backend.rows.at(0).at(0)->toString() + ", 5000)");
@@ -789,7 +802,8 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
         answer("存檔不成功!請檢查及重新輸入!(01111111111)");
         EXPECT_EQ(rows(), each.lines) << "the entry stays";
 
-        connect(elsewhere.login());
+        connectThroughAnotherScreen(elsewhere);
+        ASSERT_EQ(title(), "伺服器單據明細") << "back on the first screen";
         click("存檔");
         answer("存檔不成功!請檢查及重新輸入!(01111111111)");
         EXPECT_THAT(elsewhere.run("SELECT tradeno, note FROM outp WHERE note <> '一' AND note <> '二' AND "
@@ -797,7 +811,7 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
                     IsEmpty())
             << "nothing is saved in another database";
 
-        connect();
+        connectThroughAnotherScreen(*server);
         click("存檔");
         EXPECT_TRUE(isEnabled("修改")) << "stored, and browsing";
         if (&each == &cases[0])
@@ -810,7 +824,8 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
         EXPECT_EQ(stored({l.tradeno, l.line_no, l.goodno}, l.tradeno == each.number), lines);
     }
 
-    // The grid reads its rows again on the connection in use.
+    // The grid, which could not read its rows again, reads them at its next command on the connection in
+    // use, as a fresh read would.
     click("離開");
     open("rooms");
     click("修改");
@@ -819,10 +834,14 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
     press(Qt::Key_F3);
     answer("存檔不成功!請重存!");
     answer("通道無法建立,請重新進入");
-    connect();
+    EXPECT_THAT(rows(), IsEmpty());
+    connectThroughAnotherScreen(*server);
+    ASSERT_EQ(title(), "伺服器庫別");
     click("修改");
-    click("還原");
     EXPECT_THAT(rows(), ElementsAre("S1|一倉", "S2|二倉"));
+    EXPECT_TRUE(isEnabled("存檔")) << "and editing";
+    shot("rooms-read-on-the-new-connection");
+    click("還原");
     click("修改");
     fillCell(0, "庫別名稱", "總倉");
     press(Qt::Key_F3);
@@ -833,20 +852,30 @@ TEST_P(ServerScreen, AKeptEntryIsSavedOnTheConnectionThatTheSiteProgramOpensAgai
 /// The server stores a save, but its word for the commit is lost on the way: "存檔通道連結不成功(Set Commit.
 /// Error),請重存". The next save of the entry looks on the server first for what that one wrote, and where
 /// it is there says so and stores nothing twice: no second document under the next number, no line twice,
-/// and none of it where someone else has since changed the document. (A commit that the server refused is
+/// and none of it where someone else has since changed the document; what the clerk typed since is saved
+/// over it, as an edit of what it stored. (A commit that the server refused is
 /// not there, and the next save stores the entry: ACommitThatTheServerRefusesKeepsTheEntryForAnotherSave.)
 TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredAgain) {
     const HostLines& l = hostLines();
     // The server's answer that it holds no transaction any more, which confirms a commit, is lost once after
-    // each loseTheNextWord(), on connections that open from now on.
+    // each loseTheNextWord(), on connections that open from now on. The answer is taken before the count:
+    // nextval gives the transaction an id of its own whenever it logs the sequence (after a checkpoint, say),
+    // which would pass for a transaction still open.
     server->run("ALTER DATABASE " + server->login().database + " SET search_path = public, pg_catalog");
     server->run("CREATE SEQUENCE words");
     server->run("SELECT nextval('words')");
-    server->run("CREATE FUNCTION public.txid_current_if_assigned() RETURNS bigint AS $$ BEGIN "
-                "IF nextval('words') = 1 THEN RAISE EXCEPTION 'lost'; END IF; "
-                "RETURN pg_catalog.txid_current_if_assigned(); END $$ LANGUAGE plpgsql");
-    // Through the other workstation's connection, whose statements are done when they return.
+    server->run("CREATE FUNCTION public.txid_current_if_assigned() RETURNS bigint AS $$ DECLARE "
+                "held bigint := pg_catalog.txid_current_if_assigned(); BEGIN "
+                "IF nextval('words') = 1 THEN RAISE EXCEPTION 'lost'; END IF; RETURN held; END $$ "
+                "LANGUAGE plpgsql");
     const auto loseTheNextWord = [&] { otherConnection->execute("ALTER SEQUENCE words RESTART"); };
+    // And it refuses to commit a new document while `refusing` holds a row.
+    server->run("CREATE TABLE refusing (yes int)");
+    server->run(
+        "CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF EXISTS (SELECT 1 FROM refusing) THEN "
+        "RAISE EXCEPTION 'no'; END IF; RETURN NULL; END $$ LANGUAGE plpgsql");
+    server->run("CREATE CONSTRAINT TRIGGER at_commit AFTER INSERT ON outp DEFERRABLE INITIALLY DEFERRED "
+                "FOR EACH ROW EXECUTE FUNCTION refuse()");
     const auto backToA3 = [&] {
         other().removeAll(l, l.tradeno == "A3");
         for (const auto& [number, goods] : {std::pair(1, "G1"), {2, "G2"}}) {
@@ -875,48 +904,84 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
         fillCell(1, "貨品", "N2");
     };
     const QString stored = "存檔完畢!上次存檔已存入伺服器,不再重複存檔";
+    const char* const typedOn = "存檔完畢!上次存檔已存入伺服器,之後的修改也已存入";
     const struct {
         const char* what;
         std::function<void()> enter;
+        bool commitRefused;
         std::function<void()> meanwhile; ///< before the second save
-        const char* told;                ///< by the second save, or the usual when empty
+        const char* told;                ///< by the second save, or the usual when empty; none when null
         QString number;
         QString note;
         QStringList lines;
     } cases[] = {
-        {"a new document", addOne, [] {}, "", "C00001", "新", {"1|N1", "2|N2"}},
-        {"an edit", editA3, [] {}, "", "A3", "改過", {"1|G1", "2|G5", "3|G6"}},
+        // Not there: the next save stores it once, under the number that it had.
+        {"a new document whose commit the server refused",
+         addOne,
+         true,
+         [&] { server->run("DELETE FROM refusing"); },
+         nullptr,
+         "C00001",
+         "新",
+         {"1|N1", "2|N2"}},
+        {"a new document", addOne, false, [] {}, "", "C00002", "新", {"1|N1", "2|N2"}},
+        {"an edit", editA3, false, [] {}, "", "A3", "改過", {"1|G1", "2|G5", "3|G6"}},
         {"an edit that another workstation changes meanwhile",
          editA3,
+         false,
          [&] { change(hostDocs().tradeno == "A3", hostDocs().note, "他人"); },
          "",
          "A3",
          "他人",
          {"1|G1", "2|G5", "3|G6"}},
+        // What the clerk typed after the save is saved over what it stored, as an edit of it.
         {"an edit typed on after the save",
          editA3,
-         [&] { fill("note", "再改"); },
-         "上次存檔已存入伺服器,不再重複存檔;之後的修改未存,請重新修改",
+         false,
+         [&] {
+             fill("note", "再改");
+             fillCell(2, "貨品", "G7");
+         },
+         typedOn,
          "A3",
-         "改過",
-         {"1|G1", "2|G5", "3|G6"}},
+         "再改",
+         {"1|G1", "2|G5", "3|G7"}},
+        {"a new document typed on after the save",
+         addOne,
+         false,
+         [&] {
+             fill("note", "新改");
+             fillCell(1, "貨品", "N9");
+             press(Qt::Key_Down);
+             fillCell(2, "貨品", "N3");
+         },
+         typedOn,
+         "C00003",
+         "新改",
+         {"1|N1", "2|N9", "3|N3"}},
     };
     setmark(241, "0"); // numbered by the program
     open("lines");
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         each.enter();
-        loseTheNextWord();
+        if (each.commitRefused)
+            server->run("INSERT INTO refusing VALUES (1)");
+        else
+            loseTheNextWord();
         click("存檔");
-        if (&each == &cases[0])
+        if (&each == &cases[1])
             shot("lines-commit-unconfirmed");
         answer("存檔通道連結不成功(Set Commit. Error),請重存");
         EXPECT_TRUE(isEnabled("存檔")) << "the entry stays";
         each.meanwhile();
         click("存檔");
-        if (&each == &cases[0])
+        if (&each == &cases[1])
             shot("lines-found-stored");
-        answer(*each.told ? each.told : stored);
+        if (&each == &cases[std::size(cases) - 1])
+            shot("lines-typed-on-found-stored");
+        if (each.told)
+            answer(*each.told ? each.told : stored);
         EXPECT_TRUE(isEnabled("修改")) << "stored, and browsing";
         EXPECT_EQ(text("tradeno"), each.number);
         EXPECT_EQ(text("note"), each.note);
@@ -925,7 +990,8 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
             lines << each.number + '|' + line;
         EXPECT_EQ(this->stored({l.tradeno, l.line_no, l.goodno}, l.tradeno == each.number), lines);
     }
-    EXPECT_THAT(storedDocs(), ElementsAre("A1|一", "A2|二", "A3|改過", "C00001|新"))
+    EXPECT_THAT(storedDocs(),
+                ElementsAre("A1|一", "A2|二", "A3|再改", "C00001|新", "C00002|新", "C00003|新改"))
         << "no second document under the next number";
 
     // The grid alike: a row that it added is not added twice.
@@ -944,6 +1010,23 @@ TEST_P(ServerScreen, ASaveWhoseCommitWentUnconfirmedIsLookedForBeforeItIsStoredA
     EXPECT_THAT(rows(), ElementsAre("S1|一倉", "S2|二倉", "S3|三倉"));
     EXPECT_THAT(this->stored({hostRooms().stno, hostRooms().stname}),
                 ElementsAre("S1|一倉", "S2|二倉", "S3|三倉"));
+
+    // And what is typed after such a save is saved over it: a row that it added, and one that it left.
+    click("修改");
+    clickCell(2, "庫別代號");
+    press(Qt::Key_Down);
+    fillCell(3, "庫別代號", "S4");
+    fillCell(3, "庫別名稱", "四倉");
+    loseTheNextWord();
+    press(Qt::Key_F3);
+    answer("存檔通道連結不成功(Set Commit. Error),請重存");
+    fillCell(3, "庫別名稱", "四號倉");
+    fillCell(0, "庫別名稱", "總倉");
+    press(Qt::Key_F3);
+    answer(typedOn);
+    const auto rooms = ElementsAre("S1|總倉", "S2|二倉", "S3|三倉", "S4|四號倉");
+    EXPECT_THAT(rows(), rooms);
+    EXPECT_THAT(this->stored({hostRooms().stno, hostRooms().stname}), rooms);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ServerScreen, testing::Values(Rows::Server), sourceName);

@@ -123,6 +123,14 @@ RowSet ServerRowSource::select(const Query& query) {
     return rows;
 }
 
+RowSet ServerRowSource::asRead(const RowSet& written) {
+    RowSet rows = written;
+    QHash<QString, int> seen;
+    for (Record& row : rows)
+        row.setId(idOf(row, &seen));
+    return rows;
+}
+
 std::optional<Record> ServerRowSource::first(Query query) {
     RowSet rows = select(query.limit(1));
     if (rows.empty())

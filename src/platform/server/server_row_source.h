@@ -62,6 +62,8 @@ public:
     const Writes& lastWrites() const { return writes_; }
     /// Looks for them on the server as they were written. Throws StoreError when it cannot tell.
     Found holds(const Writes& writes);
+    /// Rows as a save wrote them, with the ids that reading them from the server gives, in their order.
+    RowSet asRead(const RowSet& written);
 
     void serves(const View& view) override;
     bool keepsWrittenOrder() const override { return false; }

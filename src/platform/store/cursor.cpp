@@ -68,6 +68,7 @@ void Cursor::revert() {
 }
 
 void Cursor::rebase(Record stored, Record current) {
+    adding_ = false;
     stored_ = std::move(stored);
     current_ = std::move(current);
 }

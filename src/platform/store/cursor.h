@@ -63,7 +63,8 @@ public:
     /// Null for a table read in the order of a tag.
     const View* view() const { return view_; }
     RowSource& source() const { return *store_; }
-    /// Takes `stored` as the current row as it was read, and `current` as it stands with its changes.
+    /// Takes `stored` as the current row as it was read, and `current` as it stands with its changes; a new
+    /// row is then the stored one.
     void rebase(Record stored, Record current);
 
 private:

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace pdvex {
 
 RowBuffer::RowBuffer(RowSource& store, const View& view)
@@ -33,6 +35,16 @@ void RowBuffer::revert() {
 void RowBuffer::rebase(std::vector<Record> stored, std::vector<Record> rows) {
     stored_ = std::move(stored);
     rows_ = std::move(rows);
+}
+
+void RowBuffer::tellNewRowsApart() {
+    RowId next = 0;
+    for (const Record& row : rows_)
+        next = std::min(next, row.id());
+    for (Record& row : rows_) {
+        if (row.id() == 0)
+            row.setId(--next);
+    }
 }
 
 Record& RowBuffer::insert(int position) {

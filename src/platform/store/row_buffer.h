@@ -36,6 +36,9 @@ public:
     /// Takes `stored` as the rows as they were read, and `rows` as they stand with their changes. A row
     /// is the same row in both by its id.
     void rebase(std::vector<Record> stored, std::vector<Record> rows);
+    /// Gives each new row an id of its own below zero, which no source gives, so that it is told apart from
+    /// the other new rows through the changes that follow; a write still inserts it.
+    void tellNewRowsApart();
     const View& view() const { return *view_; }
     /// Null for rows that belong to no table.
     RowSource* source() const { return store_; }
