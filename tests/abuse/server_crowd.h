@@ -548,10 +548,11 @@ private:
     }
 
     /// A line that this clerk changed comes back from a refused save as a new line where the server, which
-    /// finds a line by its number, cannot tell whether the line under that number is still the same. Where
-    /// it comes back beside a line of the same goods (the same line changed by another, or it moved), the
-    /// clerk gives it goods of its own, so that the ledger can follow both: the other's stays as stored.
-    /// A line that this clerk deleted and that the screen shows again, as another stored it, is kept.
+    /// finds a line by its number, cannot tell whether the line under that number is still the same, or
+    /// where another deleted it. The clerk gives each new line goods of its own, so that the ledger can
+    /// follow it apart from the line that it came from: the other's stays as stored, and another clerk may
+    /// bring back the same deleted line beside it. A line that this clerk deleted and that the screen shows
+    /// again, as another stored it, is kept.
     void tellApart() {
         const auto idOf = [](const Record& line) { return line[hostLines().goodno].section(':', 0, 0); };
         QSet<QString> held;
@@ -563,7 +564,7 @@ private:
             return !change.first.isEmpty() && change.second.isEmpty() && held.contains(change.first);
         });
         for (Record& line : lines()) {
-            if (line.id() != 0 || !held.contains(idOf(line)))
+            if (line.id() != 0)
                 continue;
             std::erase_if(changes_, [&](const auto& earlier) { return earlier.first == idOf(line); });
             const QString own = fresh();
