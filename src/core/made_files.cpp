@@ -22,7 +22,7 @@ QString contentHash(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> madeContent(const QString& name) {
-    if (name == QString(kSettingsFile).toLower())
+    if (name == QString(kSettingsFile))
         return firstSettings().bytes();
     if (const QString shipped = QString(kShipped) + '/' + name; QFileInfo(shipped).isFile())
         return readFile(shipped);

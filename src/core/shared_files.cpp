@@ -56,14 +56,14 @@ qint64 deletedAt(const QString& path) {
 }
 
 bool isSettingsFile(const QString& name) {
-    return name == QString(kSettingsFile).toLower();
+    return name == QString(kSettingsFile);
 }
 
 /// The copies in the program folder, by their names in the firm.
 std::map<QString, QString> copiesIn(const Paths& paths) {
     std::map<QString, QString> copies;
     if (const QString settings = paths.resolve(kSettingsFile); QFileInfo(settings).isFile())
-        copies[QString(kSettingsFile).toLower()] = settings;
+        copies[QString(kSettingsFile)] = settings;
     for (const char* folder : kSharedFolders) {
         const QDir root(paths.resolve(folder));
         for (QDirIterator files(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

@@ -23,7 +23,7 @@ Settings openSettings(const Paths& paths) {
         const QByteArray first = firstSettings().bytes();
         writeFile(path, first);
         MadeFiles made(paths);
-        made.record(QString(kSettingsFile).toLower(), first);
+        made.record(QString(kSettingsFile), first);
         made.save();
     }
     return Settings::load(path);

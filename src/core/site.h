@@ -10,6 +10,7 @@ namespace pdvex {
 class Settings;
 class Store;
 
+/// In small letters, as the firm names it among its shared files too.
 inline constexpr char kSettingsFile[] = "sysinit.ovl";
 
 /// The site's settings. A site that has none gets the first settings.
