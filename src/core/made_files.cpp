@@ -32,6 +32,7 @@ std::optional<QByteArray> madeContent(const QString& name) {
 MadeFiles::MadeFiles(const Paths& paths) : path_(paths.resolve(kRecordFile)) {
     if (!QFileInfo(path_).isFile())
         return;
+    kept_ = true;
     const QJsonObject stored = QJsonDocument::fromJson(readFile(path_)).object();
     for (auto file = stored.begin(); file != stored.end(); ++file)
         made_[file.key()] = file->toString();
@@ -72,7 +73,8 @@ void furnishShipped(const Paths& paths, const std::set<QString>& firms) {
         const QByteArray content = readFile(source);
         // A folder of an earlier version may hold it already: what this version ships stands for what the
         // program made there, so that a change of the site's shows as one.
-        if (const QString target = paths.resolve(name); !QFileInfo::exists(target) && !firms.contains(name)) {
+        if (const QString target = paths.resolve(name);
+            !QFileInfo::exists(target) && (!made.kept() || !firms.contains(name))) {
             makeFolder(QFileInfo(target).path());
             writeFile(target, content);
         }

@@ -24,6 +24,9 @@ public:
     explicit MadeFiles(const Paths& paths);
 
     bool has(const QString& name) const { return made_.contains(name); }
+    /// False where the folder has no record: a new folder, or one whose record was deleted so that every
+    /// shipped file that is missing is copied in again.
+    bool kept() const { return kept_; }
     /// Whether these are the bytes that the program made under that name. A name that the record lacks (a
     /// folder of an earlier version) counts as made when it holds what this version would make.
     bool isAsMade(const QString& name, const QByteArray& bytes) const;
@@ -35,6 +38,7 @@ public:
 private:
     QString path_;
     std::map<QString, QString> made_;
+    bool kept_ = false;
     bool changed_ = false;
 };
 
@@ -44,7 +48,8 @@ std::optional<QByteArray> madeContent(const QString& name);
 
 /// Copies in the shipped layouts and programs that the program has not copied in before, but those of the
 /// firm's: a workstation that has exchanged one takes it from the firm, or goes without it where the firm has
-/// deleted it.
+/// deleted it. Where the folder has no record of what the program made, every one that is missing is copied
+/// in, and one that the firm has deleted goes back to the firm as this folder's change.
 void furnishShipped(const Paths& paths, const std::set<QString>& firms = {});
 
 } // namespace pdvex

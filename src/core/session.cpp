@@ -38,7 +38,8 @@ Session::Session(const QString& programFolder, Desktop& desktop)
       runId_(uniqueName()),
       exitKey_(uniqueName()),
       loginTime_(desktop.now().time()) {
-    // Phrase lists always read the program's own phrase table.
+    // Phrase lists always read the program's own phrase table; the next save writes that too.
+    asSaved_ = std::make_unique<Settings>(*settings_);
     settings_->set(Settings::kPhrasesAt, "1");
     refreshEnvironment();
     furnishSite(*paths_, *settings_);
@@ -58,8 +59,9 @@ void Session::refreshEnvironment() {
 }
 
 void Session::saveSettings(const Settings& settings) {
-    settings.save(paths_->resolve(kSettingsFile));
+    saveSettingsChanges(*paths_, *asSaved_, settings);
     *settings_ = settings;
+    *asSaved_ = settings;
     shareFiles();
 }
 

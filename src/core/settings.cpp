@@ -77,12 +77,16 @@ Settings::Settings() {
 }
 
 Settings Settings::load(const QString& path) {
+    return fromBytes(readFile(path), path);
+}
+
+Settings Settings::fromBytes(const QByteArray& bytes, const QString& path) {
     const auto damaged = [&](const QString& where) {
         return Error(QString("系統參數檔 %1 已損毀(%2),請修正或由備份還原")
                          .arg(QDir::toNativeSeparators(path), where));
     };
     QJsonParseError syntax;
-    const QJsonObject stored = QJsonDocument::fromJson(readFile(path), &syntax).object();
+    const QJsonObject stored = QJsonDocument::fromJson(bytes, &syntax).object();
     if (syntax.error != QJsonParseError::NoError)
         throw damaged(syntax.errorString());
     // Going on without the first string would switch the passwords off.

@@ -75,6 +75,8 @@ public:
 
     /// Throws an Error that names a damaged file.
     static Settings load(const QString& path);
+    /// From what such a file holds; a damaged one is named as `path` in the Error.
+    static Settings fromBytes(const QByteArray& bytes, const QString& path);
     /// Replaces the file as a whole, or throws and leaves it as it was.
     void save(const QString& path) const;
     /// What save() writes.

@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "core/made_files.h"
 #include "core/settings.h"
+#include "core/settings_changes.h"
 #include "core/site.h"
 #include "platform/desktop/files.h"
 #include "platform/store/store.h"
@@ -35,6 +36,8 @@ struct Exchanged {
     QString hash;
     qint64 size = 0;
     qint64 modified = 0; ///< milliseconds since 1970, UTC
+    /// Of the settings file, what it held: the base against which both sides' later changes are merged.
+    QByteArray content;
 };
 
 qint64 modifiedOf(const QString& path) {
@@ -90,7 +93,8 @@ std::map<QString, Exchanged> readState(const QString& path) {
                                  .gone = entry["gone"].toBool(),
                                  .hash = entry["hash"].toString(),
                                  .size = entry["size"].toInteger(),
-                                 .modified = entry["modified"].toInteger()};
+                                 .modified = entry["modified"].toInteger(),
+                                 .content = QByteArray::fromBase64(entry["content"].toString().toLatin1())};
     }
     return exchanged;
 }
@@ -168,7 +172,10 @@ private:
         const auto changedHereAt = [&] {
             return file.copy ? modifiedOf(*file.copy) : deletedAt_.at(file.name);
         };
-        if (changedThere && (!changedHere || changedAt(firm) > changedHereAt()))
+        // The settings are merged value by value with what others have changed since.
+        if (changedHere && file.copy && isSettingsFile(file.name) && !last->second.content.isEmpty())
+            sends_.push_back({file.name, *file.copy, firm[sitefile.version], last->second.content});
+        else if (changedThere && (!changedHere || changedAt(firm) > changedHereAt()))
             takeFirms(file);
         else if (changedHere && !file.copy && isSettingsFile(file.name))
             takeFirms(file); // no workstation runs without one
@@ -207,11 +214,48 @@ private:
             return;
         const QByteArray theirs = contentOf(*row);
         if (theirs == bytes)
-            remember(file.name, *file.copy, (*row)[sitefile.version], contentHash(bytes));
+            remember(file.name, *file.copy, (*row)[sitefile.version], bytes);
+        else if (isSettingsFile(file.name) && !firm[sitefile.made] && !asMade)
+            joinSettings(file, *row, bytes);
         else if (firm[sitefile.made] && !asMade)
             sends_.push_back({file.name, *file.copy, firm[sitefile.version]});
         else if (asMade || setAside(file))
             write(file, *row);
+    }
+
+    /// Both have changed the settings since the program made them: a value that only one changed keeps
+    /// that change, and where both changed one, the firm's is taken and the folder's file is set aside.
+    void joinSettings(const File& file, const Record& firm, const QByteArray& bytes) {
+        const QByteArray theirs = contentOf(firm);
+        std::optional<Settings> ours, firms;
+        try {
+            ours = Settings::fromBytes(bytes, file.path());
+            firms = Settings::fromBytes(theirs, file.name);
+        } catch (const Error& damaged) {
+            // Nothing of a damaged file is merged: the firm's is taken, as for any other file.
+            qWarning("%s", qUtf8Printable(damaged.message()));
+            if (setAside(file))
+                write(file, firm);
+            return;
+        }
+        const Settings first = firstSettings();
+        SettingsChanges gaveWay;
+        Settings joined = *firms;
+        SettingsChanges::between(first, *ours)
+            .without(SettingsChanges::between(first, *firms), gaveWay)
+            .applyTo(joined);
+        if (!gaveWay.isEmpty()) {
+            if (!setAside(file))
+                return;
+            report_.settingsGivenWay << gaveWay.names();
+        }
+        if (joined == *firms) {
+            write(file, firm);
+            return;
+        }
+        const QByteArray merged = joined.bytes();
+        if (onCopy(file, [&] { writeFile(*file.copy, merged); }))
+            sends_.push_back({file.name, *file.copy, firm[sitefile.version], theirs});
     }
 
     /// Makes the copy what the firm has: its content, or none.
@@ -242,7 +286,7 @@ private:
             }
         });
         if (written)
-            remember(file.name, path, row[sitefile.version], contentHash(bytes));
+            remember(file.name, path, row[sitefile.version], bytes);
     }
 
     /// Keeps the copy of a folder that joins, before the firm's replaces it.
@@ -307,7 +351,9 @@ private:
     }
 
     /// Sends the copies and the deletions in one transaction. One that another workstation has changed since
-    /// its `version` stays here: the next exchange sees that both have changed.
+    /// its `version` stays here: the next exchange sees that both have changed. The settings are merged
+    /// with the firm's as they are now, inside the transaction, so that two workstations that send theirs
+    /// at once each keep the other's changes.
     void sendAll() {
         const QString now = QDateTime::currentDateTimeUtc().toString(kStampForm);
         std::vector<std::pair<Send, std::optional<QByteArray>>> read;
@@ -325,11 +371,18 @@ private:
                 qWarning("%s", qUtf8Printable(failure.message()));
             }
         }
-        std::vector<std::pair<Send, std::optional<QString>>> sent;
+        std::vector<std::pair<Send, std::optional<QByteArray>>> sent;
         Transaction transaction(store_);
-        for (const auto& [send, bytes] : read) {
+        for (auto [send, bytes] : read) {
             const std::optional<Record> stored =
                 store_.first(from(sitefile).where(sitefile.name == send.name));
+            if (send.base && bytes && stored && !(*stored)[sitefile.gone]) {
+                const QByteArray theirs = contentOf(*stored);
+                if (theirs != *send.base)
+                    bytes = mergedSettings(*send.base, *bytes, theirs,
+                                           modifiedOf(send.path) > changedAt(*stored));
+                send.version = (*stored)[sitefile.version];
+            }
             if ((stored ? (*stored)[sitefile.version] : 0) != send.version)
                 continue;
             Record row = stored.value_or(Record(sitefile));
@@ -340,12 +393,17 @@ private:
                 .set(sitefile.made, bytes && made_.isAsMade(send.name, *bytes))
                 .set(sitefile.gone, !bytes);
             store_.updateOrInsert(stored, row);
-            sent.emplace_back(send, bytes ? std::optional(contentHash(*bytes)) : std::nullopt);
+            sent.emplace_back(send, bytes);
         }
         transaction.commit();
-        for (const auto& [send, hash] : sent) {
-            if (hash) {
-                remember(send.name, send.path, send.version + 1, *hash);
+        for (const auto& [send, bytes] : sent) {
+            if (bytes) {
+                const File file{.name = send.name, .copy = send.path, .firm = nullptr};
+                if (onCopy(file, [&] {
+                        if (readFile(send.path) != *bytes)
+                            writeFile(send.path, *bytes);
+                    }))
+                    remember(send.name, send.path, send.version + 1, *bytes);
             } else {
                 exchanged_[send.name] = {.version = send.version + 1, .gone = true};
                 dirty_ = true;
@@ -353,10 +411,35 @@ private:
         }
     }
 
-    void remember(const QString& name, const QString& path, int version, const QString& hash) {
-        exchanged_[name] = {
-            .version = version, .hash = hash, .size = QFileInfo(path).size(), .modified = modifiedOf(path)};
+    void remember(const QString& name, const QString& path, int version, const QByteArray& bytes) {
+        exchanged_[name] = {.version = version,
+                            .hash = contentHash(bytes),
+                            .size = QFileInfo(path).size(),
+                            .modified = modifiedOf(path),
+                            .content = isSettingsFile(name) ? bytes : QByteArray()};
         dirty_ = true;
+    }
+
+    /// Ours over theirs, both changed since the base; where both changed a value, the later change wins.
+    /// A damaged file of the firm's is replaced by ours, and is not merged.
+    static QByteArray mergedSettings(const QByteArray& base, const QByteArray& ours, const QByteArray& theirs,
+                                     bool oursIsLater) {
+        try {
+            const Settings before = Settings::fromBytes(base, kSettingsFile);
+            Settings merged = Settings::fromBytes(theirs, kSettingsFile);
+            const SettingsChanges changes =
+                SettingsChanges::between(before, Settings::fromBytes(ours, kSettingsFile));
+            if (oursIsLater) {
+                changes.applyTo(merged);
+            } else {
+                SettingsChanges overtaken;
+                changes.without(SettingsChanges::between(before, merged), overtaken).applyTo(merged);
+            }
+            return merged.bytes();
+        } catch (const Error& damaged) {
+            qWarning("%s", qUtf8Printable(damaged.message()));
+            return ours;
+        }
     }
 
     void forget(std::map<QString, Exchanged>::iterator last) {
@@ -369,11 +452,17 @@ private:
         for (const auto& [name, last] : exchanged_) {
             if (last.gone)
                 stored[name] = QJsonObject{{"version", last.version}, {"gone", true}};
-            else
+            else if (last.content.isEmpty())
                 stored[name] = QJsonObject{{"version", last.version},
                                            {"hash", last.hash},
                                            {"size", last.size},
                                            {"modified", last.modified}};
+            else
+                stored[name] = QJsonObject{{"version", last.version},
+                                           {"hash", last.hash},
+                                           {"size", last.size},
+                                           {"modified", last.modified},
+                                           {"content", QString::fromLatin1(last.content.toBase64())}};
         }
         writeFile(state_, QJsonDocument(stored).toJson());
     }
@@ -388,6 +477,9 @@ private:
         QString name;
         QString path; ///< empty for a deletion
         int version;  ///< the firm's, which the copy replaces; 0 when the firm has none
+        /// Of the settings: what the firm held when this workstation last exchanged them, against which
+        /// the firm's changes since are merged with the copy's.
+        std::optional<QByteArray> base = std::nullopt;
     };
     std::vector<Send> sends_;
     std::map<QString, qint64> deletedAt_; ///< of the copies that have gone since the last exchange
@@ -404,6 +496,13 @@ QStringList FilesReport::boxes() const {
                            "SWhen this workstation joined the firm, these files had been changed both by the "
                            "firm and here, and the firm's are in use:\n") +
                      setAside.join('\n') +
+                     (settingsGivenWay.isEmpty()
+                          ? QString()
+                          : bilingual(
+                                "\n其中系統參數檔只有兩邊都修改的設定改用公司的,其餘兩邊的修改都保留:\n",
+                                "\nOf the settings file only the values changed on both sides are the "
+                                "firm's, and the other changes of both are kept:\n") +
+                                settingsGivenWay.join(", ")) +
                      bilingual("\n本工作站原來的檔案存放在 ", "\nThis workstation's own are kept in ") +
                      QDir::toNativeSeparators(setAsideIn);
     if (!unwritten.isEmpty())

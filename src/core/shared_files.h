@@ -14,6 +14,9 @@ struct FilesReport {
     /// The folder under `bak` that keeps files of this folder which the firm's replaced when it joined.
     QString setAsideIn;
     QStringList setAside; ///< their names
+    /// Of the settings file among them, the values that both had changed: the firm's are in use. The other
+    /// changes of both are kept.
+    QStringList settingsGivenWay;
     /// The firm's files that could not be written here, each with why; the copies stay as they were.
     QStringList unwritten;
 
@@ -37,6 +40,11 @@ struct FilesReport {
 /// and that differ, the folder's goes to the firm where the firm's is as the program made it (made_files.h),
 /// and the firm's comes here where the folder's is. Where both are a site's own, the firm's comes here and
 /// the folder's is set aside under `bak`. A file as the program made it never replaces a site's.
+///
+/// The settings file is not taken whole but value by value (SettingsChanges): between exchanges, the changes
+/// of both sides since the last are kept, and where both changed one value the later change wins; at a join,
+/// the changes of both since the first settings, and where both changed one value the firm's wins and the
+/// folder's file is set aside.
 class SharedFiles {
 public:
     /// On the server that `data/server.conf` names, if it names one.

@@ -2,11 +2,14 @@
 
 #include "core/made_files.h"
 #include "core/settings.h"
+#include "core/settings_changes.h"
 #include "platform/desktop/files.h"
 #include "platform/store/maintenance.h"
+#include "platform/values/error.h"
 #include "schema/databases.h"
 
 #include <QDir>
+#include <QLockFile>
 
 namespace pdvex {
 namespace {
@@ -27,6 +30,23 @@ Settings openSettings(const Paths& paths) {
         made.save();
     }
     return Settings::load(path);
+}
+
+void saveSettingsChanges(const Paths& paths, const Settings& before, const Settings& changed) {
+    const QString path = paths.resolve(kSettingsFile);
+    QLockFile turn(path + ".lock");
+    turn.setStaleLockTime(30'000);
+    if (!turn.lock())
+        throw Error(QString("系統參數檔 %1 無法鎖定,請重存").arg(QDir::toNativeSeparators(path)));
+    Settings saved = changed;
+    try {
+        saved = Settings::load(path);
+        SettingsChanges::between(before, changed).applyTo(saved);
+    } catch (const Error& damaged) {
+        qWarning("%s", qUtf8Printable(damaged.message()));
+        saved = changed;
+    }
+    saved.save(path);
 }
 
 QStringList ownFolders() {

@@ -16,6 +16,12 @@ inline constexpr char kSettingsFile[] = "sysinit.ovl";
 /// The site's settings. A site that has none gets the first settings.
 Settings openSettings(const Paths& paths);
 
+/// Writes over the settings file, as it is now, what `changed` changes of `before`, so that the values that
+/// another run of the program has saved since this one read `before` stay as that one saved them. Runs that
+/// save at once take turns. A file that is missing or cannot be read is replaced by `changed` whole. Throws
+/// when the file cannot be written, and leaves it as it was.
+void saveSettingsChanges(const Paths& paths, const Settings& before, const Settings& changed);
+
 /// The search path: the shared tools, the program's own folders, then the data of the linked programs.
 Paths sitePaths(const QString& programFolder, const Settings& settings);
 /// The program's own part of it, `_xsyspath`.

@@ -176,7 +176,7 @@ TEST_F(OneFirm, WhatOneWorkstationSetsTheOtherUsesAfterItsNextStartAndBothNumber
     EXPECT_EQ(firstItemIn(site.path("rpt/mine.frx")), QRectF(15, 5, 30, 8));
 }
 
-TEST_F(OneFirm, ACopyChangedByHandGoesToTheFirmAndTheLaterSaveWins) {
+TEST_F(OneFirm, ACopyChangedByHandGoesToTheFirmAndEachSaveKeepsWhatTheOtherChanged) {
     // A settings file copied back from a backup, at the second workstation.
     Settings restored = secondOnFile();
     restored.title = "從備份還原";
@@ -185,18 +185,25 @@ TEST_F(OneFirm, ACopyChangedByHandGoesToTheFirmAndTheLaterSaveWins) {
     restart();
     EXPECT_EQ(session().settings().title, "從備份還原");
 
-    // Each save writes its whole set: the later one wins for every value.
+    // Each save writes the values that it changed, over the firm's as they are then; where both changed
+    // one, the later wins.
     Settings first = session().settings();
     first.title = "第一台";
     first.set(Settings::kQuantityDecimalsAt, "1");
     session().saveSettings(first);
     Settings later = second().settings();
     later.set(Settings::kPriceDecimalsAt, "3");
+    later.address = "台中市";
     second().saveSettings(later);
+    first.address = "台北市";
+    session().saveSettings(first);
     restart();
-    EXPECT_EQ(session().settings().title, "從備份還原");
-    EXPECT_EQ(session().settings().quantityMask().decimals, 2);
+    EXPECT_EQ(session().settings().title, "第一台");
+    EXPECT_EQ(session().settings().quantityMask().decimals, 1);
     EXPECT_EQ(session().settings().priceMask().decimals, 3);
+    EXPECT_EQ(session().settings().address, "台北市");
+    restartSecond();
+    EXPECT_TRUE(second().settings() == session().settings());
 
     // A backup at one workstation holds the settings as the firm has them.
     session().saveSettings(first);
@@ -256,9 +263,10 @@ TEST_F(OneFirm, AFirmThatAnEarlierVersionMovedStartsAndShares) {
 }
 
 TEST_F(OneFirm, AFolderThatJoinsSetsAsideWhatTheFirmChangedTooAndGivesTheFirmTheRest) {
-    // Meanwhile the firm has its own company name and its own order layout.
+    // Meanwhile the firm has its own company name, price decimals and order layout.
     Settings firms = session().settings();
     firms.title = "公司";
+    firms.set(Settings::kPriceDecimalsAt, "4");
     session().saveSettings(firms);
     site.write(kOrderLayout, retitled(site.read(kOrderLayout), "公司製令單"));
     session().shareFiles();
@@ -280,15 +288,22 @@ TEST_F(OneFirm, AFolderThatJoinsSetsAsideWhatTheFirmChangedTooAndGivesTheFirmThe
     const QString kept = moved.path("bak/" + keptIn[0]);
     EXPECT_THAT(joined.fileNotices(),
                 ElementsAre("S本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:\n"
-                            "rpt/rpmanucmd.frx\nsysinit.ovl\n本工作站原來的檔案存放在 " +
+                            "rpt/rpmanucmd.frx\nsysinit.ovl\n"
+                            "其中系統參數檔只有兩邊都修改的設定改用公司的,其餘兩邊的修改都保留:\n_xtitle\n"
+                            "本工作站原來的檔案存放在 " +
                             kept));
     EXPECT_EQ(readFile(kept + "/sysinit.ovl"), ownSettings);
     EXPECT_EQ(readFile(kept + "/rpt/rpmanucmd.frx"), ownLayout);
-    EXPECT_EQ(joined.settings().title, "公司");
     EXPECT_THAT(orderLayoutIn(moved), HasSubstr("公司製令單"));
 
     session().shareFiles();
     second().shareFiles();
+    // Each side's other values stay: the folder's quantity decimals, the firm's price decimals.
+    for (const Settings& settings : {joined.settings(), onFileIn(moved), onFileIn(site), secondOnFile()}) {
+        EXPECT_EQ(settings.title, "公司");
+        EXPECT_EQ(settings.quantityMask().decimals, 3);
+        EXPECT_EQ(settings.priceMask().decimals, 4);
+    }
     for (const ScratchSite* folder : std::array<const ScratchSite*, 2>{&site, &second_}) {
         EXPECT_THAT(folder->read("rpt/rpmop.frx").toStdString(), HasSubstr("本廠領退料單"));
         EXPECT_FALSE(QFile::exists(folder->path("prg/ex_psup.prg")));
@@ -370,6 +385,33 @@ TEST_F(OneFirm, ADeletedProgramOrLayoutStaysDeletedUntilALaterChange) {
     EXPECT_FALSE(QFile::exists(second_.path("rpt/rpmop.frx")));
     session().shareFiles();
     EXPECT_FALSE(QFile::exists(site.path("rpt/rpmop.frx")));
+}
+
+TEST_F(OneFirm, WithoutTheRecordOfWhatItMadeAStartCopiesInEveryMissingShippedFileAgainForTheFirm) {
+    const QString shipped[] = {"rpt/rpsup.frx", "prg/ex_psup.prg"};
+    for (const QString& name : shipped)
+        ASSERT_TRUE(QFile::remove(second_.path(name)));
+    second().shareFiles();
+    restart();
+    restartSecond();
+    for (const ScratchSite* folder : std::array<const ScratchSite*, 2>{&site, &second_}) {
+        for (const QString& name : shipped)
+            EXPECT_FALSE(QFile::exists(folder->path(name))) << name.toStdString();
+    }
+
+    // At the workstation that did not delete them, as the administration guide tells.
+    ASSERT_TRUE(QFile::remove(site.path("madefiles.json")));
+    restart();
+    restartSecond();
+    for (const ScratchSite* folder : std::array<const ScratchSite*, 2>{&site, &second_}) {
+        for (const QString& name : shipped)
+            EXPECT_EQ(folder->read(name), readFile(":/shipped/" + name)) << name.toStdString();
+    }
+    EXPECT_EQ(site.runTool("site", "SELECT count(*) FROM sitefile WHERE gone"), "0");
+    // And they stay at the next starts.
+    restart();
+    restartSecond();
+    EXPECT_TRUE(QFile::exists(second_.path("rpt/rpsup.frx")));
 }
 
 TEST_F(OneFirm, AFirmsFileThatCannotBeWrittenIsToldAndLeavesTheCopyWhole) {
@@ -511,6 +553,45 @@ TEST_F(MovingAFirm, WhereTheOtherHasChangedTheSameLayoutTheStartSaysWhereTheFold
     EXPECT_TRUE(isRunning());
     EXPECT_THAT(orderLayoutIn(site), HasSubstr("二廠製造命令單"));
     EXPECT_EQ(site.read("bak/" + keptIn[0] + "/rpt/rpmanucmd.frx"), own);
+}
+
+TEST_F(MovingAFirm, WhereTheOtherHasChangedTheSettingsTheFoldersOtherValuesStay) {
+    // The firm in files: its numbering, its quantity decimals, its own name.
+    Settings own = session().settings();
+    own.title = kOwnName;
+    own.set(Settings::kQuantityDecimalsAt, "3");
+    own.set(Settings::kOrderNumberingAt.mode(), "3");
+    session().saveSettings(own);
+    // Another workstation has started on the database first, and named the firm there.
+    const ScratchSite other(Engine::Sqlite);
+    other.write("data/server.conf", line);
+    {
+        Session first(other.folder(), desktop);
+        Settings named = first.settings();
+        named.title = "大同精密";
+        named.set(Settings::kPriceDecimalsAt, "4");
+        first.saveSettings(named);
+    }
+
+    site.write("data/server.conf", line);
+    restart();
+    const QStringList keptIn = QDir(site.path("bak")).entryList({"joined-*"});
+    ASSERT_EQ(keptIn.size(), 1);
+    screenshot("joined-settings");
+    EXPECT_EQ(box(), "本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:\nsysinit.ovl\n"
+                     "其中系統參數檔只有兩邊都修改的設定改用公司的,其餘兩邊的修改都保留:\n_xtitle\n"
+                     "本工作站原來的檔案存放在 " +
+                         site.path("bak/" + keptIn[0]));
+    answer(box().section('\n', 0, 0));
+    EXPECT_EQ(Settings::load(site.path("bak/" + keptIn[0] + "/sysinit.ovl")).title, kOwnName);
+    restart();
+    const Session joined(other.folder(), desktop);
+    for (const Settings& settings : {session().settings(), joined.settings()}) {
+        EXPECT_EQ(settings.title, "大同精密");
+        EXPECT_EQ(settings.quantityMask().decimals, 3);
+        EXPECT_EQ(settings.at(Settings::kOrderNumberingAt.mode()), "3");
+        EXPECT_EQ(settings.priceMask().decimals, 4);
+    }
 }
 
 } // namespace

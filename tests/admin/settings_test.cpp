@@ -1,3 +1,4 @@
+#include "app/application/application.h"
 #include "core/operation_log.h"
 #include "core/session.h"
 #include "framework/workbench.h"
@@ -7,6 +8,7 @@
 #include "schema/master_counters.h"
 #include "support/story.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 
@@ -220,6 +222,92 @@ TEST_F(SettingsForms, AFailedWriteSaysSoAndKeepsTheEntryAndTheSettings) {
         EXPECT_EQ(title(), form);
         EXPECT_TRUE(session().settings() == before);
         click("Command2");
+    }
+}
+
+/// Another workstation of the firm, with the program's windows: on the database server one with a program
+/// folder of its own, in files a second copy of the program in the same folder.
+class TwoWorkstations : public SettingsForms {
+protected:
+    void SetUp() override {
+        SettingsForms::SetUp();
+        if (engine == Engine::Postgres)
+            own_.write("data/server.conf", site.read("data/server.conf"));
+        startOther();
+    }
+    void TearDown() override {
+        perform([this] { other_.reset(); });
+    }
+
+    void startOther() {
+        perform([this] {
+            other_.reset();
+            other_.emplace(engine == Engine::Postgres ? own_.folder() : site.folder(), desktop, screens);
+            ASSERT_TRUE(other_->start());
+        });
+    }
+    /// Brings that workstation's window, or this one's, to the front.
+    void turnTo(Application* workstation) {
+        QWidget& window = workstation ? static_cast<QWidget&>(workstation->window()) : *bench().window();
+        perform([&] {
+            window.raise();
+            QApplication::setActiveWindow(&window);
+        });
+    }
+    /// In 公司抬頭設定 of the other workstation.
+    void nameTheFirm(const QString& name) {
+        turnTo(&*other_);
+        perform([this] { other_->window().bench().open("settitle"); });
+        fill("xtitle", name);
+        click("確  定");
+        answer("更新完成");
+        turnTo(nullptr);
+    }
+    /// In 系統參數設定 of the other workstation, by the spinner's arrow key.
+    void stepPriceDecimals(Qt::Key arrow) {
+        turnTo(&*other_);
+        perform([this] { other_->window().bench().open("setmark"); });
+        click("mark251");
+        press(arrow);
+        saveParameters();
+        turnTo(nullptr);
+    }
+    /// Each workstation as it starts anew.
+    std::pair<Settings, Settings> afterNextStarts() {
+        restart();
+        startOther();
+        return {session().settings(), other_->session().settings()};
+    }
+
+    const ScratchSite own_{Engine::Sqlite};
+    std::optional<Application> other_;
+};
+
+TEST_F(TwoWorkstations, ASettingsSaveKeepsWhatTheOtherSavedMeanwhile) {
+    for (const bool formOpenFirst : {false, true}) {
+        SCOPED_TRACE(formOpenFirst ? "the form was open before the other saved" : "the other saved first");
+        const QString name = formOpenFirst ? "永進熱處理" : "大同精密工業";
+        // From 2 decimals up to 3, then down again.
+        const Qt::Key arrow = formOpenFirst ? Qt::Key_Down : Qt::Key_Up;
+        const int decimals = formOpenFirst ? 2 : 3;
+        if (formOpenFirst)
+            menu("系統參數設定");
+        nameTheFirm(name);
+        if (!formOpenFirst)
+            menu("系統參數設定");
+        click("mark250");
+        press(arrow);
+        saveParameters();
+        // The other still runs with the settings it read at its start, and saves one more value.
+        stepPriceDecimals(arrow);
+
+        const auto [here, there] = afterNextStarts();
+        for (const Settings& settings : {here, there, onFile()}) {
+            EXPECT_EQ(settings.title.trimmed(), name);
+            EXPECT_EQ(settings.quantityMask().decimals, decimals);
+            EXPECT_EQ(settings.priceMask().decimals, decimals);
+        }
+        screenshot(formOpenFirst ? "two-saves-form-first" : "two-saves");
     }
 }
 

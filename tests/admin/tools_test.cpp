@@ -171,6 +171,33 @@ TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
     EXPECT_TRUE(isRunning()) << "no login any more";
 }
 
+TEST_F(ToolsStory, TheConsoleSavesOnlyWhatItChangedOverWhatAnotherWorkstationSavedMeanwhile) {
+    // On the server another workstation has a folder of its own; in files it is a second copy here.
+    const ScratchSite own(Engine::Sqlite);
+    if (engine == Engine::Postgres)
+        own.write("data/server.conf", site.read("data/server.conf"));
+    const QString otherFolder = engine == Engine::Postgres ? own.folder() : site.folder();
+    startConsole();
+    type("1\n250\n");
+    {
+        Session other(otherFolder, desktop);
+        Settings named = other.settings();
+        named.title = "大同精密";
+        other.saveSettings(named);
+    }
+    type("3\n");
+    answer("參數設定完成");
+    type("0\n");
+    EXPECT_FALSE(isRunning());
+
+    restart();
+    const Session other(otherFolder, desktop);
+    for (const Settings& settings : {session().settings(), other.settings()}) {
+        EXPECT_EQ(settings.title, "大同精密");
+        EXPECT_EQ(settings.quantityMask().decimals, 3);
+    }
+}
+
 TEST_F(ToolsStory, TheConsoleTestsAConnectionToADatabaseServerAndKeepsNoPassword) {
     const ScratchServer server;
     const ServerLogin login = server.login();

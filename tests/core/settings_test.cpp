@@ -83,5 +83,62 @@ TEST(Settings, ChangesAreListedInTheNewLanguageAndShownOnlyWhenAskedFor) {
     EXPECT_THAT(shown, testing::ElementsAre("SParameter no change"));
 }
 
+TEST(Settings, ChangesPutOverOthersKeepWhatTheOthersChangedElsewhere) {
+    const Settings base = firstSettings();
+    Settings ours = base;
+    ours.setmark(kFirst, 250, 1, "3");
+    ours.setmark('2', 180, 8, "表面處理"); // wide characters, whole
+    ours.setmark('3', 2, 2, "色");         // over two one-position values
+    ours.title = "大同";
+    Settings theirs = base;
+    theirs.setmark(kFirst, 251, 1, "4");
+    theirs.setmark('2', 184, 2, "ab"); // where our third character goes
+    theirs.setmark('3', 1, 1, "x");    // beside ours
+    theirs.address = "台中市";
+    const SettingsChanges changes = SettingsChanges::between(base, ours);
+    EXPECT_THAT(changes.names(),
+                testing::ElementsAre("_xsysmark 250", "_xsysmark2 180-187", "_xsysmark3 2-3", "_xtitle"));
+
+    Settings merged = theirs;
+    changes.applyTo(merged);
+    EXPECT_EQ(merged.getmark(250, 2), "34");
+    EXPECT_EQ(merged.getnmark('2', 180, 8), "表面處理");
+    EXPECT_EQ(merged.getnmark('3', 1, 3), "x色");
+    EXPECT_EQ(merged.title, "大同");
+    EXPECT_EQ(merged.address, "台中市");
+
+    // Where both changed one value to something else, ours gives way; where to the same, it does not.
+    SettingsChanges clashing;
+    Settings joined = theirs;
+    changes.without(SettingsChanges::between(base, theirs), clashing).applyTo(joined);
+    EXPECT_THAT(clashing.names(), testing::ElementsAre("_xsysmark2 180-187"));
+    EXPECT_EQ(joined.getnmark('2', 180, 8), theirs.getnmark('2', 180, 8));
+    EXPECT_EQ(joined.getnmark('3', 1, 3), "x色");
+    theirs.title = "大同";
+    clashing = {};
+    changes.without(SettingsChanges::between(base, theirs), clashing);
+    EXPECT_THAT(clashing.names(), testing::ElementsAre("_xsysmark2 180-187"));
+}
+
+TEST(Settings, BlanksAddedAtTheEndOrALongerStringAreChangesOfTheirOwn) {
+    Settings base = firstSettings();
+    base.title = "大同";
+    base.setVariable("_xsysmarka", QString(250, u'1'));
+    Settings ours = base;
+    ours.title = padToWidth(u"大同", 60); // as the title form keeps it
+    ours.setVariable("_xsysmarka", QString(300, u'1'));
+    const SettingsChanges changes = SettingsChanges::between(base, ours);
+    EXPECT_THAT(changes.names(), testing::ElementsAre("_xsysmarka", "_xtitle"));
+
+    Settings same = base;
+    changes.applyTo(same);
+    EXPECT_TRUE(same == ours);
+    Settings renamed = base;
+    renamed.title = "永進";
+    changes.applyTo(renamed);
+    EXPECT_EQ(renamed.title, "永進") << "only blanks were added to the name";
+    EXPECT_EQ(renamed.getnmark('a', 1, 500), QString(300, u'1'));
+}
+
 } // namespace
 } // namespace pdvex::test

@@ -53,7 +53,7 @@ public:
 private:
     /// Reads the file anew, since a command may have opened a form that saves it.
     void showMenu() {
-        settings_ = openSettings(paths_);
+        settings_ = asRead_ = openSettings(paths_);
         setEnglish(settings_.english());
         const QDateTime now = desktop_.now();
         window_.display(bilingual("參數設定管理系統", "Parameter settings management system"), menuText(),
@@ -188,8 +188,9 @@ private:
 
     static QString replaced() { return bilingual("改為:", "Replaced:"); }
 
+    /// Only what this item changed: another workstation may have saved the file while it was asked.
     void save(const QString& done) const {
-        settings_.save(paths_.resolve(kSettingsFile));
+        saveSettingsChanges(paths_, asRead_, settings_);
         msgbox('S' + done);
     }
 
@@ -197,6 +198,7 @@ private:
     const Desktop& desktop_;
     const CommandRunner& run_;
     Settings settings_;
+    Settings asRead_; ///< the file as the menu was shown
     ConsoleWindow window_;
     /// `_xconnectionid` of the console: the connection of the last test, kept until the program ends.
     std::unique_ptr<ServerConnection> connection_;
