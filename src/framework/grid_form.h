@@ -34,7 +34,8 @@ protected:
     /// For a screen with more on it than the grid.
     void setContent(const Item& content, const Options& options);
 
-    /// Every row is still there, the empty ones too, before they are dropped.
+    /// Every row is still there, the empty ones too, before they are dropped. A Refusal keeps the entry on
+    /// screen, the empty rows with it.
     virtual void beforeDroppingEmpty() {}
     /// The empty rows are gone. A Refusal keeps the entry on screen.
     virtual void beforeSave() {}

@@ -27,7 +27,8 @@ public:
     }
 
 private:
-    void beforeSave() override { prepareProjects(lines()); }
+    // Blank codes repeat too, so the rows are counted before the grid drops those without a code.
+    void beforeDroppingEmpty() override { prepareProjects(lines()); }
 };
 
 } // namespace
