@@ -38,8 +38,7 @@ Session::Session(const QString& programFolder, Desktop& desktop)
       runId_(uniqueName()),
       exitKey_(uniqueName()),
       loginTime_(desktop.now().time()) {
-    // Phrase lists always read the program's own phrase table; the next save writes that too.
-    asSaved_ = std::make_unique<Settings>(*settings_);
+    // Phrase lists always read the program's own phrase table.
     settings_->set(Settings::kPhrasesAt, "1");
     refreshEnvironment();
     furnishSite(*paths_, *settings_);
@@ -59,9 +58,8 @@ void Session::refreshEnvironment() {
 }
 
 void Session::saveSettings(const Settings& settings) {
-    saveSettingsChanges(*paths_, *asSaved_, settings);
+    saveSettingsChanges(*paths_, *settings_, settings);
     *settings_ = settings;
-    *asSaved_ = settings;
     shareFiles();
 }
 

@@ -42,12 +42,11 @@ public:
 
     /// The reference lasts as long as the session, and shows what was saved last.
     const Settings& settings() const { return *settings_; }
-    /// Writes into the settings file the values that these settings change of those in force when this run
-    /// last saved them or started; what other runs have saved meanwhile stays. The settings in force become
-    /// these. When the file cannot be written it throws, and the settings in force stay as they were.
+    /// Writes into the settings file the values that these settings change of those in force, and no other:
+    /// what other runs have saved meanwhile stays. The settings in force become these. When the file cannot
+    /// be written it throws, and the settings in force stay as they were.
     void saveSettings(const Settings& settings);
-    /// Changes the settings in force and leaves the file alone; the next save writes these changes with its
-    /// own.
+    /// Changes the settings in force for this run, and leaves the file alone.
     void changeSettings(const Settings& settings);
     /// On a database server, sends the firm the settings file, layouts and site programs changed at this
     /// workstation, and fetches those changed at others. The settings in force stay until the next start.
@@ -89,7 +88,6 @@ private:
     Desktop& desktop_;
     std::unique_ptr<SharedFiles> shared_; // before the settings, which it may fetch
     std::unique_ptr<Settings> settings_;
-    std::unique_ptr<Settings> asSaved_; ///< the settings in force when they were last read or saved
     std::unique_ptr<Paths> paths_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<OperationLog> log_;

@@ -396,7 +396,9 @@ private:
             sent.emplace_back(send, bytes);
         }
         transaction.commit();
-        for (const auto& [send, bytes] : sent) {
+        for (const auto& each : sent) {
+            const Send& send = each.first;
+            const std::optional<QByteArray>& bytes = each.second; // not a binding: the lambda takes it
             if (bytes) {
                 const File file{.name = send.name, .copy = send.path, .firm = nullptr};
                 if (onCopy(file, [&] {

@@ -49,6 +49,8 @@ TEST_F(SettingsForms, EachParameterLandsInItsPlaceAndNothingElseMoves) {
         settings.setmark('4', 61, 4, "鄰居");
     });
     Settings expected = session().settings();
+    const QString phrasesOnFile = onFile().at(Settings::kPhrasesAt);
+    ASSERT_NE(phrasesOnFile, expected.at(Settings::kPhrasesAt));
 
     menu("系統參數設定");
     EXPECT_EQ(text("mark0_1"), "jpg\\");
@@ -95,10 +97,12 @@ TEST_F(SettingsForms, EachParameterLandsInItsPlaceAndNothingElseMoves) {
     };
     for (const auto& [string, at, length, value] : written)
         expected.setmark(string, at, length, value);
+    EXPECT_TRUE(session().settings() == expected);
+    // What the start set for this run only, the form does not show, nor write.
+    expected.set(Settings::kPhrasesAt, phrasesOnFile);
     for (const char string : Settings::kMainStrings)
         EXPECT_EQ(onFile().getnmark(string, 1, 500), expected.getnmark(string, 1, 500)) << string;
     EXPECT_TRUE(onFile() == expected);
-    EXPECT_TRUE(session().settings() == expected);
     EXPECT_EQ(bench().opened("setmark"), nullptr);
 }
 
