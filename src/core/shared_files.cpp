@@ -173,6 +173,8 @@ private:
             return file.copy ? modifiedOf(*file.copy) : deletedAt_.at(file.name);
         };
         // The settings are merged value by value with what others have changed since.
+        if (file.copy && isSettingsFile(file.name) && last->second.content.isEmpty() && !changedThere)
+            keepBase(file, changedHere, last->second);
         if (changedHere && file.copy && isSettingsFile(file.name) && !last->second.content.isEmpty())
             sends_.push_back({file.name, *file.copy, firm[sitefile.version], last->second.content});
         else if (changedThere && (!changedHere || changedAt(firm) > changedHereAt()))
@@ -181,6 +183,18 @@ private:
             takeFirms(file); // no workstation runs without one
         else if (changedHere)
             sends_.push_back({file.name, file.path(), firm[sitefile.version]});
+    }
+
+    /// An earlier version kept no copy of the settings as last exchanged, which the firm's still are where
+    /// nobody has sent any since, and this copy where it has not changed either.
+    void keepBase(const File& file, bool changedHere, Exchanged& last) {
+        if (!changedHere) {
+            onCopy(file, [&] { last.content = readFile(*file.copy); });
+        } else if (const std::optional<Record> row =
+                       store_.first(from(sitefile).where(sitefile.name == file.name))) {
+            last.content = contentOf(*row);
+        }
+        dirty_ = dirty_ || !last.content.isEmpty();
     }
 
     /// This folder has no record of the file: it joins the firm, or the file is new on one side.

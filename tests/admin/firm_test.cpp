@@ -262,6 +262,28 @@ TEST_F(OneFirm, AFirmThatAnEarlierVersionMovedStartsAndShares) {
     EXPECT_EQ(firm.runTool("site", "SELECT count(*) FROM sitefile WHERE made OR gone"), "0");
 }
 
+TEST_F(OneFirm, AfterARecordOfAnEarlierVersionASettingsSaveKeepsWhatTheOtherSaved) {
+    // That version kept no copy of the settings as exchanged.
+    for (const ScratchSite* folder : std::array<const ScratchSite*, 2>{&site, &second_}) {
+        QJsonObject record = QJsonDocument::fromJson(folder->read("sharedfiles.json")).object();
+        QJsonObject settings = record["sysinit.ovl"].toObject();
+        ASSERT_TRUE(settings.contains("content"));
+        settings.remove("content");
+        record["sysinit.ovl"] = settings;
+        folder->write("sharedfiles.json", QJsonDocument(record).toJson());
+    }
+    second().shareFiles(); // at a screen, before any has changed the settings
+    Settings named = session().settings();
+    named.title = "大同精密";
+    session().saveSettings(named);
+    Settings decimals = second().settings();
+    decimals.set(Settings::kPriceDecimalsAt, "4");
+    second().saveSettings(decimals);
+    restart();
+    EXPECT_EQ(session().settings().title, "大同精密");
+    EXPECT_EQ(session().settings().priceMask().decimals, 4);
+}
+
 TEST_F(OneFirm, AFolderThatJoinsSetsAsideWhatTheFirmChangedTooAndGivesTheFirmTheRest) {
     // Meanwhile the firm has its own company name, price decimals and order layout.
     Settings firms = session().settings();
