@@ -315,6 +315,18 @@ TEST_F(TwoWorkstations, ASettingsSaveKeepsWhatTheOtherSavedMeanwhile) {
     }
 }
 
+TEST_F(SettingsForms, ASaveOverAFileThatAnotherLeftDamagedWritesTheWholeSettingsMergingNothing) {
+    change([](Settings& settings) { settings.title = "大同精密"; });
+    site.write("sysinit.ovl", R"({"_xsysmark": "0000", "_xtitle": )");
+    menu("系統參數設定");
+    click("mark250");
+    press(Qt::Key_Up);
+    saveParameters();
+    EXPECT_TRUE(onFile() == session().settings());
+    EXPECT_EQ(onFile().title, "大同精密");
+    EXPECT_EQ(onFile().quantityMask().decimals, 3);
+}
+
 TEST_F(SettingsForms, TheCompanyTitleIsKeptAtFullWidthAndShownInTheAboutBox) {
     menu("公司抬頭設定");
     type(
