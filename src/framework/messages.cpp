@@ -9,11 +9,84 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace pdvex {
 namespace {
 
-using Box = QMessageBox;
+/// A run of the text that names a file or a folder: it holds a slash or a backslash, and ends at a blank or
+/// at punctuation that the program's paths do not hold.
+const QRegularExpression kPath(R"((?:[A-Za-z]:)?[^\s()（）<>"',，、;；:：]*[/\\][^\s()（）<>"',，、;；:：]*)",
+                               QRegularExpression::UseUnicodePropertiesOption);
+
+/// Where the lines of a plain text start, wrapped at word boundaries as the box wraps it.
+std::vector<int> lineStarts(const QString& text, const QFont& font, qreal width) {
+    QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
+
+/// Where a line had better start than where the wrapping starts it: before a path that the wrapping breaks,
+/// or inside one that no line holds, after its last slash on the line. -1 where the lines are right.
+int betterLineStart(const QString& text, const QFont& font, qreal width) {
+    const std::vector<int> starts = lineStarts(text, font, width);
+    for (auto paths = kPath.globalMatch(text); paths.hasNext();) {
+        const QRegularExpressionMatch path = paths.next();
+        const int from = int(path.capturedStart()), to = int(path.capturedEnd());
+        auto line = std::ranges::upper_bound(starts, from);
+        if (line == starts.end() || *line >= to)
+            continue;
+        if (!std::ranges::binary_search(starts, from))
+            return from;
+        for (int lineFrom = from; line != starts.end() && *line < to; lineFrom = *line++) {
+            const QChar before = text[*line - 1];
+            if (before == '/' || before == '\\')
+                continue;
+            const qsizetype slash =
+                std::max(text.lastIndexOf('/', *line - 1), text.lastIndexOf('\\', *line - 1));
+            if (slash > lineFrom)
+                return int(slash) + 1;
+        }
+    }
+    return -1;
+}
+
+/// Qt's box wraps a long text wherever a line may break, which is after any slash of a path: a path that a
+/// line of its own would hold could end one line with its first "/". Once the box has its size, such a path
+/// starts a line instead, and one longer than a line goes on after a slash. Such lines break at a line
+/// separator, which no message holds of its own.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        // Each round breaks one more line; a text has fewer paths than this.
+        for (int round = 0; label && label->wordWrap() && round < 50; ++round) {
+            const qreal width = label->contentsRect().width() - 2 * label->margin();
+            const int at = betterLineStart(label->text(), label->font(), width);
+            if (at < 0)
+                break;
+            const QPoint centre = geometry().center();
+            setText(label->text().insert(at, QChar::LineSeparator));
+            move(pos() + centre - geometry().center());
+        }
+    }
+};
 
 /// A one-line message over the middle of the main window.
 class Notice : public QLabel {

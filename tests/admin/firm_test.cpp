@@ -9,6 +9,7 @@
 #include "platform/script/scope.h"
 #include "production/rules/orders.h"
 #include "schema/goods.h"
+#include "schema/orders.h"
 #include "schema/parties.h"
 #include "support/story.h"
 
@@ -500,6 +501,37 @@ protected:
     }
     void TearDown() override { qunsetenv("PGPASSFILE"); }
 
+    /// Backs the firm up into a folder of the program folder's, through the backup form; the program ends.
+    void backUpInto(const QString& folder) {
+        ASSERT_TRUE(QDir(site.path(".")).mkdir(folder));
+        menu("系統資料索引");
+        fill("Getkey1", "@DO FORM pbackup");
+        click("執行維護");
+        EXPECT_EQ(text("target"), QDir::toNativeSeparators(site.path("bak") + '/'));
+        fill("target", folder);
+        click("確定");
+        answer("請確定其他人員已離開系統，以免造成資料的流失", "Yes");
+        answer("資料庫備份完成，請重新進入系統");
+        click("離開");
+        answer("完成DO FORM pbackup指令,請繼續<@QUIT結束>");
+        click("離開");
+        EXPECT_FALSE(isRunning());
+    }
+
+    /// Restores the backup in that folder, named from `data`; the program ends.
+    void restoreFrom(const QString& folder) {
+        restart();
+        menu("系統資料索引");
+        EXPECT_EQ(text("Getkey1"), "BAK\\");
+        fill("Getkey1", folder);
+        click("結構更新");
+        answer("資料結構更新完成");
+        EXPECT_FALSE(isRunning());
+    }
+
+    /// The SQLite files that the firm kept in `data`.
+    QStringList filesOfData() const { return QDir(site.path("data")).entryList({"*.dbc"}); }
+
     QByteArray line; ///< of server.conf
     const ScratchSite passwords{Engine::Sqlite};
 };
@@ -521,26 +553,15 @@ TEST_F(MovingAFirm, StepByStepAfterAnEmptyFolderStartedKeepsTheFirmsSettingsLayo
     empty.write("data/server.conf", line);
     Session(empty.folder(), desktop);
 
-    // 1. Make a backup.
-    menu("系統資料索引");
-    fill("Getkey1", "@DO FORM pbackup");
-    click("執行維護");
-    click("確定");
-    answer("請確定其他人員已離開系統，以免造成資料的流失", "Yes");
-    answer("資料庫備份完成，請重新進入系統");
-    click("離開");
-    answer("完成DO FORM pbackup指令,請繼續<@QUIT結束>");
-    click("離開");
-    EXPECT_FALSE(isRunning());
+    // 1. Back up into a folder of the move's own.
+    backUpInto("move");
+    EXPECT_THAT(QDir(site.path("bak")).entryList(QDir::Files), IsEmpty());
     // 2. The empty database is there; 3. its connection string goes into data/server.conf.
     site.write("data/server.conf", line);
     // 4. Start the program, and restore the backup.
-    restart();
-    menu("系統資料索引");
-    fill("Getkey1", "..\\bak\\");
-    click("結構更新");
-    answer("資料結構更新完成");
-    EXPECT_FALSE(isRunning());
+    const QStringList before = filesOfData();
+    restoreFrom("..\\move\\");
+    EXPECT_EQ(filesOfData(), before) << "the firm's SQLite files stay";
 
     restart();
     screenshot("moved");
@@ -552,6 +573,24 @@ TEST_F(MovingAFirm, StepByStepAfterAnEmptyFolderStartedKeepsTheFirmsSettingsLayo
     EXPECT_EQ(joined.settings().title.trimmed(), kOwnName);
     EXPECT_EQ(joined.settings().quantityMask().decimals, 3);
     EXPECT_THAT(orderLayoutIn(empty), HasSubstr("本廠製造命令單"));
+}
+
+TEST_F(MovingAFirm, TheWayBackRestoresEveryDatabaseWithoutTheFilesOfBeforeTheMove) {
+    given({{db::goods.goodno, "A0"}, {db::goods.goodname, "舊料"}});
+    site.write("data/server.conf", line);
+    restart();
+    given({{db::goods.goodno, "A1"}, {db::goods.goodname, "螺絲"}});
+    given({{db::manucmd.tradeno, "C00001"}});
+
+    // Once the move is checked, the firm's SQLite files can go: nothing reads them.
+    for (const QString& file : filesOfData())
+        ASSERT_TRUE(QFile::remove(site.path("data/" + file)));
+    backUpInto("back");
+    QFile::remove(site.path("data/server.conf"));
+    restoreFrom("..\\back\\");
+    restart();
+    EXPECT_THAT(stored({db::goods.goodname}), ElementsAre("螺絲"));
+    EXPECT_THAT(stored({db::manucmd.tradeno}), ElementsAre("C00001"));
 }
 
 TEST_F(MovingAFirm, WhereTheOtherHasChangedTheSameLayoutTheStartSaysWhereTheFoldersOwnIsKept) {

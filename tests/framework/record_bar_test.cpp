@@ -231,5 +231,39 @@ TEST_F(RecordBar, MessagesAnswerByTheirLetter) {
     EXPECT_EQ(answered, Answer::None);
 }
 
+TEST_F(RecordBar, AMessageKeepsAPathWholeOnALineThatHoldsItAndBreaksALongerOneAfterASlash) {
+    const QString shorter = "/home/office/pdvex/site/bak/joined-20240105-093000";
+    const QString longer =
+        "/home/office/pdvex-factory/site-second/bak/joined-20240105-093000/rpt/rpmanucmd-our-own-layout.frx";
+    for (const QString& path : {shorter, longer}) {
+        // Wherever the line that it begins on ends.
+        for (int lead = 1; lead < 40; lead += 3) {
+            const QString message = QString("本").repeated(lead) + ' ' + path + " 不存在";
+            perform([&] { msgbox("S" + message); });
+            SCOPED_TRACE(message.toStdString());
+            EXPECT_EQ(box(), message);
+            // The path's characters, each at its place among the lines.
+            const QString shown = boxLines().join('\n');
+            QList<qsizetype> places;
+            for (qsizetype i = 0; i < shown.size(); ++i)
+                if (shown[i] != '\n')
+                    places << i;
+            const qsizetype first = places.at(message.indexOf(path));
+            const qsizetype end = places.at(message.indexOf(path) + path.size() - 1);
+            const QString broken = shown.mid(first, end - first + 1);
+            if (path == shorter) {
+                EXPECT_FALSE(broken.contains('\n')) << shown.toStdString();
+            } else {
+                EXPECT_EQ(shown[first - 1], '\n') << "it starts a line\n" << shown.toStdString();
+                for (qsizetype i = broken.indexOf('\n'); i > 0; i = broken.indexOf('\n', i + 1))
+                    EXPECT_EQ(broken[i - 1], '/') << shown.toStdString();
+            }
+            const auto& label = *front().findChild<QLabel*>("qt_msgbox_label");
+            EXPECT_GE(label.height(), label.heightForWidth(label.width())) << "every line is shown";
+            answer(message);
+        }
+    }
+}
+
 } // namespace
 } // namespace pdvex::test

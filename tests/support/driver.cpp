@@ -278,7 +278,24 @@ void Driver::choosePopup(const QString& prompt, Where where) {
 }
 
 QString Driver::box() const {
-    return boxInFront() ? boxInFront()->text() : QString();
+    // The box starts some lines with a line separator of its own, which keeps a path whole.
+    return boxInFront() ? boxInFront()->text().remove(QChar::LineSeparator) : QString();
+}
+
+QStringList Driver::boxLines() const {
+    auto* label = boxInFront() ? boxInFront()->findChild<QLabel*>("qt_msgbox_label") : nullptr;
+    auto* document = label ? label->findChild<QTextDocument*>() : nullptr;
+    if (!document)
+        throw Error("no message box in front that draws its text as a document");
+    label->grab(); // which lays the text out as it is drawn
+    QStringList lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+        }
+    }
+    return lines;
 }
 
 QMessageBox::Icon Driver::boxIcon() const {

@@ -47,8 +47,10 @@ public:
     /// Chooses an entry of the pop-up menu that is open.
     void choosePopup(const QString& prompt, Where where = Where::current());
 
-    /// The text of the message box in front; empty when there is none.
+    /// The text of the message box in front, as the program gave it; empty when there is none.
     QString box() const;
+    /// The lines of that text as the box draws them.
+    QStringList boxLines() const;
     /// The icon of the message box in front: a stop, a warning, a question or an information.
     QMessageBox::Icon boxIcon() const;
     /// Expects a message box whose first line is this text, and answers it: "OK", "Yes", "No", "Cancel"...

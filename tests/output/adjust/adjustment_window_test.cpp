@@ -110,6 +110,18 @@ TEST_F(AdjustmentWindowTest, TheChosenLayoutOpensInTheDesigner) {
     EXPECT_THAT(site.read("data/rphelpkv.frx").toStdString(), testing::StartsWith("{\n"));
 }
 
+TEST_F(AdjustmentWindowTest, ADeletedLayoutOpensAsANewOneThatItsSaveWritesInItsPlace) {
+    ASSERT_TRUE(QFile::remove(site.path("rpt/rpoutw.frx")));
+    open("scr_poutwork");
+    confirm(kLayoutItem);
+    EXPECT_THAT(title().toStdString(), HasSubstr("rpoutw.frx"));
+    screenshot("new-layout");
+    click("存檔");
+    click("離開");
+    EXPECT_EQ(title(), "調整處理視窗");
+    EXPECT_THAT(site.read("rpt/rpoutw.frx").toStdString(), HasSubstr("報表名稱"));
+}
+
 TEST_F(AdjustmentWindowTest, AFileThatEditingWouldSpoilGivesOneMessage) {
     site.write("rpt/rpmop.frx", "{ broken");
     site.write("prg/scr_pmop.prg", "// \xab\xc8\xa4\xe1 in Big5");
