@@ -62,7 +62,8 @@ std::optional<char> stringNamed(const QString& name) {
 std::vector<std::pair<QString, int>> positionsOf(const QString& text) {
     std::vector<std::pair<QString, int>> positions;
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const qsizetype units =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         const QString character = text.sliced(i, units);
         for (int half = 0; half < textWidth(character); ++half)
             positions.emplace_back(character, half);

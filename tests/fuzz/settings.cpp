@@ -1,6 +1,7 @@
 // The settings file, and the settings strings that the program reads out of it.
 #include "core/settings.h"
 
+#include "core/settings_changes.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -13,6 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         settings.quantityMask();
         settings.explosionDepth();
         settings.dateForm();
+        // What a file changed of other settings, put over those, gives the file's settings again.
+        const pdvex::Settings standard;
+        const pdvex::SettingsChanges changes = pdvex::SettingsChanges::between(standard, settings);
+        pdvex::Settings again = standard;
+        changes.applyTo(again);
+        if (!(again == settings))
+            abort();
+        pdvex::SettingsChanges clashing;
+        changes.without(pdvex::SettingsChanges::between(settings, standard), clashing).applyTo(again);
+        changes.names();
         settings.setmark('2', 499, 4, "中文字");
         settings.save(path);
         pdvex::Settings::load(path);
