@@ -549,9 +549,15 @@ TEST_F(MovingAFirm, StepByStepAfterAnEmptyFolderStartedKeepsTheFirmsSettingsLayo
     answer("系統參數更新完成,請關閉本系統,重新進入");
     site.write(kOrderLayout, retitled(site.read(kOrderLayout), "本廠製造命令單"));
 
+    // A workstation that started on the database before the move, and set its price decimals there.
     const ScratchSite empty(Engine::Sqlite);
     empty.write("data/server.conf", line);
-    Session(empty.folder(), desktop);
+    {
+        Session early(empty.folder(), desktop);
+        Settings prices = early.settings();
+        prices.set(Settings::kPriceDecimalsAt, "4");
+        early.saveSettings(prices);
+    }
 
     // 1. Back up into a folder of the move's own.
     backUpInto("move");
@@ -570,8 +576,11 @@ TEST_F(MovingAFirm, StepByStepAfterAnEmptyFolderStartedKeepsTheFirmsSettingsLayo
     EXPECT_THAT(orderLayoutIn(site), HasSubstr("本廠製造命令單"));
     EXPECT_THAT(stored({db::goods.goodname}), ElementsAre("螺絲"));
     const Session joined(empty.folder(), desktop);
-    EXPECT_EQ(joined.settings().title.trimmed(), kOwnName);
-    EXPECT_EQ(joined.settings().quantityMask().decimals, 3);
+    for (const Settings& settings : {session().settings(), joined.settings()}) {
+        EXPECT_EQ(settings.title.trimmed(), kOwnName);
+        EXPECT_EQ(settings.quantityMask().decimals, 3);
+        EXPECT_EQ(settings.priceMask().decimals, 4);
+    }
     EXPECT_THAT(orderLayoutIn(empty), HasSubstr("本廠製造命令單"));
 }
 
