@@ -454,9 +454,13 @@ private:
             saving_ = {};
             changes_.clear();
             edited_ = false;
+            if (!draft_->cursor().seek(hostDocs().tradeno, number)) {
+                // That save deleted lines and wrote nothing else, which holds as well where another has
+                // deleted the whole document since; the screen then shows the last one.
+                draft_.reset();
+                return did("found stored, the document deleted since");
+            }
             did("found stored");
-            if (!draft_->cursor().seek(hostDocs().tradeno, number))
-                throw StoreError("found stored but not found again: " + number);
             draft_->loadLines();
             return;
         }
