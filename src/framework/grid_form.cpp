@@ -16,6 +16,8 @@ GridForm::GridForm(const Opening& opening, const QString& name, const QString& c
     : Form(opening, name, caption),
       server_(remote ? std::make_unique<ServerViews>(session(), *remote) : nullptr),
       lines_(source(), view, {.isEmpty = without(essential)}) {
+    if (server_)
+        unconfirmed_.emplace(*server_);
     setLogsToServer(bool(remote));
 }
 
@@ -52,9 +54,8 @@ void GridForm::start() {
 
 void GridForm::showStored() {
     // The rows are given up, or stored.
-    unconfirmed_.reset();
-    if (server_)
-        server_->forgetUnconfirmed();
+    if (unconfirmed_)
+        unconfirmed_->forget();
     setState(FormState::Browsing);
     lines_.revert();
     unread_ = false;
@@ -99,24 +100,17 @@ void GridForm::save() {
         // A save whose commit the server did not confirm may have been stored all the same: it is looked
         // for first, so that nothing is stored twice. Where it is there, what the user has typed since is
         // saved over it.
-        const bool changedSince = unconfirmed_ && !std::ranges::equal(lines_.rows(), *unconfirmed_);
-        if (server_ && server_->unconfirmed() && unconfirmed_ &&
-            server_->storedAfterAll() != ServerRowSource::Found::None) {
-            outcome = storedBeforeMessage(changedSince);
-            if (changedSince) {
-                server_->takeAsRead(lines_, *unconfirmed_);
-                unconfirmed_.reset();
-                saveTable(source(), lines_, [this] { checkStored(); });
-            }
-        } else {
+        using enum UnconfirmedSave::Outcome;
+        const UnconfirmedSave::Outcome earlier = unconfirmed_ ? unconfirmed_->lookFirst(lines_) : Nothing;
+        if (earlier == AsItStands || earlier == TypedSince)
+            outcome = storedBeforeMessage(earlier == TypedSince);
+        if (earlier != AsItStands)
             saveTable(source(), lines_, [this] { checkStored(); });
-        }
     } catch (const NotCommitted&) {
-        // The server began or confirmed nothing, and has said so: the typing stays for another save.
-        if (server_ && server_->unconfirmed()) {
-            lines_.tellNewRowsApart();
-            unconfirmed_ = lines_.rows();
-        }
+        // The server began or confirmed nothing, and has said so: the typing stays for another save, which
+        // looks first for what this one wrote where its commit went unconfirmed.
+        if (unconfirmed_)
+            unconfirmed_->keep(lines_);
         moveBackTo(wasActive);
         return;
     } catch (const WriteConflict& conflict) {

@@ -3,6 +3,7 @@
 #include "framework/form.h"
 #include "framework/line_grid.h"
 #include "framework/query_modes.h"
+#include "framework/unconfirmed_save.h"
 
 namespace pdvex {
 
@@ -53,8 +54,8 @@ private:
     /// The server mode's rows; null for the store's.
     std::unique_ptr<ServerViews> server_;
     Lines lines_;
-    /// The rows as the last save wrote them, whose commit the server did not confirm.
-    std::optional<RowSet> unconfirmed_;
+    /// The server mode's look for a save whose commit went unconfirmed.
+    std::optional<UnconfirmedSave> unconfirmed_;
     /// The server could not give the rows at the last read: the grid shows none.
     bool unread_ = false;
 };

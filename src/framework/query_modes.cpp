@@ -206,13 +206,4 @@ void ServerViews::end() {
     server.connectionId = before_;
 }
 
-QString storedBeforeMessage(bool changedSince) {
-    if (changedSince)
-        return bilingual("S存檔完畢!上次存檔已存入伺服器,之後的修改也已存入",
-                         "SSave success! The last save had reached the server, and the changes made since "
-                         "are saved over it");
-    return bilingual("S存檔完畢!上次存檔已存入伺服器,不再重複存檔",
-                     "SSave success! The last save had reached the server, and is not stored twice");
-}
-
 } // namespace pdvex

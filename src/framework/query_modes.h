@@ -140,9 +140,4 @@ private:
     const Field* deldate_;
 };
 
-/// What a save says that found its entry stored by an earlier save whose commit went unconfirmed, and so
-/// stores it no second time; `changedSince`: the entry was changed after that save, and the changes are
-/// stored over it.
-QString storedBeforeMessage(bool changedSince);
-
 } // namespace pdvex

@@ -10,20 +10,6 @@
 #include <QApplication>
 
 namespace pdvex {
-namespace {
-
-bool sameEntry(const Document& one, const Document& other) {
-    if (!(one.header == other.header) || one.lines.size() != other.lines.size())
-        return false;
-    for (size_t i = 0; i < one.lines.size(); ++i) {
-        if (!std::ranges::equal(one.lines[i], other.lines[i]))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 RecordForm::RecordForm(const Opening& opening, const QString& name, const QString& caption, const View& view)
     : Form(opening, name, caption), draft_(store(), view) {
     bindTo(draft_.header());
@@ -42,6 +28,7 @@ RecordForm::RecordForm(const Opening& opening, const QString& name, const QStrin
       draft_(server_ ? static_cast<RowSource&>(*server_) : store(), view) {
     bindTo(draft_.header());
     if (remote) {
+        unconfirmed_.emplace(*server_);
         keys_.emplace(session(), remote->keys);
         setLogsToServer(true);
         draft_.requireKey(); // a server's row is found again by its key
@@ -201,9 +188,8 @@ bool RecordForm::toLast(bool withWhere) {
 void RecordForm::showStored(Edge edge) {
     edge_ = edge;
     // The entry is given up, or stored.
-    unconfirmed_.reset();
-    if (server_)
-        server_->forgetUnconfirmed();
+    if (unconfirmed_)
+        unconfirmed_->forget();
     draft_.revert();
     enterState(FormState::Browsing);
     draft_.loadLines();
@@ -313,34 +299,25 @@ void RecordForm::save() {
     // looked for first, so that nothing is stored twice; when it is not there, the entry is saved as then,
     // under the number that it was written with. Where it is there, what the user has typed since is saved
     // over it, as an edit of what that save wrote.
-    if (server_ && server_->unconfirmed() && !unconfirmed_)
-        server_->forgetUnconfirmed(); // what it wrote was not this entry
-    const bool again = server_ && server_->unconfirmed();
-    bool storedBefore = false;
-    if (again) {
-        const bool changedSince = !sameEntry(entry(), *unconfirmed_);
-        try {
-            storedBefore = server_->storedAfterAll() != ServerRowSource::Found::None;
-        } catch (const StoreError& failure) {
-            writeFailed(failure, wasActive);
-            return;
-        }
-        if (storedBefore && !changedSince) {
-            setState(FormState::Browsing);
-            msgbox(storedBeforeMessage(false));
-            saved(0, wasNew);
-            return;
-        }
-        if (storedBefore) {
-            server_->takeAsRead(draft_.cursor(), unconfirmed_->header);
-            for (size_t i = 0; i < draft_.lines().size(); ++i)
-                server_->takeAsRead(draft_.lines()[i], unconfirmed_->lines.at(i));
-            unconfirmed_.reset();
-            setState(FormState::Editing);
-        }
+    using enum UnconfirmedSave::Outcome;
+    UnconfirmedSave::Outcome earlier = Nothing;
+    try {
+        if (unconfirmed_)
+            earlier = unconfirmed_->lookFirst(draft_);
+    } catch (const StoreError& failure) {
+        writeFailed(failure, wasActive);
+        return;
     }
+    if (earlier == AsItStands) {
+        setState(FormState::Browsing);
+        msgbox(storedBeforeMessage(false));
+        saved(0, wasNew);
+        return;
+    }
+    if (earlier == TypedSince)
+        setState(FormState::Editing);
     beforeSave();
-    if (wasNew && !again && numbering_ && numbering_->mode(settings()) != Numbering::Mode::Typed)
+    if (wasNew && earlier == Nothing && numbering_ && numbering_->mode(settings()) != Numbering::Mode::Typed)
         record().set(draft_.key(),
                      numbering_->take(store(), settings(), numberDate_ ? record()[*numberDate_] : QDate()));
     draft_.stampLines();
@@ -356,20 +333,17 @@ void RecordForm::save() {
         msgbox(withReason(conflictMessage(), conflict));
         return;
     } catch (const NotCommitted&) {
-        // The server began or confirmed nothing, and has said so: the entry stays for another save. Its new
-        // lines are told apart, so that each is known by what that save wrote of it, should it be stored.
-        if (server_ && server_->unconfirmed()) {
-            for (Lines& lines : draft_.lines())
-                lines.tellNewRowsApart();
-            unconfirmed_ = entry();
-        }
+        // The server began or confirmed nothing, and has said so: the entry stays for another save, which
+        // looks first for what this one wrote where its commit went unconfirmed.
+        if (unconfirmed_)
+            unconfirmed_->keep(draft_);
         moveBackTo(wasActive);
         return;
     } catch (const StoreError& failure) {
         writeFailed(failure, wasActive);
         return;
     }
-    if (storedBefore)
+    if (earlier == TypedSince)
         msgbox(storedBeforeMessage(true));
     saved(id, wasNew);
 }
@@ -400,13 +374,6 @@ void RecordForm::writeFailed(const StoreError& failure, Control* wasActive) {
     setState(FormState::Browsing);
     saveFailed(failure, true);
     showStored();
-}
-
-Document RecordForm::entry() const {
-    Document now{draft_.header()};
-    for (const Lines& lines : draft_.lines())
-        now.lines.push_back(lines.rows());
-    return now;
 }
 
 bool RecordForm::goesOnAfterSave(bool) {

@@ -4,6 +4,7 @@
 #include "framework/form.h"
 #include "framework/line_grid.h"
 #include "framework/query_modes.h"
+#include "framework/unconfirmed_save.h"
 
 namespace pdvex {
 
@@ -95,8 +96,6 @@ private:
     void saved(RowId id, bool wasNew);
     /// The write of the entry failed; the source has not said why.
     void writeFailed(const StoreError& failure, Control* wasActive);
-    /// The entry as a save would write it.
-    Document entry() const;
     void remove();
     void undo();
     void print(const QString& dialog);
@@ -122,8 +121,8 @@ private:
     const Numbering* numbering_ = nullptr;
     const Date* numberDate_ = nullptr;
     Edge edge_ = Edge::None;
-    /// The entry as the last save wrote it, whose commit the server did not confirm.
-    std::optional<Document> unconfirmed_;
+    /// The server mode's look for a save whose commit went unconfirmed.
+    std::optional<UnconfirmedSave> unconfirmed_;
 };
 
 } // namespace pdvex

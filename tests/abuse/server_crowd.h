@@ -8,7 +8,8 @@
 // connection on the server now and then, in the middle of a save or between two, as a server that drops a
 // client does. The workstation then connects again, as its site program would, and its source takes that
 // connection at its next command; a document whose save was cut off stays, as setting 64 keeps it, and is
-// saved again (looked for first when its commit went unconfirmed, and what was typed since saved over it).
+// saved again: looked for first when its commit went unconfirmed, and what was typed since saved over it, by
+// the screens' UnconfirmedSave.
 //
 // The ledger knows, since the turns run one at a time, what each save that a workstation was told of
 // stored: the whole document or grid as the workstation holds it afterwards. A save that the server cut
@@ -20,6 +21,7 @@
 #include "core/server_mode.h"
 #include "core/session.h"
 #include "framework/query_modes.h"
+#include "framework/unconfirmed_save.h"
 #include "sample/dice.h"
 #include "support/fake_desktop.h"
 #include "support/scratch_server.h"
@@ -297,8 +299,7 @@ private:
     QString key() const { return draft_->header()[hostDocs().tradeno]; }
 
     void open() {
-        source_.forgetUnconfirmed();
-        keptUnconfirmed_ = false;
+        unconfirmed_.forget();
         draft_ = std::make_unique<Draft>(source_, hostDocsView());
         draft_->requireKey();
         draft_->addLines(hostLinesView(), {.isEmpty = without(hostLines().goodno)});
@@ -425,8 +426,7 @@ private:
     }
 
     void undo() {
-        keptUnconfirmed_ = false;
-        source_.forgetUnconfirmed();
+        unconfirmed_.forget();
         if (draft_->cursor().isNew()) {
             draft_.reset();
         } else {
@@ -448,31 +448,29 @@ private:
         const QString number = key();
         // A save whose commit went unconfirmed may be stored: it is looked for first, and then not saved
         // twice; what it may have stored stays as it may be. What was typed after it is saved over it, as an
-        // edit of what it wrote, as the screens do.
-        const bool lookFirst = keptUnconfirmed_ && source_.unconfirmed() && written_;
-        keptUnconfirmed_ = false;
-        if (lookFirst && source_.storedAfterAll() != ServerRowSource::Found::None) {
-            if (draft_->header() == written_->header &&
-                std::ranges::equal(lines().rows(), written_->lines[0])) {
-                saving_ = {};
-                changes_.clear();
-                edited_ = false;
-                written_.reset();
-                did("found stored");
-                if (!draft_->cursor().seek(hostDocs().tradeno, number))
-                    throw StoreError("found stored but not found again: " + number);
-                draft_->loadLines();
-                return;
+        // edit of what it wrote. The screens' UnconfirmedSave tells which.
+        const UnconfirmedSave::Outcome earlier = unconfirmed_.lookFirst(*draft_);
+        if (earlier == UnconfirmedSave::Outcome::AsItStands) {
+            saving_ = {};
+            changes_.clear();
+            edited_ = false;
+            if (!draft_->cursor().seek(hostDocs().tradeno, number)) {
+                // That save deleted lines and wrote nothing else, which holds as well where another has
+                // deleted the whole document since; the screen then shows the last one.
+                draft_.reset();
+                return did("found stored, the document deleted since");
             }
-            source_.takeAsRead(draft_->cursor(), written_->header);
-            source_.takeAsRead(lines(), written_->lines[0]);
+            did("found stored");
+            draft_->loadLines();
+            return;
+        }
+        if (earlier == UnconfirmedSave::Outcome::TypedSince) {
             // Only what was typed since is this save's change; what others stored since stays theirs.
             std::erase_if(changes_, [&](const auto& change) {
                 return std::ranges::find(writtenChanges_, change) != writtenChanges_.end();
             });
             ++ledger_.counts["found stored, saves what was typed since"];
         }
-        written_.reset();
         // What a save stores is this clerk's changes on what others stored: the rest is as it was. A save
         // that the server cut off may have stored them or not.
         // What the clerk last saw stored of each field, which a save may change only while it is so.
@@ -517,12 +515,8 @@ private:
         } catch (const NotCommitted&) {
             // The typing stays for another save.
             kept_ = true;
-            keptUnconfirmed_ = source_.unconfirmed();
-            if (keptUnconfirmed_) {
-                lines().tellNewRowsApart();
-                written_ = Document{draft_->header(), {lines().rows()}};
+            if (unconfirmed_.keep(*draft_))
                 writtenChanges_ = changes_;
-            }
             throw;
         } catch (const StoreError&) {
             // On a connection that the server ended, setting 64 keeps the entry, its lines numbered anew.
@@ -664,6 +658,7 @@ private:
     FakeDesktop desktop_;
     Session session_;
     ServerViews source_;
+    UnconfirmedSave unconfirmed_{source_};
     KeyQueries keys_;
     int pid_ = 0;
     std::unique_ptr<Draft> draft_;
@@ -675,11 +670,9 @@ private:
     int serial_ = 0;
     std::function<void()> saving_;
     bool uncertain_ = false;
-    /// This turn's save was cut off, and the document stays for another save; its commit went unconfirmed.
+    /// This turn's save was cut off, and the document stays for another save.
     bool kept_ = false;
-    bool keptUnconfirmed_ = false;
-    /// The document as that save wrote it, and the clerk's changes then.
-    std::optional<Document> written_;
+    /// The clerk's changes when a save whose commit went unconfirmed was kept.
     std::vector<std::pair<QString, QString>> writtenChanges_;
     /// The document that this turn saves or deletes, and how; what the turn came to.
     std::optional<std::pair<QString, QString>> attempt_;
