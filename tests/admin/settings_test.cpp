@@ -315,6 +315,24 @@ TEST_F(TwoWorkstations, ASettingsSaveKeepsWhatTheOtherSavedMeanwhile) {
     }
 }
 
+TEST_F(TwoWorkstations, TheLotSwitchAndTheBarcodeSettingsKeepWhatTheOtherSavedToo) {
+    turnTo(&*other_);
+    perform([this] { other_->window().bench().open("advmark"); });
+    click("啟動");
+    press(Qt::ALT | Qt::Key_S);
+    answer("進階參數更新完成,請關閉本系統,重新進入");
+    turnTo(nullptr);
+    perform([this] { bench().open("barcodeset"); });
+    fill("mark5_3", "TSC 245");
+    saveParameters();
+
+    const auto [here, there] = afterNextStarts();
+    for (const Settings& settings : {here, there, onFile()}) {
+        EXPECT_TRUE(settings.lotsOn());
+        EXPECT_EQ(settings.at(Settings::kBarcodePrinterAt).trimmed(), "TSC 245");
+    }
+}
+
 TEST_F(SettingsForms, ASaveOverAFileThatAnotherLeftDamagedWritesTheWholeSettingsMergingNothing) {
     change([](Settings& settings) { settings.title = "大同精密"; });
     site.write("sysinit.ovl", R"({"_xsysmark": "0000", "_xtitle": )");
