@@ -1,4 +1,5 @@
 #include "core/session.h"
+#include "core/settings.h"
 #include "rounds.h"
 #include "sample/firm.h"
 #include "schema/deductions.h"
@@ -75,14 +76,17 @@ protected:
         session_.emplace(site.folder(), desktop_);
     }
 
-    /// Starts a workstation. On SQLite `fileLimit` bytes is as far as it can write into any file: the disk
-    /// is full beyond.
-    QProcess& start(int seed, int operations, qint64 fileLimit = 0, bool crowd = false) {
+    /// Starts a workstation, in the site's folder unless another is given, at its own work unless `mode`
+    /// names other ("crowd", "settings"). On SQLite `fileLimit` bytes is as far as it can write into any
+    /// file: the disk is full beyond.
+    QProcess& start(int seed, int operations, qint64 fileLimit = 0, const QString& mode = {},
+                    const QString& folder = {}) {
         auto& process = *running_.emplace_back(std::make_unique<QProcess>());
         process.setProgram(WORKSTATION);
-        process.setArguments({site.folder(), QString::number(seed), QString::number(operations)});
-        if (crowd)
-            process.setArguments(process.arguments() << "crowd");
+        process.setArguments(
+            {folder.isEmpty() ? site.folder() : folder, QString::number(seed), QString::number(operations)});
+        if (!mode.isEmpty())
+            process.setArguments(process.arguments() << mode);
         if (fileLimit > 0) {
             process.setChildProcessModifier([fileLimit] {
                 std::signal(SIGXFSZ, SIG_IGN);
@@ -198,7 +202,7 @@ TEST_F(Workstations, SixteenShareTheGoodsAndLoseNothing) {
 
 TEST_F(Workstations, SixteenInACrowdAreRefusedOnlyWhereTheyMeetOnOneValue) {
     for (int seed = 1; seed <= 16; ++seed)
-        start(seed, rounds(12), 0, true);
+        start(seed, rounds(12), 0, "crowd");
     finish(rounds(120));
 
     std::map<QString, int> refusals;
@@ -233,6 +237,31 @@ TEST_F(Workstations, SixteenInACrowdAreRefusedOnlyWhereTheyMeetOnOneValue) {
         }
     }
     expectNothingLost();
+}
+
+TEST_F(Workstations, EightSavingSettingsAtOnceKeepWhatEachOtherSaved) {
+    // On the server each has a program folder of its own; in files they are copies in the firm's.
+    std::vector<std::unique_ptr<ScratchSite>> folders;
+    for (int seed = 1; seed <= 8; ++seed) {
+        QString folder;
+        if (engine == Engine::Postgres) {
+            const auto& own = *folders.emplace_back(std::make_unique<ScratchSite>(Engine::Sqlite));
+            own.write("data/server.conf", site.read("data/server.conf"));
+            folder = own.folder();
+        }
+        start(seed, rounds(10), 0, "settings", folder);
+    }
+    finish(rounds(120));
+    std::map<int, QString> last;
+    for (const auto& [what, position, character] : told_) {
+        if (what == "set")
+            last[position.toInt()] = character;
+    }
+    ASSERT_EQ(last.size(), 8u);
+    reconnect(); // which fetches the firm's settings on the server
+    const Settings saved = Settings::load(site.path("sysinit.ovl"));
+    for (const auto& [position, character] : last)
+        EXPECT_EQ(saved.at({'9', position}), character) << "position " << position;
 }
 
 TEST_F(Workstations, KilledWhileSavingLeaveEachDocumentWholeOrAbsent) {

@@ -7,7 +7,7 @@
 //     deleted <view> <number>   a delete is done
 //     refused <view> <text>     the program refused, as it would on screen, and stored nothing
 //
-//     pdvex_workstation FOLDER SEED OPERATIONS [crowd]
+//     pdvex_workstation FOLDER SEED OPERATIONS [crowd|settings]
 //
 // FOLDER is a program folder whose `catalogue` file lists the codes of the sample firm, a kind a line.
 //
@@ -16,8 +16,13 @@
 // correct lines of their own; and post slips, issues and receipts against them. Each refusal is told with
 // what was being done: remark, name, line, own-line or post. Only the first two can meet another's change.
 // A material's new name is told as "named goods <code>".
+//
+// With settings, the workstation saves OPERATIONS times a character of its own at position 100 + SEED of the
+// ninth settings string, as a settings form saves, and tells each as "set <position> <character>". Its folder
+// needs no catalogue.
 
 #include "core/session.h"
+#include "core/settings.h"
 #include "outsourcing/rules/issues.h"
 #include "outsourcing/rules/notices.h"
 #include "outsourcing/rules/supplier_receipts.h"
@@ -387,17 +392,41 @@ private:
 } // namespace
 } // namespace pdvex::test
 
+namespace pdvex::test {
+namespace {
+
+/// Each save changes the one position, from the settings that this workstation read at its start.
+void saveOwnSetting(Session& session, int seed, int operations) {
+    const int position = 100 + seed;
+    for (int i = 0; i < operations; ++i) {
+        const QString character(QChar(u'a' + (seed + i) % 26));
+        Settings changed = session.settings();
+        changed.set({'9', position}, character);
+        session.saveSettings(changed);
+        std::printf("set %d %s\n", position, qPrintable(character));
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+} // namespace pdvex::test
+
 int main(int argc, char** argv) {
     using namespace pdvex;
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4 && (arguments.size() != 5 || arguments[4] != "crowd")) {
-        std::fputs("pdvex_workstation FOLDER SEED OPERATIONS [crowd]\n", stderr);
+    if (arguments.size() != 4 &&
+        (arguments.size() != 5 || (arguments[4] != "crowd" && arguments[4] != "settings"))) {
+        std::fputs("pdvex_workstation FOLDER SEED OPERATIONS [crowd|settings]\n", stderr);
         return 2;
     }
     try {
         test::FakeDesktop desktop;
         Session session(arguments[1], desktop);
+        if (arguments.size() == 5 && arguments[4] == "settings") {
+            test::saveOwnSetting(session, arguments[2].toInt(), arguments[3].toInt());
+            return 0;
+        }
         test::Workstation workstation(session, test::readCatalogue(arguments[1] + "/catalogue"),
                                       arguments[2].toUInt());
         if (arguments.size() == 5)
