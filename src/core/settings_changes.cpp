@@ -126,6 +126,19 @@ SettingsChanges SettingsChanges::between(const Settings& before, const Settings&
     return changes;
 }
 
+Settings SettingsChanges::merged(const Settings& base, const Settings& ours, const Settings& theirs,
+                                 Side wins, SettingsChanges& gaveWay) {
+    const SettingsChanges mine = between(base, ours);
+    Settings merged = theirs;
+    if (wins == Side::Ours) {
+        between(base, theirs).without(mine, gaveWay);
+        mine.applyTo(merged);
+    } else {
+        mine.without(between(base, theirs), gaveWay).applyTo(merged);
+    }
+    return merged;
+}
+
 void SettingsChanges::applyTo(Settings& settings) const {
     for (const Run& run : runs_)
         settings.set({run.string, run.at, run.length}, run.now);

@@ -29,6 +29,13 @@ class SettingsChanges {
 public:
     static SettingsChanges between(const Settings& before, const Settings& after);
 
+    enum class Side { Ours, Theirs };
+    /// Ours and theirs, both changed since `base`, as one: each keeps the values that it alone changed, and
+    /// where both changed one value to different things, the side that `wins` keeps it. The other side's
+    /// changes that gave way go to `gaveWay`.
+    static Settings merged(const Settings& base, const Settings& ours, const Settings& theirs, Side wins,
+                           SettingsChanges& gaveWay);
+
     bool isEmpty() const { return runs_.empty() && values_.empty(); }
     /// Puts these changes over the settings. A value of which only blanks at its end were added or taken
     /// off is left as it is where someone else has changed it.

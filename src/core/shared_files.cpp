@@ -252,12 +252,9 @@ private:
                 write(file, firm);
             return;
         }
-        const Settings first = firstSettings();
         SettingsChanges gaveWay;
-        Settings joined = *firms;
-        SettingsChanges::between(first, *ours)
-            .without(SettingsChanges::between(first, *firms), gaveWay)
-            .applyTo(joined);
+        const Settings joined =
+            SettingsChanges::merged(firstSettings(), *ours, *firms, SettingsChanges::Side::Theirs, gaveWay);
         if (!gaveWay.isEmpty()) {
             if (!setAside(file))
                 return;
@@ -441,17 +438,12 @@ private:
     static QByteArray mergedSettings(const QByteArray& base, const QByteArray& ours, const QByteArray& theirs,
                                      bool oursIsLater) {
         try {
-            const Settings before = Settings::fromBytes(base, kSettingsFile);
-            Settings merged = Settings::fromBytes(theirs, kSettingsFile);
-            const SettingsChanges changes =
-                SettingsChanges::between(before, Settings::fromBytes(ours, kSettingsFile));
-            if (oursIsLater) {
-                changes.applyTo(merged);
-            } else {
-                SettingsChanges overtaken;
-                changes.without(SettingsChanges::between(before, merged), overtaken).applyTo(merged);
-            }
-            return merged.bytes();
+            SettingsChanges overtaken;
+            return SettingsChanges::merged(
+                       Settings::fromBytes(base, kSettingsFile), Settings::fromBytes(ours, kSettingsFile),
+                       Settings::fromBytes(theirs, kSettingsFile),
+                       oursIsLater ? SettingsChanges::Side::Ours : SettingsChanges::Side::Theirs, overtaken)
+                .bytes();
         } catch (const Error& damaged) {
             qWarning("%s", qUtf8Printable(damaged.message()));
             return ours;

@@ -315,6 +315,30 @@ TEST_F(TwoWorkstations, ASettingsSaveKeepsWhatTheOtherSavedMeanwhile) {
     }
 }
 
+TEST_F(TwoWorkstations, ASaveOverAConnectionThatTheServerEndedKeepsBothWhenItIsBack) {
+    if (engine != Engine::Postgres)
+        GTEST_SKIP() << "a firm in files reaches no server";
+    menu("系統參數設定");
+    nameTheFirm("大同精密工業");
+    site.runTool("pd", "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
+                       "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    click("mark250");
+    press(Qt::Key_Up);
+    // The exchange is told that the connection went, and the form stays open; saved again, it connects anew.
+    click("Command1");
+    screenshot("settings-save-cut");
+    EXPECT_THAT(box().toStdString(), testing::HasSubstr("與資料庫伺服器的連線中斷"));
+    answer(box().section(u'\n', 0, 0));
+    turnTo(nullptr);
+    EXPECT_EQ(title(), "系統參數設定處理");
+    saveParameters();
+    const auto [here, there] = afterNextStarts();
+    for (const Settings& settings : {here, there}) {
+        EXPECT_EQ(settings.title.trimmed(), "大同精密工業");
+        EXPECT_EQ(settings.quantityMask().decimals, 3);
+    }
+}
+
 TEST_F(TwoWorkstations, TheLotSwitchAndTheBarcodeSettingsKeepWhatTheOtherSavedToo) {
     turnTo(&*other_);
     perform([this] { other_->window().bench().open("advmark"); });

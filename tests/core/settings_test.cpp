@@ -114,6 +114,17 @@ TEST(Settings, ChangesPutOverOthersKeepWhatTheOthersChangedElsewhere) {
     EXPECT_THAT(clashing.names(), testing::ElementsAre("_xsysmark2 180-187"));
     EXPECT_EQ(joined.getnmark('2', 180, 8), theirs.getnmark('2', 180, 8));
     EXPECT_EQ(joined.getnmark('3', 1, 3), "x色");
+    // Merged, the side that wins keeps what both changed; the other's change is what gave way.
+    for (const auto wins : {SettingsChanges::Side::Ours, SettingsChanges::Side::Theirs}) {
+        SettingsChanges gaveWay;
+        const Settings both = SettingsChanges::merged(base, ours, theirs, wins, gaveWay);
+        const bool oursWin = wins == SettingsChanges::Side::Ours;
+        EXPECT_EQ(both.getnmark('2', 180, 8), (oursWin ? ours : theirs).getnmark('2', 180, 8));
+        EXPECT_EQ(both.getmark(250, 2), "34");
+        EXPECT_EQ(both.address, "台中市");
+        EXPECT_THAT(gaveWay.names(),
+                    testing::ElementsAre(oursWin ? "_xsysmark2 184-185" : "_xsysmark2 180-187"));
+    }
     theirs.title = "大同";
     clashing = {};
     changes.without(SettingsChanges::between(base, theirs), clashing);
