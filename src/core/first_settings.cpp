@@ -46,11 +46,18 @@ constexpr Setting kNotZero[] = {
     {S::kScrollTimeAt, "00200"},
 
     // Texts, which would otherwise show as rows of zeros.
-    {S::kDealerPriceNamesAt},
+    {S::dealerPriceNameAt(1)},
+    {S::dealerPriceNameAt(2)},
+    {S::dealerPriceNameAt(3)},
+    {S::dealerPriceNameAt(4)},
+    {S::dealerPriceNameAt(5)},
     {S::kInventoryFolderAt},
     {S::kLedgerFolderAt},
     {S::kBarcodePrinterAt},
-    {S::kPictureFilesAt},
+    {S::pictureFileAt(0)},
+    {S::pictureFileAt(1)},
+    {S::pictureFileAt(2)},
+    {S::pictureFileAt(3)},
 };
 
 } // namespace
@@ -63,9 +70,7 @@ Settings firstSettings() {
         settings.set(setting.place, setting.text);
     // The captions of user-defined fields, which are texts too.
     for (const std::span<const UserFieldRun> runs :
-         {std::span<const UserFieldRun>(S::kGoodsUserFieldsAt),
-          std::span<const UserFieldRun>(S::kCustomerUserFieldsAt),
-          std::span<const UserFieldRun>(S::kSupplierUserFieldsAt)}) {
+         {S::kGoodsUserFieldsAt, S::kCustomerUserFieldsAt, S::kSupplierUserFieldsAt}) {
         for (const UserFieldRun& run : runs)
             settings.set(run.captions(), {});
     }

@@ -6,6 +6,7 @@
 #include "core/operation_log.h"
 #include "core/server_mode.h"
 #include "core/settings.h"
+#include "core/settings_changes.h"
 #include "core/shared_files.h"
 #include "core/site.h"
 #include "platform/desktop/desktop.h"
@@ -28,12 +29,29 @@ std::unique_ptr<SharedFiles> fetchSharedFiles(const QString& programFolder) {
     return shared;
 }
 
+/// On a database server the firm keeps the settings too, which a workstation without a file of its own
+/// takes.
+Settings openSiteSettings(const QString& programFolder, const SharedFiles& shared) {
+    try {
+        return openSettings(Paths(programFolder));
+    } catch (const DamagedSettings& damaged) {
+        if (!shared.onServer())
+            throw;
+        throw Error(
+            damaged.message() +
+            bilingual("\n本工作站的資料在資料庫伺服器上:刪除這個檔案後,下次啟動會改用公司的系統參數檔",
+                      "\nThis workstation's data is on a database server: once this file is "
+                      "deleted, the next start takes the firm's settings file"));
+    }
+}
+
 } // namespace
 
 Session::Session(const QString& programFolder, Desktop& desktop)
     : desktop_(desktop),
       shared_(fetchSharedFiles(programFolder)),
-      settings_(std::make_unique<Settings>(openSettings(Paths(programFolder)))),
+      settings_(std::make_unique<Settings>(openSiteSettings(programFolder, *shared_))),
+      asRead_(std::make_unique<Settings>(*settings_)),
       paths_(std::make_unique<Paths>(sitePaths(programFolder, *settings_))),
       runId_(uniqueName()),
       exitKey_(uniqueName()),
@@ -57,10 +75,18 @@ void Session::refreshEnvironment() {
     today_ = desktop_.today();
 }
 
-void Session::saveSettings(const Settings& settings) {
-    saveSettingsChanges(*paths_, *settings_, settings);
+QString Session::saveSettings(const Settings& settings) {
+    const QString notice = saveSettingsChanges(*paths_, *settings_, settings, *asRead_);
+    *asRead_ = SettingsChanges::merged(*settings_, settings, *asRead_, SettingsChanges::Side::Ours);
     *settings_ = settings;
-    shareFiles();
+    try {
+        shareFiles();
+    } catch (const Error& failure) {
+        if (notice.isEmpty())
+            throw;
+        throw Error(notice + "\n\n" + failure.message());
+    }
+    return notice;
 }
 
 void Session::changeSettings(const Settings& settings) {

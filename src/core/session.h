@@ -42,10 +42,11 @@ public:
 
     /// The reference lasts as long as the session, and shows what was saved last.
     const Settings& settings() const { return *settings_; }
-    /// Writes into the settings file the values that these settings change of those in force, and no other:
-    /// what other runs have saved meanwhile stays. The settings in force become these. When the file cannot
-    /// be written it throws, and the settings in force stay as they were.
-    void saveSettings(const Settings& settings);
+    /// Writes into the settings file each setting that these change of those in force, and no other: what
+    /// other runs have saved meanwhile stays. The settings in force become these. Returns what the box that
+    /// follows the save must also say (of a damaged file that was set aside), or nothing. When the file
+    /// cannot be written it throws, and the settings in force stay as they were.
+    QString saveSettings(const Settings& settings);
     /// Changes the settings in force for this run, and leaves the file alone.
     void changeSettings(const Settings& settings);
     /// On a database server, sends the firm the settings file, layouts and site programs changed at this
@@ -88,6 +89,9 @@ private:
     Desktop& desktop_;
     std::unique_ptr<SharedFiles> shared_; // before the settings, which it may fetch
     std::unique_ptr<Settings> settings_;
+    /// As the file held them at the start, with this run's own saves: without what the run put in force
+    /// only, such as the start's own setting of the phrase lists.
+    std::unique_ptr<Settings> asRead_;
     std::unique_ptr<Paths> paths_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<OperationLog> log_;

@@ -80,11 +80,19 @@ Settings Settings::load(const QString& path) {
     return fromBytes(readFile(path), path);
 }
 
+namespace {
+
+QString damageOf(const QString& path, const QString& where) {
+    return QString("系統參數檔 %1 已損毀(%2)").arg(QDir::toNativeSeparators(path), where);
+}
+
+} // namespace
+
+DamagedSettings::DamagedSettings(const QString& path, const QString& where)
+    : Error(damageOf(path, where) + ",請修正或由備份還原"), damage_(damageOf(path, where)) {}
+
 Settings Settings::fromBytes(const QByteArray& bytes, const QString& path) {
-    const auto damaged = [&](const QString& where) {
-        return Error(QString("系統參數檔 %1 已損毀(%2),請修正或由備份還原")
-                         .arg(QDir::toNativeSeparators(path), where));
-    };
+    const auto damaged = [&](const QString& where) { return DamagedSettings(path, where); };
     QJsonParseError syntax;
     const QJsonObject stored = QJsonDocument::fromJson(bytes, &syntax).object();
     if (syntax.error != QJsonParseError::NoError)

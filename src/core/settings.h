@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/setting_table.h"
 #include "platform/values/dates.h"
+#include "platform/values/error.h"
 #include "platform/values/mask.h"
 #include "platform/values/value.h"
 
@@ -14,44 +16,15 @@
 
 namespace pdvex {
 
-/// A run of positions in one settings string.
-struct SettingPlace {
-    char string;
-    int at;
-    int length = 1;
-};
+/// A settings file that cannot be read as one.
+class DamagedSettings : public Error {
+public:
+    DamagedSettings(const QString& path, const QString& where);
+    /// "系統參數檔 … 已損毀(…)", without what to do about it.
+    QString damage() const { return damage_; }
 
-/// Where a kind of document keeps how it is numbered: the mode, and the prefix of its numbers.
-struct NumberingPlaces {
-    int modeAt;
-    int prefixAt;
-    char string = ' '; ///< the first string
-
-    constexpr SettingPlace mode() const { return {string, modeAt}; }
-    constexpr SettingPlace prefix() const { return {string, prefixAt}; }
-};
-
-/// Where customers or suppliers keep how their new codes are made: a group's serial has a length of its own.
-struct PartyNumberingPlaces {
-    NumberingPlaces serials;
-    SettingPlace groupSerialLength;
-};
-
-/// User-defined fields whose captions follow one another in a settings string, as their show flags do.
-struct UserFieldRun {
-    static constexpr int kCaptionLength = 8;
-
-    int count;
-    char string;
-    int firstCaption;
-    int firstFlag;
-
-    constexpr SettingPlace captions() const { return {string, firstCaption, count * kCaptionLength}; }
-    /// Of the run's field i, counted from 0.
-    constexpr SettingPlace caption(int i) const {
-        return {string, firstCaption + i * kCaptionLength, kCaptionLength};
-    }
-    constexpr SettingPlace flag(int i) const { return {string, firstFlag + i}; }
+private:
+    QString damage_;
 };
 
 /// Everything that `sysinit.ovl` keeps: twenty settings strings and the company's particulars.
@@ -59,9 +32,9 @@ struct UserFieldRun {
 /// A setting is a run of positions in one string. Positions count from 1 as Big5 bytes do, so a Chinese
 /// character takes two. The strings are named '2' to '9', '0' and 'a' to 'j'; the first is kFirst.
 ///
-/// Each setting that the program reads has its place declared below (`k…At`), and a reader named for what it
-/// is; the forms that edit a setting name the same place. Site programs read positions by number through
-/// getmark, get2mark and getnmark.
+/// Each setting that the program reads has its place declared below (`k…At`), which takes its width from the
+/// table of settings (setting_table.h), and a reader named for what it is; the forms that edit a setting name
+/// the same place. Site programs read positions by number through getmark, get2mark and getnmark.
 class Settings {
 public:
     static constexpr char kFirst = ' ';
@@ -73,7 +46,7 @@ public:
     /// As an empty file would give them: the first string blank, the others zeros.
     Settings();
 
-    /// Throws an Error that names a damaged file.
+    /// Throws DamagedSettings for a damaged file, and an Error for one that cannot be read.
     static Settings load(const QString& path);
     /// From what such a file holds; a damaged one is named as `path` in the Error.
     static Settings fromBytes(const QByteArray& bytes, const QString& path);
@@ -100,12 +73,12 @@ public:
     QString wholeString(char k) const { return getnmark(k, 1, kLength); }
 
     // Dates, decimals and bills of materials.
-    static constexpr SettingPlace kDateFormAt{kFirst, 31};
-    static constexpr SettingPlace kQuantityDecimalsAt{kFirst, 250};
-    static constexpr SettingPlace kPriceDecimalsAt{kFirst, 251};
-    static constexpr SettingPlace kAmountDecimalsAt{kFirst, 252};
-    static constexpr SettingPlace kBillQuantityDecimalsAt{kFirst, 306};
-    static constexpr SettingPlace kExplosionDepthAt{kFirst, 266, 2};
+    static constexpr SettingPlace kDateFormAt = settingAt(kFirst, 31);
+    static constexpr SettingPlace kQuantityDecimalsAt = settingAt(kFirst, 250);
+    static constexpr SettingPlace kPriceDecimalsAt = settingAt(kFirst, 251);
+    static constexpr SettingPlace kAmountDecimalsAt = settingAt(kFirst, 252);
+    static constexpr SettingPlace kBillQuantityDecimalsAt = settingAt(kFirst, 306);
+    static constexpr SettingPlace kExplosionDepthAt = settingAt(kFirst, 266);
     DateForm dateForm() const;
     /// Only a '0' numbers by the Taiwan year; a blank, which dateForm() reads as Taiwan, does not.
     bool numbersInTaiwanYears() const { return holds(kDateFormAt, '0'); }
@@ -117,10 +90,10 @@ public:
     int explosionDepth() const { return number(kExplosionDepthAt); }
 
     // The login, the language and the operation log.
-    static constexpr SettingPlace kPasswordsAt{kFirst, 40};
-    static constexpr SettingPlace kEnglishAt{'0', 97};
-    static constexpr SettingPlace kLogAt{kFirst, 104};
-    static constexpr SettingPlace kSettingChangesShownAt{kFirst, 107};
+    static constexpr SettingPlace kPasswordsAt = settingAt(kFirst, 40);
+    static constexpr SettingPlace kEnglishAt = settingAt('0', 97);
+    static constexpr SettingPlace kLogAt = settingAt(kFirst, 104);
+    static constexpr SettingPlace kSettingChangesShownAt = settingAt(kFirst, 107);
     bool passwordsOn() const { return holds(kPasswordsAt, '1'); }
     bool english() const { return holds(kEnglishAt, '!'); }
     /// A mark that is neither '1' nor '0' makes no log ready, but rows are still written to one that exists.
@@ -130,14 +103,14 @@ public:
     bool settingChangesShown() const { return holds(kSettingChangesShownAt, '!'); }
 
     // Screens, entry and the record bar.
-    static constexpr SettingPlace kLinesRenumberedAt{kFirst, 26};
-    static constexpr SettingPlace kBrowseHiddenAt{kFirst, 29};
-    static constexpr SettingPlace kStatusBarAt{kFirst, 38};
-    static constexpr SettingPlace kKeysInCapitalsAt{kFirst, 80};
-    static constexpr SettingPlace kPhrasesAt{kFirst, 106};
-    static constexpr SettingPlace kAdjustmentHiddenAt{kFirst, 111};
-    static constexpr SettingPlace kGoOnQuestionAt{kFirst, 113};
-    static constexpr SettingPlace kPhoneticKeyboardAt{'0', 129};
+    static constexpr SettingPlace kLinesRenumberedAt = settingAt(kFirst, 26);
+    static constexpr SettingPlace kBrowseHiddenAt = settingAt(kFirst, 29);
+    static constexpr SettingPlace kStatusBarAt = settingAt(kFirst, 38);
+    static constexpr SettingPlace kKeysInCapitalsAt = settingAt(kFirst, 80);
+    static constexpr SettingPlace kPhrasesAt = settingAt(kFirst, 106);
+    static constexpr SettingPlace kAdjustmentHiddenAt = settingAt(kFirst, 111);
+    static constexpr SettingPlace kGoOnQuestionAt = settingAt(kFirst, 113);
+    static constexpr SettingPlace kPhoneticKeyboardAt = settingAt('0', 129);
     /// Whether deleting a document's line numbers the others again.
     bool linesRenumberedOnDelete() const { return holds(kLinesRenumberedAt, '0'); }
     bool browseHidden() const { return holds(kBrowseHiddenAt, '!'); }
@@ -155,25 +128,29 @@ public:
     bool phoneticKeyboard() const { return holds(kPhoneticKeyboardAt, '!'); }
 
     // The goods' dealer prices.
-    static constexpr SettingPlace kDealerPricesAt{kFirst, 274};
-    /// Two positions for each of the five names.
-    static constexpr SettingPlace kDealerPriceNamesAt{kFirst, 296, 10};
-    /// Left blank by every save of the system parameters.
-    static constexpr SettingPlace kBlankedOnSaveAt{kFirst, 275, 14};
+    static constexpr SettingPlace kDealerPricesAt = settingAt(kFirst, 274);
+    /// Left blank by every save of the system parameters: what lies between the dealer prices' switch and
+    /// the ledger's link.
+    static constexpr SettingPlace kBlankedOnSaveAt{kFirst, kDealerPricesAt.at + 1,
+                                                   settingAt(kFirst, 289).at - kDealerPricesAt.at - 1};
+    /// Two positions for each of the five names, one after another.
     static constexpr SettingPlace dealerPriceNameAt(int k) {
-        return {kFirst, kDealerPriceNamesAt.at + 2 * (k - 1), 2};
+        const SettingPlace first = settingAt(kFirst, 296);
+        return {kFirst, first.at + first.length * (k - 1), first.length};
     }
     bool dealerPricesOn() const { return holds(kDealerPricesAt, '1'); }
     /// Of the dealer price k, from 1 to 5, as stored.
     QString dealerPriceName(int k) const { return at(dealerPriceNameAt(k)); }
 
     // The main-menu form's pictures.
-    static constexpr SettingPlace kSitePicturesAt{kFirst, 115};
-    static constexpr SettingPlace kPictureFolderAt{'0', 1, 40};
-    /// Ten positions for each of the four file names.
-    static constexpr SettingPlace kPictureFilesAt{'0', 41, 40};
-    static constexpr SettingPlace kScrollTimeAt{'0', 81, 5};
-    static constexpr SettingPlace pictureFileAt(int k) { return {'0', kPictureFilesAt.at + 10 * k, 10}; }
+    static constexpr SettingPlace kSitePicturesAt = settingAt(kFirst, 115);
+    static constexpr SettingPlace kPictureFolderAt = settingAt('0', 1);
+    static constexpr SettingPlace kScrollTimeAt = settingAt('0', 81);
+    /// The four file names, one after another.
+    static constexpr SettingPlace pictureFileAt(int k) {
+        const SettingPlace first = settingAt('0', 41);
+        return {'0', first.at + first.length * k, first.length};
+    }
     /// Whether the site's own pictures replace the form's.
     bool sitePictures() const { return holds(kSitePicturesAt, '1'); }
     QString pictureFolder() const { return at(kPictureFolderAt).trimmed(); }
@@ -181,13 +158,13 @@ public:
     QString pictureFile(int k) const { return at(pictureFileAt(k)).trimmed(); }
 
     // Printing and the spreadsheet lists.
-    static constexpr SettingPlace kListRowsAt{kFirst, 55, 3};
-    static constexpr SettingPlace kFileReportKindAt{kFirst, 58};
-    static constexpr SettingPlace kPrinterChoiceAt{kFirst, 60};
-    static constexpr SettingPlace kPagesAskedAt{kFirst, 78};
-    static constexpr SettingPlace kOwnPageSetupAt{kFirst, 85};
-    static constexpr SettingPlace kPrinterIntoLayoutsAt{kFirst, 92};
-    static constexpr SettingPlace kExportHiddenAt{kFirst, 108};
+    static constexpr SettingPlace kListRowsAt = settingAt(kFirst, 55);
+    static constexpr SettingPlace kFileReportKindAt = settingAt(kFirst, 58);
+    static constexpr SettingPlace kPrinterChoiceAt = settingAt(kFirst, 60);
+    static constexpr SettingPlace kPagesAskedAt = settingAt(kFirst, 78);
+    static constexpr SettingPlace kOwnPageSetupAt = settingAt(kFirst, 85);
+    static constexpr SettingPlace kPrinterIntoLayoutsAt = settingAt(kFirst, 92);
+    static constexpr SettingPlace kExportHiddenAt = settingAt(kFirst, 108);
     /// The rows of a list's page; 0 for the default.
     int listRowsPerPage() const { return number(kListRowsAt); }
     /// The kind of a report written to a file when its program names none.
@@ -203,11 +180,11 @@ public:
     bool exportHidden() const { return holds(kExportHiddenAt, '!'); }
 
     // The server mode.
-    static constexpr SettingPlace kServerKindAt{kFirst, 21};
-    static constexpr SettingPlace kEntryKeptAt{kFirst, 64};
-    static constexpr SettingPlace kDeletesMarkedAt{kFirst, 76};
-    static constexpr SettingPlace kTransactionAttemptsAt{kFirst, 81, 3};
-    static constexpr SettingPlace kLookUpAttemptsAt{kFirst, 101, 3};
+    static constexpr SettingPlace kServerKindAt = settingAt(kFirst, 21);
+    static constexpr SettingPlace kEntryKeptAt = settingAt(kFirst, 64);
+    static constexpr SettingPlace kDeletesMarkedAt = settingAt(kFirst, 76);
+    static constexpr SettingPlace kTransactionAttemptsAt = settingAt(kFirst, 81);
+    static constexpr SettingPlace kLookUpAttemptsAt = settingAt(kFirst, 101);
     /// Whether the server is of the Oracle kind, whose maximum of no rows is null.
     bool oracleKind() const { return holds(kServerKindAt, '2'); }
     /// Whether an entry whose write failed stays, to be put right and saved again.
@@ -220,19 +197,19 @@ public:
     int lookUpAttempts() const { return number(kLookUpAttemptsAt); }
 
     // The links to the purchase-and-sales program and the ledger.
-    static constexpr SettingPlace kInventoryLinkedAt{kFirst, 290};
-    static constexpr SettingPlace kLedgerLinkedAt{kFirst, 289};
-    static constexpr SettingPlace kInventoryFolderAt{'4', 1, 30};
-    static constexpr SettingPlace kLedgerFolderAt{'4', 31, 30};
+    static constexpr SettingPlace kInventoryLinkedAt = settingAt(kFirst, 290);
+    static constexpr SettingPlace kLedgerLinkedAt = settingAt(kFirst, 289);
+    static constexpr SettingPlace kInventoryFolderAt = settingAt('4', 1);
+    static constexpr SettingPlace kLedgerFolderAt = settingAt('4', 31);
     bool inventoryLinked() const { return holds(kInventoryLinkedAt, '1'); }
     bool ledgerLinked() const { return holds(kLedgerLinkedAt, '1'); }
     QString inventoryFolder() const { return at(kInventoryFolderAt).trimmed(); }
     QString ledgerFolder() const { return at(kLedgerFolderAt).trimmed(); }
 
     // Lots and labels.
-    static constexpr SettingPlace kLotsAt{'6', 1};
-    static constexpr SettingPlace kCustomerCopiesAt{'2', 169};
-    static constexpr SettingPlace kKeptOutPurchasesAt{'2', 350};
+    static constexpr SettingPlace kLotsAt = settingAt('6', 1);
+    static constexpr SettingPlace kCustomerCopiesAt = settingAt('2', 169);
+    static constexpr SettingPlace kKeptOutPurchasesAt = settingAt('2', 350);
     /// A mark that is neither '1' nor '0' keeps the lots off and their menu bars shown.
     bool lotsOn() const { return holds(kLotsAt, '1'); }
     bool lotsOff() const { return holds(kLotsAt, '0'); }
@@ -242,40 +219,41 @@ public:
     bool keptOutPurchasesDropped() const { return holds(kKeptOutPurchasesAt, '1'); }
 
     // Subcontractor receipts.
-    static constexpr SettingPlace kMaterialPricesCostAt{kFirst, 291};
+    static constexpr SettingPlace kMaterialPricesCostAt = settingAt(kFirst, 291);
     /// Whether a material price of a receipt's line makes the product's cost.
     bool materialPricesCost() const { return holds(kMaterialPricesCostAt, '1'); }
 
     // Barcode labels, at the start of the fifth string.
-    static constexpr SettingPlace kBarcodeContentAt{'5', 1};
-    static constexpr SettingPlace kBarcodeServiceAt{'5', 2};
-    static constexpr SettingPlace kBarcodePrinterAt{'5', 3, 50};
-    static constexpr SettingPlace kBarcodeFormatAt{'5', 53};
-    static constexpr SettingPlace kBarcodeLengthAt{'5', 54, 2};
-    static constexpr SettingPlace kBarcodeNameLengthAt{'5', 56, 2};
-    static constexpr SettingPlace kBarcodePriceLengthAt{'5', 58, 2};
-    static constexpr SettingPlace kBarcodeSpecLengthAt{'5', 60, 2};
-    static constexpr SettingPlace kBarcodeTypeLengthAt{'5', 62, 2};
+    static constexpr SettingPlace kBarcodeContentAt = settingAt('5', 1);
+    static constexpr SettingPlace kBarcodeServiceAt = settingAt('5', 2);
+    static constexpr SettingPlace kBarcodePrinterAt = settingAt('5', 3);
+    static constexpr SettingPlace kBarcodeFormatAt = settingAt('5', 53);
+    static constexpr SettingPlace kBarcodeLengthAt = settingAt('5', 54);
+    static constexpr SettingPlace kBarcodeNameLengthAt = settingAt('5', 56);
+    static constexpr SettingPlace kBarcodePriceLengthAt = settingAt('5', 58);
+    static constexpr SettingPlace kBarcodeSpecLengthAt = settingAt('5', 60);
+    static constexpr SettingPlace kBarcodeTypeLengthAt = settingAt('5', 62);
 
     // Numbering.
-    static constexpr NumberingPlaces kOrderNumberingAt{241, 242};
-    static constexpr NumberingPlaces kNoticeNumberingAt{243, 244};
-    static constexpr NumberingPlaces kPickingNumberingAt{245, 246};
-    static constexpr NumberingPlaces kReceiptNumberingAt{247, 248};
-    static constexpr NumberingPlaces kInspectionReturnNumberingAt{253, 254};
-    static constexpr NumberingPlaces kIssueNumberingAt{255, 256};
-    static constexpr NumberingPlaces kSupplierReceiptNumberingAt{257, 258};
-    static constexpr NumberingPlaces kSettlementNumberingAt{262, 249};
-    static constexpr NumberingPlaces kDeductionNumberingAt{307, 308};
-    static constexpr NumberingPlaces kKindNumberingAt{309, 310};
-    static constexpr PartyNumberingPlaces kCustomerNumberingAt{{233, 234, '2'}, {'2', 235}};
-    static constexpr PartyNumberingPlaces kSupplierNumberingAt{{236, 237, '2'}, {'2', 238}};
+    static constexpr NumberingPlaces kOrderNumberingAt = numberingAt(241);
+    static constexpr NumberingPlaces kNoticeNumberingAt = numberingAt(243);
+    static constexpr NumberingPlaces kPickingNumberingAt = numberingAt(245);
+    static constexpr NumberingPlaces kReceiptNumberingAt = numberingAt(247);
+    static constexpr NumberingPlaces kInspectionReturnNumberingAt = numberingAt(253);
+    static constexpr NumberingPlaces kIssueNumberingAt = numberingAt(255);
+    static constexpr NumberingPlaces kSupplierReceiptNumberingAt = numberingAt(257);
+    static constexpr NumberingPlaces kSettlementNumberingAt = numberingAt(262);
+    static constexpr NumberingPlaces kDeductionNumberingAt = numberingAt(307);
+    static constexpr NumberingPlaces kKindNumberingAt = numberingAt(309);
+    static constexpr PartyNumberingPlaces kCustomerNumberingAt{setting_table::kCustomerSerials,
+                                                               settingAt('2', 235)};
+    static constexpr PartyNumberingPlaces kSupplierNumberingAt{setting_table::kSupplierSerials,
+                                                               settingAt('2', 238)};
 
     // User-defined fields: their captions and show flags.
-    static constexpr UserFieldRun kGoodsUserFieldsAt[] = {
-        {5, '2', 180, 220}, {10, '3', 1, 81}, {1, '3', 343, 263}, {14, '3', 151, 264}};
-    static constexpr UserFieldRun kCustomerUserFieldsAt[] = {{5, '2', 256, 296}};
-    static constexpr UserFieldRun kSupplierUserFieldsAt[] = {{5, '2', 301, 341}};
+    static constexpr std::span<const UserFieldRun> kGoodsUserFieldsAt = setting_table::kGoodsUserFields;
+    static constexpr std::span<const UserFieldRun> kCustomerUserFieldsAt = setting_table::kCustomerUserFields;
+    static constexpr std::span<const UserFieldRun> kSupplierUserFieldsAt = setting_table::kSupplierUserFields;
 
     // The touch controls' and tiles' settings. Host programs set them; no screen of this program does.
     // The restaurant's ordering screen and its customer display.
@@ -287,7 +265,7 @@ public:
     bool secondScreenDetailRows() const { return orderSecondScreenOn() && getnmark('8', 390) == u"1"; }
     QString orderPoleKind() const { return getnmark('8', 396); }       ///< '0' text, '1' price and total
     QString orderPoleConversion() const { return getnmark('7', 367); } ///< the text layout's variant
-    QString orderPoleWidth() const { return getnmark('8', 397, 2); }   ///< bytes; 0 = 30
+    QString orderPoleWidth() const { return at(settingAt('8', 397)); } ///< bytes; 0 = 30
     bool priceDisplayShowsPrice() const { return getnmark('0', 171) == u"0"; } ///< else the total
     /// Which cost a line takes, `scost` or `cost`: each control says by which value.
     QString lineCostMark() const { return getmark(328); }
@@ -298,7 +276,7 @@ public:
     bool promotionRuleOn(int rule) const { return getnmark('8', 361 + rule) == u"1"; }
     /// The price box's currency prefix: the site's own, or "NT".
     bool ownCurrencyPrefix() const { return getnmark('0', 95) == u"!"; }
-    QString currencyPrefix() const { return getnmark('0', 92, 3).trimmed(); }
+    QString currencyPrefix() const { return at(settingAt('0', 92)).trimmed(); }
     /// The colours and fonts of the menu rows: none, no back colours, no fore colours and fonts.
     bool menuLooksIgnored() const { return getnmark('8', 136) == u"0"; }
     bool menuBackColoursIgnored() const { return getnmark('8', 137) == u"0"; }
@@ -317,17 +295,17 @@ public:
     // The scale.
     bool scaleOn() const { return getnmark('0', 172) == u"1"; }
     bool weighOnScale() const { return scaleOn() && getnmark('0', 173) == u"0"; }
-    QString scaleCode() const { return getnmark('0', 174, 2); }
-    int scaleReads() const { return std::max(1, getnmark('0', 177, 2).trimmed().toInt()); }
+    QString scaleCode() const { return at(settingAt('0', 174)); }
+    int scaleReads() const { return std::max(1, at(settingAt('0', 177)).trimmed().toInt()); }
     // The table map.
     bool lockHolderIsComputer() const { return getnmark('0', 96) == u"!"; }
     bool salespersonVerified() const { return getnmark('8', 369) == u"0"; }
     int salespersonForm() const { return getnmark('7', 323) == u"0" ? 2 : 3; }
     bool compactTables() const { return getnmark('7', 350) == u"0"; }
     bool tableAmountShown() const { return getnmark('7', 340) == u"1"; }
-    QString tableServiceCharge() const { return getnmark('7', 258, 5).trimmed(); }   ///< per cent
-    int firstLightShare() const { return getnmark('8', 358, 2).trimmed().toInt(); }  ///< per cent
-    int secondLightShare() const { return getnmark('8', 360, 2).trimmed().toInt(); } ///< per cent
+    QString tableServiceCharge() const { return at(settingAt('7', 258)).trimmed(); }   ///< per cent
+    int firstLightShare() const { return at(settingAt('8', 358)).trimmed().toInt(); }  ///< per cent
+    int secondLightShare() const { return at(settingAt('8', 360)).trimmed().toInt(); } ///< per cent
     // The shop's tiles: the main goods tile.
     /// '0' the goods tile shows its line on the pole display, otherwise on the second screen.
     QString goodsTileDisplay() const { return getnmark('6', 208); }
@@ -336,7 +314,7 @@ public:
     }
     QString goodsTilePoleConversion() const { return getnmark('6', 380); }
     QString goodsTilePoleKind() const { return getnmark('6', 381); }
-    QString goodsTilePoleWidth() const { return getnmark('6', 382, 2); }
+    QString goodsTilePoleWidth() const { return at(settingAt('6', 382)); }
     bool tileDealerLevelsOn() const { return getmark(274) != u"0"; } ///< else the level counts as 0
     QString goodsTilePriceRule() const { return getnmark('3', 133); }
     bool presetPromotionPrices() const { return getnmark('a', 241) != u"0"; }
@@ -384,18 +362,21 @@ public:
     bool salesTilePoleOn() const { return getnmark('4', 80) == u"1"; }
     QString salesTilePoleConversion() const { return getnmark('6', 376); }
     QString salesTilePoleKind() const { return getnmark('6', 377); }
-    QString salesTilePoleWidth() const { return getnmark('6', 378, 2); }
+    QString salesTilePoleWidth() const { return at(settingAt('6', 378)); }
     // The tiles' own.
-    int tileParentFontSize() const { return getnmark('3', 91, 2).trimmed().toInt(); } ///< 0 = 12
+    int tileParentFontSize() const { return at(settingAt('3', 91)).trimmed().toInt(); } ///< 0 = 12
     int tileScaleNumber() const { return scaleCode().trimmed().toInt(); }
-    int entryScaleReads() const { return std::max(1, getnmark('0', 5, 2).trimmed().toInt()); }
-    int entryScaleNumber() const { return get2mark(2, 2).trimmed().toInt(); }
+    int entryScaleReads() const { return std::max(1, at(settingAt('0', 5)).trimmed().toInt()); }
+    int entryScaleNumber() const { return at(settingAt('2', 2)).trimmed().toInt(); }
     /// The runs of a composite barcode: where each begins and how many characters it takes.
     enum class BarcodePart { GoodsCode = 207, Price = 211, Remark = 215 };
+    static constexpr std::pair<SettingPlace, SettingPlace> kBarcodePartsAt[] = {
+        {settingAt('5', 207), settingAt('5', 209)},
+        {settingAt('5', 211), settingAt('5', 213)},
+        {settingAt('5', 215), settingAt('5', 217)}};
     QString barcodePart(const QString& code, BarcodePart part) const {
-        const int pos = int(part);
-        return code.mid(getnmark('5', pos, 2).trimmed().toInt() - 1,
-                        getnmark('5', pos + 2, 2).trimmed().toInt());
+        const auto [from, length] = kBarcodePartsAt[(int(part) - int(BarcodePart::GoodsCode)) / 4];
+        return code.mid(at(from).trimmed().toInt() - 1, at(length).trimmed().toInt());
     }
 
     /// Every value under the name that the file, layouts and site programs know it by.

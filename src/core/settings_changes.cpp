@@ -57,149 +57,146 @@ std::optional<char> stringNamed(const QString& name) {
     return name.size() == kStringStem.size() ? Settings::kFirst : name.back().toLatin1();
 }
 
-/// Each position of a text, as the settings count them: the character that takes it, and which of its
-/// positions this is.
-std::vector<std::pair<QString, int>> positionsOf(const QString& text) {
-    std::vector<std::pair<QString, int>> positions;
+/// For each position of a text as the settings count them, counted from 0, whether a character that
+/// began before it takes it too.
+std::vector<bool> secondHalves(const QString& text) {
+    std::vector<bool> halves;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype units =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        const QString character = text.sliced(i, units);
-        for (int half = 0; half < textWidth(character); ++half)
-            positions.emplace_back(character, half);
+        for (int half = 0; half < textWidth(text.sliced(i, units)); ++half)
+            halves.push_back(half > 0);
         i += units;
     }
-    return positions;
+    return halves;
 }
 
-bool onlyBlanksAtTheEnd(const Value& was, const Value& now) {
-    return was.kind() == Value::Kind::Text && now.kind() == Value::Kind::Text &&
-           trimmedRight(was.text()) == trimmedRight(now.text());
-}
-
-Value valueOf(const Settings& settings, const QString& name) {
-    for (auto& [known, value] : settings.variables()) {
-        if (known == name)
-            return value;
+/// The settings of one string, each as a run of positions: those of the table, a position that none takes
+/// as one of its own, and runs that a character of any of the versions stands over joined.
+std::vector<SettingPlace> settingsOf(char k, int width, std::initializer_list<QString> versions) {
+    // joined[p]: position p + 1 belongs to the same setting as position p.
+    std::vector<bool> joined(size_t(width) + 1, false);
+    for (const SettingEntry& entry : kSettingTable) {
+        if (entry.variable.empty() && entry.place.string == k) {
+            for (int p = entry.place.at; p < entry.place.last() && p < width; ++p)
+                joined[size_t(p)] = true;
+        }
     }
-    return {};
+    for (const QString& version : versions) {
+        const std::vector<bool> halves = secondHalves(version);
+        for (size_t p = 1; p < halves.size() && p < size_t(width); ++p) {
+            if (halves[p])
+                joined[p] = true;
+        }
+    }
+    std::vector<SettingPlace> settings;
+    for (int from = 1; from <= width;) {
+        int to = from;
+        while (to < width && joined[size_t(to)])
+            ++to;
+        settings.push_back({k, from, to - from + 1});
+        from = to + 1;
+    }
+    return settings;
+}
+
+bool onlyBlanksApart(const Value& one, const Value& other) {
+    return one.kind() == Value::Kind::Text && other.kind() == Value::Kind::Text &&
+           trimmedRight(one.text()) == trimmedRight(other.text());
+}
+
+/// Which side's value a merged setting takes, and whether the other's gave way.
+struct Outcome {
+    bool takeOurs;
+    bool clash;
+};
+
+Outcome outcome(const Value& base, const Value& ours, const Value& theirs, SettingsChanges::Side wins,
+                bool blanksCount) {
+    const auto changed = [&](const Value& side) {
+        return blanksCount ? side != base : !(side == base || onlyBlanksApart(side, base));
+    };
+    const bool oursChanged = changed(ours), theirsChanged = changed(theirs);
+    const bool oursWin = wins == SettingsChanges::Side::Ours;
+    if (oursChanged && theirsChanged) {
+        const bool alike = ours == theirs || (!blanksCount && onlyBlanksApart(ours, theirs));
+        return {oursWin, !alike};
+    }
+    if (oursChanged || theirsChanged)
+        return {oursChanged, false};
+    // Neither changed more than blanks at the end: that change is kept where the other made none.
+    return {ours != base && (theirs == base || oursWin), false};
 }
 
 } // namespace
 
-SettingsChanges SettingsChanges::between(const Settings& before, const Settings& after) {
-    SettingsChanges changes;
-    const auto was = before.variables();
-    const auto now = after.variables();
-    for (size_t i = 0; i < was.size(); ++i) {
-        const auto& [name, old] = was[i];
-        const Value& current = now[i].second;
-        if (old == current)
-            continue;
-        const std::optional<char> string = stringNamed(name);
-        const auto oldPositions = string ? positionsOf(old.text()) : decltype(positionsOf({})){};
-        const auto newPositions = string ? positionsOf(current.text()) : oldPositions;
-        // A string that has grown or shrunk, which only those beyond the tenth may, changes as a whole.
-        if (!string || oldPositions.size() != newPositions.size() ||
-            int(newPositions.size()) > Settings::kLength) {
-            changes.values_.push_back({name, old, current});
-            continue;
-        }
-        const int width = int(newPositions.size());
-        const auto splitsAt = [&](int p) { // whether a character runs on from position p into p + 1
-            return p + 1 < width && (oldPositions[p + 1].second > 0 || newPositions[p + 1].second > 0);
-        };
-        for (int p = 0; p < width; ++p) {
-            if (oldPositions[p] == newPositions[p])
-                continue;
-            int first = p;
-            while (first > 0 && (oldPositions[first].second > 0 || newPositions[first].second > 0))
-                --first;
-            int last = p;
-            while (last + 1 < width && (oldPositions[last + 1] != newPositions[last + 1] || splitsAt(last)))
-                ++last;
-            changes.runs_.push_back(
-                {*string, first + 1, last - first + 1, after.at({*string, first + 1, last - first + 1})});
-            p = last;
-        }
-    }
-    return changes;
+Settings SettingsChanges::merged(const Settings& base, const Settings& ours, const Settings& theirs,
+                                 Side wins) {
+    SettingsChanges gaveWay;
+    return merged(base, ours, theirs, wins, gaveWay);
 }
 
 Settings SettingsChanges::merged(const Settings& base, const Settings& ours, const Settings& theirs,
                                  Side wins, SettingsChanges& gaveWay) {
-    const SettingsChanges mine = between(base, ours);
     Settings merged = theirs;
-    if (wins == Side::Ours) {
-        between(base, theirs).without(mine, gaveWay);
-        mine.applyTo(merged);
-    } else {
-        mine.without(between(base, theirs), gaveWay).applyTo(merged);
+    const auto was = base.variables();
+    const auto mine = ours.variables();
+    const auto others = theirs.variables();
+    for (size_t i = 0; i < was.size(); ++i) {
+        const QString& name = was[i].first;
+        const Value &old = was[i].second, &our = mine[i].second, &their = others[i].second;
+        if (old == our && old == their)
+            continue;
+        const std::optional<char> string = stringNamed(name);
+        const int width = string ? textWidth(old.text()) : 0;
+        const bool bySetting = string && width <= Settings::kLength && textWidth(our.text()) == width &&
+                               textWidth(their.text()) == width;
+        if (!bySetting) {
+            const Outcome taken = outcome(old, our, their, wins, string.has_value());
+            if (taken.takeOurs)
+                merged.setVariable(name, our);
+            if (taken.clash)
+                gaveWay.variables_.push_back(name);
+            continue;
+        }
+        for (const SettingPlace& setting :
+             settingsOf(*string, width, {old.text(), our.text(), their.text()})) {
+            const Outcome taken = outcome(base.at(setting), ours.at(setting), theirs.at(setting), wins, true);
+            if (taken.takeOurs)
+                merged.set(setting, ours.at(setting));
+            if (taken.clash)
+                gaveWay.places_.push_back(setting);
+        }
     }
     return merged;
 }
 
-void SettingsChanges::applyTo(Settings& settings) const {
-    for (const Run& run : runs_)
-        settings.set({run.string, run.at, run.length}, run.now);
-    for (const Changed& value : values_) {
-        if (onlyBlanksAtTheEnd(value.was, value.now) &&
-            !onlyBlanksAtTheEnd(value.was, valueOf(settings, value.name)))
-            continue;
-        settings.setVariable(value.name, value.now);
-    }
-}
-
-bool SettingsChanges::clashes(const Run& run, const SettingsChanges& other) const {
-    for (const Run& theirs : other.runs_) {
-        const int from = std::max(run.at, theirs.at);
-        const int to = std::min(run.at + run.length, theirs.at + theirs.length);
-        if (theirs.string != run.string || from >= to)
-            continue;
-        // Each as it would leave the string, over the positions that both change.
-        Settings ours, others;
-        ours.set({run.string, run.at, run.length}, run.now);
-        others.set({run.string, theirs.at, theirs.length}, theirs.now);
-        if (const SettingPlace both{run.string, from, to - from}; ours.at(both) != others.at(both))
-            return true;
-    }
-    // A string that the other changed as a whole.
-    for (const Changed& theirs : other.values_) {
-        if (stringNamed(theirs.name) == run.string)
-            return true;
-    }
-    return false;
-}
-
-bool SettingsChanges::clashes(const Changed& value, const SettingsChanges& other) const {
-    for (const Changed& theirs : other.values_) {
-        if (theirs.name == value.name)
-            return theirs.now != value.now && !onlyBlanksAtTheEnd(theirs.now, value.now);
-    }
-    const std::optional<char> string = stringNamed(value.name);
-    return string && std::any_of(other.runs_.begin(), other.runs_.end(),
-                                 [&](const Run& theirs) { return theirs.string == *string; });
-}
-
-SettingsChanges SettingsChanges::without(const SettingsChanges& other, SettingsChanges& clashing) const {
-    SettingsChanges kept;
-    for (const Run& run : runs_)
-        (clashes(run, other) ? clashing : kept).runs_.push_back(run);
-    for (const Changed& value : values_)
-        (clashes(value, other) ? clashing : kept).values_.push_back(value);
-    return kept;
-}
-
 QStringList SettingsChanges::names() const {
     QStringList names;
-    for (const Run& run : runs_) {
-        const QString name = QString(kStringStem) + QChar(run.string);
-        names << (run.length == 1
-                      ? QString("%1 %2").arg(name.trimmed()).arg(run.at)
-                      : QString("%1 %2-%3").arg(name.trimmed()).arg(run.at).arg(run.at + run.length - 1));
+    const auto add = [&names](const QString& name) {
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    };
+    for (const SettingPlace& place : places_) {
+        QStringList shown;
+        for (const SettingEntry& entry : kSettingTable) {
+            if (entry.variable.empty() && entry.place.string == place.string &&
+                entry.place.at <= place.last() && place.at <= entry.place.last())
+                shown << shownName(entry);
+        }
+        shown.removeAll(QString());
+        if (shown.isEmpty()) {
+            const QString string = (QString(kStringStem) + QChar(place.string)).trimmed();
+            add(place.length == 1 ? QString("%1 %2").arg(string).arg(place.at)
+                                  : QString("%1 %2-%3").arg(string).arg(place.at).arg(place.last()));
+        }
+        for (const QString& name : shown)
+            add(name);
     }
-    for (const Changed& value : values_)
-        names << value.name;
+    for (const QString& variable : variables_) {
+        const SettingEntry* entry = settingEntry(variable.toStdString());
+        add(entry && !entry->form.empty() ? shownName(*entry) : variable);
+    }
     return names;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/values/value.h"
+#include "core/setting_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,55 +17,34 @@ class Settings;
 QString chksysMark(const Settings& before, const Settings& now,
                    const std::function<void(const QString&)>& show);
 
-/// What one side changed of the settings since they were as `before`: each run of positions of a settings
-/// string that differs, widened so that it splits no character on either side, and each other value that
-/// differs. Put over settings that someone else has changed meanwhile, they keep what that one changed
-/// elsewhere.
+/// Two sides' settings, both changed since they were alike, made one setting by setting.
 ///
-///     SettingsChanges ours = SettingsChanges::between(asRead, asSaved);
-///     Settings now = Settings::load(path); // with what another workstation has saved since
-///     ours.applyTo(now);
+/// The unit is a setting of the table (setting_table.h): a position, or a run of positions with its width,
+/// or one of the file's other values. A position that no setting takes is one of its own; a character of
+/// two positions is never split, so that where one stands over two settings, they go together. A string
+/// beyond the tenth whose length changed is one value.
+///
+///     SettingsChanges gaveWay;
+///     Settings saved = SettingsChanges::merged(asRead, asSaved, Settings::load(path), Side::Ours, gaveWay);
 class SettingsChanges {
 public:
-    static SettingsChanges between(const Settings& before, const Settings& after);
-
     enum class Side { Ours, Theirs };
-    /// Ours and theirs, both changed since `base`, as one: each keeps the values that it alone changed, and
-    /// where both changed one value to different things, the side that `wins` keeps it. The other side's
-    /// changes that gave way go to `gaveWay`.
+    /// Each side keeps the settings that it alone changed; where both changed one setting to different
+    /// things, the side that `wins` keeps it whole, and the other's goes to `gaveWay`. A change that only
+    /// adds or takes off blanks at the end of a value gives way to any other change of it.
     static Settings merged(const Settings& base, const Settings& ours, const Settings& theirs, Side wins,
                            SettingsChanges& gaveWay);
+    static Settings merged(const Settings& base, const Settings& ours, const Settings& theirs, Side wins);
 
-    bool isEmpty() const { return runs_.empty() && values_.empty(); }
-    /// Puts these changes over the settings. A value of which only blanks at its end were added or taken
-    /// off is left as it is where someone else has changed it.
-    void applyTo(Settings& settings) const;
-    /// These changes but those that change a value which `other` changes too, to something else; the
-    /// clashing ones go to `clashes`.
-    SettingsChanges without(const SettingsChanges& other, SettingsChanges& clashes) const;
-    /// Each change by its string and positions, or by its variable: "_xsysmark 250", "_xsysmark2 180-187",
-    /// "_xtitle".
+    bool isEmpty() const { return places_.empty() && variables_.empty(); }
+    /// Each setting as the administrator knows it: by its form and the caption of its field there
+    /// ("系統參數設定 [06]單價小數", "公司抬頭設定 公司名稱"), and where no form shows it by its string
+    /// and positions or by its variable ("_xsysmark 107", "_xsysmark2 401-402", "_xbkdir").
     QStringList names() const;
 
 private:
-    /// Positions counted from 1 as the settings count them; `now` is what they hold after.
-    struct Run {
-        char string;
-        int at;
-        int length;
-        QString now;
-    };
-    struct Changed {
-        QString name;
-        Value was;
-        Value now;
-    };
-
-    bool clashes(const Run& run, const SettingsChanges& other) const;
-    bool clashes(const Changed& value, const SettingsChanges& other) const;
-
-    std::vector<Run> runs_;
-    std::vector<Changed> values_;
+    std::vector<SettingPlace> places_;
+    std::vector<QString> variables_;
 };
 
 } // namespace pdvex

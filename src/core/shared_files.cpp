@@ -256,7 +256,7 @@ private:
         const Settings joined =
             SettingsChanges::merged(firstSettings(), *ours, *firms, SettingsChanges::Side::Theirs, gaveWay);
         if (!gaveWay.isEmpty()) {
-            if (!setAside(file))
+            if (!setAside(file, false))
                 return;
             report_.settingsGivenWay << gaveWay.names();
         }
@@ -300,15 +300,10 @@ private:
             remember(file.name, path, row[sitefile.version], bytes);
     }
 
-    /// Keeps the copy of a folder that joins, before the firm's replaces it.
-    bool setAside(const File& file) {
-        if (setAsideIn_.isEmpty()) {
-            const QString stem =
-                paths_.resolve("bak/joined-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
-            setAsideIn_ = stem;
-            for (int more = 2; QFileInfo::exists(setAsideIn_); ++more)
-                setAsideIn_ = stem + '-' + QString::number(more);
-        }
+    /// Keeps the copy of a folder that joins, before the firm's replaces it, or is merged with it.
+    bool setAside(const File& file, bool replaced = true) {
+        if (setAsideIn_.isEmpty())
+            setAsideIn_ = setAsideFolder(paths_, "joined");
         const QString kept =
             QDir(setAsideIn_).filePath(QDir(paths_.programFolder()).relativeFilePath(*file.copy));
         if (!onCopy(file, [&] {
@@ -317,7 +312,8 @@ private:
             }))
             return false;
         report_.setAsideIn = setAsideIn_;
-        report_.setAside << file.name;
+        if (replaced)
+            report_.setAside << file.name;
         return true;
     }
 
@@ -499,20 +495,31 @@ private:
 
 QStringList FilesReport::boxes() const {
     QStringList boxes;
-    if (!setAside.isEmpty())
-        boxes << bilingual("S本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:\n",
-                           "SWhen this workstation joined the firm, these files had been changed both by the "
-                           "firm and here, and the firm's are in use:\n") +
-                     setAside.join('\n') +
-                     (settingsGivenWay.isEmpty()
-                          ? QString()
-                          : bilingual(
-                                "\n其中系統參數檔只有兩邊都修改的設定改用公司的,其餘兩邊的修改都保留:\n",
-                                "\nOf the settings file only the values changed on both sides are the "
-                                "firm's, and the other changes of both are kept:\n") +
-                                settingsGivenWay.join(", ")) +
-                     bilingual("\n本工作站原來的檔案存放在 ", "\nThis workstation's own are kept in ") +
+    if (!setAside.isEmpty() || !settingsGivenWay.isEmpty()) {
+        QStringList lines;
+        if (!setAside.isEmpty())
+            lines << bilingual("本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:",
+                               "When this workstation joined the firm, these files had been changed both by "
+                               "the firm and here, and the firm's are in use:")
+                  << setAside;
+        if (!settingsGivenWay.isEmpty())
+            lines << (setAside.isEmpty()
+                          ? bilingual("本工作站加入公司時,系統參數檔 sysinit.ovl 在公司與本工作站都已修改,"
+                                      "已合併兩邊的修改;下列設定兩邊都修改了,改用公司的:",
+                                      "When this workstation joined the firm, the settings file sysinit.ovl "
+                                      "had been changed both by the firm and here, and both sides' changes "
+                                      "were merged; these settings both had changed, and the firm's are in "
+                                      "use:")
+                          : bilingual("系統參數檔 sysinit.ovl 也在兩邊都已修改,已合併兩邊的修改;"
+                                      "下列設定兩邊都修改了,改用公司的:",
+                                      "The settings file sysinit.ovl had been changed on both sides too, and "
+                                      "both sides' changes were merged; these settings both had changed, "
+                                      "and the firm's are in use:"))
+                  << settingsGivenWay;
+        lines << bilingual("本工作站原來的檔案存放在 ", "This workstation's own are kept in ") +
                      QDir::toNativeSeparators(setAsideIn);
+        boxes << 'S' + lines.join('\n');
+    }
     if (!unwritten.isEmpty())
         boxes << bilingual("W下列公司的檔案無法寫入本工作站,本工作站的檔案維持原狀:\n",
                            "WThese files of the firm could not be written at this workstation, which keeps "

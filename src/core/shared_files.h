@@ -14,13 +14,13 @@ struct FilesReport {
     /// The folder under `bak` that keeps files of this folder which the firm's replaced when it joined.
     QString setAsideIn;
     QStringList setAside; ///< their names
-    /// Of the settings file among them, the values that both had changed: the firm's are in use. The other
-    /// changes of both are kept.
+    /// The settings file is kept there too where both had changed it; both sides' changes were merged, and
+    /// of these settings, which both had changed, the firm's are in use.
     QStringList settingsGivenWay;
     /// The firm's files that could not be written here, each with why; the copies stay as they were.
     QStringList unwritten;
 
-    bool isEmpty() const { return setAside.isEmpty() && unwritten.isEmpty(); }
+    bool isEmpty() const { return setAside.isEmpty() && settingsGivenWay.isEmpty() && unwritten.isEmpty(); }
     /// The message boxes that say so, in the language in force.
     QStringList boxes() const;
 };

@@ -1,5 +1,6 @@
 #include "core/site.h"
 
+#include "core/language.h"
 #include "core/made_files.h"
 #include "core/settings.h"
 #include "core/settings_changes.h"
@@ -8,6 +9,7 @@
 #include "platform/values/error.h"
 #include "schema/databases.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QLockFile>
 
@@ -32,21 +34,47 @@ Settings openSettings(const Paths& paths) {
     return Settings::load(path);
 }
 
-void saveSettingsChanges(const Paths& paths, const Settings& before, const Settings& changed) {
+QString saveSettingsChanges(const Paths& paths, const Settings& inForce, const Settings& changed,
+                            const Settings& asRead) {
     const QString path = paths.resolve(kSettingsFile);
     QLockFile turn(path + ".lock");
     turn.setStaleLockTime(30'000);
     if (!turn.lock())
         throw Error(QString("系統參數檔 %1 無法鎖定,請重存").arg(QDir::toNativeSeparators(path)));
-    Settings saved = changed;
-    try {
-        saved = Settings::load(path);
-        SettingsChanges::between(before, changed).applyTo(saved);
-    } catch (const Error& damaged) {
-        qWarning("%s", qUtf8Printable(damaged.message()));
-        saved = changed;
+    QString notice;
+    Settings now = asRead;
+    if (QFileInfo::exists(path)) {
+        try {
+            now = Settings::load(path);
+        } catch (const DamagedSettings& damaged) {
+            // Nothing of it is merged, and nothing of it is lost.
+            const QString kept = QDir(setAsideFolder(paths, "damaged")).filePath(kSettingsFile);
+            try {
+                makeFolder(QFileInfo(kept).path());
+                writeFile(kept, readFile(path));
+            } catch (const Error& failure) {
+                throw Error(damaged.message() + bilingual("\n無法另存到 ", "\nIt cannot be kept as ") +
+                            QDir::toNativeSeparators(kept) + ": " + failure.message() +
+                            bilingual("\n參數未存檔", "\nNothing was saved"));
+            }
+            notice = damaged.damage() + bilingual("\n損毀的檔案已另存到 ", "\nThe damaged file is kept as ") +
+                     QDir::toNativeSeparators(kept) +
+                     bilingual(",系統參數檔已依本工作站啟動時讀到的設定加上這次的修改重新寫入",
+                               "; the settings file was written anew from the settings that this "
+                               "workstation read at its start, with this save's changes");
+        }
     }
-    saved.save(path);
+    SettingsChanges::merged(inForce, changed, now, SettingsChanges::Side::Ours).save(path);
+    return notice;
+}
+
+QString setAsideFolder(const Paths& paths, const QString& kind) {
+    const QString stem =
+        paths.resolve("bak/" + kind + '-' + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+    QString folder = stem;
+    for (int more = 2; QFileInfo::exists(folder); ++more)
+        folder = stem + '-' + QString::number(more);
+    return folder;
 }
 
 QStringList ownFolders() {

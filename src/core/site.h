@@ -16,11 +16,20 @@ inline constexpr char kSettingsFile[] = "sysinit.ovl";
 /// The site's settings. A site that has none gets the first settings.
 Settings openSettings(const Paths& paths);
 
-/// Writes over the settings file, as it is now, what `changed` changes of `before`, so that the values that
-/// another run of the program has saved since this one read `before` stay as that one saved them. Runs that
-/// save at once take turns. A file that is missing or cannot be read is replaced by `changed` whole. Throws
-/// when the file cannot be written, and leaves it as it was.
-void saveSettingsChanges(const Paths& paths, const Settings& before, const Settings& changed);
+/// Writes over the settings file, as it is now, each setting that `changed` changes of `inForce`, whole, so
+/// that the settings that another run of the program has saved since this one read them stay as that one
+/// saved them (SettingsChanges). Runs that save at once take turns.
+///
+/// A file that is missing, or damaged, is written anew from `asRead` with those changes: the settings as
+/// this run read them from the file, without what it put in force only. A damaged file is first kept under
+/// `bak`, and what is returned says so, for the box that follows the save; otherwise it is empty. Throws
+/// when the file cannot be written, or a damaged one cannot be kept, and then leaves it as it was.
+QString saveSettingsChanges(const Paths& paths, const Settings& inForce, const Settings& changed,
+                            const Settings& asRead);
+
+/// A folder under `bak` that does not exist yet, for files of the program folder that are set aside:
+/// `bak/<kind>-yyyyMMdd-HHmmss`, with -2, -3 where that exists.
+QString setAsideFolder(const Paths& paths, const QString& kind);
 
 /// The search path: the shared tools, the program's own folders, then the data of the linked programs.
 Paths sitePaths(const QString& programFolder, const Settings& settings);

@@ -3,12 +3,26 @@
 #include "framework/messages.h"
 #include "platform/values/text.h"
 
+#include <stdexcept>
+
 namespace pdvex {
 namespace {
 
 QString nameOf(SettingPlace place) {
     const QString string = place.string == Settings::kFirst ? QString() : QString("%1_").arg(place.string);
     return "mark" + string + QString::number(place.at);
+}
+
+/// A form shows only the settings that the table has, with the table's caption.
+const SettingEntry& shownEntry(const SettingEntry* entry, const QString& name) {
+    if (!entry || entry->form.empty())
+        throw std::logic_error("no form shows the setting " + name.toStdString());
+    return *entry;
+}
+
+QString labelIn(const SettingEntry& entry) {
+    return entry.labelled ? QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size()))
+                          : QString();
 }
 
 } // namespace
@@ -34,16 +48,24 @@ Entry SettingsForm::kept(SettingPlace place, const Entry& entry,
     return entry;
 }
 
-Entry SettingsForm::choice(SettingPlace place, const QString& caption, const QStringList& labels,
-                           Entry::Look look) {
-    return kept(
-        place,
-        field(Integer(nameOf(place)), caption).options(labels, look).initially(storedNumber(place) + 1),
-        [](const Value& option) { return QString::number(option.number().toInt() - 1); });
+QString SettingsForm::labelOf(SettingPlace place) {
+    return labelIn(shownEntry(settingEntry(place), nameOf(place)));
 }
 
-Entry SettingsForm::number(SettingPlace place, const QString& caption, int highest) {
-    Entry entry = field(Number(nameOf(place), place.length), caption).spin(0, highest).width(3);
+QString SettingsForm::captionOf(std::string_view variable) {
+    return labelIn(shownEntry(settingEntry(variable), QString::fromUtf8(variable.data())));
+}
+
+Entry SettingsForm::choice(SettingPlace place, const QStringList& labels, Entry::Look look) {
+    return kept(place,
+                field(Integer(nameOf(place)), labelOf(place))
+                    .options(labels, look)
+                    .initially(storedNumber(place) + 1),
+                [](const Value& option) { return QString::number(option.number().toInt() - 1); });
+}
+
+Entry SettingsForm::number(SettingPlace place, int highest) {
+    Entry entry = field(Number(nameOf(place), place.length), labelOf(place)).spin(0, highest).width(3);
     if (place.length > QString::number(highest).size())
         entry.mask({place.length, 0}).initially(storedNumber(place));
     else
@@ -53,21 +75,30 @@ Entry SettingsForm::number(SettingPlace place, const QString& caption, int highe
     });
 }
 
-Entry SettingsForm::text(SettingPlace place, const QString& caption) {
-    return kept(place, field(Text(nameOf(place), place.length), caption).initially(stored(place)),
+Entry SettingsForm::text(SettingPlace place) {
+    return kept(place, field(Text(nameOf(place), place.length), labelOf(place)).initially(stored(place)),
                 [](const Value& value) { return value.text().trimmed(); });
 }
 
-Entry SettingsForm::flag(SettingPlace place, const QString& caption) {
-    return kept(place, field(Logical(nameOf(place)), caption).initially(stored(place) == u"1"),
+Entry SettingsForm::flag(SettingPlace place) {
+    return kept(place, field(Logical(nameOf(place)), labelOf(place)).initially(stored(place) == u"1"),
                 [](const Value& ticked) { return QString(ticked.logical() ? "1" : "0"); });
 }
 
-Entry SettingsForm::variable(QString Settings::*member, const Text& shownAs, const QString& caption) {
-    writers_.push_back([this, member, shownAs](Settings& changed) {
-        changed.*member = padToWidth(record()[shownAs], shownAs.width());
+Entry SettingsForm::variable(std::string_view name, const QString& label) {
+    const QString variable = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const SettingEntry& entry = shownEntry(settingEntry(name), variable);
+    const Text shownAs(variable.mid(1), entry.place.length);
+    writers_.push_back([this, variable, shownAs](Settings& changed) {
+        changed.setVariable(variable, padToWidth(record()[shownAs], shownAs.width()));
     });
-    return field(shownAs, caption).initially(cutToWidth(settings().*member, shownAs.width()));
+    QString stored;
+    for (const auto& [known, value] : settings().variables()) {
+        if (known == variable)
+            stored = value.text();
+    }
+    return field(shownAs, entry.labelled ? labelIn(entry) : label)
+        .initially(cutToWidth(stored, shownAs.width()));
 }
 
 void SettingsForm::setContent(const Item& content) {
@@ -96,13 +127,13 @@ void SettingsForm::save(const QString& message) {
     Settings changed = settings();
     for (const auto& put : writers_)
         put(changed);
-    write(changed);
-    msgbox(message);
+    const QString notice = write(changed);
+    msgbox(notice.isEmpty() ? message : message + "\n\n" + notice);
     finish();
 }
 
-void SettingsForm::write(Settings changed) {
-    session().saveSettings(changed);
+QString SettingsForm::write(Settings changed) {
+    return session().saveSettings(changed);
 }
 
 } // namespace pdvex

@@ -311,8 +311,9 @@ TEST_F(OneFirm, AFolderThatJoinsSetsAsideWhatTheFirmChangedTooAndGivesTheFirmThe
     const QString kept = moved.path("bak/" + keptIn[0]);
     EXPECT_THAT(joined.fileNotices(),
                 ElementsAre("S本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:\n"
-                            "rpt/rpmanucmd.frx\nsysinit.ovl\n"
-                            "其中系統參數檔只有兩邊都修改的設定改用公司的,其餘兩邊的修改都保留:\n_xtitle\n"
+                            "rpt/rpmanucmd.frx\n"
+                            "系統參數檔 sysinit.ovl 也在兩邊都已修改,已合併兩邊的修改;下列設定兩邊都修改了,"
+                            "改用公司的:\n公司抬頭設定 公司名稱\n"
                             "本工作站原來的檔案存放在 " +
                             kept));
     EXPECT_EQ(readFile(kept + "/sysinit.ovl"), ownSettings);
@@ -518,9 +519,10 @@ protected:
         EXPECT_FALSE(isRunning());
     }
 
-    /// Restores the backup in that folder, named from `data`; the program ends.
+    /// Restores the backup in that folder, named from `data`, started anew unless it runs; the program ends.
     void restoreFrom(const QString& folder) {
-        restart();
+        if (!isRunning())
+            restart();
         menu("系統資料索引");
         EXPECT_EQ(text("Getkey1"), "BAK\\");
         fill("Getkey1", folder);
@@ -625,42 +627,57 @@ TEST_F(MovingAFirm, WhereTheOtherHasChangedTheSameLayoutTheStartSaysWhereTheFold
     EXPECT_EQ(site.read("bak/" + keptIn[0] + "/rpt/rpmanucmd.frx"), own);
 }
 
-TEST_F(MovingAFirm, WhereTheOtherHasChangedTheSettingsTheFoldersOtherValuesStay) {
-    // The firm in files: its numbering, its quantity decimals, its own name.
-    Settings own = session().settings();
-    own.title = kOwnName;
-    own.set(Settings::kQuantityDecimalsAt, "3");
-    own.set(Settings::kOrderNumberingAt.mode(), "3");
-    session().saveSettings(own);
-    // Another workstation has started on the database first, and named the firm there.
+TEST_F(MovingAFirm, WhereTheOtherHasChangedTheSettingsEachSettingThatOnlyOneSideChangedStays) {
+    // The firm in files, through its forms: its own name, 0 quantity decimals and 1 price decimal beside
+    // them, and its numbering.
+    menu("公司抬頭設定");
+    type(QString(kOwnName) + '\n');
+    click("確  定");
+    answer("更新完成");
+    menu("系統參數設定");
+    click("mark250");
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    click("mark251");
+    press(Qt::Key_Down);
+    click("Command1");
+    answer("系統參數更新完成,請關閉本系統,重新進入");
+    Settings numbered = session().settings();
+    numbered.set(Settings::kOrderNumberingAt.mode(), "3");
+    session().saveSettings(numbered);
+    // Another workstation has started on the database first, and named the firm and set 3 price decimals.
     const ScratchSite other(Engine::Sqlite);
     other.write("data/server.conf", line);
     {
         Session first(other.folder(), desktop);
         Settings named = first.settings();
         named.title = "大同精密";
-        named.set(Settings::kPriceDecimalsAt, "4");
+        named.set(Settings::kPriceDecimalsAt, "3");
         first.saveSettings(named);
     }
 
+    // The move, as the guide tells it: the backup, the connection, the start, and the restore.
+    backUpInto("move");
     site.write("data/server.conf", line);
     restart();
     const QStringList keptIn = QDir(site.path("bak")).entryList({"joined-*"});
     ASSERT_EQ(keptIn.size(), 1);
     screenshot("joined-settings");
-    EXPECT_EQ(box(), "本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:\nsysinit.ovl\n"
-                     "其中系統參數檔只有兩邊都修改的設定改用公司的,其餘兩邊的修改都保留:\n_xtitle\n"
+    EXPECT_EQ(box(), "本工作站加入公司時,系統參數檔 sysinit.ovl 在公司與本工作站都已修改,已合併兩邊的修改;"
+                     "下列設定兩邊都修改了,改用公司的:\n"
+                     "系統參數設定 [06]單價小數\n公司抬頭設定 公司名稱\n"
                      "本工作站原來的檔案存放在 " +
                          site.path("bak/" + keptIn[0]));
     answer(box().section('\n', 0, 0));
-    EXPECT_EQ(Settings::load(site.path("bak/" + keptIn[0] + "/sysinit.ovl")).title, kOwnName);
+    EXPECT_EQ(Settings::load(site.path("bak/" + keptIn[0] + "/sysinit.ovl")).title.trimmed(), kOwnName);
+    restoreFrom("..\\move\\");
     restart();
     const Session joined(other.folder(), desktop);
     for (const Settings& settings : {session().settings(), joined.settings()}) {
         EXPECT_EQ(settings.title, "大同精密");
-        EXPECT_EQ(settings.quantityMask().decimals, 3);
+        EXPECT_EQ(settings.quantityMask().decimals, 0) << "only the moving firm changed them";
+        EXPECT_EQ(settings.priceMask().decimals, 3);
         EXPECT_EQ(settings.at(Settings::kOrderNumberingAt.mode()), "3");
-        EXPECT_EQ(settings.priceMask().decimals, 4);
     }
 }
 

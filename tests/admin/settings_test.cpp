@@ -220,7 +220,8 @@ TEST_F(SettingsForms, AFailedWriteSaysSoAndKeepsTheEntryAndTheSettings) {
         const QString form = title();
         click(control);
         click("Command1");
-        ASSERT_TRUE(box().contains("無法寫入檔案")) << prompt;
+        // A folder is where the file should be: it can be neither read nor written.
+        ASSERT_TRUE(box().contains("無法讀取檔案") || box().contains("無法寫入檔案")) << prompt;
         answer(box().section(u'\n', 0, 0));
         EXPECT_EQ(box(), "");
         EXPECT_EQ(title(), form);
@@ -315,6 +316,35 @@ TEST_F(TwoWorkstations, ASettingsSaveKeepsWhatTheOtherSavedMeanwhile) {
     }
 }
 
+TEST_F(TwoWorkstations, ASettingOfSeveralCharactersThatBothSavedIsTheLaterSaveWhole) {
+    for (const bool formOpenFirst : {false, true}) {
+        SCOPED_TRACE(formOpenFirst ? "the form was open before the other saved" : "the other saved first");
+        change([](Settings& settings) { settings.set(Settings::kPictureFolderAt, R"(D:\pics\a\)"); });
+        startOther();
+        turnTo(nullptr);
+        if (formOpenFirst)
+            menu("系統參數設定");
+        // The other changes the folder's first character, and the logo's name beside it.
+        turnTo(&*other_);
+        perform([this] { other_->window().bench().open("setmark"); });
+        fill("mark0_1", R"(E:\pics\a\)");
+        fill("mark0_41", "logo.jpg");
+        saveParameters();
+        turnTo(nullptr);
+        if (!formOpenFirst)
+            menu("系統參數設定");
+        // This one, which read the folder before, changes another character of it.
+        fill("mark0_1", R"(D:\pics\b\)");
+        saveParameters();
+
+        const auto [here, there] = afterNextStarts();
+        for (const Settings& settings : {here, there, onFile()}) {
+            EXPECT_EQ(settings.pictureFolder(), R"(D:\pics\b\)");
+            EXPECT_EQ(settings.pictureFile(0), "logo.jpg");
+        }
+    }
+}
+
 TEST_F(TwoWorkstations, ASaveOverAConnectionThatTheServerEndedKeepsBothWhenItIsBack) {
     if (engine != Engine::Postgres)
         GTEST_SKIP() << "a firm in files reaches no server";
@@ -357,16 +387,63 @@ TEST_F(TwoWorkstations, TheLotSwitchAndTheBarcodeSettingsKeepWhatTheOtherSavedTo
     }
 }
 
-TEST_F(SettingsForms, ASaveOverAFileThatAnotherLeftDamagedWritesTheWholeSettingsMergingNothing) {
+TEST_F(TwoWorkstations, ASaveOverAFileDamagedMeanwhileSetsItAsideAndWritesTheSettingsAsReadWithTheSave) {
     change([](Settings& settings) { settings.title = "大同精密"; });
-    site.write("sysinit.ovl", R"({"_xsysmark": "0000", "_xtitle": )");
+    const QByteArray damaged = R"({"_xsysmark": "0000", "_xtitle": )";
+    site.write("sysinit.ovl", damaged);
+    turnTo(nullptr);
     menu("系統參數設定");
     click("mark250");
     press(Qt::Key_Up);
-    saveParameters();
-    EXPECT_TRUE(onFile() == session().settings());
-    EXPECT_EQ(onFile().title, "大同精密");
-    EXPECT_EQ(onFile().quantityMask().decimals, 3);
+
+    // Where the damaged file cannot be kept, nothing is saved and the form stays open.
+    ASSERT_TRUE(QDir(site.path("bak")).removeRecursively());
+    site.write("bak", "a file where the folder was");
+    click("Command1");
+    EXPECT_THAT(box().toStdString(), testing::HasSubstr("已損毀"));
+    EXPECT_THAT(box().toStdString(), testing::HasSubstr("參數未存檔"));
+    answer(box().section(u'\n', 0, 0));
+    turnTo(nullptr);
+    EXPECT_EQ(title(), "系統參數設定處理");
+    EXPECT_EQ(site.read("sysinit.ovl"), damaged);
+
+    ASSERT_TRUE(QFile::remove(site.path("bak")) && QDir().mkdir(site.path("bak")));
+    click("Command1");
+    const QStringList keptIn = QDir(site.path("bak")).entryList({"damaged-*"});
+    ASSERT_EQ(keptIn.size(), 1);
+    const QString kept = site.path("bak/" + keptIn[0] + "/sysinit.ovl");
+    screenshot("settings-save-over-damaged");
+    EXPECT_EQ(box(), "系統參數更新完成,請關閉本系統,重新進入\n\n系統參數檔 " + site.path("sysinit.ovl") +
+                         " 已損毀(物件沒有結尾" + ")\n損毀的檔案已另存到 " + kept +
+                         ",系統參數檔已依本工作站啟動時讀到的設定加上這次的修改重新寫入");
+    answer(box().section(u'\n', 0, 0));
+    EXPECT_EQ(site.read("bak/" + keptIn[0] + "/sysinit.ovl"), damaged);
+    // The settings as this workstation read them, with its save: not what its start put in force only.
+    const auto [here, there] = afterNextStarts();
+    const Settings firms = engine == Engine::Postgres ? Settings::load(own_.path("sysinit.ovl")) : onFile();
+    for (const Settings& settings : {onFile(), firms}) {
+        EXPECT_EQ(settings.title, "大同精密");
+        EXPECT_EQ(settings.quantityMask().decimals, 3);
+        EXPECT_EQ(settings.at(Settings::kPhrasesAt), "0");
+    }
+    EXPECT_EQ(there.quantityMask().decimals, 3);
+}
+
+TEST_F(TwoWorkstations, AStartOverADamagedFileSaysHowTheFirmsSettingsAreHadAgain) {
+    change([](Settings& settings) { settings.title = "大同精密"; });
+    site.write("sysinit.ovl", "{");
+    restart();
+    const QString told = box();
+    EXPECT_THAT(told.toStdString(), testing::HasSubstr("已損毀"));
+    EXPECT_EQ(told.contains("刪除這個檔案後,下次啟動會改用公司的系統參數檔"), engine == Engine::Postgres);
+    answer(told.section(u'\n', 0, 0));
+    EXPECT_FALSE(isRunning());
+    if (engine != Engine::Postgres)
+        return;
+    ASSERT_TRUE(QFile::remove(site.path("sysinit.ovl")));
+    restart();
+    ASSERT_TRUE(isRunning());
+    EXPECT_EQ(session().settings().title, "大同精密");
 }
 
 TEST_F(SettingsForms, TheCompanyTitleIsKeptAtFullWidthAndShownInTheAboutBox) {

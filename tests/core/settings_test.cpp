@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace pdvex::test {
 namespace {
 
@@ -83,72 +85,108 @@ TEST(Settings, ChangesAreListedInTheNewLanguageAndShownOnlyWhenAskedFor) {
     EXPECT_THAT(shown, testing::ElementsAre("SParameter no change"));
 }
 
-TEST(Settings, ChangesPutOverOthersKeepWhatTheOthersChangedElsewhere) {
-    const Settings base = firstSettings();
-    Settings ours = base;
-    ours.setmark(kFirst, 250, 1, "3");
-    ours.setmark('2', 180, 8, "表面處理"); // wide characters, whole
-    ours.setmark('3', 2, 2, "色");         // over two one-position values
-    ours.title = "大同";
-    Settings theirs = base;
-    theirs.setmark(kFirst, 251, 1, "4");
-    theirs.setmark('2', 184, 2, "ab"); // where our third character goes
-    theirs.setmark('3', 1, 1, "x");    // beside ours
-    theirs.address = "台中市";
-    const SettingsChanges changes = SettingsChanges::between(base, ours);
-    EXPECT_THAT(changes.names(),
-                testing::ElementsAre("_xsysmark 250", "_xsysmark2 180-187", "_xsysmark3 2-3", "_xtitle"));
+/// Two sides that each change the settings since `base`, merged with either side winning.
+struct MergeCase {
+    const char* what;
+    std::function<void(Settings&)> ours, theirs;
+    /// What the merge holds, whichever side wins, and where both changed the same setting, for each winner.
+    std::function<void(const Settings& merged, bool oursWon)> check;
+    /// The names of what gave way.
+    QStringList gaveWay;
+};
 
-    Settings merged = theirs;
-    changes.applyTo(merged);
-    EXPECT_EQ(merged.getmark(250, 2), "34");
-    EXPECT_EQ(merged.getnmark('2', 180, 8), "表面處理");
-    EXPECT_EQ(merged.getnmark('3', 1, 3), "x色");
-    EXPECT_EQ(merged.title, "大同");
-    EXPECT_EQ(merged.address, "台中市");
-
-    // Where both changed one value to something else, ours gives way; where to the same, it does not.
-    SettingsChanges clashing;
-    Settings joined = theirs;
-    changes.without(SettingsChanges::between(base, theirs), clashing).applyTo(joined);
-    EXPECT_THAT(clashing.names(), testing::ElementsAre("_xsysmark2 180-187"));
-    EXPECT_EQ(joined.getnmark('2', 180, 8), theirs.getnmark('2', 180, 8));
-    EXPECT_EQ(joined.getnmark('3', 1, 3), "x色");
-    // Merged, the side that wins keeps what both changed; the other's change is what gave way.
-    for (const auto wins : {SettingsChanges::Side::Ours, SettingsChanges::Side::Theirs}) {
-        SettingsChanges gaveWay;
-        const Settings both = SettingsChanges::merged(base, ours, theirs, wins, gaveWay);
-        const bool oursWin = wins == SettingsChanges::Side::Ours;
-        EXPECT_EQ(both.getnmark('2', 180, 8), (oursWin ? ours : theirs).getnmark('2', 180, 8));
-        EXPECT_EQ(both.getmark(250, 2), "34");
-        EXPECT_EQ(both.address, "台中市");
-        EXPECT_THAT(gaveWay.names(),
-                    testing::ElementsAre(oursWin ? "_xsysmark2 184-185" : "_xsysmark2 180-187"));
-    }
-    theirs.title = "大同";
-    clashing = {};
-    changes.without(SettingsChanges::between(base, theirs), clashing);
-    EXPECT_THAT(clashing.names(), testing::ElementsAre("_xsysmark2 180-187"));
-}
-
-TEST(Settings, BlanksAddedAtTheEndOrALongerStringAreChangesOfTheirOwn) {
+TEST(Settings, TwoSidesMergeSettingBySettingAndNeverMixOne) {
+    const MergeCase cases[] = {
+        {"neighbouring decimals: one side changed both, the other one of them",
+         [](Settings& s) {
+             s.set(Settings::kQuantityDecimalsAt, "0"), s.set(Settings::kPriceDecimalsAt, "1");
+         },
+         [](Settings& s) { s.set(Settings::kPriceDecimalsAt, "3"); },
+         [](const Settings& m, bool oursWon) {
+             EXPECT_EQ(m.at(Settings::kQuantityDecimalsAt), "0");
+             EXPECT_EQ(m.at(Settings::kPriceDecimalsAt), oursWon ? "1" : "3");
+         },
+         {"系統參數設定 [06]單價小數"}},
+        {"a folder that both changed, each in another character",
+         [](Settings& s) { s.set(Settings::kPictureFolderAt, "E:\\pics\\a\\"); },
+         [](Settings& s) { s.set(Settings::kPictureFolderAt, "D:\\pics\\b\\"); },
+         [](const Settings& m, bool oursWon) {
+             EXPECT_EQ(m.pictureFolder(), oursWon ? "E:\\pics\\a\\" : "D:\\pics\\b\\");
+         },
+         {"系統參數設定 [17]圖檔存放目錄"}},
+        {"a caption of Chinese characters and a prefix of two positions",
+         [](Settings& s) { s.set(Settings::kGoodsUserFieldsAt[0].caption(0), "表面處理"); },
+         [](Settings& s) { s.setmark('2', 184, 2, "ab"), s.set(Settings::kExplosionDepthAt, "12"); },
+         [](const Settings& m, bool oursWon) {
+             EXPECT_EQ(m.at(Settings::kGoodsUserFieldsAt[0].caption(0)).trimmed(),
+                       oursWon ? "表面處理" : "ab");
+             EXPECT_EQ(m.explosionDepth(), 12);
+         },
+         {"系統參數設定 自訂欄位設定 貨品 自定(C1) 名稱"}},
+        {"positions that no setting takes are settings of their own, but a character is never split",
+         [](Settings& s) { s.setmark('3', 402, 2, "色"), s.setmark(kFirst, 450, 1, "x"); },
+         [](Settings& s) {
+             s.setmark('3', 401, 1, "y"), s.setmark('3', 403, 1, "z"), s.setmark(kFirst, 451, 1, "w");
+         },
+         [](const Settings& m, bool oursWon) {
+             EXPECT_EQ(m.getnmark('3', 401, 3), oursWon ? "y色" : "y0z");
+             EXPECT_EQ(m.getmark(450, 2), "xw");
+         },
+         {"_xsysmark3 402-403"}},
+        {"the values beside the strings, one of them on no form",
+         [](Settings& s) { s.title = "大同精密", s.bkdir = "A_BACK"; },
+         [](Settings& s) { s.title = "永進", s.address = "台中市", s.bkdir = "B_BACK"; },
+         [](const Settings& m, bool oursWon) {
+             EXPECT_EQ(m.title, oursWon ? "大同精密" : "永進");
+             EXPECT_EQ(m.bkdir, oursWon ? "A_BACK" : "B_BACK");
+             EXPECT_EQ(m.address, "台中市");
+         },
+         {"公司抬頭設定 公司名稱", "_xbkdir"}},
+        {"what both changed alike, and blanks added at the end of a name that the other changed",
+         [](Settings& s) { s.set(Settings::kLotsAt, "1"), s.title = padToWidth(u"大同", 60); },
+         [](Settings& s) { s.set(Settings::kLotsAt, "1"), s.title = "永進"; },
+         [](const Settings& m, bool) {
+             EXPECT_TRUE(m.lotsOn());
+             EXPECT_EQ(m.title, "永進");
+         },
+         {}},
+        {"a string beyond the tenth that grew",
+         [](Settings& s) { s.setVariable("_xsysmarka", QString(300, u'1')); },
+         [](Settings& s) { s.setVariable("_xsysmarka", QString(250, u'2')); },
+         [](const Settings& m, bool oursWon) {
+             EXPECT_EQ(m.getnmark('a', 1, 500), oursWon ? QString(300, u'1') : QString(250, u'2'));
+         },
+         {"_xsysmarka"}},
+    };
     Settings base = firstSettings();
     base.title = "大同";
-    base.setVariable("_xsysmarka", QString(250, u'1'));
-    Settings ours = base;
-    ours.title = padToWidth(u"大同", 60); // as the title form keeps it
-    ours.setVariable("_xsysmarka", QString(300, u'1'));
-    const SettingsChanges changes = SettingsChanges::between(base, ours);
-    EXPECT_THAT(changes.names(), testing::ElementsAre("_xsysmarka", "_xtitle"));
+    base.setVariable("_xsysmarka", QString(250, u'0'));
+    for (const MergeCase& each : cases) {
+        SCOPED_TRACE(each.what);
+        Settings ours = base, theirs = base;
+        each.ours(ours);
+        each.theirs(theirs);
+        for (const auto wins : {SettingsChanges::Side::Ours, SettingsChanges::Side::Theirs}) {
+            const bool oursWin = wins == SettingsChanges::Side::Ours;
+            SCOPED_TRACE(oursWin ? "ours win" : "theirs win");
+            SettingsChanges gaveWay;
+            const Settings merged = SettingsChanges::merged(base, ours, theirs, wins, gaveWay);
+            each.check(merged, oursWin);
+            EXPECT_EQ(gaveWay.names(), each.gaveWay);
+        }
+    }
+}
 
-    Settings same = base;
-    changes.applyTo(same);
-    EXPECT_TRUE(same == ours);
-    Settings renamed = base;
-    renamed.title = "永進";
-    changes.applyTo(renamed);
-    EXPECT_EQ(renamed.title, "永進") << "only blanks were added to the name";
-    EXPECT_EQ(renamed.getnmark('a', 1, 500), QString(300, u'1'));
+TEST(Settings, WhatOneSideChangedAloneComesWholeAndTheOtherSideStays) {
+    Settings base = firstSettings();
+    Settings ours = base;
+    ours.set(Settings::kInventoryFolderAt, R"(D:\erp\data)");
+    ours.set(Settings::kBarcodePrinterAt, "TSC 245");
+    ours.title = padToWidth(u"大同", 60); // as the title form keeps it
+    // Unchanged against the base, merged over itself, or with nothing changed: each gives that side.
+    EXPECT_TRUE(SettingsChanges::merged(base, ours, base, SettingsChanges::Side::Theirs) == ours);
+    EXPECT_TRUE(SettingsChanges::merged(base, base, ours, SettingsChanges::Side::Ours) == ours);
+    EXPECT_TRUE(SettingsChanges::merged(ours, ours, base, SettingsChanges::Side::Ours) == base);
 }
 
 } // namespace

@@ -14,16 +14,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         settings.quantityMask();
         settings.explosionDepth();
         settings.dateForm();
-        // What a file changed of other settings, put over those, gives the file's settings again.
+        // What a file changed of other settings, merged with those, gives the file's settings again, and
+        // merged with changes of its own it keeps them.
         const pdvex::Settings standard;
-        const pdvex::SettingsChanges changes = pdvex::SettingsChanges::between(standard, settings);
-        pdvex::Settings again = standard;
-        changes.applyTo(again);
-        if (!(again == settings))
+        using Side = pdvex::SettingsChanges::Side;
+        if (!(pdvex::SettingsChanges::merged(standard, settings, standard, Side::Theirs) == settings))
             abort();
-        pdvex::SettingsChanges clashing;
-        changes.without(pdvex::SettingsChanges::between(settings, standard), clashing).applyTo(again);
-        changes.names();
+        pdvex::SettingsChanges gaveWay;
+        pdvex::Settings other = standard;
+        other.setmark(' ', 250, 1, "3");
+        other.setmark('0', 1, 40, "中文目錄");
+        pdvex::SettingsChanges::merged(standard, settings, other, Side::Ours, gaveWay);
+        pdvex::SettingsChanges::merged(standard, settings, other, Side::Theirs, gaveWay);
+        gaveWay.names();
         settings.setmark('2', 499, 4, "中文字");
         settings.save(path);
         pdvex::Settings::load(path);

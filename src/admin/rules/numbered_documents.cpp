@@ -14,23 +14,33 @@
 
 namespace pdvex {
 
+namespace {
+
+/// As the numbering page names it.
+QString captionOf(const NumberingPlaces& places) {
+    const std::string_view caption = settingEntry(places.mode())->caption;
+    return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+}
+
+} // namespace
+
 std::vector<NumberedDocument> numberedDocuments() {
     using namespace db;
     const QStringList all{"流水號", "自定", "年月日", "年月"};
-    return {
-        {"[01]製令單號", kOrderNumbering, all},
-        {"[03]領料單", kPickingNumbering, all},
-        {"[04]入庫單號", kReceiptNumbering, all},
-        {"[05]驗退單號", kInspectionReturnNumbering, all},
-        {"[06]託工單號", kNoticeNumbering, all},
-        {"[07]託工領料", kIssueNumbering, all},
-        {"[08]託工進料", kSupplierReceiptNumbering, all},
-        {"[09]託工扣款", kDeductionNumbering, all},
-        {"[10]應付沖帳", kSettlementNumbering, {"流水號", "自定"}},
-        {"[11]貨品類別序號",
-         {.places = Settings::kKindNumberingAt, .counter = &baseqno.kindseqno},
-         {"流水號", "自行輸入"}},
-    };
+    const Numbering kinds{.places = Settings::kKindNumberingAt, .counter = &baseqno.kindseqno};
+    std::vector<NumberedDocument> documents;
+    for (const auto& [numbering, modes] : {std::pair(kOrderNumbering, all),
+                                           {kPickingNumbering, all},
+                                           {kReceiptNumbering, all},
+                                           {kInspectionReturnNumbering, all},
+                                           {kNoticeNumbering, all},
+                                           {kIssueNumbering, all},
+                                           {kSupplierReceiptNumbering, all},
+                                           {kDeductionNumbering, all},
+                                           {kSettlementNumbering, QStringList{"流水號", "自定"}},
+                                           {kinds, QStringList{"流水號", "自行輸入"}}})
+        documents.push_back({captionOf(numbering.places), numbering, modes});
+    return documents;
 }
 
 QString lastNumber(Store& store, const Text& counter) {

@@ -8,20 +8,21 @@ class CompanyTitleScreen : public SettingsForm {
 public:
     explicit CompanyTitleScreen(const Opening& opening) : SettingsForm(opening, "settitle", "公司抬頭設定") {
         setOpensModal(true);
-        const auto line = [this](QString Settings::*member, const Text& shownAs, const QString& caption) {
-            return variable(member, shownAs, caption).width(shownAs.width());
+        const auto line = [this](std::string_view name, const QString& label = {}) {
+            Entry entry = variable(name, label);
+            return entry.width(entry.field.width());
         };
         setContent(
             Column{
-                line(&Settings::title, {"xtitle", 60}, "公司名稱"),
-                line(&Settings::address, {"xaddress", 70}, "公司地址"),
-                line(&Settings::etitle, {"xetitle", 70}, "英文名稱"),
-                line(&Settings::eaddress1, {"xeaddress1", 70}, "英文地址"),
-                line(&Settings::eaddress2, {"xeaddress2", 70}, " "),
-                line(&Settings::tel, {"xtel", 30}, "公司電話"),
-                line(&Settings::fax, {"xfax", 30}, "傳真"),
-                line(&Settings::mail, {"xmail", 70}, "電子信箱"),
-                line(&Settings::ip, {"xip", 70}, "公司網址"),
+                line("_xtitle"),
+                line("_xaddress"),
+                line("_xetitle"),
+                line("_xeaddress1"),
+                line("_xeaddress2", " "), // the second line of the English address
+                line("_xtel"),
+                line("_xfax"),
+                line("_xmail"),
+                line("_xip"),
             },
             {.saveCaption = "確  定", .quitCaption = "放  棄", .saved = "S更新完成"});
     }

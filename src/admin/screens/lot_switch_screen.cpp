@@ -13,8 +13,7 @@ public:
     explicit LotSwitchScreen(const Opening& opening)
         : SettingsForm(opening, "advmark", "進階系統參數設定"),
           opensOnSecondPage_(opening.argument == Value(2)) {
-        setContent(Pages{{"批號精靈", choice(Settings::kLotsAt, "[01]啟動批號精靈", {"不使用", "啟動"})},
-                         {"預留精靈", gap()}},
+        setContent(Pages{{"批號精靈", choice(Settings::kLotsAt, {"不使用", "啟動"})}, {"預留精靈", gap()}},
                    {.saveCaption = "存檔",
                     .saveKey = 'S',
                     .quitCaption = "放棄",
@@ -32,10 +31,11 @@ public:
     }
 
 private:
-    void write(Settings changed) override {
+    QString write(Settings changed) override {
         log("START");
-        SettingsForm::write(changed);
+        QString notice = SettingsForm::write(changed);
         log("END");
+        return notice;
     }
 
     void log(const QString& mark) { session().log().insertlog(windowTitle(), {}, "進階參數設定", mark); }

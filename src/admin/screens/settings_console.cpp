@@ -190,8 +190,8 @@ private:
 
     /// Only what this item changed: another workstation may have saved the file while it was asked.
     void save(const QString& done) const {
-        saveSettingsChanges(paths_, asRead_, settings_);
-        msgbox('S' + done);
+        const QString notice = saveSettingsChanges(paths_, asRead_, settings_, asRead_);
+        msgbox('S' + done + (notice.isEmpty() ? QString() : "\n\n" + notice));
     }
 
     const Paths& paths_;

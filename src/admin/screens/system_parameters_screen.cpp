@@ -28,8 +28,8 @@ public:
 
 private:
     Item generalParameters() {
-        const auto decimals = [this](SettingPlace place, const QString& caption, int highest) {
-            return Beside{number(place, caption, highest), note(QString("位(0..%1)").arg(highest))};
+        const auto decimals = [this](SettingPlace place, int highest) {
+            return Beside{number(place, highest), note(QString("位(0..%1)").arg(highest))};
         };
         Items dealerPrices;
         for (int k = 1; k <= 5; ++k) {
@@ -38,45 +38,45 @@ private:
         }
 
         return Column{
-            choice(Settings::kDateFormAt, "[01]日期型態", {"台灣年", "月日年", "年月日", "日月年"}),
-            choice(Settings::kPasswordsAt, "[02]密碼檢查", {"不使用", "啟動密碼"}),
+            choice(Settings::kDateFormAt, {"台灣年", "月日年", "年月日", "日月年"}),
+            choice(Settings::kPasswordsAt, {"不使用", "啟動密碼"}),
             colour(),
-            field(kTemporaryFolder, "[04]暫存目錄").initially(shownFolder_),
-            decimals(Settings::kQuantityDecimalsAt, "[05]數量小數", 3),
-            decimals(Settings::kPriceDecimalsAt, "[06]單價小數", 4),
-            decimals(Settings::kAmountDecimalsAt, "[07]總價小數", 4),
-            choice(Settings::kDealerPricesAt, "[10]貨品檔有無盤商價", {"無", "有"}),
+            field(kTemporaryFolder, captionOf("_xtemppath")).initially(shownFolder_),
+            decimals(Settings::kQuantityDecimalsAt, 3),
+            decimals(Settings::kPriceDecimalsAt, 4),
+            decimals(Settings::kAmountDecimalsAt, 4),
+            choice(Settings::kDealerPricesAt, {"無", "有"}),
             labelled("[11]盤商價名稱", Beside(dealerPrices)),
             labelled({}, note("(僅能輸入一個中文字或2個英文字)")),
-            decimals(Settings::kBillQuantityDecimalsAt, "組立數量小數", 6),
-            number(Settings::kExplosionDepthAt, "[12]組立拆解最高階數", 6),
+            decimals(Settings::kBillQuantityDecimalsAt, 6),
+            number(Settings::kExplosionDepthAt, 6),
         };
     }
 
     Item linksAndPictures() {
-        const auto picture = [this](int k, const QString& caption, const QString& size) {
-            return Beside{text(Settings::pictureFileAt(k), caption), note(size)};
+        const auto picture = [this](int k, const QString& size) {
+            return Beside{text(Settings::pictureFileAt(k)), note(size)};
         };
-        Entry folder = text(Settings::kPictureFolderAt, "[17]圖檔存放目錄").width(30);
+        Entry folder = text(Settings::kPictureFolderAt).width(30);
         if (isBlank(folder.initial->text()) || folder.initial->text() == QString(40, u'0'))
             folder.initially("jpg\\");
-        Entry scrollTime = text(Settings::kScrollTimeAt, "[22]跑馬燈顯示時間");
+        Entry scrollTime = text(Settings::kScrollTimeAt);
         scrollTime.onChange([time = scrollTime.field](Record& typed) {
             typed.set(time, typed.value(time).toString().remove(QRegularExpression("[^0-9]")));
         });
 
         return Column{
-            choice(Settings::kInventoryLinkedAt, "[13]ERP進銷存連結", {"無", "有"}),
-            text(Settings::kInventoryFolderAt, "[14]進銷存資料庫路徑"),
-            choice(Settings::kLedgerLinkedAt, "[15]ERP會計總帳連結", {"無", "有"}),
-            text(Settings::kLedgerFolderAt, "[16會計總帳資料路徑"),
-            choice(Settings::kSitePicturesAt, "[16]自訂系統圖面", {"否", "是"}),
+            choice(Settings::kInventoryLinkedAt, {"無", "有"}),
+            text(Settings::kInventoryFolderAt),
+            choice(Settings::kLedgerLinkedAt, {"無", "有"}),
+            text(Settings::kLedgerFolderAt),
+            choice(Settings::kSitePicturesAt, {"否", "是"}),
             folder,
             labelled({}, note("(目錄總長度為40字元,例jpg\\)\n圖檔名長度10字元含附檔名")),
-            picture(0, "[18]LOGO圖檔名", "(尺寸:219x59)"),
-            picture(1, "[19]標頭圖檔名", "(尺寸:808x59)"),
-            picture(2, "[20]首頁圖檔名", "(尺寸:583x448)"),
-            picture(3, "[21]公司圖檔名", "(尺寸:583x141)"),
+            picture(0, "(尺寸:219x59)"),
+            picture(1, "(尺寸:808x59)"),
+            picture(2, "(尺寸:583x448)"),
+            picture(3, "(尺寸:583x141)"),
             Beside{scrollTime, note("(0表不使用,預設00200)")},
         };
     }
@@ -90,7 +90,7 @@ private:
                                  const QColor chosen = QColorDialog::getColor(saved(), this);
                                  paintSample(chosen.isValid() ? chosen : saved());
                              }};
-        return labelled("[03]背景顏色", Beside{sample_, change});
+        return labelled(captionOf("_xformrgb"), Beside{sample_, change});
     }
 
     QColor saved() const { return colourOfNumber(settings().formrgb); }
@@ -104,7 +104,7 @@ private:
         Items rows{Row{note("單號名稱"), note("功能選擇"), note("起始字元"), note("目前編號")}};
         for (const NumberedDocument& document : numberedDocuments()) {
             const Numbering& scheme = document.numbering;
-            rows.push_back(Row{note(document.caption), choice(scheme.places.mode(), {}, document.modes),
+            rows.push_back(Row{note(document.caption), choice(scheme.places.mode(), document.modes),
                                text(scheme.places.prefix()).width(2), counter(*scheme.counter)});
         }
         return Column(rows);
@@ -146,14 +146,14 @@ private:
         return Column(rows);
     }
 
-    void write(Settings changed) override {
+    QString write(Settings changed) override {
         // The stored folder may be longer than its box.
         const QString folder = record()[kTemporaryFolder].trimmed();
         if (!folder.isEmpty() && folder != shownFolder_)
             changed.temppath = folder.endsWith(u'\\') ? folder : folder + u'\\';
         changed.formrgb = numberOfColour(colour_);
         changed.set(Settings::kBlankedOnSaveAt, {});
-        SettingsForm::write(changed);
+        return SettingsForm::write(changed);
     }
 
     const QString shownFolder_ = cutToWidth(settings().temppath, kTemporaryFolder.width()).trimmed();
