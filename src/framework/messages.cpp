@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -88,7 +89,20 @@ protected:
     }
 };
 
-/// A one-line message over the middle of the main window.
+/// The program's main window: the one under the active window, else the one that is shown; null when
+/// nothing runs in one, as the settings console does.
+QMainWindow* mainWindow(QWidget* activeTop) {
+    if (auto* main = qobject_cast<QMainWindow*>(activeTop))
+        return main;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<QMainWindow*>(window); main && main->isVisible())
+            return main;
+    }
+    return nullptr;
+}
+
+/// A one-line message at text row 12, column 30 of the main window's work area, as counted in that window's
+/// font; without a main window, over the middle of the active one.
 class Notice : public QLabel {
 public:
     static inline QPointer<Notice> shown;
@@ -101,8 +115,16 @@ public:
         QWidget* over = QApplication::activeWindow();
         while (over && over->parentWidget())
             over = over->parentWidget()->window();
-        if (over)
-            shown->move(over->geometry().center() - shown->rect().center());
+        // By its geometry: a move places the frame, which some platforms give even a window without one.
+        if (QMainWindow* main = mainWindow(over)) {
+            const QWidget* area = main->centralWidget() ? main->centralWidget() : main;
+            const QFontMetrics metrics(main->font());
+            shown->setGeometry({area->mapToGlobal(QPoint()) +
+                                    QPoint(30 * metrics.averageCharWidth(), 12 * metrics.lineSpacing()),
+                                shown->size()});
+        } else if (over) {
+            shown->setGeometry({over->geometry().center() - shown->rect().center(), shown->size()});
+        }
         shown->setVisible(true);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 

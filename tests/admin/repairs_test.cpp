@@ -3,7 +3,6 @@
 #include "framework/workbench.h"
 #include "support/story.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -26,15 +25,6 @@ protected:
         return (header + QByteArray(64, 'F') + '\r') + QByteArray(30, ' ') + '\x1a';
     }
 
-    /// The text of the notice that waits for a key.
-    static QString notice() {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == u"notice" && widget->isVisible())
-                return qobject_cast<QLabel*>(widget)->text();
-        }
-        return {};
-    }
-
     void run(const QByteArray& program) {
         site.write("prg/repair.prg", program);
         perform([this] { runSiteProgram(session(), site.path("prg/repair.prg"), {}, showProgramBox); });
@@ -54,7 +44,8 @@ TEST_F(Repairs, SiteProgramsRepairTableAndMemoHeaders) {
     const QByteArray damaged = table(0x99, 7);
     site.write("old/ctm.dbf", damaged);
     run(R"(msgbox("S" + FixTable("old\\ctm.dbf", 1, 1));)");
-    EXPECT_EQ(notice(), "2、檢查表記錄數目     錯誤！！已修復！");
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->text(), "2、檢查表記錄數目     錯誤！！已修復！");
     type(" ");
     answer("共修覆    2個錯誤,修覆完成");
     answer("2");
@@ -62,7 +53,8 @@ TEST_F(Repairs, SiteProgramsRepairTableAndMemoHeaders) {
     EXPECT_EQ(site.read("old/ctm.FIX"), damaged);
 
     run(R"(msgbox("S" + FixTable("old\\ctm.dbf", 0, 1));)");
-    EXPECT_EQ(notice(), "2、檢查表記錄數目     正常");
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->text(), "2、檢查表記錄數目     正常");
     type(" ");
     answer("共修覆    0個錯誤,修覆完成");
     answer("0");

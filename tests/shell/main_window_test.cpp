@@ -1,10 +1,13 @@
 #include "core/operation_log.h"
 #include "core/session.h"
+#include "framework/messages.h"
 #include "framework/workbench.h"
 #include "schema/help.h"
 #include "shell/menu_table.h"
 #include "support/story.h"
 
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 
 namespace pdvex::test {
@@ -59,6 +62,21 @@ TEST_F(MainMenu, ShowsTheHelpAndEndsTheProgram) {
     EXPECT_TRUE(bench().isVisible());
     menu("結束系統作業");
     EXPECT_FALSE(isRunning());
+}
+
+TEST_F(MainMenu, PutsTheWaitWindowsAtRowTwelveColumnThirtyOfItsWorkArea) {
+    auto& main = *qobject_cast<QMainWindow*>(bench().window());
+    const QFontMetrics metrics(main.font());
+    const QPoint at = main.centralWidget()->mapToGlobal(QPoint()) +
+                      QPoint(30 * metrics.averageCharWidth(), 12 * metrics.lineSpacing());
+    for (const QString message : {"C資料整理中，請稍候", "D資料整理完成，請按任意鍵繼續"}) {
+        perform([&] { msgbox(message); });
+        ASSERT_NE(notice(), nullptr) << message.toStdString();
+        EXPECT_EQ(notice()->geometry().topLeft(), at) << message.toStdString();
+        screenshot(QString("notice-") + message[0]);
+    }
+    type(" ");
+    perform(clearNotice);
 }
 
 TEST_F(StartUp, StopsAtADamagedSettingsFileAndLeavesItAlone) {

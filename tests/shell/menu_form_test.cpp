@@ -172,7 +172,7 @@ TEST_F(MenuForm, OnlyOneExitIsLogged) {
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0].at(1).text(), "離開系統");
     EXPECT_EQ(log[0].at(2).text(), session().exitKey());
-    EXPECT_EQ(log[0].at(4).text(), "MHVEX");
+    EXPECT_EQ(log[0].at(4).text(), "pdvex");
 
     // Only a log that is switched on gets the row, though the writer itself stops only at '0'.
     setmark(104, " ");

@@ -433,6 +433,14 @@ int Driver::currentRow() const {
     return table().currentIndex().row();
 }
 
+QLabel* Driver::notice() const {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"notice" && window->isVisible())
+            return qobject_cast<QLabel*>(window);
+    }
+    return nullptr;
+}
+
 void Driver::screenshot(const QString& name) const {
     const QString folder = qEnvironmentVariable("PDVEX_SCREENSHOTS");
     if (folder.isEmpty())
@@ -456,6 +464,8 @@ void Driver::screenshot(const QString& name) const {
         painter.drawText(frame.topLeft() + QPoint(8, 18), window->windowTitle());
         painter.drawPixmap(frame.topLeft() + QPoint(1, 26), window->grab());
     }
+    if (QLabel* shown = notice()) // which has no frame
+        painter.drawPixmap(shown->geometry().topLeft() - origin, shown->grab());
     painter.end();
     QDir().mkpath(folder);
     picture.save(QDir(folder).filePath(name + ".png"));

@@ -8,6 +8,7 @@
 
 #include <source_location>
 
+class QLabel;
 class QTableView;
 
 namespace pdvex::test {
@@ -73,8 +74,11 @@ public:
     QStringList rows(const QStringList& headings = {}) const;
     int currentRow() const;
 
+    /// The wait window of a 'C' or 'D' message that is shown, if one is.
+    QLabel* notice() const;
+
     /// Saves `<name>.png` of all windows in the folder that PDVEX_SCREENSHOTS names, if it is set: the one in
-    /// front, the windows below it and the tool windows that float above them.
+    /// front, the windows below it, the tool windows that float above them and the wait window.
     void screenshot(const QString& name) const;
 
 protected:

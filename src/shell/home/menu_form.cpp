@@ -98,7 +98,7 @@ private:
             if (!bench().mayEnd())
                 return;
             if (session().settings().logOn())
-                session().log().insertlog("離開系統", session().exitKey(), "MHVEX");
+                session().log().insertlog("離開系統", session().exitKey(), "pdvex");
             bench().quit();
         };
         layout->addWidget(flatButton("exit1", icon("logout", Qt::white), "離開系統", leave, Qt::white));
