@@ -177,15 +177,27 @@ TEST_F(ToolsStory, TheConsoleSavesOnlyWhatItChangedOverWhatAnotherWorkstationSav
     if (engine == Engine::Postgres)
         own.write("data/server.conf", site.read("data/server.conf"));
     const QString otherFolder = engine == Engine::Postgres ? own.folder() : site.folder();
+    const auto otherSaves = [&](const std::function<void(Settings&)>& edit) {
+        Session other(otherFolder, desktop);
+        Settings changed = other.settings();
+        edit(changed);
+        other.saveSettings(changed);
+    };
+    Settings pictures = session().settings();
+    pictures.set(Settings::kPictureFolderAt, R"(D:\pics\a\)");
+    session().saveSettings(pictures);
     startConsole();
     type("1\n250\n");
-    {
-        Session other(otherFolder, desktop);
-        Settings named = other.settings();
-        named.title = "大同精密";
-        other.saveSettings(named);
-    }
+    otherSaves([](Settings& settings) { settings.title = "大同精密"; });
     type("3\n");
+    answer("參數設定完成");
+    // One character of the picture folder, while the other saves that folder and the logo beside it.
+    type("a\n9\n");
+    otherSaves([](Settings& settings) {
+        settings.set(Settings::kPictureFolderAt, R"(E:\pics\a\)");
+        settings.set(Settings::pictureFileAt(0), "logo.jpg");
+    });
+    type("b\n");
     answer("參數設定完成");
     type("0\n");
     EXPECT_FALSE(isRunning());
@@ -195,6 +207,8 @@ TEST_F(ToolsStory, TheConsoleSavesOnlyWhatItChangedOverWhatAnotherWorkstationSav
     for (const Settings& settings : {session().settings(), other.settings()}) {
         EXPECT_EQ(settings.title, "大同精密");
         EXPECT_EQ(settings.quantityMask().decimals, 3);
+        EXPECT_EQ(settings.pictureFolder(), R"(D:\pics\b\)") << "the folder as the console saved it, whole";
+        EXPECT_EQ(settings.pictureFile(0), "logo.jpg");
     }
 }
 
