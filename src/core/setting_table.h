@@ -253,6 +253,7 @@ inline constexpr SettingEntry kNamed[] = {
     {.place{'8', 397, 2}}, // the ordering pole display's width
 };
 
+/// With the serials of customers and suppliers.
 constexpr std::size_t numberedCount() {
     return 2 * std::size(kNumbered) + 4;
 }
@@ -310,12 +311,33 @@ constexpr auto build() {
             }
         }
     }
+    if (i != table.size())
+        throw "the table's size is miscounted";
     return table;
+}
+
+/// Each place lies within its string, and no two fields of the forms share a position.
+consteval bool wellFormed(std::span<const SettingEntry> table) {
+    for (const SettingEntry& entry : table) {
+        if (entry.variable.empty() && (entry.place.at < 1 || entry.place.last() > 500))
+            return false;
+    }
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        for (std::size_t j = i + 1; j < table.size(); ++j) {
+            const SettingPlace &one = table[i].place, &other = table[j].place;
+            if (table[i].variable.empty() && table[j].variable.empty() && !table[i].form.empty() &&
+                !table[j].form.empty() && one.string == other.string && one.at <= other.last() &&
+                other.at <= one.last())
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace setting_table
 
 inline constexpr auto kSettingTable = setting_table::build();
+static_assert(setting_table::wellFormed(kSettingTable));
 
 /// The setting that begins at this position. Naming a position where none begins does not compile.
 consteval SettingPlace settingAt(char string, int at) {
