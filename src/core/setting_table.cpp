@@ -1,5 +1,7 @@
 #include "core/setting_table.h"
 
+#include <QStringList>
+
 namespace pdvex {
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 
 /// Every setting of the program, with its place and width, and where the administrator meets it.
 ///
@@ -318,16 +319,16 @@ constexpr auto build() {
 
 /// Each place lies within its string, and no two fields of the forms share a position.
 consteval bool wellFormed(std::span<const SettingEntry> table) {
+    constexpr std::string_view strings = " 234567890abcdefghij";
+    std::array<std::array<bool, 501>, strings.size()> shown{};
     for (const SettingEntry& entry : table) {
-        if (entry.variable.empty() && (entry.place.at < 1 || entry.place.last() > 500))
+        if (!entry.variable.empty())
+            continue;
+        const std::size_t k = strings.find(entry.place.string);
+        if (k == std::string_view::npos || entry.place.at < 1 || entry.place.last() > 500)
             return false;
-    }
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        for (std::size_t j = i + 1; j < table.size(); ++j) {
-            const SettingPlace &one = table[i].place, &other = table[j].place;
-            if (table[i].variable.empty() && table[j].variable.empty() && !table[i].form.empty() &&
-                !table[j].form.empty() && one.string == other.string && one.at <= other.last() &&
-                other.at <= one.last())
+        for (int p = entry.place.at; !entry.form.empty() && p <= entry.place.last(); ++p) {
+            if (std::exchange(shown[k][std::size_t(p)], true))
                 return false;
         }
     }
