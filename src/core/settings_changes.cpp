@@ -57,23 +57,39 @@ std::optional<char> stringNamed(const QString& name) {
     return name.size() == kStringStem.size() ? Settings::kFirst : name.back().toLatin1();
 }
 
-/// For each position of a text as the settings count them, counted from 0, whether a character that
-/// began before it takes it too.
-std::vector<bool> secondHalves(const QString& text) {
-    std::vector<bool> halves;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype units =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        for (int half = 0; half < textWidth(text.sliced(i, units)); ++half)
-            halves.push_back(half > 0);
-        i += units;
+/// A settings string by its positions, as the settings count them.
+class Positions {
+public:
+    explicit Positions(const QString& text) : text_(text) {
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype units =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+            for (int half = 0; half < textWidth(text.sliced(i, units)); ++half) {
+                starts_.push_back(i);
+                secondHalves_.push_back(half > 0);
+            }
+            i += units;
+        }
+        starts_.push_back(text.size());
     }
-    return halves;
-}
+
+    /// Whether a character that began before position p, counted from 1, takes it too.
+    bool isSecondHalf(int p) const { return p <= int(secondHalves_.size()) && secondHalves_[size_t(p - 1)]; }
+    /// What a run of positions holds, which splits no character.
+    QStringView of(SettingPlace place) const {
+        const qsizetype from = starts_[size_t(place.at - 1)];
+        return QStringView(text_).sliced(from, starts_[size_t(place.last())] - from);
+    }
+
+private:
+    const QString& text_;
+    std::vector<qsizetype> starts_;
+    std::vector<bool> secondHalves_;
+};
 
 /// The settings of one string, each as a run of positions: those of the table, a position that none takes
 /// as one of its own, and runs that a character of any of the versions stands over joined.
-std::vector<SettingPlace> settingsOf(char k, int width, std::initializer_list<QString> versions) {
+std::vector<SettingPlace> settingsOf(char k, int width, std::initializer_list<const Positions*> versions) {
     // joined[p]: position p + 1 belongs to the same setting as position p.
     std::vector<bool> joined(size_t(width) + 1, false);
     for (const SettingEntry& entry : kSettingTable) {
@@ -82,12 +98,9 @@ std::vector<SettingPlace> settingsOf(char k, int width, std::initializer_list<QS
                 joined[size_t(p)] = true;
         }
     }
-    for (const QString& version : versions) {
-        const std::vector<bool> halves = secondHalves(version);
-        for (size_t p = 1; p < halves.size() && p < size_t(width); ++p) {
-            if (halves[p])
-                joined[p] = true;
-        }
+    for (int p = 1; p < width; ++p) {
+        for (const Positions* version : versions)
+            joined[size_t(p)] = joined[size_t(p)] || version->isSecondHalf(p + 1);
     }
     std::vector<SettingPlace> settings;
     for (int from = 1; from <= width;) {
@@ -139,12 +152,12 @@ Settings SettingsChanges::merged(const Settings& base, const Settings& ours, con
 Settings SettingsChanges::merged(const Settings& base, const Settings& ours, const Settings& theirs,
                                  Side wins, SettingsChanges& gaveWay) {
     Settings merged = theirs;
-    const auto was = base.variables();
-    const auto mine = ours.variables();
-    const auto others = theirs.variables();
-    for (size_t i = 0; i < was.size(); ++i) {
-        const QString& name = was[i].first;
-        const Value &old = was[i].second, &our = mine[i].second, &their = others[i].second;
+    const auto baseValues = base.variables();
+    const auto ourValues = ours.variables();
+    const auto theirValues = theirs.variables();
+    for (size_t i = 0; i < baseValues.size(); ++i) {
+        const QString& name = baseValues[i].first;
+        const Value &old = baseValues[i].second, &our = ourValues[i].second, &their = theirValues[i].second;
         if (old == our && old == their)
             continue;
         const std::optional<char> string = stringNamed(name);
@@ -159,14 +172,20 @@ Settings SettingsChanges::merged(const Settings& base, const Settings& ours, con
                 gaveWay.variables_.push_back(name);
             continue;
         }
-        for (const SettingPlace& setting :
-             settingsOf(*string, width, {old.text(), our.text(), their.text()})) {
-            const Outcome taken = outcome(base.at(setting), ours.at(setting), theirs.at(setting), wins, true);
-            if (taken.takeOurs)
-                merged.set(setting, ours.at(setting));
-            if (taken.clash)
+        const QString &oldText = old.text(), &ourText = our.text(), &theirText = their.text();
+        const Positions was(oldText), mine(ourText), others(theirText);
+        QString joined;
+        joined.reserve(theirText.size());
+        for (const SettingPlace& setting : settingsOf(*string, width, {&was, &mine, &others})) {
+            const QStringView before = was.of(setting), ourOwn = mine.of(setting),
+                              theirOwn = others.of(setting);
+            const bool oursChanged = ourOwn != before, theirsChanged = theirOwn != before;
+            const bool takeOurs = oursChanged && (!theirsChanged || wins == Side::Ours);
+            joined += takeOurs ? ourOwn : theirOwn;
+            if (oursChanged && theirsChanged && ourOwn != theirOwn)
                 gaveWay.places_.push_back(setting);
         }
+        merged.setVariable(name, joined);
     }
     return merged;
 }
