@@ -121,10 +121,14 @@ inline constexpr UserFieldSetting kUserFields[] = {
     {kSupplierUserFields, "廠商 自定(C%1)"},
 };
 
+/// The names of the five dealer prices, of two positions each, one after another under one label.
+inline constexpr SettingPlace kFirstDealerPriceName{' ', 296, 2};
+inline constexpr int kDealerPrices = 5;
+
 inline constexpr std::string_view kNumberingPage = "單號設定";
 inline constexpr std::string_view kUserFieldsPage = "自訂欄位設定";
 
-/// The settings that are neither numbering nor user fields.
+/// The settings that are neither dealer-price names, numbering nor user fields.
 inline constexpr SettingEntry kNamed[] = {
     // 系統參數設定, its first page.
     {.place{' ', 31}, .form = kParameters, .caption = "[01]日期型態"},
@@ -148,32 +152,6 @@ inline constexpr SettingEntry kNamed[] = {
     {.place{'0', 61, 10}, .form = kParameters, .caption = "[20]首頁圖檔名"},
     {.place{'0', 71, 10}, .form = kParameters, .caption = "[21]公司圖檔名"},
     {.place{'0', 81, 5}, .form = kParameters, .caption = "[22]跑馬燈顯示時間"},
-    // Five names of two positions each, under one label.
-    {.place{' ', 296, 2},
-     .form = kParameters,
-     .caption = "[11]盤商價名稱(%1)",
-     .number = 1,
-     .labelled = false},
-    {.place{' ', 298, 2},
-     .form = kParameters,
-     .caption = "[11]盤商價名稱(%1)",
-     .number = 2,
-     .labelled = false},
-    {.place{' ', 300, 2},
-     .form = kParameters,
-     .caption = "[11]盤商價名稱(%1)",
-     .number = 3,
-     .labelled = false},
-    {.place{' ', 302, 2},
-     .form = kParameters,
-     .caption = "[11]盤商價名稱(%1)",
-     .number = 4,
-     .labelled = false},
-    {.place{' ', 304, 2},
-     .form = kParameters,
-     .caption = "[11]盤商價名稱(%1)",
-     .number = 5,
-     .labelled = false},
 
     // 公司抬頭設定: the widths of its fields.
     {.place{' ', 0, 60}, .variable = "_xtitle", .form = kTitle, .caption = "公司名稱"},
@@ -269,8 +247,16 @@ constexpr std::size_t userFieldCount() {
 }
 
 constexpr auto build() {
-    std::array<SettingEntry, std::size(kNamed) + numberedCount() + userFieldCount()> table{};
+    std::array<SettingEntry, std::size(kNamed) + kDealerPrices + numberedCount() + userFieldCount()> table{};
     std::size_t i = std::ranges::copy(kNamed, table.begin()).out - table.begin();
+    for (int k = 0; k < kDealerPrices; ++k) {
+        const SettingPlace& first = kFirstDealerPriceName;
+        table[i++] = {.place = {first.string, first.at + k * first.length, first.length},
+                      .form = kParameters,
+                      .caption = "[11]盤商價名稱(%1)",
+                      .number = k + 1,
+                      .labelled = false};
+    }
     for (const NumberedSetting& document : kNumbered) {
         const std::string_view caption = document.caption;
         table[i++] = {.place = document.places.mode(),

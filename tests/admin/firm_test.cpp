@@ -531,6 +531,25 @@ protected:
         EXPECT_FALSE(isRunning());
     }
 
+    /// Names the firm in 公司抬頭設定.
+    void nameTheFirm() {
+        menu("公司抬頭設定");
+        type(QString(kOwnName) + '\n');
+        click("確  定");
+        answer("更新完成");
+    }
+    /// Steps spinners of 系統參數設定 by their arrows, up for a positive count, and saves.
+    void stepParameters(const std::vector<std::pair<QString, int>>& spinners) {
+        menu("系統參數設定");
+        for (const auto& [spinner, steps] : spinners) {
+            click(spinner);
+            for (int step = 0; step < std::abs(steps); ++step)
+                press(steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        click("Command1");
+        answer("系統參數更新完成,請關閉本系統,重新進入");
+    }
+
     /// The SQLite files that the firm kept in `data`.
     QStringList filesOfData() const { return QDir(site.path("data")).entryList({"*.dbc"}); }
 
@@ -540,15 +559,8 @@ protected:
 
 TEST_F(MovingAFirm, StepByStepAfterAnEmptyFolderStartedKeepsTheFirmsSettingsLayoutsAndData) {
     given({{db::goods.goodno, "A1"}, {db::goods.goodname, "螺絲"}});
-    menu("公司抬頭設定");
-    type(QString(kOwnName) + '\n');
-    click("確  定");
-    answer("更新完成");
-    menu("系統參數設定");
-    click("mark250");
-    press(Qt::Key_Up);
-    click("Command1");
-    answer("系統參數更新完成,請關閉本系統,重新進入");
+    nameTheFirm();
+    stepParameters({{"mark250", 1}});
     site.write(kOrderLayout, retitled(site.read(kOrderLayout), "本廠製造命令單"));
 
     // A workstation that started on the database before the move, and set its price decimals there.
@@ -630,18 +642,8 @@ TEST_F(MovingAFirm, WhereTheOtherHasChangedTheSameLayoutTheStartSaysWhereTheFold
 TEST_F(MovingAFirm, WhereTheOtherHasChangedTheSettingsEachSettingThatOnlyOneSideChangedStays) {
     // The firm in files, through its forms: its own name, 0 quantity decimals and 1 price decimal beside
     // them, and its numbering.
-    menu("公司抬頭設定");
-    type(QString(kOwnName) + '\n');
-    click("確  定");
-    answer("更新完成");
-    menu("系統參數設定");
-    click("mark250");
-    press(Qt::Key_Down);
-    press(Qt::Key_Down);
-    click("mark251");
-    press(Qt::Key_Down);
-    click("Command1");
-    answer("系統參數更新完成,請關閉本系統,重新進入");
+    nameTheFirm();
+    stepParameters({{"mark250", -2}, {"mark251", -1}});
     Settings numbered = session().settings();
     numbered.set(Settings::kOrderNumberingAt.mode(), "3");
     session().saveSettings(numbered);
