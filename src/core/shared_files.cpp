@@ -44,9 +44,14 @@ qint64 modifiedOf(const QString& path) {
     return QFileInfo(path).lastModified().toMSecsSinceEpoch();
 }
 
+/// When the change that the firm's copy holds was made.
 qint64 changedAt(const Record& firm) {
     const QDateTime stamp = QDateTime::fromString(firm[sitefile.stamp], kStampForm);
     return QDateTime(stamp.date(), stamp.time(), Qt::UTC).toMSecsSinceEpoch();
+}
+
+QString stampOf(qint64 changed) {
+    return QDateTime::fromMSecsSinceEpoch(changed, Qt::UTC).toString(kStampForm);
 }
 
 /// When a copy that is gone was deleted, as near as the folder that held it tells: a folder changes when a
@@ -126,8 +131,8 @@ public:
             names.insert(each.first);
 
         // Before this exchange writes into the folders, which would make every deletion look recent.
-        for (const auto& [name, last] : exchanged_) {
-            if (!last.gone && !copies.contains(name))
+        for (const QString& name : names) {
+            if (!copies.contains(name))
                 deletedAt_[name] = deletedAt(paths_.resolve(name));
         }
         for (const QString& name : names) {
@@ -154,6 +159,15 @@ private:
         const Record* firm;          ///< without the content; none where the firm never had it
         QString path() const { return copy.value_or(QString()); }
     };
+    struct Send {
+        QString name;
+        QString path; ///< empty for a deletion
+        int version;  ///< the firm's, which the copy replaces; 0 when the firm has none
+        /// Of the settings: what the firm held when this workstation last exchanged them, against which
+        /// the firm's changes since are merged with the copy's.
+        std::optional<QByteArray> base = std::nullopt;
+        qint64 changed = 0; ///< when the change was made: the copy's time, or the deletion's
+    };
 
     /// Both have exchanged the file before: the side that changed it since wins, and where both did, the
     /// later change.
@@ -177,9 +191,11 @@ private:
             keepBase(file, changedHere, last->second);
         if (changedHere && file.copy && isSettingsFile(file.name) && !last->second.content.isEmpty())
             sends_.push_back({file.name, *file.copy, firm[sitefile.version], last->second.content});
-        else if (changedThere && (!changedHere || changedAt(firm) > changedHereAt()))
-            takeFirms(file);
-        else if (changedHere && !file.copy && isSettingsFile(file.name))
+        else if (changedThere && (!changedHere || changedAt(firm) > changedHereAt())) {
+            // The clocks of two machines may differ: what gives way here is kept.
+            if (!changedHere || !file.copy || keepOvertaken(file, firm[sitefile.gone]))
+                takeFirms(file);
+        } else if (changedHere && !file.copy && isSettingsFile(file.name))
             takeFirms(file); // no workstation runs without one
         else if (changedHere)
             sends_.push_back({file.name, file.path(), firm[sitefile.version]});
@@ -256,9 +272,9 @@ private:
         const Settings joined =
             SettingsChanges::merged(firstSettings(), *ours, *firms, SettingsChanges::Side::Theirs, gaveWay);
         if (!gaveWay.isEmpty()) {
-            if (!setAside(file, false))
+            if (!keep(file, joined_, report_.joined))
                 return;
-            report_.settingsGivenWay << gaveWay.names();
+            report_.joined.settings << gaveWay.names();
         }
         if (joined == *firms) {
             write(file, firm);
@@ -300,20 +316,35 @@ private:
             remember(file.name, path, row[sitefile.version], bytes);
     }
 
-    /// Keeps the copy of a folder that joins, before the firm's replaces it, or is merged with it.
-    bool setAside(const File& file, bool replaced = true) {
-        if (setAsideIn_.isEmpty())
-            setAsideIn_ = setAsideFolder(paths_, "joined");
-        const QString kept =
-            QDir(setAsideIn_).filePath(QDir(paths_.programFolder()).relativeFilePath(*file.copy));
+    /// Keeps the copy of a folder that joins, before the firm's replaces it.
+    bool setAside(const File& file) {
+        if (!keep(file, joined_, report_.joined))
+            return false;
+        report_.joined.replaced << file.name;
+        return true;
+    }
+
+    /// Keeps this copy, changed since the last exchange, before the firm's later change replaces or deletes
+    /// it. Where it cannot be kept, the copy stays as it is, and the next exchange tries again.
+    bool keepOvertaken(const File& file, bool deleted) {
+        if (!keep(file, overtaken_, report_.overtaken))
+            return false;
+        (deleted ? report_.overtaken.deleted : report_.overtaken.replaced) << file.name;
+        return true;
+    }
+
+    /// Copies the copy into a folder of that kind under `bak`, the same for the whole exchange.
+    bool keep(const File& file, const QString& kind, FilesReport::Kept& told) {
+        QString& folder = keptIn_[kind];
+        if (folder.isEmpty())
+            folder = setAsideFolder(paths_, kind);
+        const QString kept = QDir(folder).filePath(QDir(paths_.programFolder()).relativeFilePath(*file.copy));
         if (!onCopy(file, [&] {
                 makeFolder(QFileInfo(kept).path());
                 writeFile(kept, readFile(*file.copy));
             }))
             return false;
-        report_.setAsideIn = setAsideIn_;
-        if (replaced)
-            report_.setAside << file.name;
+        told.in = folder;
         return true;
     }
 
@@ -362,13 +393,14 @@ private:
     /// with the firm's as they are now, inside the transaction, so that two workstations that send theirs
     /// at once each keep the other's changes.
     void sendAll() {
-        const QString now = QDateTime::currentDateTimeUtc().toString(kStampForm);
         std::vector<std::pair<Send, std::optional<QByteArray>>> read;
-        for (const Send& send : sends_) {
+        for (Send send : sends_) {
             if (send.path.isEmpty()) {
+                send.changed = deletedAt_.at(send.name);
                 read.emplace_back(send, std::nullopt);
                 continue;
             }
+            send.changed = modifiedOf(send.path);
             try {
                 // A damaged settings file would keep every workstation from starting.
                 if (isSettingsFile(send.name))
@@ -385,9 +417,8 @@ private:
                 store_.first(from(sitefile).where(sitefile.name == send.name));
             if (send.base && bytes && stored && !(*stored)[sitefile.gone]) {
                 const QByteArray theirs = contentOf(*stored);
-                if (theirs != *send.base)
-                    bytes = mergedSettings(*send.base, *bytes, theirs,
-                                           modifiedOf(send.path) > changedAt(*stored));
+                if (theirs != *send.base && !mergeSettings(send, *bytes, *send.base, theirs, *stored))
+                    continue;
                 send.version = (*stored)[sitefile.version];
             }
             if ((stored ? (*stored)[sitefile.version] : 0) != send.version)
@@ -396,7 +427,7 @@ private:
             row.set(sitefile.name, send.name)
                 .set(sitefile.content, bytes ? QString::fromLatin1(bytes->toBase64()) : QString())
                 .set(sitefile.version, send.version + 1)
-                .set(sitefile.stamp, now)
+                .set(sitefile.stamp, stampOf(send.changed))
                 .set(sitefile.made, bytes && made_.isAsMade(send.name, *bytes))
                 .set(sitefile.gone, !bytes);
             store_.updateOrInsert(stored, row);
@@ -429,21 +460,34 @@ private:
         dirty_ = true;
     }
 
-    /// Ours over theirs, both changed since the base; where both changed a value, the later change wins.
-    /// A damaged file of the firm's is replaced by ours, and is not merged.
-    static QByteArray mergedSettings(const QByteArray& base, const QByteArray& ours, const QByteArray& theirs,
-                                     bool oursIsLater) {
+    /// Ours over the firm's, both changed since the base; where both changed a setting, the later change
+    /// wins, and the merged file holds the later of the two times. Where some of ours give way, this copy is
+    /// kept first; false when it cannot be, and then nothing is sent. A damaged file of the firm's is
+    /// replaced by ours, and is not merged.
+    bool mergeSettings(Send& send, QByteArray& ours, const QByteArray& base, const QByteArray& theirs,
+                       const Record& firm) {
+        const bool oursIsLater = send.changed > changedAt(firm);
+        SettingsChanges gaveWay;
         try {
-            SettingsChanges overtaken;
-            return SettingsChanges::merged(
+            ours = SettingsChanges::merged(
                        Settings::fromBytes(base, kSettingsFile), Settings::fromBytes(ours, kSettingsFile),
                        Settings::fromBytes(theirs, kSettingsFile),
-                       oursIsLater ? SettingsChanges::Side::Ours : SettingsChanges::Side::Theirs, overtaken)
-                .bytes();
+                       oursIsLater ? SettingsChanges::Side::Ours : SettingsChanges::Side::Theirs, gaveWay)
+                       .bytes();
         } catch (const Error& damaged) {
             qWarning("%s", qUtf8Printable(damaged.message()));
-            return ours;
+            return true;
         }
+        if (oursIsLater)
+            return true;
+        send.changed = changedAt(firm);
+        if (gaveWay.isEmpty())
+            return true;
+        const File file{.name = send.name, .copy = send.path, .firm = &firm};
+        if (!keep(file, overtaken_, report_.overtaken))
+            return false;
+        report_.overtaken.settings << gaveWay.names();
+        return true;
     }
 
     void forget(std::map<QString, Exchanged>::iterator last) {
@@ -477,49 +521,75 @@ private:
     const MadeFiles made_;
     const QString state_;
     std::map<QString, Exchanged> exchanged_;
-    struct Send {
-        QString name;
-        QString path; ///< empty for a deletion
-        int version;  ///< the firm's, which the copy replaces; 0 when the firm has none
-        /// Of the settings: what the firm held when this workstation last exchanged them, against which
-        /// the firm's changes since are merged with the copy's.
-        std::optional<QByteArray> base = std::nullopt;
-    };
     std::vector<Send> sends_;
-    std::map<QString, qint64> deletedAt_; ///< of the copies that have gone since the last exchange
-    QString setAsideIn_;
+    std::map<QString, qint64> deletedAt_; ///< of the files that have no copy here
+    static constexpr char joined_[] = "joined", overtaken_[] = "overtaken";
+    std::map<QString, QString> keptIn_; ///< the folders under `bak` of this exchange, by their kind
     bool dirty_ = false;
 };
 
 } // namespace
 
+namespace {
+
+/// The lines of a box that names the copies that gave way and where they are kept.
+QStringList keptLines(const FilesReport::Kept& kept, const QString& replaced, const QString& deleted,
+                      const QString& settingsAlone, const QString& settingsToo) {
+    QStringList lines;
+    if (!kept.replaced.isEmpty())
+        lines << replaced << kept.replaced;
+    if (!kept.deleted.isEmpty())
+        lines << deleted << kept.deleted;
+    if (!kept.settings.isEmpty())
+        lines << (lines.isEmpty() ? settingsAlone : settingsToo) << kept.settings;
+    lines << bilingual("本工作站原來的檔案存放在 ", "This workstation's own are kept in ") +
+                 QDir::toNativeSeparators(kept.in);
+    return lines;
+}
+
+} // namespace
+
 QStringList FilesReport::boxes() const {
     QStringList boxes;
-    if (!setAside.isEmpty() || !settingsGivenWay.isEmpty()) {
-        QStringList lines;
-        if (!setAside.isEmpty())
-            lines << bilingual("本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:",
-                               "When this workstation joined the firm, these files had been changed both by "
-                               "the firm and here, and the firm's are in use:")
-                  << setAside;
-        if (!settingsGivenWay.isEmpty())
-            lines << (setAside.isEmpty()
-                          ? bilingual("本工作站加入公司時,系統參數檔 sysinit.ovl 在公司與本工作站都已修改,"
-                                      "已合併兩邊的修改;下列設定兩邊都修改了,改用公司的:",
-                                      "When this workstation joined the firm, the settings file sysinit.ovl "
-                                      "had been changed both by the firm and here, and both sides' changes "
-                                      "were merged; these settings both had changed, and the firm's are in "
-                                      "use:")
-                          : bilingual("系統參數檔 sysinit.ovl 也在兩邊都已修改,已合併兩邊的修改;"
-                                      "下列設定兩邊都修改了,改用公司的:",
-                                      "The settings file sysinit.ovl had been changed on both sides too, and "
-                                      "both sides' changes were merged; these settings both had changed, "
-                                      "and the firm's are in use:"))
-                  << settingsGivenWay;
-        lines << bilingual("本工作站原來的檔案存放在 ", "This workstation's own are kept in ") +
-                     QDir::toNativeSeparators(setAsideIn);
-        boxes << 'S' + lines.join('\n');
-    }
+    if (!joined.isEmpty())
+        boxes << 'S' +
+                     keptLines(joined,
+                               bilingual("本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:",
+                                         "When this workstation joined the firm, these files had been "
+                                         "changed both by the firm and here, and the firm's are in use:"),
+                               QString(),
+                               bilingual("本工作站加入公司時,系統參數檔 sysinit.ovl 在公司與本工作站都已修改,"
+                                         "已合併兩邊的修改;下列設定兩邊都修改了,改用公司的:",
+                                         "When this workstation joined the firm, the settings file "
+                                         "sysinit.ovl had been changed both by the firm and here, and both "
+                                         "sides' changes were merged; these settings both had changed, and "
+                                         "the firm's are in use:"),
+                               bilingual("系統參數檔 sysinit.ovl 也在兩邊都已修改,已合併兩邊的修改;"
+                                         "下列設定兩邊都修改了,改用公司的:",
+                                         "The settings file sysinit.ovl had been changed on both sides too, "
+                                         "and both sides' changes were merged; these settings both had "
+                                         "changed, and the firm's are in use:"))
+                         .join('\n');
+    if (!overtaken.isEmpty())
+        boxes << 'S' + keptLines(
+                           overtaken,
+                           bilingual("下列檔案本工作站修改後,其他工作站又修改了,已改用公司較晚的:",
+                                     "These files were changed here and later at another workstation, "
+                                     "and the firm's later ones are in use:"),
+                           bilingual("下列檔案本工作站修改後,其他工作站又刪除了,已刪除:",
+                                     "These files were changed here and later deleted at another "
+                                     "workstation, and are deleted here too:"),
+                           bilingual("系統參數檔 sysinit.ovl 在本工作站修改後,其他工作站又修改了,已合併兩邊的"
+                                     "修改;下列設定兩邊都修改了,改用公司較晚的:",
+                                     "The settings file sysinit.ovl was changed here and later at another "
+                                     "workstation, and both sides' changes were merged; these settings "
+                                     "both had changed, and the firm's later ones are in use:"),
+                           bilingual("系統參數檔 sysinit.ovl 也在兩邊都已修改,已合併兩邊的修改;"
+                                     "下列設定兩邊都修改了,改用公司較晚的:",
+                                     "The settings file sysinit.ovl had been changed on both sides too, "
+                                     "and both sides' changes were merged; these settings both had "
+                                     "changed, and the firm's later ones are in use:"))
+                           .join('\n');
     if (!unwritten.isEmpty())
         boxes << bilingual("W下列公司的檔案無法寫入本工作站,本工作站的檔案維持原狀:\n",
                            "WThese files of the firm could not be written at this workstation, which keeps "
@@ -557,6 +627,17 @@ std::set<QString> SharedFiles::exchanged() const {
 
 FilesReport SharedFiles::takeReport() {
     return std::exchange(report_, {});
+}
+
+SavedSettings saveSettings(SharedFiles& shared, const Paths& paths, const Settings& inForce,
+                           const Settings& changed, const Settings& asRead) {
+    SavedSettings saved{.notice = saveSettingsChanges(paths, inForce, changed, asRead)};
+    try {
+        shared.exchange();
+    } catch (const Error& failure) {
+        saved.unshared = failure.message();
+    }
+    return saved;
 }
 
 } // namespace pdvex

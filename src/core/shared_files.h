@@ -9,18 +9,26 @@
 
 namespace pdvex {
 
+class Settings;
+
 /// What the exchanges of the firm's files have to tell the workstation's user.
 struct FilesReport {
-    /// The folder under `bak` that keeps files of this folder which the firm's replaced when it joined.
-    QString setAsideIn;
-    QStringList setAside; ///< their names
-    /// The settings file is kept there too where both had changed it; both sides' changes were merged, and
-    /// of these settings, which both had changed, the firm's are in use.
-    QStringList settingsGivenWay;
+    /// Copies of this folder that gave way to the firm's, each kept under `bak` first.
+    struct Kept {
+        QString in;           ///< the folder under `bak` that keeps them
+        QStringList replaced; ///< the files that the firm's replaced
+        QStringList deleted;  ///< the files that the firm had deleted
+        /// Of the settings file, which was merged rather than replaced: the settings that both had changed,
+        /// in which the firm's are in use.
+        QStringList settings;
+        bool isEmpty() const { return replaced.isEmpty() && deleted.isEmpty() && settings.isEmpty(); }
+    };
+    Kept joined;    ///< when this folder joined the firm, where both had changed a file
+    Kept overtaken; ///< changed here, where another workstation changed or deleted the file later
     /// The firm's files that could not be written here, each with why; the copies stay as they were.
     QStringList unwritten;
 
-    bool isEmpty() const { return setAside.isEmpty() && settingsGivenWay.isEmpty() && unwritten.isEmpty(); }
+    bool isEmpty() const { return joined.isEmpty() && overtaken.isEmpty() && unwritten.isEmpty(); }
     /// The message boxes that say so, in the language in force.
     QStringList boxes() const;
 };
@@ -33,8 +41,11 @@ struct FilesReport {
 /// data (`sitefile`). Each workstation reads and writes copies in its own folder, as a single one does;
 /// exchange() brings the copies and the firm's files together. A copy changed here since the last exchange
 /// goes to the firm, one that another workstation changed comes here; where both changed, the later change
-/// wins. Deleting a layout or a program is a change too: the firm forgets it and the other workstations
-/// remove their copies. The settings file is never deleted: a workstation that lacks it takes the firm's.
+/// wins. Which is the later is judged by when each change was made: the firm's copy carries the time of the
+/// copy that it was sent from, or of the deletion. Clocks of two machines may differ, so a changed copy here
+/// that gives way to the firm's is first kept under `bak`, and the report says where. Deleting a layout or a
+/// program is a change too: the firm forgets it and the other workstations remove their copies. The
+/// settings file is never deleted: a workstation that lacks it takes the firm's.
 ///
 /// A folder that joins a firm has no record of an exchange (`sharedfiles.json`). Of each file that both have
 /// and that differ, the folder's goes to the firm where the firm's is as the program made it (made_files.h),
@@ -42,7 +53,8 @@ struct FilesReport {
 /// the folder's is set aside under `bak`. A file as the program made it never replaces a site's.
 ///
 /// The settings file is not taken whole but value by value (SettingsChanges): between exchanges, the changes
-/// of both sides since the last are kept, and where both changed one value the later change wins; at a join,
+/// of both sides since the last are kept, and where both changed one value the later change wins (by the time
+/// of the whole file: this copy's against the firm's); at a join,
 /// the changes of both since the first settings, and where both changed one value the firm's wins and the
 /// folder's file is set aside.
 class SharedFiles {
@@ -69,5 +81,19 @@ private:
     Store* store_ = nullptr;
     FilesReport report_;
 };
+
+/// What a save of the settings has to tell, beside its own message.
+struct SavedSettings {
+    QString
+        notice; ///< of a damaged settings file that the save set aside (saveSettingsChanges); mostly empty
+    QString unshared; ///< why the firm has not had the save yet, where the exchange after it failed
+};
+
+/// The one way in which the settings are saved: each setting that `changed` changes of `inForce` goes over
+/// this workstation's copy as it is (saveSettingsChanges, site.h), and the copy is exchanged with the firm's
+/// at once, so that the firm holds each save as it is made. Throws, having saved and sent nothing, when the
+/// copy cannot be written. Where the exchange fails, the save here stands and the next exchange sends it.
+SavedSettings saveSettings(SharedFiles& shared, const Paths& paths, const Settings& inForce,
+                           const Settings& changed, const Settings& asRead);
 
 } // namespace pdvex

@@ -411,6 +411,79 @@ TEST_F(OneFirm, ADeletedProgramOrLayoutStaysDeletedUntilALaterChange) {
     EXPECT_FALSE(QFile::exists(site.path("rpt/rpmop.frx")));
 }
 
+TEST_F(OneFirm, OfTwoChangesOfALayoutMadeBeforeEitherWasSentTheLaterStaysWhicheverIsSentFirst) {
+    const QByteArray shipped = site.read(kOrderLayout);
+    for (const bool deletedFirst : {false, true}) {
+        SCOPED_TRACE(deletedFirst ? "deleted here first" : "changed here first");
+        // This workstation changes the layout by hand, or deletes it; then the other changes it.
+        if (deletedFirst)
+            ASSERT_TRUE(QFile::remove(site.path(kOrderLayout)));
+        else
+            site.write(kOrderLayout, retitled(shipped, "甲廠製令單"));
+        later();
+        const QString theirs = deletedFirst ? "乙廠二製令單" : "乙廠一製令單";
+        second_.write(kOrderLayout, retitled(shipped, theirs));
+        // This one opens a screen first, then the other does.
+        menu("製造命令管理系統");
+        click("離開");
+        second().shareFiles();
+        session().shareFiles();
+        for (const ScratchSite* folder : std::array<const ScratchSite*, 2>{&site, &second_})
+            EXPECT_THAT(orderLayoutIn(*folder), HasSubstr(theirs.toStdString()));
+        EXPECT_THAT(second().fileNotices(), IsEmpty()) << "the other's change gave way to nothing";
+    }
+}
+
+TEST_F(OneFirm, AChangedCopyThatALaterChangeOrDeletionElsewhereReplacesIsKeptAndTold) {
+    const QByteArray shipped = site.read(kOrderLayout);
+    const QString keptName = "bak/%1/" + QString(kOrderLayout);
+    for (const bool deletedThere : {false, true}) {
+        SCOPED_TRACE(deletedThere ? "deleted there later" : "changed there later");
+        const QByteArray own = retitled(shipped, deletedThere ? "乙廠一製令單" : "乙廠二製令單");
+        second_.write(kOrderLayout, own);
+        later();
+        if (deletedThere)
+            ASSERT_TRUE(QFile::remove(site.path(kOrderLayout)));
+        else
+            site.write(kOrderLayout, retitled(shipped, "甲廠製令單"));
+        session().shareFiles();
+
+        // Where the copy cannot be kept, it stays as it is, and the next exchange tries again.
+        ASSERT_TRUE(QDir(second_.path("bak")).removeRecursively());
+        second_.write("bak", "a file where the folder was");
+        second().shareFiles();
+        EXPECT_EQ(second_.read(kOrderLayout), own);
+        // The same box is told once a run.
+        const QStringList unwritten = second().fileNotices();
+        ASSERT_EQ(unwritten.size(), deletedThere ? 0 : 1);
+        if (!deletedThere) {
+            EXPECT_THAT(unwritten[0].toStdString(),
+                        testing::StartsWith(
+                            "W下列公司的檔案無法寫入本工作站,本工作站的檔案維持原狀:\nrpt/rpmanucmd.frx: "));
+        }
+
+        ASSERT_TRUE(QFile::remove(second_.path("bak")) && QDir().mkdir(second_.path("bak")));
+        second().shareFiles();
+        const QStringList keptIn = QDir(second_.path("bak")).entryList({"overtaken-*"});
+        ASSERT_EQ(keptIn.size(), 1);
+        EXPECT_EQ(second_.read(keptName.arg(keptIn[0])), own);
+        EXPECT_THAT(second().fileNotices(),
+                    ElementsAre(QString("S下列檔案本工作站修改後,其他工作站又") +
+                                (deletedThere ? "刪除了,已刪除:" : "修改了,已改用公司較晚的:") +
+                                "\nrpt/rpmanucmd.frx\n本工作站原來的檔案存放在 " +
+                                second_.path("bak/" + keptIn[0])));
+        EXPECT_EQ(QFile::exists(second_.path(kOrderLayout)), !deletedThere);
+        if (!deletedThere) {
+            EXPECT_THAT(orderLayoutIn(second_), HasSubstr("甲廠製令單"));
+        }
+        ASSERT_TRUE(QDir(second_.path("bak/" + keptIn[0])).removeRecursively());
+        // Back as shipped for the next round, everywhere.
+        site.write(kOrderLayout, shipped);
+        session().shareFiles();
+        second().shareFiles();
+    }
+}
+
 TEST_F(OneFirm, WithoutTheRecordOfWhatItMadeAStartCopiesInEveryMissingShippedFileAgainForTheFirm) {
     const QString shipped[] = {"rpt/rpsup.frx", "prg/ex_psup.prg"};
     for (const QString& name : shipped)
