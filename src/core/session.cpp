@@ -39,9 +39,11 @@ Settings openSiteSettings(const QString& programFolder, const SharedFiles& share
             throw;
         throw Error(
             damaged.message() +
-            bilingual("\n本工作站的資料在資料庫伺服器上:刪除這個檔案後,下次啟動會改用公司的系統參數檔",
-                      "\nThis workstation's data is on a database server: once this file is "
-                      "deleted, the next start takes the firm's settings file"));
+            bilingual("\n本工作站的資料在資料庫伺服器上:把這個檔案移出程式目錄(留著可供修復)後,下次啟動會改用"
+                      "公司的系統參數檔",
+                      "\nThis workstation's data is on a database server: once this file is moved out "
+                      "of the program folder (keep it for repair), the next start takes the firm's "
+                      "settings file"));
     }
 }
 
@@ -76,17 +78,12 @@ void Session::refreshEnvironment() {
 }
 
 QString Session::saveSettings(const Settings& settings) {
-    const QString notice = saveSettingsChanges(*paths_, *settings_, settings, *asRead_);
+    const SavedSettings saved = pdvex::saveSettings(*shared_, *paths_, *settings_, settings, *asRead_);
     *asRead_ = SettingsChanges::merged(*settings_, settings, *asRead_, SettingsChanges::Side::Ours);
     *settings_ = settings;
-    try {
-        shareFiles();
-    } catch (const Error& failure) {
-        if (notice.isEmpty())
-            throw;
-        throw Error(notice + "\n\n" + failure.message());
-    }
-    return notice;
+    if (!saved.unshared.isEmpty())
+        throw Error(saved.notice.isEmpty() ? saved.unshared : saved.notice + "\n\n" + saved.unshared);
+    return saved.notice;
 }
 
 void Session::changeSettings(const Settings& settings) {

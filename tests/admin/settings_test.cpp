@@ -2,6 +2,7 @@
 #include "core/operation_log.h"
 #include "core/session.h"
 #include "framework/workbench.h"
+#include "platform/desktop/files.h"
 #include "platform/values/text.h"
 #include "production/rules/orders.h"
 #include "schema/counters.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace pdvex::test {
 namespace {
@@ -435,15 +437,19 @@ TEST_F(TwoWorkstations, AStartOverADamagedFileSaysHowTheFirmsSettingsAreHadAgain
     restart();
     const QString told = box();
     EXPECT_THAT(told.toStdString(), testing::HasSubstr("已損毀"));
-    EXPECT_EQ(told.contains("刪除這個檔案後,下次啟動會改用公司的系統參數檔"), engine == Engine::Postgres);
+    EXPECT_EQ(told.contains("把這個檔案移出程式目錄(留著可供修復)後,下次啟動會改用公司的系統參數檔"),
+              engine == Engine::Postgres);
     answer(told.section(u'\n', 0, 0));
     EXPECT_FALSE(isRunning());
     if (engine != Engine::Postgres)
         return;
-    ASSERT_TRUE(QFile::remove(site.path("sysinit.ovl")));
+    // Moved out of the program folder, as the box says, it stays for repair.
+    const QTemporaryDir outside;
+    ASSERT_TRUE(QFile::rename(site.path("sysinit.ovl"), QDir(outside.path()).filePath("sysinit.ovl")));
     restart();
     ASSERT_TRUE(isRunning());
     EXPECT_EQ(session().settings().title, "大同精密");
+    EXPECT_EQ(readFile(QDir(outside.path()).filePath("sysinit.ovl")), "{");
 }
 
 TEST_F(SettingsForms, TheCompanyTitleIsKeptAtFullWidthAndShownInTheAboutBox) {

@@ -212,6 +212,86 @@ TEST_F(ToolsStory, TheConsoleSavesOnlyWhatItChangedOverWhatAnotherWorkstationSav
     }
 }
 
+/// Another workstation of the firm for the console stories: on the server a folder of its own, in files a
+/// second copy of the program here. Each of its saves is a session of its own, as a start of the program is.
+class ConsoleWithAnother : public ToolsStory {
+protected:
+    void SetUp() override {
+        ToolsStory::SetUp();
+        if (engine == Engine::Postgres)
+            own_.write("data/server.conf", site.read("data/server.conf"));
+    }
+    QString otherFolder() const { return engine == Engine::Postgres ? own_.folder() : site.folder(); }
+    void otherSaves(const std::function<void(Settings&)>& edit) {
+        Session other(otherFolder(), desktop);
+        Settings changed = other.settings();
+        edit(changed);
+        other.saveSettings(changed);
+    }
+    /// The firm's database refuses every connection, as a stopped server does, or takes them again.
+    void serverStops(bool stops) const {
+        const QString database = site.server().section("dbname=", 1).section(' ', 0, 0);
+        ASSERT_EQ(
+            administer(
+                QString("ALTER DATABASE %1 ALLOW_CONNECTIONS %2").arg(database, stops ? "false" : "true")),
+            "");
+        administer("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + database +
+                   "'");
+    }
+
+    const ScratchSite own_{Engine::Sqlite};
+};
+
+TEST_F(ConsoleWithAnother, EachItemReachesTheFirmAsItIsMadeSoThatASaveBetweenTwoItemsStays) {
+    startConsole();
+    type("1\n250\n3\n");
+    answer("參數設定完成");
+    // Between two items of the console, the other saves the same decimals and the one beside them.
+    otherSaves([](Settings& settings) {
+        settings.set(Settings::kQuantityDecimalsAt, "0");
+        settings.set(Settings::kAmountDecimalsAt, "4");
+    });
+    type("1\n252\n");
+    EXPECT_EQ(text("entry"), "4") << "the item starts from the settings as they stand now";
+    type("1\n");
+    answer("參數設定完成");
+    type("0\n");
+    EXPECT_FALSE(isRunning());
+
+    restart();
+    const Session other(otherFolder(), desktop);
+    for (const Settings& settings : {session().settings(), other.settings()}) {
+        EXPECT_EQ(settings.quantityMask().decimals, 0) << "the other's later save";
+        EXPECT_EQ(settings.amountMask().decimals, 1) << "the console's later item";
+    }
+}
+
+TEST_F(ConsoleWithAnother, AnItemSavedWhileTheServerIsStoppedSaysSoAndReachesTheFirmAtTheNextStart) {
+    if (engine != Engine::Postgres)
+        GTEST_SKIP() << "a firm in files reaches no server";
+    startConsole();
+    type("1\n250\n");
+    serverStops(true);
+    type("3\n");
+    screenshot("kvtool-unshared");
+    const QString told = box();
+    EXPECT_TRUE(told.startsWith("參數設定完成\n\n這次的修改已存在本工作站,但還沒送到公司:"))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith("\n本工作站下次啟動或開啟畫面時會送到公司")) << told.toStdString();
+    answer(told.section(u'\n', 0, 0));
+    // An item that the console refuses saves nothing, here or at the firm.
+    type("b\nnone\n");
+    answer("沒有這個變數:none");
+    type("0\n");
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(saved().quantityMask().decimals, 3) << "the save here stands";
+
+    serverStops(false);
+    EXPECT_EQ(Session(otherFolder(), desktop).settings().quantityMask().decimals, 2) << "not at the firm yet";
+    restart();
+    EXPECT_EQ(Session(otherFolder(), desktop).settings().quantityMask().decimals, 3);
+}
+
 TEST_F(ToolsStory, TheConsoleTestsAConnectionToADatabaseServerAndKeepsNoPassword) {
     const ScratchServer server;
     const ServerLogin login = server.login();

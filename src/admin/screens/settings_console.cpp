@@ -3,6 +3,7 @@
 #include "admin/screens/console_window.h"
 #include "core/language.h"
 #include "core/settings.h"
+#include "core/shared_files.h"
 #include "core/site.h"
 #include "framework/messages.h"
 #include "platform/desktop/desktop.h"
@@ -33,7 +34,7 @@ QString menuText() {
 class SettingsConsole {
 public:
     SettingsConsole(const Paths& paths, const Desktop& desktop, const CommandRunner& run)
-        : paths_(paths), desktop_(desktop), run_(run) {}
+        : paths_(paths), desktop_(desktop), run_(run), shared_(paths.programFolder()) {}
 
     void run() {
         showMenu();
@@ -61,6 +62,23 @@ private:
                             bilingual("   時間:", "   time:") + now.toString("HH:mm:ss"));
     }
 
+    /// Takes what other workstations have saved since, so that an item shows the settings as they stand.
+    /// Without the server it goes on with this workstation's copy.
+    void catchUp() {
+        try {
+            shared_.exchange();
+        } catch (const Error& failure) {
+            qWarning("the firm's files were not exchanged: %s", qUtf8Printable(failure.message()));
+        }
+        tellFiles();
+        settings_ = asRead_ = openSettings(paths_);
+    }
+
+    void tellFiles() {
+        for (const QString& notice : shared_.takeReport().boxes())
+            msgbox(notice);
+    }
+
     void choose(char key) {
         if (const size_t index = kStringKeys.find(key); index != std::string_view::npos)
             editPosition(Settings::kMainStrings[index]);
@@ -84,6 +102,7 @@ private:
         if (!position)
             return;
         const int at = position->toInt();
+        catchUp();
         const auto mark = window_.ask(replaced(), markAt(string, at), ".?");
         if (!mark)
             return;
@@ -107,6 +126,7 @@ private:
             window_.hide();
             return;
         }
+        catchUp();
         const auto variables = settings_.variables();
         const auto found = std::ranges::find(variables, name, &std::pair<QString, Value>::first);
         if (found == variables.end())
@@ -135,6 +155,7 @@ private:
     }
 
     void editTemporaryFolder() {
+        catchUp();
         const auto typed =
             window_.ask(bilingual("暫存檔案路徑改為:", "Temp file path to:"), settings_.temppath);
         if (!typed)
@@ -188,17 +209,30 @@ private:
 
     static QString replaced() { return bilingual("改為:", "Replaced:"); }
 
-    /// Only what this item changed: another workstation may have saved the file while it was asked.
-    void save(const QString& done) const {
-        const QString notice = saveSettingsChanges(paths_, asRead_, settings_, asRead_);
-        msgbox('S' + done + (notice.isEmpty() ? QString() : "\n\n" + notice));
+    /// Only what this item changed: another workstation may have saved the file while it was asked. It
+    /// reaches the firm at once, as a form's save does.
+    void save(const QString& done) {
+        const SavedSettings saved = saveSettings(shared_, paths_, asRead_, settings_, asRead_);
+        QString told = 'S' + done;
+        if (!saved.notice.isEmpty())
+            told += "\n\n" + saved.notice;
+        if (!saved.unshared.isEmpty())
+            told +=
+                bilingual("\n\n這次的修改已存在本工作站,但還沒送到公司:", "\n\nThe change is saved here, but "
+                                                                          "the firm has not had it yet: ") +
+                saved.unshared +
+                bilingual("\n本工作站下次啟動或開啟畫面時會送到公司",
+                          "\nIt goes to the firm at this workstation's next start or screen");
+        msgbox(told);
+        tellFiles();
     }
 
     const Paths& paths_;
     const Desktop& desktop_;
     const CommandRunner& run_;
     Settings settings_;
-    Settings asRead_; ///< the file as the menu was shown
+    Settings asRead_; ///< the file as the menu was shown, or as the item began
+    SharedFiles shared_;
     ConsoleWindow window_;
     /// `_xconnectionid` of the console: the connection of the last test, kept until the program ends.
     std::unique_ptr<ServerConnection> connection_;
