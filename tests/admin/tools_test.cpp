@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QThread>
 
 namespace pdvex::test {
 namespace {
@@ -290,6 +291,42 @@ TEST_F(ConsoleWithAnother, AnItemSavedWhileTheServerIsStoppedSaysSoAndReachesThe
     EXPECT_EQ(Session(otherFolder(), desktop).settings().quantityMask().decimals, 2) << "not at the firm yet";
     restart();
     EXPECT_EQ(Session(otherFolder(), desktop).settings().quantityMask().decimals, 3);
+}
+
+TEST_F(ConsoleWithAnother, AnItemThatALaterSaveElsewhereOvertookBeforeItReachedTheFirmIsKeptAndTold) {
+    if (engine != Engine::Postgres)
+        GTEST_SKIP() << "a firm in files reaches no server";
+    startConsole();
+    type("1\n250\n");
+    serverStops(true);
+    type("3\n");
+    answer("參數設定完成");
+    type("0\n");
+    EXPECT_FALSE(isRunning());
+    const QByteArray own = site.read("sysinit.ovl");
+
+    // The server is back, and the other saves the same decimals, and the one beside them, after the console.
+    serverStops(false);
+    QThread::msleep(30);
+    otherSaves([](Settings& settings) {
+        settings.set(Settings::kQuantityDecimalsAt, "0");
+        settings.set(Settings::kAmountDecimalsAt, "4");
+    });
+    restart();
+    const QStringList kept = QDir(site.path("bak")).entryList({"overtaken-*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(site.read("bak/" + kept[0] + "/sysinit.ovl"), own);
+    screenshot("kvtool-overtaken");
+    const QString told = box();
+    EXPECT_TRUE(told.startsWith(
+        "系統參數檔 sysinit.ovl 在本工作站修改後,其他工作站又修改了,已合併兩邊的修改;"
+        "下列設定兩邊都修改了,改用公司較晚的:\n系統參數設定 [05]數量小數\n本工作站原來的檔案存放在 "))
+        << told.toStdString();
+    answer(told.section(u'\n', 0, 0));
+    for (const Settings& settings : {session().settings(), Session(otherFolder(), desktop).settings()}) {
+        EXPECT_EQ(settings.quantityMask().decimals, 0) << "the other's later save";
+        EXPECT_EQ(settings.amountMask().decimals, 4);
+    }
 }
 
 TEST_F(ToolsStory, TheConsoleTestsAConnectionToADatabaseServerAndKeepsNoPassword) {
