@@ -414,23 +414,48 @@ TEST_F(OneFirm, ADeletedProgramOrLayoutStaysDeletedUntilALaterChange) {
 TEST_F(OneFirm, OfTwoChangesOfALayoutMadeBeforeEitherWasSentTheLaterStaysWhicheverIsSentFirst) {
     const QByteArray shipped = site.read(kOrderLayout);
     for (const bool deletedFirst : {false, true}) {
-        SCOPED_TRACE(deletedFirst ? "deleted here first" : "changed here first");
-        // This workstation changes the layout by hand, or deletes it; then the other changes it.
-        if (deletedFirst)
-            ASSERT_TRUE(QFile::remove(site.path(kOrderLayout)));
-        else
-            site.write(kOrderLayout, retitled(shipped, "甲廠製令單"));
-        later();
-        const QString theirs = deletedFirst ? "乙廠二製令單" : "乙廠一製令單";
-        second_.write(kOrderLayout, retitled(shipped, theirs));
-        // This one opens a screen first, then the other does.
-        menu("製造命令管理系統");
-        click("離開");
-        second().shareFiles();
-        session().shareFiles();
-        for (const ScratchSite* folder : std::array<const ScratchSite*, 2>{&site, &second_})
-            EXPECT_THAT(orderLayoutIn(*folder), HasSubstr(theirs.toStdString()));
-        EXPECT_THAT(second().fileNotices(), IsEmpty()) << "the other's change gave way to nothing";
+        for (const bool laterSentFirst : {false, true}) {
+            SCOPED_TRACE(QString("%1, %2 sent first")
+                             .arg(deletedFirst ? "deleted here first" : "changed here first",
+                                  laterSentFirst ? "the later" : "the earlier")
+                             .toStdString());
+            // This workstation changes the layout by hand, or deletes it; then the other changes it.
+            if (deletedFirst)
+                ASSERT_TRUE(QFile::remove(site.path(kOrderLayout)));
+            else
+                site.write(kOrderLayout, retitled(shipped, "甲廠製令單"));
+            const QByteArray own = deletedFirst ? QByteArray() : site.read(kOrderLayout);
+            later();
+            const QString theirs = QString("乙廠%1%2製令單").arg(int(deletedFirst)).arg(int(laterSentFirst));
+            second_.write(kOrderLayout, retitled(shipped, theirs));
+            if (laterSentFirst) {
+                second().shareFiles();
+                session().shareFiles();
+            } else {
+                // This one opens a screen first, then the other does.
+                menu("製造命令管理系統");
+                click("離開");
+                second().shareFiles();
+                session().shareFiles();
+            }
+            for (const ScratchSite* folder : std::array<const ScratchSite*, 2>{&site, &second_})
+                EXPECT_THAT(orderLayoutIn(*folder), HasSubstr(theirs.toStdString()));
+            EXPECT_THAT(second().fileNotices(), IsEmpty()) << "the other's change gave way to nothing";
+            // This one's earlier change, which gave way before it reached the firm, is kept; a deletion
+            // leaves nothing to keep.
+            const bool gaveWayHere = laterSentFirst && !deletedFirst;
+            const QStringList kept = QDir(site.path("bak")).entryList({"overtaken-*"});
+            ASSERT_EQ(kept.size(), gaveWayHere ? 1 : 0);
+            if (gaveWayHere) {
+                EXPECT_EQ(site.read("bak/" + kept[0] + "/" + kOrderLayout), own);
+                const QStringList told = session().fileNotices();
+                ASSERT_EQ(told.size(), 1);
+                EXPECT_TRUE(told[0].startsWith("S下列檔案本工作站修改後,其他工作站又修改了,已改用公司較晚的:"
+                                               "\nrpt/rpmanucmd.frx\n本工作站原來的檔案存放在 "))
+                    << told[0].toStdString();
+                ASSERT_TRUE(QDir(site.path("bak/" + kept[0])).removeRecursively());
+            }
+        }
     }
 }
 
