@@ -240,6 +240,15 @@ protected:
                    "'");
     }
 
+    /// The console sets 3 quantity decimals while the firm's server is stopped; gives the item's box.
+    QString consoleSetsDecimalsWithoutTheServer() {
+        startConsole();
+        type("1\n250\n");
+        serverStops(true);
+        type("3\n");
+        return box();
+    }
+
     const ScratchSite own_{Engine::Sqlite};
 };
 
@@ -270,12 +279,8 @@ TEST_F(ConsoleWithAnother, EachItemReachesTheFirmAsItIsMadeSoThatASaveBetweenTwo
 TEST_F(ConsoleWithAnother, AnItemSavedWhileTheServerIsStoppedSaysSoAndReachesTheFirmAtTheNextStart) {
     if (engine != Engine::Postgres)
         GTEST_SKIP() << "a firm in files reaches no server";
-    startConsole();
-    type("1\n250\n");
-    serverStops(true);
-    type("3\n");
+    const QString told = consoleSetsDecimalsWithoutTheServer();
     screenshot("kvtool-unshared");
-    const QString told = box();
     EXPECT_TRUE(told.startsWith("參數設定完成\n\n這次的修改已存在本工作站,但還沒送到公司:"))
         << told.toStdString();
     EXPECT_TRUE(told.endsWith("\n本工作站下次啟動或開啟畫面時會送到公司")) << told.toStdString();
@@ -296,11 +301,7 @@ TEST_F(ConsoleWithAnother, AnItemSavedWhileTheServerIsStoppedSaysSoAndReachesThe
 TEST_F(ConsoleWithAnother, AnItemThatALaterSaveElsewhereOvertookBeforeItReachedTheFirmIsKeptAndTold) {
     if (engine != Engine::Postgres)
         GTEST_SKIP() << "a firm in files reaches no server";
-    startConsole();
-    type("1\n250\n");
-    serverStops(true);
-    type("3\n");
-    answer("參數設定完成");
+    answer(consoleSetsDecimalsWithoutTheServer().section(u'\n', 0, 0));
     type("0\n");
     EXPECT_FALSE(isRunning());
     const QByteArray own = site.read("sysinit.ovl");
