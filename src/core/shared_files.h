@@ -54,9 +54,8 @@ struct FilesReport {
 ///
 /// The settings file is not taken whole but value by value (SettingsChanges): between exchanges, the changes
 /// of both sides since the last are kept, and where both changed one value the later change wins (by the time
-/// of the whole file: this copy's against the firm's); at a join,
-/// the changes of both since the first settings, and where both changed one value the firm's wins and the
-/// folder's file is set aside.
+/// of the whole file: this copy's against the firm's); at a join, the changes of both since the first
+/// settings, and where both changed one value the firm's wins and the folder's file is set aside.
 class SharedFiles {
 public:
     /// On the server that `data/server.conf` names, if it names one.
@@ -84,8 +83,8 @@ private:
 
 /// What a save of the settings has to tell, beside its own message.
 struct SavedSettings {
-    QString
-        notice; ///< of a damaged settings file that the save set aside (saveSettingsChanges); mostly empty
+    /// Of a damaged settings file that the save set aside (saveSettingsChanges); mostly empty.
+    QString notice;
     QString unshared; ///< why the firm has not had the save yet, where the exchange after it failed
 };
 
