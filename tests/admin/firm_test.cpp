@@ -430,7 +430,17 @@ TEST_F(OneFirm, OfTwoChangesOfALayoutMadeBeforeEitherWasSentTheLaterStaysWhichev
             second_.write(kOrderLayout, retitled(shipped, theirs));
             if (laterSentFirst) {
                 second().shareFiles();
-                session().shareFiles();
+                // This one opens a screen after the other has sent its later change.
+                menu("製造命令管理系統");
+                if (!deletedFirst) {
+                    screenshot("overtaken-layout");
+                    const QString told = box();
+                    EXPECT_TRUE(told.startsWith("下列檔案本工作站修改後,其他工作站又修改了,已改用公司較晚的:"
+                                                "\nrpt/rpmanucmd.frx\n本工作站原來的檔案存放在 "))
+                        << told.toStdString();
+                    answer(told.section(u'\n', 0, 0));
+                }
+                click("離開");
             } else {
                 // This one opens a screen first, then the other does.
                 menu("製造命令管理系統");
@@ -448,11 +458,6 @@ TEST_F(OneFirm, OfTwoChangesOfALayoutMadeBeforeEitherWasSentTheLaterStaysWhichev
             ASSERT_EQ(kept.size(), gaveWayHere ? 1 : 0);
             if (gaveWayHere) {
                 EXPECT_EQ(site.read("bak/" + kept[0] + "/" + kOrderLayout), own);
-                const QStringList told = session().fileNotices();
-                ASSERT_EQ(told.size(), 1);
-                EXPECT_TRUE(told[0].startsWith("S下列檔案本工作站修改後,其他工作站又修改了,已改用公司較晚的:"
-                                               "\nrpt/rpmanucmd.frx\n本工作站原來的檔案存放在 "))
-                    << told[0].toStdString();
                 ASSERT_TRUE(QDir(site.path("bak/" + kept[0])).removeRecursively());
             }
         }

@@ -298,6 +298,16 @@ TEST_F(ConsoleWithAnother, AnItemSavedWhileTheServerIsStoppedSaysSoAndReachesThe
     EXPECT_EQ(Session(otherFolder(), desktop).settings().quantityMask().decimals, 3);
 }
 
+TEST_F(ConsoleWithAnother, WhereTheServerIsBackBeforeTheConsoleEndsItsEndSendsWhatAnItemCouldNot) {
+    if (engine != Engine::Postgres)
+        GTEST_SKIP() << "a firm in files reaches no server";
+    answer(consoleSetsDecimalsWithoutTheServer().section(u'\n', 0, 0));
+    serverStops(false);
+    type("0\n");
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(Session(otherFolder(), desktop).settings().quantityMask().decimals, 3);
+}
+
 TEST_F(ConsoleWithAnother, AnItemThatALaterSaveElsewhereOvertookBeforeItReachedTheFirmIsKeptAndTold) {
     if (engine != Engine::Postgres)
         GTEST_SKIP() << "a firm in files reaches no server";

@@ -36,7 +36,10 @@ public:
     SettingsConsole(const Paths& paths, const Desktop& desktop, const CommandRunner& run)
         : paths_(paths), desktop_(desktop), run_(run), shared_(paths.programFolder()) {}
 
+    /// It starts and ends with an exchange: what it sends at an item that could not reach the server goes
+    /// at its end, if the server is back.
     void run() {
+        exchange();
         showMenu();
         window_.show();
         QString offered = "0";
@@ -49,6 +52,7 @@ public:
             offered = key.size() == 1 && QString("CDEK").contains(key) ? key : "0";
             showMenu();
         }
+        exchange();
     }
 
 private:
@@ -63,15 +67,19 @@ private:
     }
 
     /// Takes what other workstations have saved since, so that an item shows the settings as they stand.
-    /// Without the server it goes on with this workstation's copy.
     void catchUp() {
+        exchange();
+        settings_ = asRead_ = openSettings(paths_);
+    }
+
+    /// Without the server the console goes on with this workstation's copies.
+    void exchange() {
         try {
             shared_.exchange();
         } catch (const Error& failure) {
             qWarning("the firm's files were not exchanged: %s", qUtf8Printable(failure.message()));
         }
         tellFiles();
-        settings_ = asRead_ = openSettings(paths_);
     }
 
     void tellFiles() {

@@ -5,7 +5,6 @@
 #include "core/desktop_services.h"
 #include "core/operation_log.h"
 #include "core/settings.h"
-#include "core/shared_files.h"
 #include "core/site_programs.h"
 #include "framework/control.h"
 #include "framework/messages.h"
@@ -22,21 +21,6 @@
 #include <QScopeGuard>
 
 namespace pdvex {
-namespace {
-
-/// The console edits this workstation's copy of the settings file, and must come up without the server.
-void shareFilesIfReachable(const QString& folder) {
-    SharedFiles files(folder);
-    try {
-        files.exchange();
-    } catch (const Error& failure) {
-        qWarning("the firm's files were not exchanged: %s", qUtf8Printable(failure.message()));
-    }
-    for (const QString& notice : files.takeReport().boxes())
-        msgbox(notice);
-}
-
-} // namespace
 
 Application::Application(QString programFolder, Desktop& desktop, Registry screens)
     : folder_(std::move(programFolder)), desktop_(desktop), registry_(std::move(screens)) {}
@@ -90,7 +74,6 @@ bool Application::runConsoleIfAsked() {
         return false;
 
     // The databases are opened only for a command: the console must come up when they cannot be.
-    shareFilesIfReachable(folder_);
     kvtool(paths, desktop_, [this](const QString& command) {
         const auto close = qScopeGuard([this] {
             window_.reset();
@@ -99,7 +82,6 @@ bool Application::runConsoleIfAsked() {
         openSession();
         return runCommand(window_->bench(), command);
     });
-    shareFilesIfReachable(folder_);
     if (!QFile::remove(marker))
         throw Error("無法刪除 " + marker);
     return true;
