@@ -81,9 +81,7 @@ QString Session::saveSettings(const Settings& settings) {
     const SavedSettings saved = pdvex::saveSettings(*shared_, *paths_, *settings_, settings, *asRead_);
     *asRead_ = SettingsChanges::merged(*settings_, settings, *asRead_, SettingsChanges::Side::Ours);
     *settings_ = settings;
-    if (!saved.unshared.isEmpty())
-        throw Error(saved.notice.isEmpty() ? saved.unshared : saved.notice + "\n\n" + saved.unshared);
-    return saved.notice;
+    return saved.told();
 }
 
 void Session::changeSettings(const Settings& settings) {

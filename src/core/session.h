@@ -43,9 +43,10 @@ public:
     /// The reference lasts as long as the session, and shows what was saved last.
     const Settings& settings() const { return *settings_; }
     /// Writes into the settings file each setting that these change of those in force, and no other: what
-    /// other runs have saved meanwhile stays. The settings in force become these. Returns what the box that
-    /// follows the save must also say (of a damaged file that was set aside), or nothing. When the file
-    /// cannot be written it throws, and the settings in force stay as they were.
+    /// other runs have saved meanwhile stays. The settings in force become these, and the file goes to the
+    /// firm at once. Returns what the box that follows the save must also say (of a damaged file that was set
+    /// aside, or that the firm has not had the save yet), or nothing. When the file cannot be written it
+    /// throws, and the settings in force stay as they were.
     QString saveSettings(const Settings& settings);
     /// Changes the settings in force for this run, and leaves the file alone.
     void changeSettings(const Settings& settings);

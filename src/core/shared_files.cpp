@@ -272,7 +272,7 @@ private:
         const Settings joined =
             SettingsChanges::merged(firstSettings(), *ours, *firms, SettingsChanges::Side::Theirs, gaveWay);
         if (!gaveWay.isEmpty()) {
-            if (!keep(file, joined_, report_.joined))
+            if (!keep(file, kJoined, report_.joined))
                 return;
             report_.joined.settings << gaveWay.names();
         }
@@ -318,7 +318,7 @@ private:
 
     /// Keeps the copy of a folder that joins, before the firm's replaces it.
     bool setAside(const File& file) {
-        if (!keep(file, joined_, report_.joined))
+        if (!keep(file, kJoined, report_.joined))
             return false;
         report_.joined.replaced << file.name;
         return true;
@@ -327,7 +327,7 @@ private:
     /// Keeps this copy, changed since the last exchange, before the firm's later change replaces or deletes
     /// it. Where it cannot be kept, the copy stays as it is, and the next exchange tries again.
     bool keepOvertaken(const File& file, bool deleted) {
-        if (!keep(file, overtaken_, report_.overtaken))
+        if (!keep(file, kOvertaken, report_.overtaken))
             return false;
         (deleted ? report_.overtaken.deleted : report_.overtaken.replaced) << file.name;
         return true;
@@ -484,7 +484,7 @@ private:
         if (gaveWay.isEmpty())
             return true;
         const File file{.name = send.name, .copy = send.path, .firm = &firm};
-        if (!keep(file, overtaken_, report_.overtaken))
+        if (!keep(file, kOvertaken, report_.overtaken))
             return false;
         report_.overtaken.settings << gaveWay.names();
         return true;
@@ -523,7 +523,7 @@ private:
     std::map<QString, Exchanged> exchanged_;
     std::vector<Send> sends_;
     std::map<QString, qint64> deletedAt_; ///< of the files that have no copy here
-    static constexpr char joined_[] = "joined", overtaken_[] = "overtaken";
+    static constexpr char kJoined[] = "joined", kOvertaken[] = "overtaken";
     std::map<QString, QString> keptIn_; ///< the folders under `bak` of this exchange, by their kind
     bool dirty_ = false;
 };
@@ -627,6 +627,20 @@ std::set<QString> SharedFiles::exchanged() const {
 
 FilesReport SharedFiles::takeReport() {
     return std::exchange(report_, {});
+}
+
+QString SavedSettings::told() const {
+    QStringList lines;
+    if (!notice.isEmpty())
+        lines << notice;
+    if (!unshared.isEmpty())
+        lines << bilingual("這次的修改已存在本工作站,但還沒送到公司:",
+                           "The change is saved here, but the firm "
+                           "has not had it yet: ") +
+                     unshared +
+                     bilingual("\n本工作站下次啟動或開啟畫面時會送到公司",
+                               "\nIt goes to the firm at this workstation's next start or screen");
+    return lines.join("\n\n");
 }
 
 SavedSettings saveSettings(SharedFiles& shared, const Paths& paths, const Settings& inForce,

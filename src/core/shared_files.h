@@ -86,6 +86,8 @@ struct SavedSettings {
     /// Of a damaged settings file that the save set aside (saveSettingsChanges); mostly empty.
     QString notice;
     QString unshared; ///< why the firm has not had the save yet, where the exchange after it failed
+    /// Both, as the lines below a save's own message; empty where the save has nothing more to say.
+    QString told() const;
 };
 
 /// The one way in which the settings are saved: each setting that `changed` changes of `inForce` goes over

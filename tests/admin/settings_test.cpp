@@ -356,14 +356,18 @@ TEST_F(TwoWorkstations, ASaveOverAConnectionThatTheServerEndedKeepsBothWhenItIsB
                        "WHERE datname = current_database() AND pid <> pg_backend_pid()");
     click("mark250");
     press(Qt::Key_Up);
-    // The exchange is told that the connection went, and the form stays open; saved again, it connects anew.
+    // The save stands here, and its box says that the connection went before the firm had it.
     click("Command1");
     screenshot("settings-save-cut");
-    EXPECT_THAT(box().toStdString(), testing::HasSubstr("與資料庫伺服器的連線中斷"));
-    answer(box().section(u'\n', 0, 0));
-    turnTo(nullptr);
-    EXPECT_EQ(title(), "系統參數設定處理");
-    saveParameters();
+    const QString told = box();
+    EXPECT_THAT(told.toStdString(), testing::HasSubstr("與資料庫伺服器的連線中斷"));
+    EXPECT_TRUE(
+        told.startsWith("系統參數更新完成,請關閉本系統,重新進入\n\n這次的修改已存在本工作站,但還沒送到公司:"))
+        << told.toStdString();
+    answer(told.section(u'\n', 0, 0));
+    // The next screen connects anew and sends it.
+    menu("公司抬頭設定");
+    EXPECT_EQ(Session(own_.folder(), desktop).settings().quantityMask().decimals, 3);
     const auto [here, there] = afterNextStarts();
     for (const Settings& settings : {here, there}) {
         EXPECT_EQ(settings.title.trimmed(), "大同精密工業");

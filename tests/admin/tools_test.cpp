@@ -213,8 +213,9 @@ TEST_F(ToolsStory, TheConsoleSavesOnlyWhatItChangedOverWhatAnotherWorkstationSav
     }
 }
 
-/// Another workstation of the firm for the console stories: on the server a folder of its own, in files a
-/// second copy of the program here. Each of its saves is a session of its own, as a start of the program is.
+/// Another workstation of the firm for the stories of the console and of a form that saves the settings: on
+/// the server a folder of its own, in files a second copy of the program here. Each of its saves is a session
+/// of its own, as a start of the program is.
 class ConsoleWithAnother : public ToolsStory {
 protected:
     void SetUp() override {
@@ -294,6 +295,28 @@ TEST_F(ConsoleWithAnother, AnItemSavedWhileTheServerIsStoppedSaysSoAndReachesThe
 
     serverStops(false);
     EXPECT_EQ(Session(otherFolder(), desktop).settings().quantityMask().decimals, 2) << "not at the firm yet";
+    restart();
+    EXPECT_EQ(Session(otherFolder(), desktop).settings().quantityMask().decimals, 3);
+}
+
+TEST_F(ConsoleWithAnother, AFormSavedWhileTheServerIsStoppedSaysSoAsTheConsoleDoesAndItsSaveStands) {
+    if (engine != Engine::Postgres)
+        GTEST_SKIP() << "a firm in files reaches no server";
+    menu("系統參數設定");
+    click("mark250");
+    press(Qt::Key_Up);
+    serverStops(true);
+    click("Command1");
+    const QString told = box();
+    screenshot("sysmark-unshared");
+    EXPECT_TRUE(
+        told.startsWith("系統參數更新完成,請關閉本系統,重新進入\n\n這次的修改已存在本工作站,但還沒送到公司:"))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith("\n本工作站下次啟動或開啟畫面時會送到公司")) << told.toStdString();
+    answer(told.section(u'\n', 0, 0));
+    EXPECT_EQ(saved().quantityMask().decimals, 3) << "the save here stands";
+
+    serverStops(false);
     restart();
     EXPECT_EQ(Session(otherFolder(), desktop).settings().quantityMask().decimals, 3);
 }

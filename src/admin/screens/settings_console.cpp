@@ -220,18 +220,8 @@ private:
     /// Only what this item changed: another workstation may have saved the file while it was asked. It
     /// reaches the firm at once, as a form's save does.
     void save(const QString& done) {
-        const SavedSettings saved = saveSettings(shared_, paths_, asRead_, settings_, asRead_);
-        QString told = 'S' + done;
-        if (!saved.notice.isEmpty())
-            told += "\n\n" + saved.notice;
-        if (!saved.unshared.isEmpty())
-            told +=
-                bilingual("\n\n這次的修改已存在本工作站,但還沒送到公司:", "\n\nThe change is saved here, but "
-                                                                          "the firm has not had it yet: ") +
-                saved.unshared +
-                bilingual("\n本工作站下次啟動或開啟畫面時會送到公司",
-                          "\nIt goes to the firm at this workstation's next start or screen");
-        msgbox(told);
+        const QString told = saveSettings(shared_, paths_, asRead_, settings_, asRead_).told();
+        msgbox('S' + done + (told.isEmpty() ? QString() : "\n\n" + told));
         tellFiles();
     }
 
