@@ -22,8 +22,8 @@ namespace {
 
 /// The shipped files come first, so that the exchange sees them as the program made them: where the firm has
 /// its own of one, or has deleted it, the firm's stands.
-std::unique_ptr<SharedFiles> fetchSharedFiles(const QString& programFolder) {
-    auto shared = std::make_unique<SharedFiles>(programFolder);
+std::unique_ptr<SharedFiles> fetchSharedFiles(const QString& programFolder, SharedFiles::LocalClock clock) {
+    auto shared = std::make_unique<SharedFiles>(programFolder, std::move(clock));
     furnishShipped(Paths(programFolder), shared->exchanged());
     shared->exchange();
     return shared;
@@ -49,9 +49,9 @@ Settings openSiteSettings(const QString& programFolder, const SharedFiles& share
 
 } // namespace
 
-Session::Session(const QString& programFolder, Desktop& desktop)
+Session::Session(const QString& programFolder, Desktop& desktop, std::function<qint64()> clock)
     : desktop_(desktop),
-      shared_(fetchSharedFiles(programFolder)),
+      shared_(fetchSharedFiles(programFolder, std::move(clock))),
       settings_(std::make_unique<Settings>(openSiteSettings(programFolder, *shared_))),
       asRead_(std::make_unique<Settings>(*settings_)),
       paths_(std::make_unique<Paths>(sitePaths(programFolder, *settings_))),

@@ -26,8 +26,9 @@ class Store;
 class Session {
 public:
     /// Starts up in the program folder, creating whatever a new site lacks and overwriting nothing.
-    /// Throws an Error that is fit to show when the program cannot run there.
-    Session(const QString& programFolder, Desktop& desktop);
+    /// Throws an Error that is fit to show when the program cannot run there. The clock is the one that
+    /// stamps the workstation's files, which the exchange of the firm's files reads (the machine's if none).
+    Session(const QString& programFolder, Desktop& desktop, std::function<qint64()> clock = {});
     ~Session();
 
     /// For the start of every screen: applies the date form and the language, and takes today's date.

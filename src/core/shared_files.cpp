@@ -598,9 +598,10 @@ QStringList FilesReport::boxes() const {
     return boxes;
 }
 
-SharedFiles::SharedFiles(const QString& programFolder)
+SharedFiles::SharedFiles(const QString& programFolder, LocalClock clock)
     : paths_(programFolder),
-      location_(StoreLocation::inFolder(paths_.resolve("data"), {db::siteDatabase().name})) {}
+      location_(StoreLocation::inFolder(paths_.resolve("data"), {db::siteDatabase().name})),
+      clock_(clock ? std::move(clock) : LocalClock([] { return QDateTime::currentMSecsSinceEpoch(); })) {}
 
 void SharedFiles::exchange() {
     if (!onServer())

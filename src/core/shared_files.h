@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <set>
 
 namespace pdvex {
@@ -58,8 +59,12 @@ struct FilesReport {
 /// settings, and where both changed one value the firm's wins and the folder's file is set aside.
 class SharedFiles {
 public:
-    /// On the server that `data/server.conf` names, if it names one.
-    explicit SharedFiles(const QString& programFolder);
+    /// The workstation's clock, in milliseconds since 1970 (UTC): the one that stamps its files and its
+    /// saves.
+    using LocalClock = std::function<qint64()>;
+
+    /// On the server that `data/server.conf` names, if it names one. Without a clock, the machine's.
+    explicit SharedFiles(const QString& programFolder, LocalClock clock = {});
 
     /// False for a firm in files, where exchange() does nothing.
     bool onServer() const { return !location_.server.isEmpty(); }
@@ -77,6 +82,7 @@ public:
 private:
     Paths paths_;
     StoreLocation location_;
+    LocalClock clock_;
     Store* store_ = nullptr;
     FilesReport report_;
 };
