@@ -95,9 +95,11 @@ void Session::shareFiles() const {
 QStringList Session::fileNotices() {
     QStringList notices;
     for (const QString& notice : shared_->takeReport().boxes()) {
+        // A file that still cannot be written is told once a run; each copy that gave way is told.
         if (!told_.contains(notice))
             notices << notice;
-        told_.insert(notice);
+        if (notice.startsWith('W'))
+            told_.insert(notice);
     }
     return notices;
 }

@@ -54,8 +54,8 @@ public:
     /// On a database server, sends the firm the settings file, layouts and site programs changed at this
     /// workstation, and fetches those changed at others. The settings in force stay until the next start.
     void shareFiles() const;
-    /// What the exchanges of those files have had to say since the last call, as message boxes; each only
-    /// once in a run.
+    /// What the exchanges of those files have had to say since the last call, as message boxes. A file that
+    /// still cannot be written is told only once in a run.
     QStringList fileNotices();
 
     /// The working date, `_xtoday`.

@@ -3,6 +3,8 @@
 #include "core/settings.h"
 #include "platform/values/text.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 
@@ -118,30 +120,51 @@ bool onlyBlanksApart(const Value& one, const Value& other) {
            trimmedRight(one.text()) == trimmedRight(other.text());
 }
 
-/// Which side's value a merged setting takes, and whether the other's gave way.
-struct Outcome {
-    bool takeOurs;
-    bool clash;
-};
+QString stringName(char k) {
+    return (QString(kStringStem) + QChar(k)).trimmed();
+}
 
-Outcome outcome(const Value& base, const Value& ours, const Value& theirs, SettingsChanges::Side wins,
-                bool blanksCount) {
+/// A value of the file that is merged whole, with how each side changed it.
+SettingsChanges::Unit wholeValue(const QString& name, const Value& base, const Value& ours,
+                                 const Value& theirs, bool blanksCount) {
     const auto changed = [&](const Value& side) {
         return blanksCount ? side != base : !(side == base || onlyBlanksApart(side, base));
     };
-    const bool oursChanged = changed(ours), theirsChanged = changed(theirs);
-    const bool oursWin = wins == SettingsChanges::Side::Ours;
-    if (oursChanged && theirsChanged) {
-        const bool alike = ours == theirs || (!blanksCount && onlyBlanksApart(ours, theirs));
-        return {oursWin, !alike};
+    SettingsChanges::Unit unit{.variable = name};
+    const bool oursReally = changed(ours), theirsReally = changed(theirs);
+    const bool alike =
+        ours == theirs || (!blanksCount && oursReally && theirsReally && onlyBlanksApart(ours, theirs));
+    if (oursReally || theirsReally) {
+        unit.oursChanged = oursReally;
+        unit.theirsChanged = theirsReally;
+        unit.contested = unit.clash = oursReally && theirsReally && !alike;
+    } else {
+        // Only blanks at the end: such a change is kept where the other side made none.
+        unit.oursChanged = ours != base;
+        unit.theirsChanged = theirs != base;
+        unit.contested = unit.oursChanged && unit.theirsChanged && ours != theirs;
     }
-    if (oursChanged || theirsChanged)
-        return {oursChanged, false};
-    // Neither changed more than blanks at the end: that change is kept where the other made none.
-    return {ours != base && (theirs == base || oursWin), false};
+    return unit;
 }
 
 } // namespace
+
+QStringList SettingsChanges::Unit::keys() const {
+    if (!place)
+        return {variable};
+    QStringList keys;
+    for (int p = place->at; p <= place->last(); ++p)
+        keys << QString("%1:%2").arg(QChar(place->string)).arg(p);
+    return keys;
+}
+
+QString SettingsChanges::Unit::id() const {
+    if (!place)
+        return variable;
+    return place->length == 1
+               ? QString("%1:%2").arg(QChar(place->string)).arg(place->at)
+               : QString("%1:%2-%3").arg(QChar(place->string)).arg(place->at).arg(place->last());
+}
 
 Settings SettingsChanges::merged(const Settings& base, const Settings& ours, const Settings& theirs,
                                  Side wins) {
@@ -151,6 +174,15 @@ Settings SettingsChanges::merged(const Settings& base, const Settings& ours, con
 
 Settings SettingsChanges::merged(const Settings& base, const Settings& ours, const Settings& theirs,
                                  Side wins, SettingsChanges& gaveWay) {
+    return merged(base, ours, theirs, [&](const Unit& unit) {
+        if (unit.clash)
+            gaveWay.add(unit);
+        return unit.contested ? wins : unit.natural();
+    });
+}
+
+Settings SettingsChanges::merged(const Settings& base, const Settings& ours, const Settings& theirs,
+                                 const Choice& choose) {
     Settings merged = theirs;
     const auto baseValues = base.variables();
     const auto ourValues = ours.variables();
@@ -165,11 +197,9 @@ Settings SettingsChanges::merged(const Settings& base, const Settings& ours, con
         const bool bySetting = string && width <= Settings::kLength && textWidth(our.text()) == width &&
                                textWidth(their.text()) == width;
         if (!bySetting) {
-            const Outcome taken = outcome(old, our, their, wins, string.has_value());
-            if (taken.takeOurs)
+            const Unit unit = wholeValue(name, old, our, their, string.has_value());
+            if (choose(unit) == Side::Ours)
                 merged.setVariable(name, our);
-            if (taken.clash)
-                gaveWay.variables_.push_back(name);
             continue;
         }
         const QString &oldText = old.text(), &ourText = our.text(), &theirText = their.text();
@@ -179,15 +209,65 @@ Settings SettingsChanges::merged(const Settings& base, const Settings& ours, con
         for (const SettingPlace& setting : settingsOf(*string, width, {&was, &mine, &others})) {
             const QStringView before = was.of(setting), ourOwn = mine.of(setting),
                               theirOwn = others.of(setting);
-            const bool oursChanged = ourOwn != before, theirsChanged = theirOwn != before;
-            const bool takeOurs = oursChanged && (!theirsChanged || wins == Side::Ours);
+            const Unit unit{.place = setting,
+                            .variable = name,
+                            .oursChanged = ourOwn != before,
+                            .theirsChanged = theirOwn != before,
+                            .contested = ourOwn != before && theirOwn != before && ourOwn != theirOwn,
+                            .clash = ourOwn != before && theirOwn != before && ourOwn != theirOwn};
+            const bool takeOurs = (unit.oursChanged || unit.theirsChanged) && choose(unit) == Side::Ours;
             joined += takeOurs ? ourOwn : theirOwn;
-            if (oursChanged && theirsChanged && ourOwn != theirOwn)
-                gaveWay.places_.push_back(setting);
         }
         merged.setVariable(name, joined);
     }
     return merged;
+}
+
+QString SettingsChanges::valueOf(const Settings& settings, const Unit& unit) {
+    for (const auto& [name, value] : settings.variables()) {
+        if (name != unit.variable)
+            continue;
+        if (!unit.place)
+            return value.toString();
+        const QString& text = value.text();
+        if (textWidth(text) < unit.place->last())
+            return {};
+        return Positions(text).of(*unit.place).toString();
+    }
+    return {};
+}
+
+void SettingsChanges::add(const Unit& unit) {
+    if (unit.place)
+        places_.push_back(*unit.place);
+    else
+        variables_.push_back(unit.variable);
+}
+
+QStringList SettingsChanges::ids() const {
+    QStringList ids;
+    for (const SettingPlace& place : places_)
+        ids << Unit{.place = place, .variable = stringName(place.string)}.id();
+    for (const QString& variable : variables_)
+        ids << variable;
+    return ids;
+}
+
+std::vector<SettingsChanges::Unit> SettingsChanges::unitsOf(const QStringList& ids) {
+    std::vector<Unit> units;
+    static const QRegularExpression place(R"(^(.):(\d+)(?:-(\d+))?$)");
+    for (const QString& id : ids) {
+        if (const QRegularExpressionMatch run = place.match(id); run.hasMatch()) {
+            const char k = run.captured(1)[0].toLatin1();
+            const int at = run.captured(2).toInt();
+            const int last = run.captured(3).isEmpty() ? at : run.captured(3).toInt();
+            if (at >= 1 && last >= at)
+                units.push_back({.place = SettingPlace{k, at, last - at + 1}, .variable = stringName(k)});
+        } else if (!id.isEmpty()) {
+            units.push_back({.variable = id});
+        }
+    }
+    return units;
 }
 
 QStringList SettingsChanges::names() const {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace pdvex {
@@ -22,7 +23,11 @@ struct FilesReport {
         /// Of the settings file, which was merged rather than replaced: the settings that both had changed,
         /// in which the firm's are in use.
         QStringList settings;
-        bool isEmpty() const { return replaced.isEmpty() && deleted.isEmpty() && settings.isEmpty(); }
+        /// The files that this workstation had deleted and another changed later: they are back.
+        QStringList cameBack;
+        bool isEmpty() const {
+            return replaced.isEmpty() && deleted.isEmpty() && settings.isEmpty() && cameBack.isEmpty();
+        }
     };
     Kept joined;    ///< when this folder joined the firm, where both had changed a file
     Kept overtaken; ///< changed here, where another workstation changed or deleted the file later
@@ -71,6 +76,9 @@ public:
     /// From now on exchanges over the workstation's store, which must outlive this. Until then each exchange
     /// connects for itself, so that a workstation keeps only one connection to the server.
     void useStore(Store& store) { store_ = &store; }
+    /// Where the server's time is read otherwise than from the server itself.
+    using ServerClock = std::function<std::optional<qint64>(Store&)>;
+    void useServerClock(ServerClock clock) { serverClock_ = std::move(clock); }
     /// Throws a StoreError when the server fails, and an Error when the record of the exchanges cannot be
     /// written. A copy that cannot be read or written is left as it is, and named in the report.
     void exchange();
@@ -78,11 +86,15 @@ public:
     std::set<QString> exchanged() const;
     /// What the exchanges since the last call have to tell.
     FilesReport takeReport();
+    /// Records, for the next exchange, when each setting that `changed` changes of `before` was saved: now.
+    /// The settings file holds them as the save wrote it.
+    void recordSave(const Settings& before, const Settings& changed);
 
 private:
     Paths paths_;
     StoreLocation location_;
     LocalClock clock_;
+    ServerClock serverClock_;
     Store* store_ = nullptr;
     FilesReport report_;
 };

@@ -13,9 +13,16 @@ struct SiteFile : Table {
               200}; ///< its path in the program folder, in small letters, such as `rpt/pmop.frx`
     Memo content{this, "content"};    ///< its bytes, in base64
     Integer version{this, "version"}; ///< 1 when it came, and one more with each change
-    Text stamp{this, "stamp", 23};    ///< when it last changed, `yyyy-MM-ddTHH:mm:ss.zzz` in UTC
-    Logical made{this, "made"};       ///< as the program made it: nobody has changed it since
-    Logical gone{this, "gone"};       ///< a workstation deleted it; `content` is then empty
+    Text stamp{this, "stamp",
+               23}; ///< when it last changed, `yyyy-MM-ddTHH:mm:ss.zzz` in UTC, by the server's clock
+    Logical made{this, "made"};      ///< as the program made it: nobody has changed it since
+    Logical gone{this, "gone"};      ///< a workstation deleted it; `content` is then empty
+    Text writer{this, "writer", 40}; ///< the workstation whose change it holds; empty from earlier versions
+    /// Versions of other workstations that this one replaced without its sender having seen them, kept for
+    /// their writers until each has its copy: JSON.
+    Memo gaveway{this, "gaveway"};
+    /// Of the settings file, when each setting was last changed and by whom: JSON.
+    Memo times{this, "times"};
 
     Tag sitefilen{this, "sitefilen", {name}};
 };

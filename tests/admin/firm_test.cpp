@@ -264,9 +264,10 @@ TEST_F(OneFirm, AFirmThatAnEarlierVersionMovedStartsAndShares) {
 }
 
 TEST_F(OneFirm, AfterARecordOfAnEarlierVersionASettingsSaveKeepsWhatTheOtherSaved) {
-    // That version kept no copy of the settings as exchanged.
+    // Such a record holds the files alone, with no copy of the settings as exchanged and no time of any
+    // setting's save: it counts as none, and the folder joins again.
     for (const ScratchSite* folder : std::array<const ScratchSite*, 2>{&site, &second_}) {
-        QJsonObject record = QJsonDocument::fromJson(folder->read("sharedfiles.json")).object();
+        QJsonObject record = QJsonDocument::fromJson(folder->read("sharedfiles.json"))["files"].toObject();
         QJsonObject settings = record["sysinit.ovl"].toObject();
         ASSERT_TRUE(settings.contains("content"));
         settings.remove("content");
@@ -381,6 +382,11 @@ TEST_F(OneFirm, ADeletedProgramOrLayoutStaysDeletedUntilALaterChange) {
     ASSERT_TRUE(QFile::remove(second_.path(layout)));
     second().shareFiles(); // which had not seen the change
     perform([this] { bench().open("allrptset"); });
+    // The change here gave way to the other's later deletion without its having seen it: kept and told.
+    EXPECT_THAT(
+        box().toStdString(),
+        testing::StartsWith("下列檔案本工作站修改後,其他工作站又刪除了,已刪除:\nrpt/rpworkline.frx\n"));
+    answer(box().section(u'\n', 0, 0));
     EXPECT_FALSE(QFile::exists(site.path(layout)));
     click("Command1");
     answer("重置已完成");
@@ -413,6 +419,7 @@ TEST_F(OneFirm, ADeletedProgramOrLayoutStaysDeletedUntilALaterChange) {
 
 TEST_F(OneFirm, OfTwoChangesOfALayoutMadeBeforeEitherWasSentTheLaterStaysWhicheverIsSentFirst) {
     const QByteArray shipped = site.read(kOrderLayout);
+    QStringList keptBefore;
     for (const bool deletedFirst : {false, true}) {
         for (const bool laterSentFirst : {false, true}) {
             SCOPED_TRACE(QString("%1, %2 sent first")
@@ -429,37 +436,42 @@ TEST_F(OneFirm, OfTwoChangesOfALayoutMadeBeforeEitherWasSentTheLaterStaysWhichev
             const QString theirs = QString("乙廠%1%2製令單").arg(int(deletedFirst)).arg(int(laterSentFirst));
             second_.write(kOrderLayout, retitled(shipped, theirs));
             if (laterSentFirst) {
+                // The other sends its later change first; this one's gives way before it reaches the firm.
                 second().shareFiles();
-                // This one opens a screen after the other has sent its later change.
-                menu("製造命令管理系統");
-                if (!deletedFirst) {
-                    screenshot("overtaken-layout");
-                    const QString told = box();
-                    EXPECT_TRUE(told.startsWith("下列檔案本工作站修改後,其他工作站又修改了,已改用公司較晚的:"
-                                                "\nrpt/rpmanucmd.frx\n本工作站原來的檔案存放在 "))
-                        << told.toStdString();
-                    answer(told.section(u'\n', 0, 0));
-                }
-                click("離開");
             } else {
-                // This one opens a screen first, then the other does.
+                // This one's earlier change reaches the firm first, and the other's later one, made without
+                // seeing it, replaces it there.
                 menu("製造命令管理系統");
                 click("離開");
                 second().shareFiles();
-                session().shareFiles();
             }
+            // Either way this workstation's next screen takes the other's, and says what became of its own.
+            menu("製造命令管理系統");
+            screenshot("overtaken-layout");
+            const QString told = box();
+            EXPECT_TRUE(told.startsWith(deletedFirst
+                                            ? "下列檔案本工作站刪除後,其他工作站又修改了,已改用公司較晚的:"
+                                              "\nrpt/rpmanucmd.frx"
+                                            : "下列檔案本工作站修改後,其他工作站又修改了,已改用公司較晚的:"
+                                              "\nrpt/rpmanucmd.frx\n本工作站原來的檔案存放在 "))
+                << told.toStdString();
+            answer(told.section(u'\n', 0, 0));
+            click("離開");
             for (const ScratchSite* folder : std::array<const ScratchSite*, 2>{&site, &second_})
                 EXPECT_THAT(orderLayoutIn(*folder), HasSubstr(theirs.toStdString()));
             EXPECT_THAT(second().fileNotices(), IsEmpty()) << "the other's change gave way to nothing";
-            // This one's earlier change, which gave way before it reached the firm, is kept; a deletion
-            // leaves nothing to keep.
-            const bool gaveWayHere = laterSentFirst && !deletedFirst;
-            const QStringList kept = QDir(site.path("bak")).entryList({"overtaken-*"});
+            // This one's earlier change is kept, whether it gave way here or at the firm; a deletion leaves
+            // nothing to keep.
+            const bool gaveWayHere = !deletedFirst;
+            // Each round's folder stays for the next round's count.
+            QStringList kept = QDir(site.path("bak")).entryList({"overtaken-*"});
+            for (const QString& earlier : keptBefore)
+                kept.removeAll(earlier);
             ASSERT_EQ(kept.size(), gaveWayHere ? 1 : 0);
             if (gaveWayHere) {
                 EXPECT_EQ(site.read("bak/" + kept[0] + "/" + kOrderLayout), own);
-                ASSERT_TRUE(QDir(site.path("bak/" + kept[0])).removeRecursively());
             }
+            keptBefore << kept;
         }
     }
 }
@@ -483,11 +495,13 @@ TEST_F(OneFirm, AChangedCopyThatALaterChangeOrDeletionElsewhereReplacesIsKeptAnd
         second_.write("bak", "a file where the folder was");
         second().shareFiles();
         EXPECT_EQ(second_.read(kOrderLayout), own);
-        // The same box is told once a run.
+        // A box that says the same is told once a run: the second round's tells of a folder of another
+        // second.
         const QStringList unwritten = second().fileNotices();
-        ASSERT_EQ(unwritten.size(), deletedThere ? 0 : 1);
-        if (!deletedThere) {
-            EXPECT_THAT(unwritten[0].toStdString(),
+        ASSERT_LE(unwritten.size(), 1);
+        ASSERT_TRUE(deletedThere || unwritten.size() == 1);
+        for (const QString& notice : unwritten) {
+            EXPECT_THAT(notice.toStdString(),
                         testing::StartsWith(
                             "W下列公司的檔案無法寫入本工作站,本工作站的檔案維持原狀:\nrpt/rpmanucmd.frx: "));
         }

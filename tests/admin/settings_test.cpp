@@ -339,7 +339,21 @@ TEST_F(TwoWorkstations, ASettingOfSeveralCharactersThatBothSavedIsTheLaterSaveWh
         fill("mark0_1", R"(D:\pics\b\)");
         saveParameters();
 
-        const auto [here, there] = afterNextStarts();
+        restart();
+        startOther();
+        if (engine == Engine::Postgres && formOpenFirst) {
+            // The other's folder, which this later save replaced without having seen it, is kept and told
+            // there. Where this one's screen opened after the other's save, it saved over what it had seen,
+            // untold.
+            const QString told = box();
+            EXPECT_TRUE(
+                told.startsWith("系統參數檔 sysinit.ovl 在本工作站修改後,其他工作站又修改了,已合併兩邊的修改;"
+                                "下列設定兩邊都修改了,改用公司較晚的:\n系統參數設定 [17]圖檔存放目錄\n"
+                                "本工作站原來的檔案存放在 "))
+                << told.toStdString();
+            answer(told.section(u'\n', 0, 0));
+        }
+        const Settings here = session().settings(), there = other_->session().settings();
         for (const Settings& settings : {here, there, onFile()}) {
             EXPECT_EQ(settings.pictureFolder(), R"(D:\pics\b\)");
             EXPECT_EQ(settings.pictureFile(0), "logo.jpg");

@@ -87,6 +87,8 @@ public:
     /// "<index> ON <table>".
     virtual QString indexOn(const QString& index, const Table& table) const = 0;
     virtual QString emptyDate() const = 0;
+    /// A statement whose one value is the database's time now, in milliseconds since 1970 (UTC).
+    virtual QString clockStatement() const = 0;
     /// What makes a text column compare by plain bytes.
     virtual QString byteOrder() const { return {}; }
     /// Whether a subquery that is joined can refer to the tables before it.

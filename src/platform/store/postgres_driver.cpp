@@ -184,6 +184,9 @@ public:
         return quoted(index) + " ON " + schema(table.databaseName()) + '.' + quoted(table.tableName());
     }
     QString emptyDate() const override { return "-infinity"; }
+    QString clockStatement() const override {
+        return "SELECT CAST(floor(extract(epoch FROM clock_timestamp()) * 1000) AS bigint)";
+    }
     QString byteOrder() const override { return " COLLATE \"C\""; }
     bool joinsLaterally() const override { return true; }
 

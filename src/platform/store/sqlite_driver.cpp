@@ -164,6 +164,9 @@ public:
         return schema(table.databaseName()) + '.' + quoted(index) + " ON " + quoted(table.tableName());
     }
     QString emptyDate() const override { return ""; }
+    QString clockStatement() const override {
+        return "SELECT CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)";
+    }
 
 private:
     QString schemaName(const QString& database) const { return database == main_ ? "main" : database; }

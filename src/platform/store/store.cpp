@@ -183,6 +183,14 @@ QString Store::explain(const Query& query) {
     return lines.join('\n');
 }
 
+std::optional<qint64> Store::clock() {
+    const Outcome outcome = run({.sql = driver_->clockStatement(), .subject = "clock"});
+    bool read = false;
+    const qint64 now =
+        outcome.rows.empty() || outcome.rows[0].empty() ? 0 : outcome.rows[0][0].toLongLong(&read);
+    return read ? std::optional(now) : std::nullopt;
+}
+
 RowId Store::insert(const Record& row) {
     Fields fields;
     std::vector<Value> values;

@@ -116,6 +116,9 @@ public:
     Counters counters() const { return counters_; }
     /// The engine's own account of how it would run the query.
     QString explain(const Query& query);
+    /// The database's own time now, in milliseconds since 1970 (UTC): on a server, the server's clock. None
+    /// where it gives no time; a failed statement throws, as any does.
+    std::optional<qint64> clock();
 
 private:
     friend class Maintenance;
