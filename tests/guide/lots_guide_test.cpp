@@ -31,7 +31,7 @@ TEST_F(LotsGuide, TheLastLegsComeBackInALotAndGetTheirLabels) {
     for (const char* bar : {"批號進出狀況明細", "批號分倉庫存報表", "批號庫存檢核處理"})
         EXPECT_TRUE(menuOffers(bar)) << bar;
 
-    receive("R00003", "5.00", "5.00", {"75.00", "4", "79.00"}, {"L0105", "1130105", "1140104"});
+    receive("R00003", "5.00", "75.00", "5.00", {"75.00", "4", "79.00"}, {"L0105", "1130105", "1140104"});
     EXPECT_THAT(stored({bgoods.lotno, bgoods.goodno, bgoods.quantity, bgoods.makedate, bgoods.limitdate}),
                 ElementsAre("L0105|LEG|5|113.01.05|114.01.04"));
     EXPECT_THAT(stock(), ElementsAre("DESK|10", "TOP|-10", "LEG|0", "TUBE|-42", "CAP|-40"));

@@ -124,8 +124,8 @@ protected:
 
     /// A receipt of `quantity` legs of the notice, whose outstanding quantity is proposed first.
     /// The lot, if any, is given by right-clicking the name of the line.
-    void receive(const QString& number, const QString& outstanding, const QString& quantity,
-                 const QStringList& amounts, const QStringList& lot = {}) {
+    void receive(const QString& number, const QString& outstanding, const QString& proposedTotal,
+                 const QString& quantity, const QStringList& amounts, const QStringList& lot = {}) {
         menu("託工進料管理系統");
         EXPECT_EQ(title(), "託工進貨管理系統");
         click("新增");
@@ -133,12 +133,13 @@ protected:
         type("\nS00001\n");
         press(Qt::Key_F6);
         type("W00001\n1\n\n");
-        EXPECT_THAT(rows({"產品代號", "預計完工", "目前未回數", "入庫數量", "加工單價"}),
-                    ElementsAre("LEG|113.02.29|" + outstanding + "|" + outstanding + "|15.00"));
-        if (quantity != outstanding) {
+        EXPECT_THAT(
+            rows({"產品代號", "預計完工", "目前未回數", "入庫數量", "加工單價", "總價"}),
+            ElementsAre(
+                QStringList{"LEG", "113.02.29", outstanding, outstanding, "15.00", proposedTotal}.join('|')));
+        if (quantity != outstanding)
             type("\n" + quantity + "\n");
-            EXPECT_THAT(rows({"入庫數量"}), ElementsAre(quantity));
-        }
+        EXPECT_THAT(rows({"入庫數量", "總價"}), ElementsAre(quantity + "|" + amounts[0]));
         if (!lot.isEmpty()) {
             rightClickCell(0, "品名/規格");
             EXPECT_EQ(title(), "入庫批號資料輸入視窗");
@@ -158,9 +159,9 @@ protected:
     }
 
     void receiveTwice() {
-        receive("R00001", "40.00", "25.00", {"375.00", "19", "394.00"});
+        receive("R00001", "40.00", "600.00", "25.00", {"375.00", "19", "394.00"});
         click("離開");
-        receive("R00002", "15.00", "10.00", {"150.00", "8", "158.00"});
+        receive("R00002", "15.00", "225.00", "10.00", {"150.00", "8", "158.00"});
         click("離開");
     }
 };
