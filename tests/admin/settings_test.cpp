@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "framework/workbench.h"
 #include "platform/desktop/files.h"
+#include "platform/store/maintenance.h"
 #include "platform/values/text.h"
 #include "production/rules/orders.h"
 #include "schema/counters.h"
@@ -350,28 +351,48 @@ TEST_F(TwoWorkstations, AFormOpensWithWhatTheOtherSavedSinceThisOneStartedAndSav
     }
 }
 
-TEST_F(TwoWorkstations, AFormOpensWithTheOthersLaterSaveOfASettingChangedHereByHand) {
-    Settings byHand = onFile();
-    byHand.set(Settings::kQuantityDecimalsAt, "3");
-    byHand.save(site.path("sysinit.ovl"));
-    QThread::msleep(30);
-    otherSavesParameters([this] { typeDecimals("mark250", "1"); });
-
-    menu("系統參數設定");
-    // On the server the change here had not reached the firm, and gave way to the other's later one.
-    if (engine == Engine::Postgres) {
-        const QString told = box();
-        EXPECT_THAT(
-            told.toStdString(),
-            testing::HasSubstr("改用公司較晚的:\n系統參數設定 [05]數量小數\n本工作站原來的檔案存放在 "));
-        screenshot("parameters-overtaken");
-        answer(told.section(u'\n', 0, 0));
+TEST_F(TwoWorkstations, AFormOpensWithTheOthersLaterSaveOfASettingChangedHereBeforeTheFirmHadIt) {
+    for (const bool byHand : {true, false}) {
+        if (!byHand && engine != Engine::Postgres)
+            continue;
+        SCOPED_TRACE(byHand ? "changed here by hand" : "saved here over a connection that the server ended");
+        const QString others = byHand ? "1" : "0";
         turnTo(nullptr);
+        if (byHand) {
+            Settings edited = onFile();
+            edited.set(Settings::kQuantityDecimalsAt, "3");
+            edited.save(site.path("sysinit.ovl"));
+        } else {
+            menu("系統參數設定");
+            typeDecimals("mark250", "3");
+            const QString backend = Maintenance(store()).run("SELECT pg_backend_pid()").at(0).at(0);
+            site.runTool("pd", "SELECT pg_terminate_backend(" + backend + ", 5000)");
+            click("Command1");
+            EXPECT_THAT(box().toStdString(), testing::HasSubstr("但還沒送到公司"));
+            answer(box().section(u'\n', 0, 0));
+            turnTo(nullptr);
+        }
+        QThread::msleep(30);
+        otherSavesParameters([&] { typeDecimals("mark250", others); });
+
+        menu("系統參數設定");
+        // On the server the change here had not reached the firm, and gave way to the other's later one.
+        if (engine == Engine::Postgres) {
+            const QString told = box();
+            EXPECT_THAT(
+                told.toStdString(),
+                testing::HasSubstr("改用公司較晚的:\n系統參數設定 [05]數量小數\n本工作站原來的檔案存放在 "));
+            screenshot("parameters-overtaken");
+            answer(told.section(u'\n', 0, 0));
+            turnTo(nullptr);
+        }
+        EXPECT_EQ(box(), "");
+        EXPECT_EQ(text("mark250"), others) << "as the file now stands, not as this run saved it";
+        saveParameters();
+        const auto [here, there] = afterNextStarts();
+        for (const Settings& settings : {here, there, onFile()})
+            EXPECT_EQ(settings.quantityMask().decimals, others.toInt());
     }
-    EXPECT_EQ(box(), "");
-    EXPECT_EQ(text("mark250"), "1") << "as the file now stands";
-    saveParameters();
-    EXPECT_EQ(onFile().quantityMask().decimals, 1);
 }
 
 TEST_F(TwoWorkstations, ASettingOfSeveralCharactersThatBothSavedIsTheLaterSaveWhole) {
