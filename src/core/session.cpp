@@ -77,10 +77,24 @@ void Session::refreshEnvironment() {
     today_ = desktop_.today();
 }
 
-QString Session::saveSettings(const Settings& settings) {
-    const SavedSettings saved = pdvex::saveSettings(*shared_, *paths_, *settings_, settings, *asRead_);
-    *asRead_ = SettingsChanges::merged(*settings_, settings, *asRead_, SettingsChanges::Side::Ours);
-    *settings_ = settings;
+Settings Session::standingSettings() const {
+    const QString path = paths_->resolve(kSettingsFile);
+    if (!QFileInfo::exists(path))
+        return *settings_;
+    try {
+        return SettingsChanges::merged(*asRead_, *settings_, Settings::load(path),
+                                       SettingsChanges::Side::Ours);
+    } catch (const Error&) {
+        return *settings_; // a save says what is wrong with the file, and sets a damaged one aside
+    }
+}
+
+QString Session::saveSettings(const Settings& changed, const Settings& over) {
+    const SavedSettings saved = pdvex::saveSettings(*shared_, *paths_, over, changed, *asRead_);
+    // `over` may be the settings in force themselves.
+    Settings inForce = SettingsChanges::merged(over, changed, *settings_, SettingsChanges::Side::Ours);
+    *asRead_ = SettingsChanges::merged(over, changed, *asRead_, SettingsChanges::Side::Ours);
+    *settings_ = std::move(inForce);
     return saved.told();
 }
 

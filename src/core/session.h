@@ -43,12 +43,19 @@ public:
 
     /// The reference lasts as long as the session, and shows what was saved last.
     const Settings& settings() const { return *settings_; }
-    /// Writes into the settings file each setting that these change of those in force, and no other: what
-    /// other runs have saved meanwhile stays. The settings in force become these, and the file goes to the
-    /// firm at once. Returns what the box that follows the save must also say (of a damaged file that was set
-    /// aside, or that the firm has not had the save yet), or nothing. When the file cannot be written it
-    /// throws, and the settings in force stay as they were.
-    QString saveSettings(const Settings& settings);
+    /// This workstation's copy of the settings file as it now stands, which its next start will run with,
+    /// but with what this run put in force only (such as the start's own setting of the phrase lists): what
+    /// the settings forms open with. On a database server it holds what the others saved as far as the last
+    /// exchange. Where the file is missing or cannot be read, the settings in force.
+    Settings standingSettings() const;
+    /// Writes into the settings file each setting that `changed` changes of `over`, and no other: what other
+    /// runs have saved meanwhile stays. Those changes are put in force, and the file goes to the firm at
+    /// once. Returns what the box that follows the save must also say (of a damaged file that was set aside,
+    /// or that the firm has not had the save yet), or nothing. When the file cannot be written it throws,
+    /// and the settings in force stay as they were.
+    QString saveSettings(const Settings& changed, const Settings& over);
+    /// The changes of the settings in force.
+    QString saveSettings(const Settings& changed) { return saveSettings(changed, settings()); }
     /// Changes the settings in force for this run, and leaves the file alone.
     void changeSettings(const Settings& settings);
     /// On a database server, sends the firm the settings file, layouts and site programs changed at this

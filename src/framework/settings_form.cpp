@@ -25,10 +25,17 @@ QString labelIn(const SettingEntry& entry) {
                           : QString();
 }
 
+/// The screen's own exchange at its start comes after its fields are made: they open with what the other
+/// workstations have saved, so the form exchanges first.
+Settings exchangedSettings(const Session& session) {
+    session.shareFiles();
+    return session.standingSettings();
+}
+
 } // namespace
 
 SettingsForm::SettingsForm(const Opening& opening, const QString& name, const QString& caption)
-    : Form(opening, name, caption) {
+    : Form(opening, name, caption), opened_(exchangedSettings(session())) {
     setState(FormState::Editing);
 }
 
@@ -123,8 +130,7 @@ void SettingsForm::setContent(const Item& content, const Ending& ending) {
 }
 
 void SettingsForm::save(const QString& message) {
-    // From the settings as they are now: another form may have saved since this one opened.
-    Settings changed = settings();
+    Settings changed = opened_;
     for (const auto& put : writers_)
         put(changed);
     const QString notice = write(changed);
@@ -133,7 +139,8 @@ void SettingsForm::save(const QString& message) {
 }
 
 QString SettingsForm::write(Settings changed) {
-    return session().saveSettings(changed);
+    // Only what the fields changed: another form or workstation may have saved since this one opened.
+    return session().saveSettings(changed, opened_);
 }
 
 } // namespace pdvex

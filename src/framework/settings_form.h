@@ -12,6 +12,10 @@ namespace pdvex {
 ///                       text(Settings::kBarcodePrinterAt)});
 ///
 /// A field is named after its place: `mark31` in the first string, `mark5_3` in another.
+///
+/// The fields open with the settings as they stand when the form opens, after what the other workstations
+/// have saved since this one started (Session::standingSettings), and the save writes only what they changed
+/// of those.
 class SettingsForm : public Form {
 public:
     /// The two ways out. A button without a caption shows only its picture.
@@ -27,6 +31,10 @@ public:
     SettingsForm(const Opening& opening, const QString& name, const QString& caption);
 
 protected:
+    /// What the fields open with, in place of the settings in force: a form of its own making reads them
+    /// here too.
+    const Settings& settings() const { return opened_; }
+
     /// Kept as the digit of the chosen option, counted from 0.
     Entry choice(SettingPlace place, const QStringList& labels, Entry::Look look = Entry::Look::Radio);
     /// A spinner from 0, kept with leading zeros. In a longer run than `highest` needs, only the arrows stop
@@ -59,6 +67,7 @@ private:
     int storedNumber(SettingPlace place) const;
     void save(const QString& message);
 
+    Settings opened_;
     std::vector<std::function<void(Settings&)>> writers_;
 };
 

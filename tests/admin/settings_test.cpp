@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "framework/workbench.h"
 #include "platform/desktop/files.h"
+#include "platform/store/maintenance.h"
 #include "platform/values/text.h"
 #include "production/rules/orders.h"
 #include "schema/counters.h"
@@ -13,6 +14,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace pdvex::test {
 namespace {
@@ -270,14 +272,18 @@ protected:
         answer("更新完成");
         turnTo(nullptr);
     }
-    /// In 系統參數設定 of the other workstation, by the spinner's arrow key.
-    void stepPriceDecimals(Qt::Key arrow) {
+    /// In 系統參數設定 of the other workstation.
+    void otherSavesParameters(const std::function<void()>& edit) {
         turnTo(&*other_);
         perform([this] { other_->window().bench().open("setmark"); });
-        click("mark251");
-        press(arrow);
+        edit();
         saveParameters();
         turnTo(nullptr);
+    }
+    void typeDecimals(const QString& spinner, const QString& decimals) {
+        click(spinner);
+        press(Qt::CTRL | Qt::Key_A);
+        type(decimals);
     }
     /// Each workstation as it starts anew.
     std::pair<Settings, Settings> afterNextStarts() {
@@ -306,7 +312,10 @@ TEST_F(TwoWorkstations, ASettingsSaveKeepsWhatTheOtherSavedMeanwhile) {
         press(arrow);
         saveParameters();
         // The other still runs with the settings it read at its start, and saves one more value.
-        stepPriceDecimals(arrow);
+        otherSavesParameters([&] {
+            click("mark251");
+            press(arrow);
+        });
 
         const auto [here, there] = afterNextStarts();
         for (const Settings& settings : {here, there, onFile()}) {
@@ -315,6 +324,74 @@ TEST_F(TwoWorkstations, ASettingsSaveKeepsWhatTheOtherSavedMeanwhile) {
             EXPECT_EQ(settings.priceMask().decimals, decimals);
         }
         screenshot(formOpenFirst ? "two-saves-form-first" : "two-saves");
+    }
+}
+
+TEST_F(TwoWorkstations, AFormOpensWithWhatTheOtherSavedSinceThisOneStartedAndSavesOnlyItsOwnChange) {
+    nameTheFirm("大同精密工業");
+    otherSavesParameters([this] { typeDecimals("mark250", "1"); });
+    menu("系統參數設定");
+    EXPECT_EQ(text("mark250"), "1") << "the other's save";
+    screenshot("parameters-as-they-stand");
+    click("mark251");
+    press(Qt::Key_Up);
+    saveParameters();
+    menu("公司抬頭設定");
+    EXPECT_EQ(text("xtitle").trimmed(), "大同精密工業");
+    click("放  棄");
+    EXPECT_EQ(session().settings().quantityMask().decimals, 2)
+        << "this run goes on with what it read at its start";
+    EXPECT_EQ(session().settings().priceMask().decimals, 3) << "and with its own save";
+
+    const auto [here, there] = afterNextStarts();
+    for (const Settings& settings : {here, there, onFile()}) {
+        EXPECT_EQ(settings.title.trimmed(), "大同精密工業");
+        EXPECT_EQ(settings.quantityMask().decimals, 1);
+        EXPECT_EQ(settings.priceMask().decimals, 3);
+    }
+}
+
+TEST_F(TwoWorkstations, AFormOpensWithTheOthersLaterSaveOfASettingChangedHereBeforeTheFirmHadIt) {
+    for (const bool byHand : {true, false}) {
+        if (!byHand && engine != Engine::Postgres)
+            continue;
+        SCOPED_TRACE(byHand ? "changed here by hand" : "saved here over a connection that the server ended");
+        const QString others = byHand ? "1" : "0";
+        turnTo(nullptr);
+        if (byHand) {
+            Settings edited = onFile();
+            edited.set(Settings::kQuantityDecimalsAt, "3");
+            edited.save(site.path("sysinit.ovl"));
+        } else {
+            menu("系統參數設定");
+            typeDecimals("mark250", "3");
+            const QString backend = Maintenance(store()).run("SELECT pg_backend_pid()").at(0).at(0);
+            site.runTool("pd", "SELECT pg_terminate_backend(" + backend + ", 5000)");
+            click("Command1");
+            EXPECT_THAT(box().toStdString(), testing::HasSubstr("但還沒送到公司"));
+            answer(box().section(u'\n', 0, 0));
+            turnTo(nullptr);
+        }
+        QThread::msleep(30);
+        otherSavesParameters([&] { typeDecimals("mark250", others); });
+
+        menu("系統參數設定");
+        // On the server the change here had not reached the firm, and gave way to the other's later one.
+        if (engine == Engine::Postgres) {
+            const QString told = box();
+            EXPECT_THAT(
+                told.toStdString(),
+                testing::HasSubstr("改用公司較晚的:\n系統參數設定 [05]數量小數\n本工作站原來的檔案存放在 "));
+            screenshot("parameters-overtaken");
+            answer(told.section(u'\n', 0, 0));
+            turnTo(nullptr);
+        }
+        EXPECT_EQ(box(), "");
+        EXPECT_EQ(text("mark250"), others) << "as the file now stands, not as this run saved it";
+        saveParameters();
+        const auto [here, there] = afterNextStarts();
+        for (const Settings& settings : {here, there, onFile()})
+            EXPECT_EQ(settings.quantityMask().decimals, others.toInt());
     }
 }
 

@@ -130,9 +130,7 @@ TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
     startConsole();
     EXPECT_EQ(label("footer"), "系統日期:20240105   時間:09:30:00");
     screenshot("kvtool");
-    type("1\n401");
-    EXPECT_EQ(text("entry"), "40") << "positions end at 400";
-    type("\n");
+    type("1\n40\n");
     EXPECT_EQ(text("entry"), "1");
     type("0\n");
     answer("參數設定完成");
@@ -170,6 +168,36 @@ TEST_F(ToolsStory, TheConsoleEditsTheSettingsAndLeavesNoMarker) {
     EXPECT_EQ(saved().getnmark('2', 4, 4), "0尺0") << "the character fills positions 5 and 6";
     restart();
     EXPECT_TRUE(isRunning()) << "no login any more";
+}
+
+TEST_F(ToolsStory, TheConsoleRefusesAPositionOutOfRangeAsItWasTypedAndSavesNothing) {
+    startConsole();
+    const QByteArray before = site.read("sysinit.ovl");
+    for (const QString typed : {"501", "401", "0", ""}) {
+        type("1\n" + typed);
+        if (typed.isEmpty())
+            press(Qt::Key_Backspace);
+        type("\n");
+        EXPECT_EQ(text("entry"), typed) << "the entry keeps what was typed";
+        EXPECT_EQ(label("prompt"), "輸入參數<1-400>:") << "no item opens for " << typed.toStdString();
+        EXPECT_EQ(label("refused"), "參數位置只能是 1 到 400");
+        if (typed == "501")
+            screenshot("kvtool-refused");
+        // What is typed next goes nowhere: the entry takes three digits at most, and no letter.
+        type("0x\n");
+        EXPECT_EQ(text("entry"), (typed + "0").left(3));
+        press(Qt::Key_Escape);
+        EXPECT_EQ(label("prompt"), "功能選擇<0->K>:");
+        EXPECT_EQ(label("refused"), "");
+    }
+    EXPECT_EQ(site.read("sysinit.ovl"), before) << "nothing saved";
+
+    type("1\n400\n");
+    EXPECT_EQ(label("prompt"), "改為:");
+    type("z\n");
+    answer("參數設定完成");
+    type("0\n");
+    EXPECT_EQ(saved().getmark(400), "z");
 }
 
 TEST_F(ToolsStory, TheConsoleSavesOnlyWhatItChangedOverWhatAnotherWorkstationSavedMeanwhile) {

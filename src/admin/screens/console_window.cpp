@@ -27,12 +27,14 @@ ConsoleWindow::ConsoleWindow()
     : text_(plainLabel("menu")),
       prompt_(plainLabel("prompt")),
       entry_(new QLineEdit),
+      refused_(plainLabel("refused")),
       footer_(plainLabel("footer")) {
     setObjectName("kvtool");
     setModal(true);
     setFont(QFont(QStringList{"新細明體"} + font().families(), 12));
     resize(kColumns * fontMetrics().horizontalAdvance(u'0'), kRows * fontMetrics().lineSpacing());
     entry_->setObjectName("entry");
+    connect(entry_, &QLineEdit::textChanged, refused_, &QLabel::clear);
 
     auto* question = new QHBoxLayout;
     question->addWidget(prompt_);
@@ -42,6 +44,7 @@ ConsoleWindow::ConsoleWindow()
     layout->setSpacing(12);
     layout->addWidget(text_);
     layout->addLayout(question);
+    layout->addWidget(refused_);
     layout->addStretch();
     layout->addWidget(footer_);
 }
@@ -53,9 +56,10 @@ void ConsoleWindow::display(const QString& title, const QString& text, const QSt
 }
 
 std::optional<QString> ConsoleWindow::ask(const QString& prompt, const QString& start, const QString& pattern,
-                                          Echo echo) {
+                                          Echo echo, const Check& check) {
     if (!isVisible())
         return std::nullopt;
+    const QScopedValueRollback checking(check_, check);
     const QRegularExpressionValidator validator{QRegularExpression(pattern)};
     prompt_->setText(prompt);
     entry_->setValidator(&validator);
@@ -68,6 +72,7 @@ std::optional<QString> ConsoleWindow::ask(const QString& prompt, const QString& 
     QEventLoop loop;
     const QScopedValueRollback waiting(waiting_, &loop);
     std::optional<QString> answer = loop.exec() == Accepted ? std::optional(entry_->text()) : std::nullopt;
+    refused_->clear();
     // A masked entry is a password: it stays nowhere once it has been given.
     if (echo == Echo::Masked)
         entry_->clear();
@@ -81,8 +86,13 @@ void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape)
         waiting_->exit(Rejected);
     else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-             entry_->hasAcceptableInput())
-        waiting_->exit(Accepted);
+             entry_->hasAcceptableInput()) {
+        const QString refusal = check_ ? check_(entry_->text()) : QString();
+        if (refusal.isEmpty())
+            waiting_->exit(Accepted);
+        else
+            refused_->setText(refusal);
+    }
 }
 
 void ConsoleWindow::hideEvent(QHideEvent* event) {

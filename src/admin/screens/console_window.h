@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 class QEventLoop;
@@ -16,11 +17,16 @@ public:
     ConsoleWindow();
 
     enum class Echo { Plain, Masked };
+    /// Why Enter is refused on what was typed, or nothing where it is taken.
+    using Check = std::function<QString(const QString& typed)>;
 
     void display(const QString& title, const QString& text, const QString& footer);
-    /// Waits for Enter on an entry that matches `pattern`. Nothing after Esc, or once the window is closed.
+    /// Waits for Enter on an entry that matches `pattern` and that `check` takes. Enter on one that it
+    /// refuses keeps the entry as it was typed, and says why below it. Nothing after Esc, or once the window
+    /// is closed.
     std::optional<QString> ask(const QString& prompt, const QString& start = {},
-                               const QString& pattern = ".*", Echo echo = Echo::Plain);
+                               const QString& pattern = ".*", Echo echo = Echo::Plain,
+                               const Check& check = {});
 
 private:
     void keyPressEvent(QKeyEvent* event) override;
@@ -29,7 +35,9 @@ private:
     QLabel* text_;
     QLabel* prompt_;
     QLineEdit* entry_;
+    QLabel* refused_; ///< why Enter was refused, until the entry changes
     QLabel* footer_;
+    Check check_;
     QEventLoop* waiting_ = nullptr;
 };
 

@@ -16,6 +16,8 @@ namespace {
 
 /// The keys that edit the settings strings, in the order of Settings::kMainStrings.
 constexpr std::string_view kStringKeys = "123456789A";
+/// The positions of a settings string that the console reaches.
+constexpr int kPositions = 400;
 
 QString menuText() {
     QStringList lines;
@@ -105,8 +107,15 @@ private:
     }
 
     void editPosition(char string) {
-        const auto position = window_.ask(bilingual("輸入參數<1-400>:", "Input parameters<1-400>:"), "1",
-                                          "[1-9][0-9]?|[1-3][0-9]{2}|400");
+        // What is typed stays as typed: a position out of range is refused, never taken as a shorter one.
+        const auto position =
+            window_.ask(bilingual("輸入參數<1-400>:", "Input parameters<1-400>:"), "1", "[0-9]{0,3}",
+                        ConsoleWindow::Echo::Plain, [](const QString& typed) {
+                            const int at = typed.toInt();
+                            return at >= 1 && at <= kPositions
+                                       ? QString()
+                                       : bilingual("參數位置只能是 1 到 400", "Positions are 1 to 400 only");
+                        });
         if (!position)
             return;
         const int at = position->toInt();
