@@ -1,24 +1,17 @@
 #include "admin/maintenance/folder_copy.h"
+#include "admin/one_firm.h"
 #include "core/session.h"
 #include "core/shared_files.h"
 #include "framework/workbench.h"
-#include "output/designer/canvas.h"
-#include "output/designer/layout_designer.h"
 #include "platform/desktop/files.h"
-#include "platform/report/layout_file.h"
 #include "platform/script/scope.h"
-#include "production/rules/orders.h"
 #include "schema/goods.h"
 #include "schema/orders.h"
 #include "schema/parties.h"
-#include "support/story.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
-#include <QTest>
-#include <QThread>
-#include <QUuid>
 
 #include <sys/resource.h>
 
@@ -74,68 +67,6 @@ void onAFullDisk(Work work) {
     });
     work();
 }
-
-/// File times lag the clock by up to a tick: this makes what follows later than what went before.
-void later() {
-    QThread::msleep(30);
-}
-
-/// One firm on the database server: this program, and a second workstation with a program folder and a
-/// connection of its own, set up as docs/administration.md tells.
-class OneFirm : public Story {
-protected:
-    void SetUp() override {
-        if (engine != Engine::Postgres)
-            GTEST_SKIP() << "a firm in files has one program folder for all its workstations";
-        Story::SetUp();
-        second_.write("data/server.conf", site.read("data/server.conf"));
-        restartSecond();
-    }
-
-    Session& second() { return *second_session_; }
-    void restartSecond() {
-        second_session_.reset();
-        second_session_.emplace(second_.folder(), desktop);
-    }
-    Settings secondOnFile() const { return Settings::load(second_.path("sysinit.ovl")); }
-
-    /// Picks an option by its number from 1; many groups have the same labels.
-    void choose(const QString& group, int option) {
-        QWidget& button = *find(group).findChild<QWidget*>(QString("Option%1").arg(option));
-        clickAt(button, {8, button.height() / 2});
-    }
-
-    /// Moves the first item of the detail band by the mouse in that workstation's designer, and saves.
-    void moveFirstItem(Session& workstation, const QString& path, QPointF by) {
-        perform([&] { designer::LayoutDesigner(workstation, path, bench().window()).exec(); });
-        auto& canvas = static_cast<designer::Canvas&>(find("canvas"));
-        const auto at = [&](QPointF place) {
-            return canvas.mapTo(&front(),
-                                canvas.sheet().transformOf({report::BandKind::Detail}).map(place).toPoint());
-        };
-        QWindow* window = front().windowHandle();
-        const QPoint from = at({15, 5}), to = at(QPointF(15, 5) + by);
-        perform([=] {
-            QTest::mousePress(window, Qt::LeftButton, {}, from);
-            QTest::mouseMove(window, (from + to) / 2);
-            QTest::mouseMove(window, to);
-            QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-        });
-        click("存檔");
-        click("離開");
-    }
-
-    static QRectF firstItemIn(const QString& path) {
-        return report::loadLayout(path).detail.items.at(0).rect;
-    }
-
-    QString orderNumberAt(Session& workstation) {
-        return kOrderNumbering.take(workstation.store(), workstation.settings(), workstation.today());
-    }
-
-    const ScratchSite second_{Engine::Sqlite}; ///< a program folder, which the server.conf joins to the firm
-    std::optional<Session> second_session_;
-};
 
 TEST_F(OneFirm, WhatOneWorkstationSetsTheOtherUsesAfterItsNextStartAndBothNumberInOneSeries) {
     site.write("rpt/mine.frx", kLayout);

@@ -10,7 +10,6 @@
 #include "schema/master_counters.h"
 #include "support/story.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QTemporaryDir>
@@ -255,17 +254,9 @@ protected:
             ASSERT_TRUE(other_->start());
         });
     }
-    /// Brings that workstation's window, or this one's, to the front.
-    void turnTo(Application* workstation) {
-        QWidget& window = workstation ? static_cast<QWidget&>(workstation->window()) : *bench().window();
-        perform([&] {
-            window.raise();
-            QApplication::setActiveWindow(&window);
-        });
-    }
     /// In 公司抬頭設定 of the other workstation.
     void nameTheFirm(const QString& name) {
-        turnTo(&*other_);
+        turnTo(&other_->window());
         perform([this] { other_->window().bench().open("settitle"); });
         fill("xtitle", name);
         click("確  定");
@@ -274,7 +265,7 @@ protected:
     }
     /// In 系統參數設定 of the other workstation.
     void otherSavesParameters(const std::function<void()>& edit) {
-        turnTo(&*other_);
+        turnTo(&other_->window());
         perform([this] { other_->window().bench().open("setmark"); });
         edit();
         saveParameters();
@@ -404,7 +395,7 @@ TEST_F(TwoWorkstations, ASettingOfSeveralCharactersThatBothSavedIsTheLaterSaveWh
         if (formOpenFirst)
             menu("系統參數設定");
         // The other changes the folder's first character, and the logo's name beside it.
-        turnTo(&*other_);
+        turnTo(&other_->window());
         perform([this] { other_->window().bench().open("setmark"); });
         fill("mark0_1", R"(E:\pics\a\)");
         fill("mark0_41", "logo.jpg");
@@ -467,7 +458,7 @@ TEST_F(TwoWorkstations, ASaveOverAConnectionThatTheServerEndedKeepsBothWhenItIsB
 }
 
 TEST_F(TwoWorkstations, TheLotSwitchAndTheBarcodeSettingsKeepWhatTheOtherSavedToo) {
-    turnTo(&*other_);
+    turnTo(&other_->window());
     perform([this] { other_->window().bench().open("advmark"); });
     click("啟動");
     press(Qt::ALT | Qt::Key_S);

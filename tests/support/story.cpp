@@ -90,12 +90,12 @@ void Story::setmark(int position, const QString& text, char settingsString) {
     session().saveSettings(changed);
 }
 
-QAction& Story::openMenuTo(const QString& prompt, Where where) {
+QAction& Story::openMenuTo(MainWindow& window, const QString& prompt, Where where) {
     const auto cannotReach = [&] {
         return Error(
             QString("%1:%2: cannot reach %3 %4").arg(where.file_name()).arg(where.line()).arg(prompt, box()));
     };
-    QMenuBar& bar = *application_->window().menuBar();
+    QMenuBar& bar = *window.menuBar();
     const QStringList path = promptsTo(prompt);
     QAction* pad = path.isEmpty() ? nullptr : actionOf(path.first(), bar.actions());
     if (!pad || QApplication::activeModalWidget())
@@ -111,12 +111,24 @@ QAction& Story::openMenuTo(const QString& prompt, Where where) {
 }
 
 void Story::menu(const QString& prompt, Where where) {
-    openMenuTo(prompt, where);
+    menu(application_->window(), prompt, where);
+}
+
+void Story::menu(MainWindow& window, const QString& prompt, Where where) {
+    openMenuTo(window, prompt, where);
     choosePopup(prompt, where);
 }
 
+void Story::turnTo(QWidget* window) {
+    QWidget& raised = window ? *window : static_cast<QWidget&>(application_->window());
+    perform([&] {
+        raised.raise();
+        QApplication::setActiveWindow(&raised);
+    });
+}
+
 bool Story::menuOffers(const QString& prompt) {
-    const bool enabled = openMenuTo(prompt, Where::current()).isEnabled();
+    const bool enabled = openMenuTo(application_->window(), prompt, Where::current()).isEnabled();
     perform([this] {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();

@@ -14,6 +14,7 @@
 
 namespace pdvex {
 class Application;
+class MainWindow;
 } // namespace pdvex
 
 namespace pdvex::test {
@@ -46,7 +47,11 @@ protected:
 
     /// Chooses a bar of the main menu by its prompt.
     void menu(const QString& prompt, Where where = Where::current());
+    /// Of another workstation's main window.
+    void menu(MainWindow& window, const QString& prompt, Where where = Where::current());
     bool menuOffers(const QString& prompt);
+    /// Brings that main window to the front, as a click into it does; this program's when none is named.
+    void turnTo(QWidget* window = nullptr);
 
     /// Stores a row with these values.
     void given(const std::vector<std::pair<Field, Value>>& values) const;
@@ -59,8 +64,8 @@ protected:
     Registry screens;
 
 private:
-    /// Opens the menus down to the bar, and gives it.
-    QAction& openMenuTo(const QString& prompt, Where where);
+    /// Opens the menus of that window down to the bar, and gives it.
+    QAction& openMenuTo(MainWindow& window, const QString& prompt, Where where);
 
     std::unique_ptr<Application> application_;
     bool started_ = false;
