@@ -28,16 +28,21 @@ QByteArray layoutNamed(const QString& name) {
 }
 
 /// Expects one of the boxes to name that, and to say that the workstation's own files are kept under its
-/// `bak/overtaken-`, where the copy of the file is as it was there.
+/// `bak/overtaken-`, where the copy of the file is as it was there: as `own`, or as `kept` finds it.
 void expectKeptAndTold(const QStringList& boxes, const QString& named, const ScratchSite& at,
-                       const QString& file, const QByteArray& own) {
+                       const QString& file, const std::function<void(const QByteArray&)>& expectKept) {
     const QStringList naming = boxes.filter(named);
     ASSERT_EQ(naming.size(), 1) << "named " << named.toStdString()
                                 << " in: " << boxes.join("\n---\n").toStdString();
     const QString kept = naming[0].section(kKeptIn, 1).section(u'\n', 0, 0);
     ASSERT_TRUE(kept.startsWith(at.path("bak/overtaken-"))) << naming[0].toStdString();
     ASSERT_TRUE(QFile::exists(kept + '/' + file)) << kept.toStdString();
-    EXPECT_EQ(readFile(kept + '/' + file), own);
+    expectKept(readFile(kept + '/' + file));
+}
+
+void expectKeptAndTold(const QStringList& boxes, const QString& named, const ScratchSite& at,
+                       const QString& file, const QByteArray& own) {
+    expectKeptAndTold(boxes, named, at, file, [&](const QByteArray& kept) { EXPECT_EQ(kept, own); });
 }
 
 /// Two workstations of one firm, A (this program) and B (the second), and how the changes of each reach the
@@ -284,7 +289,6 @@ TEST_F(FirmExchange, AFormSavedOutOfReachOfTheServerGivesWayToALaterSaveElsewher
     menu("公司抬頭設定"); // over it
     pullOut(A);
     expectUnshared(namesTheFirm("甲廠"));
-    const QByteArray own = site.read("sysinit.ovl");
     later();
     menuAt(B, "公司抬頭設定");
     EXPECT_EQ(namesTheFirm("乙廠"), "更新完成");
@@ -304,7 +308,12 @@ TEST_F(FirmExchange, AFormSavedOutOfReachOfTheServerGivesWayToALaterSaveElsewher
         EXPECT_THAT(told, IsEmpty());
         return;
     }
-    expectKeptAndTold(told, "\n公司抬頭設定 公司名稱\n", site, "sysinit.ovl", own);
+    // The copy as it was when the firm's name replaced its own, with the price decimals saved after it.
+    expectKeptAndTold(told, "\n公司抬頭設定 公司名稱\n", site, "sysinit.ovl", [](const QByteArray& kept) {
+        const Settings settings = Settings::fromBytes(kept, "sysinit.ovl");
+        EXPECT_EQ(settings.title.trimmed(), "甲廠");
+        EXPECT_EQ(settings.priceMask().decimals, 3);
+    });
 }
 
 TEST_F(FirmExchange, OfTwoChangesMadeUnseenTheLaterStaysThoughOneWorkstationsClockIsMinutesAhead) {
