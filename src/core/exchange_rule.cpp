@@ -1,6 +1,30 @@
 #include "core/exchange_rule.h"
 
+#include <set>
+#include <tuple>
+
 namespace pdvex::exchange {
+
+std::optional<GaveWay> recordFor(const std::vector<GaveWay>& records, const QString& us) {
+    for (const GaveWay& record : records) {
+        if (record.by == us)
+            return record;
+    }
+    return std::nullopt;
+}
+
+void addRecord(std::vector<GaveWay>& records, const GaveWay& record) {
+    for (GaveWay& held : records) {
+        if (held.by == record.by) {
+            for (const QString& setting : record.settings) {
+                if (!held.settings.contains(setting))
+                    held.settings << setting;
+            }
+            return;
+        }
+    }
+    records.push_back(record);
+}
 
 FileDecision decide(const FileSides& sides) {
     using Action = FileDecision::Action;
@@ -37,7 +61,9 @@ FileDecision decide(const FileSides& sides) {
     }
     // Both changed, each without seeing the other.
     if (sides.hasCopy ? !sides.firmGone && sides.alike : sides.firmGone) {
-        decision.action = Action::Take; // the same change on both sides: nothing gives way
+        // The same change on both sides: nothing gives way, and the firm's takes the later time, so that a
+        // change elsewhere that saw neither is weighed against it.
+        decision.action = oursIsLater(sides.changedHereAt, sides.firmAt) ? Action::Send : Action::Take;
         return decision;
     }
     if (oursIsLater(sides.changedHereAt, sides.firmAt)) {
@@ -54,33 +80,58 @@ FileDecision decide(const FileSides& sides) {
     return decision;
 }
 
-SettingsDecision decideSettings(const SettingsSides& sides) {
+SettingDecision decideSetting(const SettingSides& sides) {
     using Side = SettingsChanges::Side;
+    const SettingsChanges::Unit& unit = sides.unit;
+    SettingDecision decision;
+    if (!unit.contested) {
+        decision.take = unit.natural();
+        decision.oursTaken = decision.take == Side::Ours;
+        // Both made it the same: the firm's keeps the later time.
+        if (unit.oursChanged && unit.theirsChanged && oursIsLater(sides.oursAt, sides.theirsAt))
+            decision.oursTaken = true;
+        // What this workstation sent, and has not changed since, was replaced at the firm unseen.
+        decision.toldForUs = sides.forUs && !unit.oursChanged && unit.theirsChanged;
+        return decision;
+    }
+    if (oursIsLater(sides.oursAt, sides.theirsAt)) {
+        decision.take = Side::Ours;
+        decision.oursTaken = true;
+        if (unit.clash && !sides.theirsBy.isEmpty() && sides.theirsBy != sides.us)
+            decision.recordFor = sides.theirsBy;
+        return decision;
+    }
+    decision.oursGaveWay = unit.clash;
+    return decision;
+}
+
+SettingsDecision decideSettings(const SettingsSides& sides) {
+    std::set<QString> forUs;
+    for (const SettingsChanges::Unit& unit : SettingsChanges::unitsOf(sides.forUs)) {
+        for (const QString& key : unit.keys())
+            forUs.insert(key);
+    }
     SettingsDecision decision;
     decision.merged =
         SettingsChanges::merged(sides.base, sides.ours, sides.theirs, [&](const SettingsChanges::Unit& unit) {
-            if (!unit.contested) {
-                if (unit.natural() == Side::Ours)
-                    decision.oursTaken.push_back(unit);
-                return unit.natural();
+            SettingSides one{.unit = unit, .us = sides.us};
+            for (const QString& key : unit.keys())
+                one.forUs = one.forUs || forUs.contains(key);
+            if (unit.oursChanged && unit.theirsChanged) {
+                one.oursAt = sides.oursAt(unit);
+                std::tie(one.theirsAt, one.theirsBy) = sides.theirsAt(unit);
             }
-            const auto [theirsAt, by] = sides.theirsAt(unit);
-            if (oursIsLater(sides.oursAt(unit), theirsAt)) {
+            const SettingDecision taken = decideSetting(one);
+            if (taken.oursTaken)
                 decision.oursTaken.push_back(unit);
-                if (unit.clash && !by.isEmpty() && by != sides.us)
-                    decision.theirsGaveWay[by].add(unit);
-                return Side::Ours;
-            }
-            if (unit.clash)
+            if (taken.oursGaveWay)
                 decision.oursGaveWay.add(unit);
-            return Side::Theirs;
+            if (!taken.recordFor.isEmpty())
+                decision.theirsGaveWay[taken.recordFor].add(unit);
+            if (taken.toldForUs)
+                decision.toldForUs.add(unit);
+            return taken.take;
         });
-    for (const SettingsChanges::Unit& unit : SettingsChanges::unitsOf(sides.forUs)) {
-        const QString own = SettingsChanges::valueOf(sides.ours, unit);
-        if (own == SettingsChanges::valueOf(sides.base, unit) &&
-            own != SettingsChanges::valueOf(decision.merged, unit))
-            decision.toldForUs.add(unit);
-    }
     return decision;
 }
 

@@ -36,6 +36,11 @@ struct GaveWay {
     QStringList settings; ///< of Kind::Settings, as SettingsChanges::Unit::id() names them
 };
 
+/// The record for this workstation among the firm's records of one file, if any.
+std::optional<GaveWay> recordFor(const std::vector<GaveWay>& records, const QString& us);
+/// Adds a record: a writer's settings that gave way join those of its record there already.
+void addRecord(std::vector<GaveWay>& records, const GaveWay& record);
+
 /// Whether ours, made at `ours`, is later than theirs, made at `theirs`. At a tie the firm's stays: it
 /// reached the firm first.
 inline bool oursIsLater(qint64 ours, qint64 theirs) {
@@ -82,7 +87,28 @@ struct FileDecision {
 /// For a file that this workstation has exchanged before.
 FileDecision decide(const FileSides& sides);
 
-/// The settings file of both sides, for its merge setting by setting.
+/// One setting of the settings file as both sides stand, each changed or not since this workstation last
+/// exchanged the file.
+struct SettingSides {
+    SettingsChanges::Unit unit; ///< which of the sides changed it, and whether they clash
+    qint64 oursAt = 0;          ///< when ours changed it; of one that both changed only
+    qint64 theirsAt = 0;        ///< when the firm's was changed; of one that both changed only
+    QString theirsBy;           ///< by whom
+    QString us;                 ///< this workstation
+    bool forUs = false;         ///< the firm records ours, as this workstation sent it, as having given way
+};
+
+struct SettingDecision {
+    SettingsChanges::Side take = SettingsChanges::Side::Theirs;
+    bool oursTaken = false;   ///< the firm takes ours, with its time and writer
+    bool oursGaveWay = false; ///< ours gave way here to a later change: kept here and told
+    QString recordFor;        ///< the firm's gave way to a later one of ours: a record for its writer
+    bool toldForUs = false; ///< the firm's record for us still stands for what this copy holds: kept and told
+};
+
+SettingDecision decideSetting(const SettingSides& sides);
+
+/// The settings file of both sides, for its merge setting by setting (decideSetting).
 struct SettingsSides {
     const Settings& base; ///< as this workstation last exchanged them
     const Settings& ours;
@@ -92,7 +118,7 @@ struct SettingsSides {
     /// When the firm's setting was changed, and by whom.
     std::function<std::pair<qint64, QString>(const SettingsChanges::Unit&)> theirsAt;
     QString us; ///< this workstation
-    /// Settings of ours that the firm records as having given way.
+    /// Settings of ours that the firm records as having given way, as SettingsChanges::Unit::id() names them.
     QStringList forUs;
 };
 

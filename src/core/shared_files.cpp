@@ -347,13 +347,7 @@ private:
     qint64 onServer(qint64 local) const { return local + offset_; }
 
     std::optional<GaveWay> recordFor(const Record* firm) const {
-        if (firm) {
-            for (const GaveWay& record : recordsOf(*firm)) {
-                if (record.by == us_)
-                    return record;
-            }
-        }
-        return std::nullopt;
+        return firm ? exchange::recordFor(recordsOf(*firm), us_) : std::nullopt;
     }
 
     /// Both have exchanged the file before: the rule decides.
@@ -631,9 +625,9 @@ private:
                 if ((stored ? (*stored)[sitefile.version] : 0) != send.version)
                     continue;
                 if (send.gaveWay && (*stored)[sitefile.writer] != us_)
-                    records.push_back({.by = (*stored)[sitefile.writer],
-                                       .version = (*stored)[sitefile.version],
-                                       .kind = *send.gaveWay});
+                    exchange::addRecord(records, {.by = (*stored)[sitefile.writer],
+                                                  .version = (*stored)[sitefile.version],
+                                                  .kind = *send.gaveWay});
                 row.set(sitefile.version, send.version + 1)
                     .set(sitefile.stamp, stampOf(send.changed))
                     .set(sitefile.writer, us_);
@@ -752,10 +746,10 @@ private:
             report_.overtaken.settings.removeDuplicates();
         }
         for (const auto& [writer, gaveWay] : decision.theirsGaveWay)
-            records.push_back({.by = writer,
-                               .version = (*stored)[sitefile.version],
-                               .kind = Kind::Settings,
-                               .settings = gaveWay.ids()});
+            exchange::addRecord(records, {.by = writer,
+                                          .version = (*stored)[sitefile.version],
+                                          .kind = Kind::Settings,
+                                          .settings = gaveWay.ids()});
         for (const Unit& unit : decision.oursTaken)
             times.changed(unit, savedAt(send, *own, unit), us_);
         ours = decision.merged.bytes();
