@@ -134,12 +134,16 @@ void LineEditor::takeFocus() {
     if (kind() == Value::Kind::Number && box_->text().contains(u','))
         box_->setText(box_->text().remove(u','));
 
-    if (kind() == Value::Kind::Date)
+    if (isEmpty_ || (kind() != Value::Kind::Date && (place_ == Place::Cell || entry_.isKey())))
+        box_->selectAll(); // so that the first key replaces it
+    else if (kind() == Value::Kind::Date)
         box_->setCursorPosition(0);
-    else if (isEmpty_ || place_ == Place::Cell || entry_.isKey())
-        box_->selectAll();
     else
         box_->end(false);
+    // The click that enters the box reaches it after this, and would put the caret where it landed.
+    entering_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { entering_ = false; }, Qt::QueuedConnection);
 }
 
 void LineEditor::takeFocusAtEnd() {
@@ -157,8 +161,19 @@ bool LineEditor::wantsKey(int key) const {
 }
 
 bool LineEditor::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && kind() == Value::Kind::Date && isEmpty_)
-        return true; // an empty date is typed from its start, wherever it was clicked
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // What holds nothing stays selected by the click that enters it, and an empty date is typed from its
+        // start wherever it was clicked. Elsewhere the caret stands where the click put it.
+        holding_ = isEmpty_ && (std::exchange(entering_, false) || kind() == Value::Kind::Date);
+        return holding_;
+    case QEvent::MouseMove: // a hand that shakes while it clicks
+        return holding_;
+    case QEvent::MouseButtonRelease:
+        return std::exchange(holding_, false);
+    default:
+        break;
+    }
     if (event->type() == QEvent::KeyPress && std::exchange(untouched_, false) &&
         kind() == Value::Kind::Number) {
         // A number is typed afresh, rather than behind the decimals of the old one.

@@ -60,6 +60,10 @@ private:
     bool isEmpty_ = true;
     /// Nothing was pressed since the field was entered.
     bool untouched_ = false;
+    /// The box was entered in the event that is being delivered now.
+    bool entering_ = false;
+    /// A click that is kept from the box has not been let go yet.
+    bool holding_ = false;
 };
 
 /// Lets in as much text as a field of that width holds.

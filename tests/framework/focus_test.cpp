@@ -4,9 +4,14 @@
 #include "framework/line_grid.h"
 #include "framework/record_form.h"
 #include "framework/theme.h"
+#include "schema/bills.h"
+#include "schema/goods.h"
 #include "schema/orders.h"
+#include "schema/parties.h"
 #include "schema/resources.h"
 #include "support/story.h"
+
+#include <QLineEdit>
 
 namespace pdvex::test {
 namespace {
@@ -227,6 +232,97 @@ TEST_F(Focus, InAGridTheFunctionKeysWorkInTheFirstTwoColumnsAndInCodeCells) {
     EXPECT_EQ(front().objectName(), "seekwork");
     type("\n");
     EXPECT_EQ(rows({"製程"}), QStringList({"A"}));
+}
+
+/// Clicks that land left of a right-aligned value, on it and past it.
+class ClickingIn : public Story {
+protected:
+    enum Spot { LeftOfIt, OnIt, PastIt };
+
+    void SetUp() override {
+        Story::SetUp();
+        setmark(113, "1"); // no question after a save
+    }
+    /// Clicks into the field, or into the cell of the grid's first row under that heading.
+    void clickInto(const QString& control, const QString& heading, Spot spot) {
+        QWidget* target = &find(control);
+        QRect area = target->rect();
+        if (!heading.isEmpty()) {
+            auto* view = front().findChild<QTableView*>();
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                if (view->model()->headerData(column, Qt::Horizontal).toString() == heading)
+                    area = view->visualRect(view->model()->index(0, column));
+            }
+            target = view->viewport();
+        }
+        const int ink = find(control).fontMetrics().horizontalAdvance(text(control));
+        const int x = spot == LeftOfIt ? area.left() + 3
+                      : spot == OnIt   ? area.right() - 4 - ink / 2
+                                       : area.right() - 1;
+        clickAt(*target, {x, area.center().y()});
+    }
+};
+
+TEST_F(ClickingIn, AFieldThatHoldsNothingIsTypedOverWhereverItIsClicked) {
+    given({{sup.supno, "S1"}, {sup.supname, "大同五金"}});
+    given({{goods.goodno, "BOLT"}, {goods.goodname, "螺絲"}});
+    given({{goods.goodno, "DESK"}, {goods.goodname, "書桌"}});
+    given({{bom.prodno, "DESK"}});
+    given({{bitem.prodno, "DESK"}, {bitem.goodno, "BOLT"}});
+
+    struct Case {
+        QString screen, command;
+        QString before; ///< what was clicked last, if anything
+        QString control, heading, typed, shown;
+    };
+    const QString suppliers = "廠商資料建立系統";
+    const Case cases[] = {
+        {suppliers, "新增", {}, "credit", {}, "12", "12"},
+        {suppliers, "修改", {}, "credit", {}, "12", "12"},
+        {suppliers, "修改", "二聯", "credit", {}, "12", "12"},
+        {suppliers, "修改", "discrate", "credit", {}, "12", "12"},
+        {suppliers, "新增", {}, "discrate", {}, "12", "12"},
+        {suppliers, "修改", {}, "datadate", {}, "1130105", "113.01.05"},
+        {suppliers, "修改", {}, "curtype", {}, "NT", "NT"},
+        {"產品組立建立系統", "修改", {}, "bomqty", "標準用量", "12", "12"},
+    };
+    for (const Case& entry : cases) {
+        for (const Spot spot : {LeftOfIt, OnIt, PastIt}) {
+            const QString name =
+                QString("%1 %2 %3 %4").arg(entry.command, entry.before, entry.control).arg(spot);
+            SCOPED_TRACE(name.toStdString());
+            menu(entry.screen);
+            click(entry.command);
+            if (!entry.before.isEmpty())
+                click(entry.before);
+            else if (!entry.heading.isEmpty())
+                clickCell(0, "說明");
+            clickInto(entry.control, entry.heading, spot);
+            EXPECT_EQ(focus(), entry.control);
+            if (&entry == cases && spot == LeftOfIt)
+                screenshot("supplier-credit-clicked-left-of-its-zero");
+            // A user may first switch the input method to English, with a key that types nothing.
+            press(Qt::Key_Shift);
+            type(entry.typed);
+            EXPECT_EQ(text(entry.control), entry.shown);
+            click("abortbtn");
+            click("離開");
+        }
+    }
+
+    // Any other value keeps the caret where the click put it, with nothing selected.
+    menu(suppliers);
+    click("修改");
+    fill("credit", "5000");
+    click("存檔");
+    for (const auto& [spot, caret] : {std::pair(LeftOfIt, 0), {PastIt, 4}}) {
+        click("修改");
+        clickInto("credit", {}, spot);
+        const auto& box = static_cast<const QLineEdit&>(find("credit"));
+        EXPECT_EQ(box.cursorPosition(), caret);
+        EXPECT_FALSE(box.hasSelectedText());
+        click("abortbtn");
+    }
 }
 
 } // namespace

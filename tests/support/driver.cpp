@@ -88,8 +88,17 @@ void Driver::closeModalWindows() {
 void Driver::perform(std::function<void()> action) {
     fiber_.perform(std::move(action));
     // Without a window manager, nobody else gives the keyboard back when a window has closed.
-    if (QWidget* top = topWindow(); top && !top->isActiveWindow() && !QApplication::activePopupWidget())
+    if (QWidget* top = topWindow(); top && !top->isActiveWindow() && !QApplication::activePopupWidget()) {
         fiber_.perform([top] { top->activateWindow(); });
+        // A window manager, where there is one, gives it the keyboard in its own time.
+        const QPointer<QWidget> window = top;
+        for (int tries = 0; QGuiApplication::platformName() != "offscreen" && tries < 40 && window &&
+                            !window->isActiveWindow();
+             ++tries) {
+            QThread::msleep(25);
+            fiber_.perform([] {});
+        }
+    }
 }
 
 void Driver::requireNoBox(Where where) const {

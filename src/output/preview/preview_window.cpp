@@ -7,6 +7,7 @@
 #include "output/preview/page_chooser.h"
 #include "output/preview/page_view.h"
 #include "output/preview/printers.h"
+#include "platform/desktop/window_stacking.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -123,8 +124,12 @@ QAction* PreviewWindow::addTool(const QString& name, const QString& iconName, co
                                 const QString& tooltip, const std::function<void()>& action) {
     QAction* tool = addButton(*toolbar_, name, iconName, label, [this, action] {
         action();
-        if (dock_ && isVisible()) // a click on the floating toolbar took the keys from the pages
+        if (dock_ &&
+            isVisible()) { // a click on the floating toolbar, or a dialog, took the keys from the pages
             activateWindow();
+            if (dock_->isFloating())
+                dock_->raise();
+        }
     });
     addAction(tool); // so that its key works while the toolbar floats
     tool->setToolTip(tooltip);
@@ -142,8 +147,11 @@ void PreviewWindow::run() {
         main = main->parentWidget()->window();
     setGeometry(main ? main->geometry() : screen()->availableGeometry());
     setWindowState(Qt::WindowMaximized);
-    if (dock_)
+    if (dock_) {
+        winId(); // which makes the window that the window manager will stack
+        ownWindowsStayAbove(*windowHandle());
         QTimer::singleShot(0, this, [this] { floatToolbar(); });
+    }
     exec();
 }
 
