@@ -204,7 +204,8 @@ private:
         connection().close();
         exclusive_.clear();
         if (!connection().open()) {
-            QString failure = "無法連接資料庫伺服器:" + connection().lastError().databaseText().trimmed();
+            // libpq breaks its reason over indented lines, which a box shows as one paragraph.
+            QString failure = "無法連接資料庫伺服器:" + connection().lastError().databaseText().simplified();
             if (failure.contains(kNoPassword))
                 failure += '\n' + passwordAdvice(server_);
             throw StoreError(failure);
