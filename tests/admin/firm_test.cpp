@@ -459,6 +459,51 @@ TEST_F(OneFirm, AChangedCopyThatALaterChangeOrDeletionElsewhereReplacesIsKeptAnd
     }
 }
 
+TEST_F(OneFirm, WhatGaveWayAtTheFirmIsForgottenThereOnceItsWriterHasItsCopy) {
+    const QString noted = "SELECT gaveway FROM sitefile WHERE name = 'rpt/rpmanucmd.frx'";
+    const QByteArray shipped = site.read(kOrderLayout);
+    // This one's change reaches the firm; the other's later one, made without seeing it, replaces it there.
+    site.write(kOrderLayout, retitled(shipped, "甲廠製令單"));
+    const QByteArray own = site.read(kOrderLayout);
+    session().shareFiles();
+    later();
+    second_.write(kOrderLayout, retitled(shipped, "乙廠製令單"));
+    second().shareFiles();
+    EXPECT_THAT(site.runTool("site", noted).toStdString(), HasSubstr("\"replaced\""));
+    // Where the server gives no time, this workstation's own clock serves.
+    SharedFiles timeless(site.folder());
+    timeless.useServerClock([](Store&) { return std::nullopt; });
+    timeless.exchange();
+    const FilesReport told = timeless.takeReport();
+    EXPECT_THAT(told.overtaken.replaced, ElementsAre(kOrderLayout));
+    EXPECT_EQ(site.read("bak/" + QFileInfo(told.overtaken.in).fileName() + "/" + kOrderLayout), own);
+    EXPECT_THAT(orderLayoutIn(site), HasSubstr("乙廠製令單"));
+    EXPECT_EQ(site.runTool("site", noted), "") << "the writer has its copy";
+    session().shareFiles();
+    EXPECT_THAT(session().fileNotices(), IsEmpty()) << "told once";
+}
+
+TEST_F(OneFirm, ADamagedRecordOfTheExchangesJoinsTheFirmAgainAndLosesNothing) {
+    const QByteArray shipped = site.read(kOrderLayout);
+    second_.write(kOrderLayout, retitled(shipped, "乙廠製令單"));
+    second().shareFiles();
+    site.write(kOrderLayout, retitled(shipped, "甲廠製令單"));
+    const QByteArray own = site.read(kOrderLayout);
+    site.write("sharedfiles.json", "{\"format\": 2, \"files\": {\"rpt/rpmanucmd.frx\": ");
+    session().shareFiles();
+    // Both had changed the layout: the firm's stays, and this one's is set aside as at a join.
+    const QStringList told = session().fileNotices();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("S本工作站加入公司時,下列檔案在公司與本工作站都已修改,已改用公司的:"
+                                   "\nrpt/rpmanucmd.frx\n本工作站原來的檔案存放在 "))
+        << told[0].toStdString();
+    const QStringList kept = QDir(site.path("bak")).entryList({"joined-*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(site.read("bak/" + kept[0] + "/" + kOrderLayout), own);
+    EXPECT_THAT(orderLayoutIn(site), HasSubstr("乙廠製令單"));
+    EXPECT_TRUE(QJsonDocument::fromJson(site.read("sharedfiles.json")).isObject()) << "written anew";
+}
+
 TEST_F(OneFirm, WithoutTheRecordOfWhatItMadeAStartCopiesInEveryMissingShippedFileAgainForTheFirm) {
     const QString shipped[] = {"rpt/rpsup.frx", "prg/ex_psup.prg"};
     for (const QString& name : shipped)
