@@ -650,7 +650,10 @@ private:
             }
         }
         transaction.commit();
-        for (const auto& [send, row] : sent) {
+        for (const auto& each : sent) {
+            // Not bindings: the lambda below takes them.
+            const Send& send = each.first;
+            const Record& row = each.second;
             if (row[sitefile.gone]) {
                 exchanged_[send.name] = {.version = row[sitefile.version], .gone = true};
                 dirty_ = true;
