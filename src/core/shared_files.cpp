@@ -723,6 +723,8 @@ private:
         } catch (const Error& damaged) {
             qWarning("%s", qUtf8Printable(damaged.message()));
         }
+        if (own && theirs && !base)
+            base = firstSettings(); // as at a join: only what either changed from the first settings counts
         if (!base || !own || !theirs) {
             // Nothing to merge with: ours goes whole, each of its settings changed now.
             const SettingTimes times(send.changed, us_);
