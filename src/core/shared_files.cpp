@@ -318,8 +318,20 @@ public:
             else
                 join(file);
         }
-        if (!sends_.empty() || !clears_.empty())
-            sendAll();
+        try {
+            if (!sends_.empty() || !clears_.empty())
+                sendAll();
+        } catch (...) {
+            // What this workstation has taken stays taken, and recorded, whatever became of what it sent.
+            if (dirty_) {
+                try {
+                    writeState(state_, exchanged_);
+                } catch (const Error& failure) {
+                    qWarning("%s", qUtf8Printable(failure.message()));
+                }
+            }
+            throw;
+        }
         if (dirty_)
             writeState(state_, exchanged_);
     }
@@ -650,6 +662,11 @@ private:
             }
         }
         transaction.commit();
+        if (!toldOnCommit_.isEmpty()) {
+            report_.overtaken.in = toldOnCommit_.in;
+            report_.overtaken.settings << toldOnCommit_.settings;
+            report_.overtaken.settings.removeDuplicates();
+        }
         for (const auto& each : sent) {
             // Not bindings: the lambda below takes them.
             const Send& send = each.first;
@@ -744,11 +761,11 @@ private:
                                       .us = us_,
                                       .forUs = forUs ? forUs->settings : QStringList()});
         if (!decision.oursGaveWay.isEmpty() || !decision.toldForUs.isEmpty()) {
+            // Told once the transaction stands; kept first.
             const File file{.name = send.name, .copy = send.path, .firm = &*stored};
-            if (!keep(file, kOvertaken, report_.overtaken))
+            if (!keep(file, kOvertaken, toldOnCommit_))
                 return false;
-            report_.overtaken.settings << decision.oursGaveWay.names() << decision.toldForUs.names();
-            report_.overtaken.settings.removeDuplicates();
+            toldOnCommit_.settings << decision.oursGaveWay.names() << decision.toldForUs.names();
         }
         for (const auto& [writer, gaveWay] : decision.theirsGaveWay)
             exchange::addRecord(records, {.by = writer,
@@ -775,7 +792,8 @@ private:
     const qint64 offset_; ///< what turns this workstation's times into the server's
     std::map<QString, Exchanged> exchanged_;
     std::vector<Send> sends_;
-    std::set<QString> clears_; ///< files whose records for this workstation at the firm have served
+    std::set<QString> clears_;       ///< files whose records for this workstation at the firm have served
+    FilesReport::Kept toldOnCommit_; ///< what the sending transaction has to tell once it stands
     std::map<QString, qint64> deletedAt_; ///< of the files that have no copy here
     static constexpr char kJoined[] = "joined", kOvertaken[] = "overtaken";
     std::map<QString, QString> keptIn_; ///< the folders under `bak` of this exchange, by their kind
