@@ -49,7 +49,6 @@ inline bool oursIsLater(qint64 ours, qint64 theirs) {
 
 /// One file as this workstation and the firm stand at an exchange.
 struct FileSides {
-    bool seen = false;     ///< this workstation has exchanged it before
     int seenVersion = 0;   ///< the firm's version that it last exchanged
     bool seenGone = false; ///< which was a deletion
     bool hasCopy = false;

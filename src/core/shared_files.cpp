@@ -364,8 +364,7 @@ private:
 
     /// Both have exchanged the file before: the rule decides.
     void follow(const File& file, std::map<QString, Exchanged>::iterator last) {
-        exchange::FileSides sides{.seen = true,
-                                  .seenVersion = last->second.version,
+        exchange::FileSides sides{.seenVersion = last->second.version,
                                   .seenGone = last->second.gone,
                                   .hasCopy = file.copy.has_value(),
                                   .isSettings = isSettingsFile(file.name),

@@ -73,8 +73,7 @@ private:
     void exchangeLayout() {
         auto& firm = firm_.layout;
         const std::optional<exchange::GaveWay> forUs = ModelFirm::recordFor(firm.records, id_);
-        exchange::FileSides sides{.seen = true,
-                                  .seenVersion = seenLayout_.version,
+        exchange::FileSides sides{.seenVersion = seenLayout_.version,
                                   .seenGone = !seenLayout_.content,
                                   .hasCopy = layout_.has_value(),
                                   .changedHere =

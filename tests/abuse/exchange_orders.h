@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abuse/interleavings.h"
+#include "core/settings.h"
 #include "core/settings_changes.h"
 #include "sample/dice.h"
 
@@ -29,8 +30,9 @@ namespace pdvex::test::orders {
 enum Item { Layout, Setting, Neighbour };
 constexpr int kItems = 3;
 inline const QString kLayoutName = QStringLiteral("rpt/rpmanucmd.frx");
-/// The picture folder and the logo's name beside it.
-inline const QStringList kSettingIds = {QStringLiteral("0:1-40"), QStringLiteral("0:41-50")};
+/// The picture folder and the logo's name beside it, as the records of the firm name them.
+inline const QStringList kSettingIds = {SettingsChanges::Unit{.place = Settings::kPictureFolderAt}.id(),
+                                        SettingsChanges::Unit{.place = Settings::pictureFileAt(0)}.id()};
 
 enum class Step { Change, Delete, Save, SaveNeighbour, Exchange, Lose, Regain };
 constexpr Step kSteps[] = {Step::Change,   Step::Delete, Step::Save,  Step::SaveNeighbour,
